@@ -8,7 +8,7 @@ namespace pirn::engine {
 
 // A layer chosen ("senza" is the pickers' "no layer"), or a mass or a ΔRw typed.
 [[nodiscard]] inline bool ElementoDPresente(const StatoCalcolo& s) {
-    const std::string& strato = s.Elementi[Eld].Testi[1];
+    const std::string& strato = s.Elementi[Eld].NomeStrato;
     return (!strato.empty() && strato != "senza") || s.Elementi[Eld].Valori.MassaStrato != 0 ||
            s.Elementi[Eld].Valori.DeltaRwStrato != 0;
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pirn::engine {
@@ -17,6 +18,15 @@ constexpr int kColonneSpettri = 10;
 constexpr int ElementoDiColonna(int colonna) {
     return colonna == 5 ? Eld : colonna > 5 ? colonna - 1 : colonna;
 }
+
+// The order the file lists an element's flags and texts in; files before
+// version 5 hold the first three texts only.
+constexpr std::array<bool DatiElemento::*, 4> kFlagSuFile = {
+    &DatiElemento::BaseScelta, &DatiElemento::BaseConSpettro, &DatiElemento::StratoScelto,
+    &DatiElemento::StratoConSpettro};
+constexpr std::array<std::string DatiElemento::*, 5> kTestiSuFile = {
+    &DatiElemento::NomeBase, &DatiElemento::NomeStrato, &DatiElemento::Etichetta, &DatiElemento::InfoBase,
+    &DatiElemento::InfoStrato};
 
 using runtime::NumberLocale;
 
@@ -49,12 +59,12 @@ public:
         for (int e = 0; e < kElementi; ++e) {
             for (int q = 0; q < kGrandezze; ++q)
                 doppio(s.Elementi[e].Valori[q]);
-            for (bool f : s.Elementi[e].Flag)
-                flag(f);
+            for (bool DatiElemento::*f : kFlagSuFile)
+                flag(s.Elementi[e].*f);
         }
         for (int e = 0; e < kElementi; ++e)
-            for (const std::string& t : s.Elementi[e].Testi)
-                testo(t);
+            for (std::string DatiElemento::*t : kTestiSuFile)
+                testo(s.Elementi[e].*t);
     }
     void spettri(const StatoCalcolo& s, bool calpestio) {
         for (int b = 0; b < kBande; ++b) {
@@ -226,13 +236,13 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
         for (int q = 0; q < valori; ++q) {
             PIRN_LEGGI(d.Elementi[e].Valori[q], in.doppio());
         }
-        for (int f = 0; f < 4; ++f) {
-            PIRN_LEGGI(d.Elementi[e].Flag[f], in.flag());
+        for (bool DatiElemento::*f : kFlagSuFile) {
+            PIRN_LEGGI(d.Elementi[e].*f, in.flag());
         }
     }
     for (int e = 0; e < kElementi; ++e)
         for (int t = 0; t < testi; ++t) {
-            PIRN_LEGGI(d.Elementi[e].Testi[t], in.testo());
+            PIRN_LEGGI(d.Elementi[e].*kTestiSuFile[static_cast<std::size_t>(t)], in.testo());
         }
     return {};
 }
@@ -617,11 +627,16 @@ void ApplicaProgetto(const ProgettoLetto& p, StatoCalcolo& s, bool scambia) {
         DatiElemento& el = s.Elementi[e];
         const DatiElemento& letto = d.Elementi[e];
         el.Valori = letto.Valori;
-        el.Flag = letto.Flag;
-        // Text 2 is the fixed element label ("D " ends in a blank that a
-        // trimmed line would lose): it stays as the program set it.
-        for (int t : {0, 1, 3, 4})
-            el.Testi[t] = letto.Testi[t];
+        el.BaseScelta = letto.BaseScelta;
+        el.BaseConSpettro = letto.BaseConSpettro;
+        el.StratoScelto = letto.StratoScelto;
+        el.StratoConSpettro = letto.StratoConSpettro;
+        // The label is fixed ("D " ends in a blank that a trimmed line would
+        // lose): it stays as the program set it.
+        el.NomeBase = letto.NomeBase;
+        el.NomeStrato = letto.NomeStrato;
+        el.InfoBase = letto.InfoBase;
+        el.InfoStrato = letto.InfoStrato;
         el.SpettroR = letto.SpettroR;
         el.SpettroDeltaR = letto.SpettroDeltaR;
     }

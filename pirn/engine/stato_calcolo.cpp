@@ -64,7 +64,7 @@ std::array<DatiElemento, kElementi> StatoCalcolo::elementiIniziali() {
                                                                  "f1", "f2", "f3", "f4", "d "};
     std::array<DatiElemento, kElementi> elementi{};
     for (int e = 0; e < kElementi; ++e)
-        elementi[e].Testi[2] = etichette[e];
+        elementi[e].Etichetta = etichette[e];
     return elementi;
 }
 

@@ -114,12 +114,20 @@ struct GrandezzeElemento {
     bool operator==(const GrandezzeElemento&) const = default;
 };
 
-// One element of the calculation: its quantities, its texts (2: the label the
-// reports print), its flags and its spectra.
+// One element of the calculation: its quantities, its texts, its flags and
+// its spectra. The project file keeps the texts and the flags in its own order
+// (fileprogettopirn.cpp).
 struct DatiElemento {
     GrandezzeElemento Valori;
-    std::array<std::string, 5> Testi{};
-    std::array<bool, 4> Flag{};
+    std::string NomeBase;   // the chosen base structure
+    std::string NomeStrato; // the chosen additional layer ("senza": none)
+    std::string Etichetta;  // fixed label the reports print: "D ", "F1" .. "d "
+    std::string InfoBase;   // one-line notes of the base structure
+    std::string InfoStrato; // one-line notes of the layer
+    bool BaseScelta = false;
+    bool BaseConSpettro = false; // the base structure brings its R(f)
+    bool StratoScelto = false;
+    bool StratoConSpettro = false;             // the layer brings its ΔR(f)
     std::array<float, kBande> SpettroR{};      // R(f) of the base structure
     std::array<float, kBande> SpettroDeltaR{}; // ΔR(f) of the layer
 

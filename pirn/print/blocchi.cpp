@@ -151,7 +151,7 @@ void ViewsBlock(Pagina& p, bool dueViste, const QString& campioneAltezza) {
 Etichette EtichetteRelazione(const engine::StatoCalcolo& st, bool maiuscole) {
     Etichette e;
     for (int i = 0; i < engine::kElementi; ++i)
-        e[i] = QString::fromStdString(st.Elementi[i].Testi[2]);
+        e[i] = QString::fromStdString(st.Elementi[i].Etichetta);
     for (int i = 1; i <= 4; ++i)
         e[i] = (maiuscole ? QStringLiteral("F") : QStringLiteral("f")) + QString::number(i);
     return e;
@@ -163,8 +163,8 @@ void ElementList(Pagina& p, const Etichette& e, int primo, int ultimo, int senza
     const double m = p.m;
     for (int i = primo; i <= ultimo; ++i) {
         const QString etichetta = e[i] + QStringLiteral(": ");
-        const QString base = QString::fromStdString(p.st.Elementi[i].Testi[0]);
-        const QString strato = QString::fromStdString(p.st.Elementi[i].Testi[1]);
+        const QString base = QString::fromStdString(p.st.Elementi[i].NomeBase);
+        const QString strato = QString::fromStdString(p.st.Elementi[i].NomeStrato);
         QString testo1;
         double Y2 = p.Y;
         if (i == senzaBase) {

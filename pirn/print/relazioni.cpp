@@ -306,7 +306,7 @@ void Calpestio(Pagina& p) {
     // The floor covering d: its layer only.
     p.s.blocco("LayerLine");
     p.font(false, 8);
-    const QString strato = QString::fromStdString(p.st.Elementi[engine::Eld].Testi[1]);
+    const QString strato = QString::fromStdString(p.st.Elementi[engine::Eld].NomeStrato);
     if (!strato.isEmpty() && strato != QLatin1String("senza"))
         p.s.testo(m, p.Y, QStringLiteral("d: ") + p.msg(311) + QStringLiteral(": ") + strato);
     p.Y += p.TH(e[engine::Eld] + QStringLiteral(": ")) + m / 10;

@@ -38,9 +38,9 @@ std::vector<ScritturaRiga> RigheLavoroProgetto(const StatoCalcolo& s) {
     else
         return {};
 
-    auto base = [&s](int e) { return QString::fromStdString(s.Elementi[e].Testi[0]); };
+    auto base = [&s](int e) { return QString::fromStdString(s.Elementi[e].NomeBase); };
     auto strato = [&s](int e) {
-        const std::string& t = s.Elementi[e].Testi[1];
+        const std::string& t = s.Elementi[e].NomeStrato;
         return t == "senza" ? QString(QLatin1String("")) : QString::fromStdString(t);
     };
     auto decimo = [](double v) { return QVariant(runtime::roundHalfEven(v, 1)); };

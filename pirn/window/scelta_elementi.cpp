@@ -155,15 +155,15 @@ struct Numeri {
 void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
     s.Elementi[e].Valori.MassaBase = std::fabs(n.m1);
     s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
-    s.Elementi[e].Testi[0] = in.nome.toStdString();
-    s.Elementi[e].Testi[3] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].NomeBase = in.nome.toStdString();
+    s.Elementi[e].InfoBase = UnaRiga(in.info).toStdString();
     s.Elementi[e].Valori.FrequenzaCritica = n.Text3;
     s.Elementi[e].Valori.FattorePerdita = n.Text2;
     s.Elementi[e].Valori.SpessoreBase = n.d;
     for (int b = 0; b < engine::kBande; ++b)
         s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].Flag[0] = true;
-    s.Elementi[e].Flag[1] = n.spettro;
+    s.Elementi[e].BaseScelta = true;
+    s.Elementi[e].BaseConSpettro = n.spettro;
 }
 
 // `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
@@ -171,14 +171,14 @@ void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, 
     const bool senza = in.nome == kSenza;
     s.Elementi[e].Valori.MassaStrato = std::fabs(n.m1);
     s.Elementi[e].Valori.DeltaRwStrato = std::fabs(n.Rw);
-    s.Elementi[e].Testi[1] = in.nome.toStdString();
-    s.Elementi[e].Testi[4] = UnaRiga(in.info).toStdString();
+    s.Elementi[e].NomeStrato = in.nome.toStdString();
+    s.Elementi[e].InfoStrato = UnaRiga(in.info).toStdString();
     s.Elementi[e].Valori.SpessoreStrato = n.d;
     if (spettro)
         for (int b = 0; b < engine::kBande; ++b)
             s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].Flag[2] = !senza;
-    s.Elementi[e].Flag[3] = !senza && n.spettro;
+    s.Elementi[e].StratoScelto = !senza;
+    s.Elementi[e].StratoConSpettro = !senza && n.spettro;
 }
 
 } // namespace
@@ -648,8 +648,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 storeBase(s, in, n, engine::ElD);
                 for (int b = 0; b < engine::kBande; ++b)
                     s.Elementi[engine::Eld].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-                s.Elementi[engine::Eld].Flag[0] = true;
-                s.Elementi[engine::Eld].Flag[1] = n.spettro;
+                s.Elementi[engine::Eld].BaseScelta = true;
+                s.Elementi[engine::Eld].BaseConSpettro = n.spettro;
             } else if (k > 0) {
                 storeBase(s, in, n, el.elemento);
                 if (in.check1)
@@ -668,8 +668,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
         if (chiave == QLatin1String("D")) {
             s.Elementi[0].Valori.MassaBase = std::fabs(n.m1);
             s.Elementi[0].Valori.RwBase = std::fabs(n.Rw);
-            s.Elementi[0].Testi[0] = in.nome.toStdString();
-            s.Elementi[0].Testi[3] = UnaRiga(in.info).toStdString();
+            s.Elementi[0].NomeBase = in.nome.toStdString();
+            s.Elementi[0].InfoBase = UnaRiga(in.info).toStdString();
             s.Elementi[0].Valori.FrequenzaCritica = n.Text3;
             s.Elementi[0].Valori.FattorePerdita = n.Text2;
             s.Elementi[0].Valori.SpessoreBase = n.d;
@@ -681,17 +681,17 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.Elementi[engine::ElD].SpettroR[b] = r;
                 s.Elementi[engine::Eld].SpettroR[b] = r;
             }
-            s.Elementi[0].Flag[0] = true;
-            s.Elementi[0].Flag[1] = n.spettro;
+            s.Elementi[0].BaseScelta = true;
+            s.Elementi[0].BaseConSpettro = n.spettro;
         } else if (ricevente) {
             storeBase(s, in, n, 4 + k);
             s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
             s.Elementi[k].Valori.RwBase = std::fabs(n.Rw);
             s.Elementi[k].Valori.SpessoreBase = n.d;
-            s.Elementi[k].Testi[0] = in.nome.toStdString();
-            s.Elementi[k].Testi[3] = UnaRiga(in.info).toStdString();
-            s.Elementi[k].Flag[0] = true;
-            s.Elementi[k].Flag[1] = n.spettro;
+            s.Elementi[k].NomeBase = in.nome.toStdString();
+            s.Elementi[k].InfoBase = UnaRiga(in.info).toStdString();
+            s.Elementi[k].BaseScelta = true;
+            s.Elementi[k].BaseConSpettro = n.spettro;
         }
     } else {
         const bool senza = in.nome == kSenza;
@@ -704,10 +704,10 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
             s.Elementi[k].Valori.MassaStrato = std::fabs(n.m1);
             s.Elementi[k].Valori.DeltaRwStrato = std::fabs(n.Rw);
             s.Elementi[k].Valori.SpessoreStrato = n.d;
-            s.Elementi[k].Testi[1] = in.nome.toStdString();
-            s.Elementi[k].Testi[4] = UnaRiga(in.info).toStdString();
-            s.Elementi[k].Flag[2] = !senza;
-            s.Elementi[k].Flag[3] = !senza && n.spettro;
+            s.Elementi[k].NomeStrato = in.nome.toStdString();
+            s.Elementi[k].InfoStrato = UnaRiga(in.info).toStdString();
+            s.Elementi[k].StratoScelto = !senza;
+            s.Elementi[k].StratoConSpettro = !senza && n.spettro;
         } else if (chiave == QLatin1String("dr")) {
             storeStrato(s, in, n, engine::Eld);
         }

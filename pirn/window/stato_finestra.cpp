@@ -55,10 +55,13 @@ void NuovoCalcoloStato(StatoCalcolo& s, const dao::MessageTable& m) {
     s.DeltaLfs = 0;
     s.NumeroAperture = 0;
 
-    for (int e = 0; e < engine::kElementi; ++e) {
-        for (int r : {0, 1, 3, 4})
-            s.Elementi[e].Testi[r].clear();
-        s.Elementi[e].Flag.fill(false);
+    for (engine::DatiElemento& el : s.Elementi) {
+        // The label stays.
+        el.NomeBase.clear();
+        el.NomeStrato.clear();
+        el.InfoBase.clear();
+        el.InfoStrato.clear();
+        el.BaseScelta = el.BaseConSpettro = el.StratoScelto = el.StratoConSpettro = false;
     }
 
     s.D2mnTw = 0;
@@ -280,17 +283,17 @@ namespace {
 void svuotaBase(StatoCalcolo& s, int e) {
     engine::GrandezzeElemento& v = s.Elementi[e].Valori;
     v.MassaBase = v.RwBase = v.FrequenzaCritica = v.FattorePerdita = v.SpessoreBase = 0;
-    s.Elementi[e].Testi[0].clear();
-    s.Elementi[e].Testi[3].clear();
-    s.Elementi[e].Flag[0] = s.Elementi[e].Flag[1] = false;
+    s.Elementi[e].NomeBase.clear();
+    s.Elementi[e].InfoBase.clear();
+    s.Elementi[e].BaseScelta = s.Elementi[e].BaseConSpettro = false;
 }
 
 void svuotaStrato(StatoCalcolo& s, int e) {
     engine::GrandezzeElemento& v = s.Elementi[e].Valori;
     v.DeltaRwStrato = v.MassaStrato = v.SpessoreStrato = 0;
-    s.Elementi[e].Testi[1].clear();
-    s.Elementi[e].Testi[4].clear();
-    s.Elementi[e].Flag[2] = s.Elementi[e].Flag[3] = false;
+    s.Elementi[e].NomeStrato.clear();
+    s.Elementi[e].InfoStrato.clear();
+    s.Elementi[e].StratoScelto = s.Elementi[e].StratoConSpettro = false;
 }
 
 void svuotaR(StatoCalcolo& s, int e) {
@@ -324,7 +327,7 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaBase(s, 0);
                 svuotaR(s, 0);
                 svuotaR(s, engine::Eld);
-                s.Elementi[9].Flag[0] = s.Elementi[9].Flag[1] = false;
+                s.Elementi[9].BaseScelta = s.Elementi[9].BaseConSpettro = false;
             } else if (F) {
                 svuotaBase(s, F);
                 svuotaR(s, F);
@@ -370,9 +373,9 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
                 svuotaBase(s, f + 4);
                 engine::GrandezzeElemento& v = s.Elementi[f].Valori;
                 v.MassaBase = v.RwBase = v.SpessoreBase = 0;
-                s.Elementi[f].Testi[0].clear();
-                s.Elementi[f].Testi[3].clear();
-                s.Elementi[f].Flag[0] = s.Elementi[f].Flag[1] = false;
+                s.Elementi[f].NomeBase.clear();
+                s.Elementi[f].InfoBase.clear();
+                s.Elementi[f].BaseScelta = s.Elementi[f].BaseConSpettro = false;
                 svuotaR(s, f + 4);
             }
         } else {
@@ -393,7 +396,7 @@ void SvuotaElementoStato(StatoCalcolo& s, const QString& chiave, engine::Selezio
 
 bool InputBandeIncompleto(const StatoCalcolo& s) {
     for (const auto& el : s.Elementi)
-        if (const auto& fl = el.Flag; (fl[0] && !fl[1]) || (fl[2] && !fl[3]))
+        if ((el.BaseScelta && !el.BaseConSpettro) || (el.StratoScelto && !el.StratoConSpettro))
             return true;
     if (s.ModoCalcolo == engine::Modo::Facciata) {
         const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);

@@ -19,8 +19,8 @@ TEST(StatoCalcolo, ProgramStartValues) {
     EXPECT_EQ(FrequenzeBande[20], 5000);
     const char* etichette[] = {"D ", "F1", "F2", "F3", "F4", "f1", "f2", "f3", "f4", "d "};
     for (int e = 0; e < kElementi; ++e) {
-        EXPECT_EQ(s.Elementi[e].Testi[2], etichette[e]);
-        EXPECT_TRUE(s.Elementi[e].Testi[0].empty());
+        EXPECT_EQ(s.Elementi[e].Etichetta, etichette[e]);
+        EXPECT_TRUE(s.Elementi[e].NomeBase.empty());
     }
     const char* percorsi[] = {"Dd",  "Df1", "Df2", "Df3", "Df4", "Fd1", "Ff1",
                               "Fd2", "Ff2", "Fd3", "Ff3", "Fd4", "Ff4"};
@@ -43,18 +43,18 @@ TEST(StatoCalcolo, OneIndexOrderOfElementsAndTheirNames) {
     EXPECT_EQ(s.Elementi[5].Valori.MassaBase, 150);
     s.DivisorioRicevente().SpettroDeltaR[3] = 2;
     s.LateraleEmittente(4).Valori.RwBase = 50;
-    s.Divisorio().Flag[0] = true;
+    s.Divisorio().BaseScelta = true;
     EXPECT_EQ(s.Elementi[9].SpettroDeltaR[3], 2);
     EXPECT_EQ(s.Elementi[4].Valori.RwBase, 50);
-    EXPECT_TRUE(s.Elementi[0].Flag[0]);
+    EXPECT_TRUE(s.Elementi[0].BaseScelta);
     // The receiving side of path position j: d for 0, fj for 1..4.
     EXPECT_EQ(ElementoRicevente(0), 9);
     EXPECT_EQ(ElementoRicevente(1), 5);
     EXPECT_EQ(ElementoRicevente(4), 8);
     // The labels the reports print, in the same order.
-    EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
-    EXPECT_EQ(s.Elementi[5].Testi[2], "f1");
-    EXPECT_EQ(s.Elementi[9].Testi[2], "d ");
+    EXPECT_EQ(s.Elementi[0].Etichetta, "D ");
+    EXPECT_EQ(s.Elementi[5].Etichetta, "f1");
+    EXPECT_EQ(s.Elementi[9].Etichetta, "d ");
 }
 
 TEST(StatoCalcolo, ModeAndChoiceTextsOfTheFiles) {

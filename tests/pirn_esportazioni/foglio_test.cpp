@@ -152,8 +152,8 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
             v.RwBase = 40 + e;
             v.DeltaRwStrato = 1 + e;
             v.MassaStrato = 10 + e;
-            s.Elementi[static_cast<std::size_t>(e)].Testi[0] = "base " + std::to_string(e);
-            s.Elementi[static_cast<std::size_t>(e)].Testi[1] = "strato " + std::to_string(e);
+            s.Elementi[static_cast<std::size_t>(e)].NomeBase = "base " + std::to_string(e);
+            s.Elementi[static_cast<std::size_t>(e)].NomeStrato = "strato " + std::to_string(e);
         }
         auto wb = compila(s, false);
         const int n = modo == Modo::Ambienti ? 9 : modo == Modo::Calpestio ? 5 : 4;
@@ -268,7 +268,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
             for (const char* c : {"A", "B", "J", "K", "L"})
                 testo(wb, c + std::to_string(r), "");
         // With one, row 24 is its row.
-        s.Elementi[Eld].Testi[1] = "pavimento galleggiante";
+        s.Elementi[Eld].NomeStrato = "pavimento galleggiante";
         s.Elementi[Eld].Valori.MassaStrato = 80;
         s.Elementi[Eld].Valori.DeltaRwStrato = 4;
         salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
@@ -408,7 +408,7 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
 
 TEST_F(FoglioPirn, TextsStayTexts) {
     auto s = aMano(Modo::Ambienti);
-    s.Elementi[ElD].Testi[0] = "=SUM(A1:A3)";
+    s.Elementi[ElD].NomeBase = "=SUM(A1:A3)";
     s.InfoProgetto[1] = "+39 <soggiorno> & \"camera\"";
     auto wb = compila(s, false);
     testo(wb, "B14", "=SUM(A1:A3)");

@@ -134,9 +134,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         const int d = n->NumeroTabellaGiunti + 1;
         EXPECT_EQ(x.righe(d).size(), c.frequenza ? 14u : 12u);
         EXPECT_EQ(x.righe(d + 1).size(), c.frequenza ? 8u : 6u);
-        EXPECT_EQ(x.cella(d, 3, 2), s.Elementi[ElD].Testi[3]);
+        EXPECT_EQ(x.cella(d, 3, 2), s.Elementi[ElD].InfoBase);
         EXPECT_EQ(x.cella(d, 4, 2), u8(f1(s.Elementi[ElD].Valori.MassaBase)));
-        EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].Testi[0]);
+        EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].NomeBase);
         const bool solaio = modo == Modo::Calpestio || (modo == Modo::Ambienti && s.TipologiaAmbienti == 1);
         // The facade's wall is the facade's, not a separating wall.
         EXPECT_EQ(x.cella(d, 1, 1),
@@ -350,7 +350,7 @@ TEST_F(Relazione, TextsGoInLiterally) {
     s.InfoProgetto[0] = "<w:t>&amp;";
     s.InfoProgetto[1] = "soggiorno [AMB2DESCR] \"A\" & 'B'";
     s.InfoProgetto[2] = "camera\r\nal piano primo";
-    s.Elementi[ElD].Testi[0] = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
+    s.Elementi[ElD].NomeBase = "=SOMMA(A1:A3) [DIVISORIO_MASSA]";
     auto doc = apri();
     ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
     DocxLetto x(doc);

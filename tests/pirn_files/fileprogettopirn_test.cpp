@@ -239,11 +239,11 @@ TEST(FileProgettoPirn, FlagLines) {
     const int riga = 29 + 8; // flag 0 of element 0
     for (const char* v : posati) {
         r[riga - 1] = v;
-        EXPECT_TRUE(leggi(r).dati.Elementi[0].Flag[0]) << v;
+        EXPECT_TRUE(leggi(r).dati.Elementi[0].BaseScelta) << v;
     }
     for (const char* v : tolti) {
         r[riga - 1] = v;
-        EXPECT_FALSE(leggi(r).dati.Elementi[0].Flag[0]) << v;
+        EXPECT_FALSE(leggi(r).dati.Elementi[0].BaseScelta) << v;
     }
     r[riga - 1] = "forse";
     EXPECT_EQ(errore(r).riga, riga);
@@ -269,7 +269,7 @@ TEST(FileProgettoPirn, RoundTripPerMode) {
         ApplicaProgetto(p, s, false);
         EXPECT_EQ(ScriviProgettoPirn(s), righe) << TestoModo(c.modo) << " " << c.aperture;
         EXPECT_EQ(s.InfoRelazione[1][5], "prima riga\r\nseconda riga");
-        EXPECT_EQ(s.Elementi[0].Testi[2], "D "); // the fixed labels stay
+        EXPECT_EQ(s.Elementi[0].Etichetta, "D "); // the fixed labels stay
         if (c.modo == Modo::Facciata)
             for (int o = 1; o <= c.aperture; ++o) {
                 EXPECT_EQ(s.CorrezioneTenutaAria[o], originale.CorrezioneTenutaAria[o]);
@@ -441,10 +441,10 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
             EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, 100 * e + 5.5);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreBase, 0);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreStrato, 0);
-            EXPECT_EQ(s.Elementi[e].Testi[0], "base " + std::to_string(e));
-            EXPECT_EQ(s.Elementi[e].Testi[3], "");
-            EXPECT_EQ(s.Elementi[e].Testi[4], "");
-            EXPECT_EQ(s.Elementi[e].Flag[2], true);
+            EXPECT_EQ(s.Elementi[e].NomeBase, "base " + std::to_string(e));
+            EXPECT_EQ(s.Elementi[e].InfoBase, "");
+            EXPECT_EQ(s.Elementi[e].InfoStrato, "");
+            EXPECT_EQ(s.Elementi[e].StratoScelto, true);
         }
         EXPECT_EQ(s.TabellaGiunti[3].Descrizione, "giunto 4");
         if (n) {

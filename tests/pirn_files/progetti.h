@@ -33,11 +33,14 @@ inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < 8; ++q)
             s.Elementi[e].Valori[q] = 100 * e + q + 0.5;
-        s.Elementi[e].Flag = {e % 2 == 0, e % 3 == 0, true, false};
-        s.Elementi[e].Testi[0] = "base " + std::to_string(e);
-        s.Elementi[e].Testi[1] = e == 4 ? "senza" : "strato " + std::to_string(e);
-        s.Elementi[e].Testi[3] = "info base " + std::to_string(e);
-        s.Elementi[e].Testi[4] = "info strato " + std::to_string(e);
+        s.Elementi[e].BaseScelta = e % 2 == 0;
+        s.Elementi[e].BaseConSpettro = e % 3 == 0;
+        s.Elementi[e].StratoScelto = true;
+        s.Elementi[e].StratoConSpettro = false;
+        s.Elementi[e].NomeBase = "base " + std::to_string(e);
+        s.Elementi[e].NomeStrato = e == 4 ? "senza" : "strato " + std::to_string(e);
+        s.Elementi[e].InfoBase = "info base " + std::to_string(e);
+        s.Elementi[e].InfoStrato = "info strato " + std::to_string(e);
     }
     for (int b = 0; b < kBande; ++b) {
         for (int e = 0; e < kElementi; ++e) {

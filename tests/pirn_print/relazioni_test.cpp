@@ -272,8 +272,8 @@ TEST_F(Relazioni, ElementListLayersAndTheLabelsTheReportOwns) {
     StatoCalcolo s = stato::completo(Modo::Ambienti);
     // Labels left by another report, and a 'd' without a layer.
     for (int i = 1; i <= 4; ++i)
-        s.Elementi[i].Testi[2] = "f" + std::to_string(i);
-    s.Elementi[9].Testi[1] = "";
+        s.Elementi[i].Etichetta = "f" + std::to_string(i);
+    s.Elementi[9].NomeStrato = "";
     const auto prima = s.Elementi;
     stato::Ingressi in(s);
     Registratore r(kSW, kSH);
@@ -331,7 +331,7 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_EQ(g[g.size() - 1].testo, "27,0");
     // Without a layer, d's line stays empty but takes its height.
     StatoCalcolo senza = s;
-    senza.Elementi[9].Testi[1] = "senza";
+    senza.Elementi[9].NomeStrato = "senza";
     stato::Ingressi in2(senza);
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneCalpestio(r2, 1.0, in2.d));

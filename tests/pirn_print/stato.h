@@ -24,11 +24,11 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     const char* basi[] = {"Laterizio 25", "Muro A", "Muro B",   "Solaio C", "Solaio D",
                           "Muro a",       "Muro b", "Solaio c", "Solaio d", ""};
     for (int i = 0; i < kElementi; ++i) {
-        s.Elementi[i].Testi[0] = basi[i];
-        s.Elementi[i].Testi[1] = "senza";
+        s.Elementi[i].NomeBase = basi[i];
+        s.Elementi[i].NomeStrato = "senza";
     }
-    s.Elementi[0].Testi[1] = "Controparete 5 cm";
-    s.Elementi[9].Testi[1] = "Massetto galleggiante";
+    s.Elementi[0].NomeStrato = "Controparete 5 cm";
+    s.Elementi[9].NomeStrato = "Massetto galleggiante";
     s.Elementi[9].Valori.MassaStrato = 90;
     s.Elementi[9].Valori.DeltaRwStrato = 27;
     for (int k = 0; k < kGiunti; ++k) {

@@ -347,16 +347,16 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     ASSERT_EQ(risposte.requests().size(), prima + 2);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
+    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
 
     // Enter stores a negative m' that Seleziona refuses.
     p.apri(p.nodo(0));
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
-    EXPECT_FALSE(w->st.Elementi[0].Flag[0]);
+    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     p.premiInvio();
-    EXPECT_TRUE(w->st.Elementi[0].Flag[0]);
+    EXPECT_TRUE(w->st.Elementi[0].BaseScelta);
     EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
@@ -365,7 +365,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
-    EXPECT_FALSE(w->st.Elementi[1].Flag[0]);
+    EXPECT_FALSE(w->st.Elementi[1].BaseScelta);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
@@ -416,8 +416,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     s.Tag = QStringLiteral("Elemento divisorio");
     p.ok();
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Strati addizionali"), "");
-    EXPECT_EQ(w->st.Elementi[0].Testi[1], "senza");
-    EXPECT_FALSE(w->st.Elementi[0].Flag[2]);
+    EXPECT_EQ(w->st.Elementi[0].NomeStrato, "senza");
+    EXPECT_FALSE(w->st.Elementi[0].StratoScelto);
 }
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {

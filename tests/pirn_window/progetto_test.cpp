@@ -86,10 +86,10 @@ protected:
         w->st.LIMITE = 50;
         w->st.CategoriaEdificio = "A";
         for (int e = 0; e < 10; ++e) {
-            w->st.Elementi[e].Testi[0] = "muro " + std::to_string(e);
-            w->st.Elementi[e].Testi[1] = e % 2 ? "senza" : "cappotto " + std::to_string(e);
+            w->st.Elementi[e].NomeBase = "muro " + std::to_string(e);
+            w->st.Elementi[e].NomeStrato = e % 2 ? "senza" : "cappotto " + std::to_string(e);
             if (w->st.Elementi[e].Valori.MassaBase > 0)
-                w->st.Elementi[e].Flag[0] = true;
+                w->st.Elementi[e].BaseScelta = true;
         }
         w->st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
         w->st.ProgettoSalvato = false;
@@ -303,8 +303,8 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     StatoCalcolo cal = fixtures::dueAmbienti();
     cal.ModoCalcolo = Modo::Calpestio;
     cal.Elementi[0].Valori.RwBase = 78.25;
-    cal.Elementi[0].Testi[0] = "solaio";
-    cal.Elementi[9].Testi[1] = "massetto";
+    cal.Elementi[0].NomeBase = "solaio";
+    cal.Elementi[9].NomeStrato = "massetto";
     const QString fCal = file(QStringLiteral("impatto.pirn"));
     ASSERT_TRUE(
         runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
@@ -551,7 +551,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
     for (int e = 0; e < 10; ++e)
-        w->st.Elementi[e].Flag[1] = w->st.Elementi[e].Flag[0];
+        w->st.Elementi[e].BaseConSpettro = w->st.Elementi[e].BaseScelta;
     fixtures::spettriPiatti(w->st);
     w->st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;

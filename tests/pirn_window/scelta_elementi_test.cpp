@@ -373,10 +373,10 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
             EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
             EXPECT_DOUBLE_EQ(s.Elementi[riga].Valori.FattorePerdita, 0.01);
             EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
-            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
-            EXPECT_EQ(s.Elementi[riga].Testi[3], "Due righe di testo");
-            EXPECT_TRUE(s.Elementi[riga].Flag[0]);
-            EXPECT_TRUE(s.Elementi[riga].Flag[1]);
+            EXPECT_EQ(s.Elementi[riga].NomeBase, "Laterizio 25");
+            EXPECT_EQ(s.Elementi[riga].InfoBase, "Due righe di testo");
+            EXPECT_TRUE(s.Elementi[riga].BaseScelta);
+            EXPECT_TRUE(s.Elementi[riga].BaseConSpettro);
         }
         EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 40);
         EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
@@ -389,32 +389,32 @@ TEST_F(SceltaElementi, StoreBetweenRoomsBaseStructures) {
         EXPECT_EQ(e.chiave, "f2");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera ricevente"), 1u);
-        EXPECT_TRUE(s.Elementi[6].Flag[0]);
-        EXPECT_FALSE(s.Elementi[2].Flag[0]);
+        EXPECT_TRUE(s.Elementi[6].BaseScelta);
+        EXPECT_FALSE(s.Elementi[2].BaseScelta);
         EXPECT_FLOAT_EQ(s.Elementi[6].SpettroR[10], 40);
         EXPECT_FLOAT_EQ(s.Elementi[2].SpettroR[10], 0);
     }
     {
         StatoCalcolo s;
-        const std::string etichetta = s.Elementi[9].Testi[2];
+        const std::string etichetta = s.Elementi[9].Etichetta;
         const auto e =
             SalvaStruttura(s, ingresso("Elemento divisorio", Modo::Ambienti, Selezione::MatBase, true));
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].count("Camera emittente"), 1u);
         EXPECT_FLOAT_EQ(s.Elementi[0].SpettroR[0], 30);
         EXPECT_FLOAT_EQ(s.Elementi[9].SpettroR[0], 30);
-        EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1] && s.Elementi[9].Flag[0] &&
-                    s.Elementi[9].Flag[1]);
+        EXPECT_TRUE(s.Elementi[0].BaseScelta && s.Elementi[0].BaseConSpettro && s.Elementi[9].BaseScelta &&
+                    s.Elementi[9].BaseConSpettro);
         EXPECT_EQ(s.Elementi[9].Valori.MassaBase, 0);
-        EXPECT_EQ(s.Elementi[9].Testi[0], "");
-        EXPECT_EQ(s.Elementi[9].Testi[2], etichetta);
+        EXPECT_EQ(s.Elementi[9].NomeBase, "");
+        EXPECT_EQ(s.Elementi[9].Etichetta, etichetta);
     }
     {
         // The receiving side of the separating element has no base structure.
         StatoCalcolo s;
         const auto e =
             SalvaStruttura(s, ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::MatBase, false));
-        EXPECT_FALSE(s.Elementi[9].Flag[0]);
+        EXPECT_FALSE(s.Elementi[9].BaseScelta);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
@@ -423,7 +423,7 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     StatoCalcolo s;
     s.Elementi[9].Valori.DeltaRwStrato = 5;
     s.Elementi[9].SpettroDeltaR[3] = 4;
-    s.Elementi[9].Flag[2] = s.Elementi[9].Flag[3] = true;
+    s.Elementi[9].StratoScelto = s.Elementi[9].StratoConSpettro = true;
     IngressoStruttura in = ingresso("Elemento divisorio ric", Modo::Ambienti, Selezione::StratiAdd, false);
     in.nome = kSenza;
     const VistaStruttura v = VistaSenza();
@@ -436,15 +436,15 @@ TEST_F(SceltaElementi, StoreOfTheLayerSenzaClearsTheLayer) {
     EXPECT_EQ(e.chiave, "d");
     ASSERT_EQ(e.scritture.size(), 1u);
     EXPECT_EQ(e.scritture[0].at("Strati addizionali ric"), "");
-    EXPECT_EQ(s.Elementi[9].Testi[1], "senza");
+    EXPECT_EQ(s.Elementi[9].NomeStrato, "senza");
     EXPECT_EQ(s.Elementi[9].Valori.DeltaRwStrato, 0);
     EXPECT_EQ(s.Elementi[9].Valori.MassaStrato, 0);
     EXPECT_EQ(s.Elementi[9].Valori.SpessoreStrato, 0);
     for (int b = 0; b < 21; ++b)
         EXPECT_EQ(s.Elementi[9].SpettroDeltaR[b], 0);
-    EXPECT_FALSE(s.Elementi[9].Flag[2]);
-    EXPECT_FALSE(s.Elementi[9].Flag[3]);
-    EXPECT_FALSE(s.Elementi[0].Flag[2]); // Check1 unticked: only the tagged element
+    EXPECT_FALSE(s.Elementi[9].StratoScelto);
+    EXPECT_FALSE(s.Elementi[9].StratoConSpettro);
+    EXPECT_FALSE(s.Elementi[0].StratoScelto); // Check1 unticked: only the tagged element
 }
 
 TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
@@ -459,7 +459,7 @@ TEST_F(SceltaElementi, StoreOnTheFacadeKeepsTheWallIndexApartFromTheLining) {
         EXPECT_DOUBLE_EQ(e.scritture[0].at("Rwi").toDouble(), atteso) << testo;
         EXPECT_EQ(e.scritture[0].at("Camera ricevente"), "Laterizio 25");
     }
-    EXPECT_TRUE(s.Elementi[5].Flag[0] && s.Elementi[1].Flag[0]);
+    EXPECT_TRUE(s.Elementi[5].BaseScelta && s.Elementi[1].BaseScelta);
     EXPECT_FLOAT_EQ(s.Elementi[5].SpettroR[0], 30);
     EXPECT_FLOAT_EQ(s.Elementi[1].SpettroR[0], 30);
 
@@ -499,8 +499,8 @@ TEST_F(SceltaElementi, StoreOfTheImpactFloorTurnsLevelsIntoReductionIndices) {
         const double ln = s.SpettroLn[static_cast<std::size_t>(b)];
         EXPECT_NEAR(s.Elementi[0].SpettroR[b], 38 + 30 * std::log10(f) - ln, 0.25) << f;
     }
-    EXPECT_TRUE(s.Elementi[0].Flag[0] && s.Elementi[0].Flag[1]);
-    EXPECT_FALSE(s.Elementi[9].Flag[0]);
+    EXPECT_TRUE(s.Elementi[0].BaseScelta && s.Elementi[0].BaseConSpettro);
+    EXPECT_FALSE(s.Elementi[9].BaseScelta);
 }
 
 TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
@@ -515,8 +515,8 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
             EXPECT_EQ(s.Elementi[riga].Valori.MassaBase, 250);
             EXPECT_EQ(s.Elementi[riga].Valori.RwBase, 52);
             EXPECT_EQ(s.Elementi[riga].Valori.SpessoreBase, 250);
-            EXPECT_EQ(s.Elementi[riga].Testi[0], "Laterizio 25");
-            EXPECT_TRUE(s.Elementi[riga].Flag[0] && s.Elementi[riga].Flag[1]);
+            EXPECT_EQ(s.Elementi[riga].NomeBase, "Laterizio 25");
+            EXPECT_TRUE(s.Elementi[riga].BaseScelta && s.Elementi[riga].BaseConSpettro);
         }
         EXPECT_EQ(s.Elementi[7].Valori.FrequenzaCritica, 120);
         EXPECT_EQ(s.Elementi[3].Valori.FrequenzaCritica, 0);
@@ -532,9 +532,9 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         EXPECT_EQ(e.chiave, "dr");
         ASSERT_EQ(e.scritture.size(), 1u);
         EXPECT_EQ(e.scritture[0].at("Strati addizionali"), "Controsoffitto");
-        EXPECT_EQ(s.Elementi[9].Testi[1], "Controsoffitto");
+        EXPECT_EQ(s.Elementi[9].NomeStrato, "Controsoffitto");
         EXPECT_FLOAT_EQ(s.Elementi[9].SpettroDeltaR[0], 30);
-        EXPECT_TRUE(s.Elementi[9].Flag[2] && s.Elementi[9].Flag[3]);
+        EXPECT_TRUE(s.Elementi[9].StratoScelto && s.Elementi[9].StratoConSpettro);
     }
     {
         StatoCalcolo s;
@@ -545,15 +545,15 @@ TEST_F(SceltaElementi, StoreOfImpactElementsAndLayers) {
         EXPECT_EQ(s.Elementi[0].Valori.DeltaRwStrato, 24);
         EXPECT_FLOAT_EQ(s.SpettroDeltaL[0], 30);
         EXPECT_FLOAT_EQ(s.Elementi[0].SpettroDeltaR[0], 0);
-        EXPECT_TRUE(s.Elementi[0].Flag[2] && s.Elementi[0].Flag[3]);
+        EXPECT_TRUE(s.Elementi[0].StratoScelto && s.Elementi[0].StratoConSpettro);
     }
     {
         // A source-room key has no element of its own in the impact mode.
         StatoCalcolo s;
         const auto e = SalvaStruttura(
             s, ingresso("Elemento laterale F1, camera emittente", Modo::Calpestio, Selezione::MatBase, true));
-        EXPECT_FALSE(s.Elementi[1].Flag[0]);
-        EXPECT_FALSE(s.Elementi[5].Flag[0]);
+        EXPECT_FALSE(s.Elementi[1].BaseScelta);
+        EXPECT_FALSE(s.Elementi[5].BaseScelta);
         EXPECT_EQ(e.scritture.size(), 1u);
     }
 }
@@ -574,8 +574,8 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
         in.bande[13] = QString::fromLatin1(c.b1000);
         in.bande[16] = QString::fromLatin1(c.b2000);
         (void)SalvaStruttura(s, in);
-        EXPECT_EQ(s.Elementi[1].Flag[3], c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
-        EXPECT_TRUE(s.Elementi[1].Flag[2]);
+        EXPECT_EQ(s.Elementi[1].StratoConSpettro, c.presente) << c.b500 << " " << c.b1000 << " " << c.b2000;
+        EXPECT_TRUE(s.Elementi[1].StratoScelto);
     }
     // A point is a decimal separator in a comma locale; "-" and "" are no value.
     EXPECT_DOUBLE_EQ(NumeroBox(QStringLiteral("12.5")), 12.5);
@@ -590,7 +590,7 @@ TEST_F(SceltaElementi, SpectrumPresenceNumbersAndMissingValues) {
     (void)SalvaStruttura(s, in);
     EXPECT_EQ(s.Elementi[1].Valori.SpessoreBase, 0);
     EXPECT_DOUBLE_EQ(s.Elementi[1].Valori.RwBase, 52.5);
-    EXPECT_TRUE(s.Elementi[1].Flag[0]);
+    EXPECT_TRUE(s.Elementi[1].BaseScelta);
 }
 
 TEST_F(SceltaElementi, NothingIsStoredForAnUnknownTagOrKind) {

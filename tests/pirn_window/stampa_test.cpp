@@ -236,7 +236,7 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
     EXPECT_EQ(w->st.Elementi, etichette);
-    EXPECT_EQ(w->st.Elementi[1].Testi[2], "F1");
+    EXPECT_EQ(w->st.Elementi[1].Etichetta, "F1");
     ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
     QFile a(prima), b(dopo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

@@ -49,8 +49,8 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     s.SpettriAperture[5][2] = 33; // kept: the window picker owns it
     s.TabellaAperture[2][4] = 12; // column 4 kept
     s.AdattamentoC = -1;          // kept
-    s.Elementi[3].Testi[0] = "Muro";
-    s.Elementi[3].Flag[0] = true;
+    s.Elementi[3].NomeBase = "Muro";
+    s.Elementi[3].BaseScelta = true;
     s.ProgettoSalvato = false;
     s.NomeFileCorrente = "a.pirn";
     NuovoCalcoloStato(s, m);
@@ -65,10 +65,10 @@ TEST(NuovoCalcoloStato, DefaultsOfANewCalculation) {
     EXPECT_EQ(s.SpettriAperture[5][2], 33);
     EXPECT_EQ(s.TabellaAperture[2][4], 12);
     EXPECT_EQ(s.AdattamentoC, -1);
-    EXPECT_EQ(s.Elementi[3].Testi[0], "");
-    EXPECT_EQ(s.Elementi[3].Testi[2], "F3"); // the label stays
-    EXPECT_EQ(s.Elementi[0].Testi[2], "D ");
-    EXPECT_FALSE(s.Elementi[3].Flag[0]);
+    EXPECT_EQ(s.Elementi[3].NomeBase, "");
+    EXPECT_EQ(s.Elementi[3].Etichetta, "F3"); // the label stays
+    EXPECT_EQ(s.Elementi[0].Etichetta, "D ");
+    EXPECT_FALSE(s.Elementi[3].BaseScelta);
     EXPECT_EQ(s.Elementi[0].Valori.MassaBase, 0);
     for (const auto& g : s.TabellaGiunti) {
         EXPECT_EQ(g.Tipo, 1);
@@ -304,9 +304,9 @@ StatoCalcolo pieno(Modo modo) {
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < kGrandezze; ++q)
             s.Elementi[e].Valori[q] = 7;
-        for (int r : {0, 1, 3, 4})
-            s.Elementi[e].Testi[r] = "x";
-        s.Elementi[e].Flag.fill(true);
+        auto& el = s.Elementi[e];
+        el.NomeBase = el.NomeStrato = el.InfoBase = el.InfoStrato = "x";
+        el.BaseScelta = el.BaseConSpettro = el.StratoScelto = el.StratoConSpettro = true;
     }
     for (auto& el : s.Elementi) {
         el.SpettroR.fill(30);
@@ -319,11 +319,11 @@ StatoCalcolo pieno(Modo modo) {
 
 bool baseVuota(const StatoCalcolo& s, int e) {
     return s.Elementi[e].Valori.MassaBase == 0 && s.Elementi[e].Valori.RwBase == 0 &&
-           s.Elementi[e].Testi[0].empty() && !s.Elementi[e].Flag[0];
+           s.Elementi[e].NomeBase.empty() && !s.Elementi[e].BaseScelta;
 }
 bool stratoVuoto(const StatoCalcolo& s, int e) {
-    return s.Elementi[e].Valori.DeltaRwStrato == 0 && s.Elementi[e].Testi[1].empty() &&
-           !s.Elementi[e].Flag[2];
+    return s.Elementi[e].Valori.DeltaRwStrato == 0 && s.Elementi[e].NomeStrato.empty() &&
+           !s.Elementi[e].StratoScelto;
 }
 
 } // namespace
@@ -371,8 +371,8 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
         EXPECT_TRUE(baseVuota(s, 0));
         EXPECT_EQ(s.Elementi[ElD].SpettroR[0], 0);
         EXPECT_EQ(s.Elementi[Eld].SpettroR[0], 0);
-        EXPECT_FALSE(s.Elementi[9].Flag[0]);
-        EXPECT_FALSE(s.Elementi[9].Flag[1]);
+        EXPECT_FALSE(s.Elementi[9].BaseScelta);
+        EXPECT_FALSE(s.Elementi[9].BaseConSpettro);
     }
     {
         StatoCalcolo s = pieno(Modo::Calpestio);
@@ -392,11 +392,12 @@ TEST(SvuotaElementoStato, WhatEachModeEmpties) {
 TEST(InputBandeIncompleto, ChosenElementsAndOpeningsWithoutSpectrum) {
     StatoCalcolo s;
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.Elementi[3].Flag = {true, true, false, false};
+    s.Elementi[3].BaseScelta = s.Elementi[3].BaseConSpettro = true;
+    s.Elementi[3].StratoScelto = s.Elementi[3].StratoConSpettro = false;
     EXPECT_FALSE(InputBandeIncompleto(s));
-    s.Elementi[3].Flag[2] = true; // a layer without its spectrum
+    s.Elementi[3].StratoScelto = true; // a layer without its spectrum
     EXPECT_TRUE(InputBandeIncompleto(s));
-    s.Elementi[3].Flag[3] = true;
+    s.Elementi[3].StratoConSpettro = true;
     s.ModoCalcolo = Modo::Facciata;
     s.NumeroAperture = 2;
     s.FlagAperture[3] = {true, false}; // beyond NumeroAperture: not looked at

@@ -297,7 +297,9 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
 TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
-    w->st.Elementi[2].Flag = {true, false, false, false}; // F2 chosen without its spectrum
+    w->st.Elementi[2].BaseScelta = true; // F2 chosen without its spectrum
+    w->st.Elementi[2].BaseConSpettro = false;
+    w->st.Elementi[2].StratoScelto = w->st.Elementi[2].StratoConSpettro = false;
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -306,7 +308,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
-    w->st.Elementi[2].Flag[1] = true;
+    w->st.Elementi[2].BaseConSpettro = true;
     fixtures::spettriPiatti(w->st);
     {
         ui::ScopedMsgResponder r;

@@ -281,9 +281,9 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     const int n = modo == engine::Modo::Ambienti ? 9 : modo == engine::Modo::Calpestio ? 5 : 4;
     for (int i = 0; i <= n; ++i) {
         const int r = 14 + 2 * i;
-        const auto& testi = s.Elementi[static_cast<std::size_t>(i)].Testi;
-        const auto& valori = s.Elementi[static_cast<std::size_t>(i)].Valori;
-        f.testo('B', r, testi[0]);
+        const auto& el = s.Elementi[static_cast<std::size_t>(i)];
+        const auto& valori = el.Valori;
+        f.testo('B', r, el.NomeBase);
         f.numero('J', r, valori.MassaBase);
         f.numero('L', r, valori.RwBase);
         if (modo != engine::Modo::Facciata && i == n && !engine::ElementoDPresente(s)) {
@@ -294,13 +294,13 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
                 f.bordo("A" + std::to_string(r - 2) + ":L" + std::to_string(r - 1),
                         office::BorderEdge::Bottom, office::BorderLine::Medium);
         } else if (modo != engine::Modo::Facciata && i == n) {
-            const auto& t9 = s.Elementi[engine::Eld].Testi;
-            const auto& v9 = s.Elementi[engine::Eld].Valori;
-            f.testo('B', r, t9[1]);
+            const auto& d9 = s.Elementi[engine::Eld];
+            const auto& v9 = d9.Valori;
+            f.testo('B', r, d9.NomeStrato);
             f.numero('J', r, v9.MassaStrato);
             f.numero('L', r, v9.DeltaRwStrato);
         } else {
-            f.testo('B', r + 1, testi[1]);
+            f.testo('B', r + 1, el.NomeStrato);
             f.numero('J', r + 1, valori.MassaStrato);
             f.numero('L', r + 1, valori.DeltaRwStrato);
         }

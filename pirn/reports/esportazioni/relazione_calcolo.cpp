@@ -395,12 +395,12 @@ void geometria(Sezione& x, NumeriTabelle& n) {
 
 void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     const StatoCalcolo& s = x.s;
-    const auto& testi = s.Elementi[static_cast<std::size_t>(e)].Testi;
-    const auto& v = s.Elementi[static_cast<std::size_t>(e)].Valori;
+    const auto& el = s.Elementi[static_cast<std::size_t>(e)];
+    const auto& v = el.Valori;
     const std::string radice = "[" + p + std::to_string(k);
     auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
-    x.sostituisci(radice + "_DESCR]", testi[0]);
-    x.cella(t, 3, 2, testi[3]);
+    x.sostituisci(radice + "_DESCR]", el.NomeBase);
+    x.cella(t, 3, 2, el.InfoBase);
     x.sostituisci(radice + "_MASSA]", x.f1(v.MassaBase));
     x.sostituisci(radice + "_SPESS]", trattino(v.SpessoreBase));
     x.sostituisci(radice + "_RW]", x.f1(v.RwBase));
@@ -417,7 +417,7 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
         ok(x.doc.deleteRow(t, 7));
     }
     if (v.DeltaRwStrato > 0) {
-        x.sostituisci(radice + "ADD_DESCR]", testi[1]);
+        x.sostituisci(radice + "ADD_DESCR]", el.NomeStrato);
         x.sostituisci(radice + "ADD_SPESS]", trattino(v.SpessoreStrato));
         x.sostituisci(radice + "ADD_MASSA]", x.f1(v.MassaStrato));
         x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v.DeltaRwStrato));
@@ -438,8 +438,8 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     const QString tipo =
         modo == engine::Modo::Facciata ? x.m(289) + QStringLiteral(" ") + x.m(292) : x.m(solaio ? 325 : 324);
     x.sostituisci("[DIVISORIO_TIPO]", QStringLiteral("D - ") + tipo);
-    x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].Testi[0]);
-    x.cella(t, 3, 2, s.Elementi[engine::ElD].Testi[3]);
+    x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].NomeBase);
+    x.cella(t, 3, 2, s.Elementi[engine::ElD].InfoBase);
     x.sostituisci("[DIVISORIO_MASSA]", x.f1(v.MassaBase));
     x.sostituisci("[DIVISORIO_SPESS]", x.f1(v.SpessoreBase));
     x.sostituisci("[DIVISORIO_RWLNW]",
@@ -461,7 +461,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         ok(x.doc.deleteRow(t, 7));
     }
     if (v.DeltaRwStrato > 0) {
-        x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].Testi[1]);
+        x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].NomeStrato);
         x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
         x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v.SpessoreStrato));
         x.sostituisci("[DIVISORIO_DRWDLNW]", modo == engine::Modo::Calpestio
