@@ -666,13 +666,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            s.Elementi[0].Valori.MassaBase = std::fabs(n.m1);
-            s.Elementi[0].Valori.RwBase = std::fabs(n.Rw);
-            s.Elementi[0].NomeBase = in.nome.toStdString();
-            s.Elementi[0].InfoBase = UnaRiga(in.info).toStdString();
-            s.Elementi[0].Valori.FrequenzaCritica = n.Text3;
-            s.Elementi[0].Valori.FattorePerdita = n.Text2;
-            s.Elementi[0].Valori.SpessoreBase = n.d;
+            // The floor's picked bands are its Ln: R(f) is derived from them below.
+            storeBase(s, in, n, engine::ElD);
             // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
             for (int b = 0; b < engine::kBande; ++b) {
                 const float ln = n.bande[static_cast<std::size_t>(b)];
@@ -681,8 +676,6 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.Elementi[engine::ElD].SpettroR[b] = r;
                 s.Elementi[engine::Eld].SpettroR[b] = r;
             }
-            s.Elementi[0].BaseScelta = true;
-            s.Elementi[0].BaseConSpettro = n.spettro;
         } else if (ricevente) {
             storeBase(s, in, n, 4 + k);
             s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
