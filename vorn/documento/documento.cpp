@@ -57,6 +57,14 @@ void DocumentoElemento::aggiornaStratiDallaVista(int gruppo, const GruppoStrati&
     strati_[gruppoStrati(gruppo)] = g;
 }
 
+void DocumentoElemento::impostaTipo(TipoElemento t) {
+    cambia(tipo_, std::move(t), osservatoriTipo_);
+}
+
+void DocumentoElemento::impostaTotali(TotaliElemento t) {
+    cambia(totali_, std::move(t), osservatoriTotali_);
+}
+
 void DocumentoElemento::impostaMisure(MisureElemento m) {
     cambia(misure_, std::move(m), osservatoriMisure_);
 }

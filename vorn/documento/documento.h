@@ -5,6 +5,7 @@
 // through the notification, and a user's edit there comes back here.
 
 #include "vorn/documento/intercapedini.h"
+#include "vorn/documento/risultati.h"
 #include "vorn/models/spectrum.h"
 
 #include <QString>
@@ -68,6 +69,22 @@ struct MisureElemento {
     friend bool operator==(const MisureElemento&, const MisureElemento&) = default;
 };
 
+// The kind of element and its model, as the project file stores the keys.
+struct TipoElemento {
+    QString calcolo;   // TipoCalcoloElemento
+    QString sottotipo; // SottotipoCalcolo
+    QString struttura; // TipoStruttura
+    friend bool operator==(const TipoElemento&, const TipoElemento&) = default;
+};
+
+// The element's totals as "Caratteristiche parete" shows them: counted from the layers, or typed
+// where the element takes them (a lining's or ceiling's base).
+struct TotaliElemento {
+    QString spessore; // Text3, mm
+    QString massa;    // Text4, kg/m2
+    friend bool operator==(const TotaliElemento&, const TotaliElemento&) = default;
+};
+
 class DocumentoElemento {
 public:
     static constexpr int kComponenti = 9;
@@ -114,7 +131,27 @@ public:
     void aggiornaMisureDallaVista(const MisureElemento& m) { misure_ = m; }
     void osservaMisure(std::function<void()> o) { osservatoriMisure_.push_back(std::move(o)); }
 
+    // The kind and the model, as `composta`.
+    [[nodiscard]] const TipoElemento& tipo() const { return tipo_; }
+    void impostaTipo(TipoElemento t);
+    void osservaTipo(std::function<void()> o) { osservatoriTipo_.push_back(std::move(o)); }
+
+    // The totals, as `composta`.
+    [[nodiscard]] const TotaliElemento& totali() const { return totali_; }
+    void impostaTotali(TotaliElemento t);
+    void aggiornaTotaliDallaVista(const TotaliElemento& t) { totali_ = t; }
+    void osservaTotali(std::function<void()> o) { osservatoriTotali_.push_back(std::move(o)); }
+
+    // The results of the last run, as the models left them.
+    [[nodiscard]] StatoRisultati& risultati() { return risultati_; }
+    [[nodiscard]] const StatoRisultati& risultati() const { return risultati_; }
+
 private:
+    TipoElemento tipo_;
+    std::vector<std::function<void()>> osservatoriTipo_;
+    TotaliElemento totali_;
+    std::vector<std::function<void()>> osservatoriTotali_;
+    StatoRisultati risultati_;
     std::array<ElementoScelto, kComponenti + 1> elementi_{};
     std::array<GruppoStrati, kGruppiStrati> strati_{};
     std::vector<Osservatore> osservatoriStrati_;

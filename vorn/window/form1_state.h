@@ -7,7 +7,7 @@
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
-#include "vorn/window/results_state.h"
+#include "vorn/documento/risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "vorn/models/rating.h"
 #include "vorn/rules/message_table.h"
-#include "vorn/window/results_state.h"
+#include "vorn/documento/risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include <QDialog>

@@ -17,7 +17,12 @@ namespace vorn::window {
 using documento::DocumentoElemento;
 using documento::ElementoScelto;
 using documento::MisureElemento;
+using documento::registraElemento;
 using documento::SceltaComposta;
+using documento::StatoRisultati;
+using documento::TipoElemento;
+using documento::TotaliElemento;
+using documento::ValoriElemento;
 
 using rules::boolField;
 using rules::DbRecord;

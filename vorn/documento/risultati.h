@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace vorn::window {
+namespace vorn::documento {
 
 struct StatoRisultati {
     models::Spectrum21 SpettroCalcolato;
@@ -68,4 +68,4 @@ inline void registraElemento(StatoRisultati& ris, const ValoriElemento& v) {
     ris.SpettroCalcolato = v.SpettroCalcolato;
 }
 
-} // namespace vorn::window
+} // namespace vorn::documento
