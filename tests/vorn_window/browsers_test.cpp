@@ -2,6 +2,7 @@
 // experimental database browser (Form9) and its additional information
 // (Form10), on temporary databases built from the shipped schemas.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 
@@ -190,37 +191,41 @@ TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
     f.DB_risultati_Click();
     ASSERT_NE(f.form7(), nullptr);
     Form7& w = *f.form7();
+    auto* griglia = fixture::controlloDi<QTableWidget>(w, "DBGrid1");
+    auto* nome = fixture::controlloDi<QLineEdit>(w, "Text2");
+    auto* descrizione = fixture::controlloDi<QPlainTextEdit>(w, "Text1");
+    auto* copia = fixture::controlloDi<QAction>(w, "Copia");
     EXPECT_EQ(w.windowTitle(), f.st.Messaggi(11));
-    EXPECT_TRUE(w.Option1[0]->isEnabled());
-    EXPECT_TRUE(w.Option1[1]->isChecked());
-    EXPECT_FALSE(w.Command2->isEnabled());
-    EXPECT_FALSE(w.seleziona->isEnabled());
-    EXPECT_EQ(w.DBGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
-    ASSERT_EQ(w.DBGrid1->rowCount(), 2);
-    EXPECT_EQ(w.DBGrid1->horizontalHeaderItem(0)->text(), "Nome");
-    EXPECT_EQ(w.DBGrid1->horizontalHeaderItem(1)->text(), "Descrizione");
-    pick(w.DBGrid1, "Parete A");
-    EXPECT_EQ(w.Text2->text(), "Parete A");
-    EXPECT_EQ(w.Text1->toPlainText(), "mattone pieno");
-    EXPECT_TRUE(w.Text1->isReadOnly());
+    EXPECT_TRUE(fixture::controlloDi<QRadioButton>(w, "Option1", 0)->isEnabled());
+    EXPECT_TRUE(fixture::controlloDi<QRadioButton>(w, "Option1", 1)->isChecked());
+    EXPECT_FALSE(fixture::controlloDi<QPushButton>(w, "Command2")->isEnabled());
+    EXPECT_FALSE(fixture::controlloDi<QAction>(w, "seleziona")->isEnabled());
+    EXPECT_EQ(griglia->editTriggers(), QAbstractItemView::NoEditTriggers);
+    ASSERT_EQ(griglia->rowCount(), 2);
+    EXPECT_EQ(griglia->horizontalHeaderItem(0)->text(), "Nome");
+    EXPECT_EQ(griglia->horizontalHeaderItem(1)->text(), "Descrizione");
+    pick(griglia, "Parete A");
+    EXPECT_EQ(nome->text(), "Parete A");
+    EXPECT_EQ(descrizione->toPlainText(), "mattone pieno");
+    EXPECT_TRUE(descrizione->isReadOnly());
     fixture::screenshot(&w, QStringLiteral("form7.png"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
-    w.Copia->trigger();
+    copia->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[0], f.st.Messaggi(371) + QStringLiteral("\tParete A"));
     EXPECT_EQ(lines[5], QStringLiteral("50\t30"));
     // A name no record carries leaves the clipboard as it was.
-    w.Text2->setText(QStringLiteral("Nessuno"));
+    nome->setText(QStringLiteral("Nessuno"));
     QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
-    w.Copia->trigger();
+    copia->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "prima");
 
-    w.Option1[0]->setChecked(true);
-    ASSERT_EQ(w.DBGrid1->rowCount(), 1);
-    pick(w.DBGrid1, "Solaio 1");
-    w.Copia->trigger();
+    fixture::controlloDi<QRadioButton>(w, "Option1", 0)->setChecked(true);
+    ASSERT_EQ(griglia->rowCount(), 1);
+    pick(griglia, "Solaio 1");
+    copia->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(u'\n').at(26), QStringLiteral("Ci [dB]\t"));
     EXPECT_TRUE(f.isEnabled());
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
@@ -235,27 +240,29 @@ TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     const QString shown = page.componentNameShown(1);
     f.DB_risultati_Click();
     Form7& w = *f.form7();
-    pick(w.DBGrid1, "Parete A");
+    auto* griglia = fixture::controlloDi<QTableWidget>(w, "DBGrid1");
+    auto* elimina = fixture::controlloDi<QAction>(w, "Elimina");
+    pick(griglia, "Parete A");
     answer = ui::MsgResult::No;
-    w.Elimina->trigger();
-    EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+    elimina->trigger();
+    EXPECT_EQ(griglia->rowCount(), 2);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(375) + QStringLiteral(" \"Parete A\"?"));
     answer = ui::MsgResult::Yes;
-    pick(w.DBGrid1, "Parete A");
-    w.Elimina->trigger();
-    EXPECT_EQ(w.DBGrid1->rowCount(), 1);
+    pick(griglia, "Parete A");
+    elimina->trigger();
+    EXPECT_EQ(griglia->rowCount(), 1);
     EXPECT_FALSE(page.baseOffers("Parete A"));
     EXPECT_FALSE(page.componentNames(9).contains("Parete A"));
     EXPECT_TRUE(page.baseOffers("Parete B"));
     EXPECT_EQ(page.componentNameShown(1), shown);
     EXPECT_NE(f.form7(), nullptr); // stays open
     // A floor is in no list.
-    w.Option1[0]->setChecked(true);
-    pick(w.DBGrid1, "Solaio 1");
+    fixture::controlloDi<QRadioButton>(w, "Option1", 0)->setChecked(true);
+    pick(griglia, "Solaio 1");
     const int count = page.baseOfferCount();
-    w.Elimina->trigger();
-    EXPECT_EQ(w.DBGrid1->rowCount(), 0);
+    elimina->trigger();
+    EXPECT_EQ(griglia->rowCount(), 0);
     EXPECT_EQ(page.baseOfferCount(), count);
 }
 
@@ -264,25 +271,28 @@ TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) 
     fixture::Form1Page page(f);
     f.DB_risultati_Click();
     Form7& w = *f.form7();
-    w.Text2->setText(QStringLiteral("parete a")); // typed: not exactly a stored name
-    w.Elimina->trigger();
-    EXPECT_EQ(w.DBGrid1->rowCount(), 2);
+    auto* griglia = fixture::controlloDi<QTableWidget>(w, "DBGrid1");
+    fixture::controlloDi<QLineEdit>(w, "Text2")
+        ->setText(QStringLiteral("parete a")); // typed: not exactly a stored name
+    fixture::controlloDi<QAction>(w, "Elimina")->trigger();
+    EXPECT_EQ(griglia->rowCount(), 2);
     EXPECT_TRUE(page.baseOffers("Parete A"));
     // Browsing: neither the button nor the pop-up item picks.
     const QString base = page.baseNameShown();
-    pick(w.DBGrid1, "Parete A");
-    w.seleziona->trigger();
-    w.Command2->click();
+    pick(griglia, "Parete A");
+    fixture::controlloDi<QAction>(w, "seleziona")->trigger();
+    fixture::controlloDi<QPushButton>(w, "Command2")->click();
     EXPECT_EQ(page.baseNameShown(), base);
     EXPECT_NE(f.form7(), nullptr);
     int popups = 0;
+    auto* menuRisultati = fixture::controlloDi<QMenu>(w, "menuDBrisultati");
     services->onPopupMenu = [&](QMenu& menu, const QPoint&) {
-        EXPECT_EQ(&menu, w.menuDBrisultati);
+        EXPECT_EQ(&menu, menuRisultati);
         ++popups;
     };
-    Q_EMIT w.DBGrid1->cellDoubleClicked(0, 0);
+    Q_EMIT griglia->cellDoubleClicked(0, 0);
     EXPECT_EQ(popups, 1);
-    w.Command1->click();
+    fixture::controlloDi<QPushButton>(w, "Command1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form7(), nullptr);
     EXPECT_TRUE(f.isEnabled());
@@ -346,12 +356,12 @@ TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
     modal = [&](QDialog& d) {
         auto& w = static_cast<Form7&>(d);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("3° componente"));
-        EXPECT_FALSE(w.Option1[0]->isEnabled());
-        EXPECT_FALSE(w.Option1[1]->isEnabled());
-        EXPECT_TRUE(w.Option1[1]->isChecked());
-        EXPECT_TRUE(w.Command2->isEnabled());
-        pick(w.DBGrid1, "Parete A");
-        w.Command2->click();
+        EXPECT_FALSE(fixture::controlloDi<QRadioButton>(w, "Option1", 0)->isEnabled());
+        EXPECT_FALSE(fixture::controlloDi<QRadioButton>(w, "Option1", 1)->isEnabled());
+        EXPECT_TRUE(fixture::controlloDi<QRadioButton>(w, "Option1", 1)->isChecked());
+        EXPECT_TRUE(fixture::controlloDi<QPushButton>(w, "Command2")->isEnabled());
+        pick(fixture::controlloDi<QTableWidget>(w, "DBGrid1"), "Parete A");
+        fixture::controlloDi<QPushButton>(w, "Command2")->click();
     };
     page.clickComponentStored(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -377,8 +387,8 @@ TEST_F(BrowsersTest, StoredResultsBasePickNeedsAnEntryAndDecidesByItsSetUp) {
     Form7* w = f.form7();
     // A translated caption does not change where the pick goes.
     w->setWindowTitle(QStringLiteral("Opaque part"));
-    pick(w->DBGrid1, "Parete B");
-    w->Command2->click();
+    pick(fixture::controlloDi<QTableWidget>(*w, "DBGrid1"), "Parete B");
+    fixture::controlloDi<QPushButton>(*w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(page.baseNameShown(), "Parete B");
@@ -387,8 +397,8 @@ TEST_F(BrowsersTest, StoredResultsBasePickNeedsAnEntryAndDecidesByItsSetUp) {
     page.typeBaseName(QStringLiteral("prima"));
     f.st.ProgettoSalvato = true;
     page.clickBaseStored();
-    pick(f.form7()->DBGrid1, "Parete A");
-    f.form7()->seleziona->trigger();
+    pick(fixture::controlloDi<QTableWidget>(*f.form7(), "DBGrid1"), "Parete A");
+    fixture::controlloDi<QAction>(*f.form7(), "seleziona")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(page.baseNameShown(), "prima");

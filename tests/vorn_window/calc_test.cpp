@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
@@ -194,7 +195,11 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
 
     services->onModal = [this](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
-        dlg.Text1->setText(QStringLiteral("0"));
+        auto* larghezza = dlg.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* altezza = dlg.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        ASSERT_NE(larghezza, nullptr);
+        ASSERT_NE(altezza, nullptr);
+        larghezza->setText(QStringLiteral("0"));
         boxes.clear();
         dlg.Command1_Click(); // refused: stays open and says which box and why
         EXPECT_FALSE(dlg.result() == QDialog::Accepted);
@@ -203,14 +208,14 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
         EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Larghezza (m): 0 "))) << boxes[0].toStdString();
         EXPECT_TRUE(boxes[0].contains(ui::rangeText(kLatoElemento))) << boxes[0].toStdString();
         boxes.clear();
-        dlg.Text1->setText(QStringLiteral("-2"));
+        larghezza->setText(QStringLiteral("-2"));
         dlg.Command1_Click();
         ASSERT_EQ(boxes.size(), 1); // a negative side was taken before
         EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Larghezza (m): -2 "))) << boxes[0].toStdString();
-        EXPECT_EQ(dlg.focusWidget(), dlg.Text1);
+        EXPECT_EQ(dlg.focusWidget(), larghezza);
         boxes.clear();
-        dlg.Text1->setText(QStringLiteral("4"));
-        dlg.Text2->setText(QStringLiteral("2.5"));
+        larghezza->setText(QStringLiteral("4"));
+        altezza->setText(QStringLiteral("2.5"));
         dlg.Command1_Click();
     };
     f.Toolbar1_ButtonClick(15);

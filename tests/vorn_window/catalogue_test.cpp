@@ -2,6 +2,7 @@
 // tables once, every pick reads memory, the material editor's change reaches
 // the next pick, and a table that cannot be read is reported to the user.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "vorn/window/form1.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -113,7 +115,7 @@ TEST_F(Catalogue, TheEditorsChangeReachesTheNextPickWithoutAnotherRead) {
     w.CommandModifica_Click();
     Form5* e = w.Form5_();
     ASSERT_NE(e, nullptr);
-    e->Text3->setText(QStringLiteral("15"));
+    fixture::controlloDi<QLineEdit>(*e, "Text3")->setText(QStringLiteral("15"));
     e->Command1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();

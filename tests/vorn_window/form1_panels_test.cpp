@@ -1,6 +1,7 @@
 // Form1 offscreen: keyword filters, drops from the material tree, composite
 // components, the base-element switch, SEA leaves and cavity, menus and exit.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "vorn/window/form2.h"
@@ -23,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -663,8 +666,8 @@ TEST_F(PanelsTest, ChooserButtonsNameTheirSlot) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->tabellaLegata(),
                   materiali::tabella(*materiali::famigliaDelSlot(f.st.DestinazioneMateriale)));
-        EXPECT_FALSE(w->Option1[0]->isEnabled());
-        EXPECT_TRUE(w->CmdSeleziona->isEnabled());
+        EXPECT_FALSE(fixture::controlloDi<QRadioButton>(*w, "Option1", 0)->isEnabled());
+        EXPECT_TRUE(fixture::controlloDi<QPushButton>(*w, "CmdSeleziona")->isEnabled());
     }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 
 #include "platform/ui/mnemonics.h"
 
@@ -44,9 +46,13 @@ protected:
         form = makeForm1(services);
         services->onLoader = [this](FormLoaderIniziale& loader) {
             loader.runActivation();
-            progress = loader.ProgressBarCaricamento->value();
-            progressMax = loader.ProgressBarCaricamento->maximum();
-            versionLabel = loader.LabelVersione->text();
+            const auto* bar = loader.findChild<QProgressBar*>(QStringLiteral("ProgressBarCaricamento"));
+            ASSERT_NE(bar, nullptr);
+            progress = bar->value();
+            progressMax = bar->maximum();
+            const auto* versione = loader.findChild<QLabel*>(QStringLiteral("LabelVersione"));
+            ASSERT_NE(versione, nullptr);
+            versionLabel = versione->text();
             screenshot(&loader, QStringLiteral("loader.png"));
         };
         form->Form_Load();

@@ -11,6 +11,7 @@
 
 #include "platform/ui/numbers.h"
 
+#include <QLineEdit>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -330,7 +331,9 @@ TEST_F(InputsTest, WalkOfTheDimensionsDialog) {
                 FormDimensioniElemento dlg(f.st.Messaggi, QString::fromLatin1(tipo), &f);
                 QStringList passati;
                 dlg.onAccept = [&passati](const QString& l, const QString& a) { passati << l << a; };
-                QLineEdit* box = b == 0 ? dlg.Text1 : dlg.Text2;
+                auto* box =
+                    dlg.findChild<QLineEdit*>(b == 0 ? QStringLiteral("Text1") : QStringLiteral("Text2"));
+                ASSERT_NE(box, nullptr);
                 test_support::typeKeys(box, value);
                 const QString shown = box->text();
                 boxes.clear();

@@ -2,6 +2,7 @@
 // picking a material into a layer row, adding, modifying and deleting with the
 // element window's lists, keyword lists and tree kept current.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "tests/support/typing.h"
@@ -14,13 +15,20 @@
 
 #include "common/zumarocommonmodule.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +40,27 @@
 using namespace vorn::window;
 
 namespace {
+
+// The windows' controls by their design names.
+QLineEdit* casella(const QWidget& w, std::string_view nome, int indice = -1) {
+    return fixture::controlloDi<QLineEdit>(w, nome, indice);
+}
+QLabel* etichetta(const QWidget& w, std::string_view nome) {
+    return fixture::controlloDi<QLabel>(w, nome);
+}
+QTableView* griglia(const QWidget& w) {
+    return fixture::controlloDi<QTableView>(w, "DataGrid1");
+}
+QRadioButton* opzione(const QWidget& w, int indice) {
+    return fixture::controlloDi<QRadioButton>(w, "Option1", indice);
+}
+// The fibrous editor's 19 absorption boxes, band by band.
+std::vector<QLineEdit*> caselleAlfa(const QWidget& e) {
+    std::vector<QLineEdit*> v;
+    for (int i = 0; i < 19; ++i)
+        v.push_back(casella(e, "TextAlfa", i));
+    return v;
+}
 
 QStringList items(const QComboBox* c) {
     QStringList l;
@@ -73,19 +102,19 @@ TEST_F(MaterialWindow, LayerButtonLocatesTheRowMaterialAndSelezionaCopiesAnother
     fixture::Form1Page(f).layerMaterialBox(2, 3)->setText(QStringLiteral("Mattone pieno"));
     Form2& w = open(&Form1::Command7_Click, 3);
     EXPECT_EQ(f.st.DestinazioneMateriale, QStringLiteral("Parete 2"));
-    EXPECT_EQ(w.Text3->text(), QStringLiteral("3"));
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Mattone pieno"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("120"));
-    EXPECT_EQ(w.DataGrid1->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(casella(w, "Text3")->text(), QStringLiteral("3"));
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(casella(w, "Text2")->text(), QStringLiteral("120"));
+    EXPECT_EQ(griglia(w)->selectionModel()->selectedRows().size(), 1);
     // Rows sorted by name.
-    EXPECT_EQ(w.DataGrid1->model()->index(0, 0).data().toString(), QStringLiteral("Blocco senza chiave"));
+    EXPECT_EQ(griglia(w)->model()->index(0, 0).data().toString(), QStringLiteral("Blocco senza chiave"));
     fixture::screenshot(&w, QStringLiteral("form2_materiali.png"));
 
     w.LocateRowInTheGrid(QStringLiteral("calcestruzzo"));
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Calcestruzzo"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("200"));
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Calcestruzzo"));
+    EXPECT_EQ(casella(w, "Text2")->text(), QStringLiteral("200"));
     const int before = form->calcoloSpessoreRuns;
-    w.CmdSeleziona->click();
+    fixture::controlloDi<QPushButton>(w, "CmdSeleziona")->click();
     settle();
     EXPECT_EQ(f.form2IfLoaded(), nullptr);
     const StratoMateriale& r = f.st.sets.StratiParete2.row(4);
@@ -107,7 +136,7 @@ TEST_F(MaterialWindow, SelectionIntoTheCavityAndSeaRows) {
     Form2& w = open(&Form1::CommandMatFibraIntercSEA_Click, 1);
     EXPECT_EQ(w.tabellaLegata(), QStringLiteral("Modulo_A2"));
     w.LocateRowInTheGrid(QStringLiteral("Fibra di poliestere"));
-    EXPECT_EQ(w.Text2->text(), QStringLiteral("50"));
+    EXPECT_EQ(casella(w, "Text2")->text(), QStringLiteral("50"));
     w.CmdSeleziona_Click();
     settle();
     const StratoFibrosoSEA& s = f.st.sets.StratiFibraIntercSEA.row(2);
@@ -117,7 +146,7 @@ TEST_F(MaterialWindow, SelectionIntoTheCavityAndSeaRows) {
     // Resilient row.
     Form2& r = open(&Form1::Command9_Click, 0);
     EXPECT_EQ(r.tabellaLegata(), QStringLiteral("Modulo_A3"));
-    EXPECT_TRUE(r.Option1[1]->isChecked());
+    EXPECT_TRUE(opzione(r, 1)->isChecked());
     r.LocateRowInTheGrid(QStringLiteral("Sughero"));
     r.CmdSeleziona_Click();
     settle();
@@ -176,7 +205,7 @@ TEST_F(MaterialWindow, EachSlotTakesAPickInItsLastRowAndNothingPastIt) {
         Form2* w = f.form2();
         w->apriPerSlot();
         w->LocateRowInTheGrid(nome);
-        w->Text3->setText(QString::number(r));
+        casella(*w, "Text3")->setText(QString::number(r));
         w->CmdSeleziona_Click();
         settle();
     };
@@ -206,7 +235,7 @@ TEST_F(MaterialWindow, SelezionaOfAMissingMaterialIsRefusedAndTheRowStays) {
     Form2& w = open(&Form1::Command1_Click, 0);
     const QString name = fixture::Form1Page(f).layerMaterialBox(1, 0)->text();
     const double density = f.st.sets.StratiParete1.row(1).Densita;
-    w.Text1->setText(QStringLiteral("Materiale che non c'è"));
+    casella(w, "Text1")->setText(QStringLiteral("Materiale che non c'è"));
     w.CmdSeleziona_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1);
@@ -224,20 +253,20 @@ TEST_F(MaterialWindow, SelezionaOfAMissingMaterialIsRefusedAndTheRowStays) {
 // Fault mended: the search pasted the name into a LIKE criterion.
 TEST_F(MaterialWindow, LocateIsAnExactSearch) {
     Form2& w = menu();
-    EXPECT_FALSE(w.CmdSeleziona->isEnabled());
-    EXPECT_EQ(w.seleziona->text(), form->st.Messaggi(328));
-    EXPECT_TRUE(w.Option1[0]->isEnabled());
+    EXPECT_FALSE(fixture::controlloDi<QPushButton>(w, "CmdSeleziona")->isEnabled());
+    EXPECT_EQ(fixture::controlloDi<QAction>(w, "seleziona")->text(), form->st.Messaggi(328));
+    EXPECT_TRUE(opzione(w, 0)->isEnabled());
     w.LocateRowInTheGrid(QStringLiteral("Calcestruzzo"));
     for (const char* hostile : {"%", "Calc%", "C_lcestruzzo", "Ro' OR '1'='1", ""}) {
         w.LocateRowInTheGrid(QString::fromUtf8(hostile));
-        EXPECT_TRUE(w.DataGrid1->selectionModel()->selectedRows().isEmpty()) << hostile;
+        EXPECT_TRUE(griglia(w)->selectionModel()->selectedRows().isEmpty()) << hostile;
     }
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Calcestruzzo")); // no row change: the text stays
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Calcestruzzo")); // no row change: the text stays
     // The options switch the table and the slot.
-    w.Option1[1]->click();
+    opzione(w, 1)->click();
     EXPECT_EQ(w.tabellaLegata(), QStringLiteral("Modulo_A3"));
     EXPECT_EQ(form->st.DestinazioneMateriale, QStringLiteral("Mat. resiliente"));
-    w.Option1[2]->click();
+    opzione(w, 2)->click();
     EXPECT_EQ(form->st.DestinazioneMateriale, QStringLiteral("Intercapedine"));
 }
 
@@ -248,33 +277,33 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     Form5* e = w.Form5_();
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(e->Text8->text(), QStringLiteral("0,01"));
-    EXPECT_EQ(e->Text10->text(), QStringLiteral("generale"));
-    e->Text1->setText(QStringLiteral("Gasbeton  "));
-    e->Text2->setText(QStringLiteral("Calcestruzzo aerato\nseconda riga"));
-    e->Text10->setText(QStringLiteral("blocchi"));
-    e->Text3->setText(QStringLiteral("200"));
-    e->Text4->setText(QStringLiteral("1800"));
+    EXPECT_EQ(casella(*e, "Text8")->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(casella(*e, "Text10")->text(), QStringLiteral("generale"));
+    casella(*e, "Text1")->setText(QStringLiteral("Gasbeton  "));
+    casella(*e, "Text2")->setText(QStringLiteral("Calcestruzzo aerato\nseconda riga"));
+    casella(*e, "Text10")->setText(QStringLiteral("blocchi"));
+    casella(*e, "Text3")->setText(QStringLiteral("200"));
+    casella(*e, "Text4")->setText(QStringLiteral("1800"));
     e->Text3_LostFocus();
-    EXPECT_EQ(e->Text5->text(), QStringLiteral("360,00"));
-    e->Text6->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(casella(*e, "Text5")->text(), QStringLiteral("360,00"));
+    casella(*e, "Text6")->setText(QStringLiteral("2.5"));
     // A sign and a separator reach the box, a letter is refused where it is typed
     // (fault mended: the sign was dropped, "-0,3" became "0,3" without a word);
     // OK then refuses the negative ratio by the box's name.
-    e->Text9->setFocus();
+    casella(*e, "Text9")->setFocus();
     for (const char* key : {"-", "E", "a", "0", ",", "3"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
-        QApplication::sendEvent(e->Text9, &press);
+        QApplication::sendEvent(casella(*e, "Text9"), &press);
     }
-    EXPECT_EQ(e->Text9->text(), QStringLiteral("-0,3"));
-    EXPECT_TRUE(test_support::keyRefusedVisibly(e->Text9));
+    EXPECT_EQ(casella(*e, "Text9")->text(), QStringLiteral("-0,3"));
+    EXPECT_TRUE(test_support::keyRefusedVisibly(casella(*e, "Text9")));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(e->Label9->text()) + QStringLiteral(": -0,3")))
+    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(etichetta(*e, "Label9")->text()) + QStringLiteral(": -0,3")))
         << boxes[0].toStdString();
     EXPECT_EQ(w.Form5_(), e);
     boxes.clear();
-    e->Text9->setText(QStringLiteral("0,3"));
+    casella(*e, "Text9")->setText(QStringLiteral("0,3"));
     fixture::screenshot(e, QStringLiteral("form5_materiale.png"));
     e->Command1_Click();
     settle();
@@ -291,27 +320,29 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSGasbeton")), nullptr);
     // Back on the material window, on the new material.
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Gasbeton"));
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Gasbeton"));
 
     // The same name in other letters is refused, the editor stays with its input.
     w.Command3_Click();
     e = w.Form5_();
-    e->Text1->setText(QStringLiteral("GASBETON"));
-    for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6})
+    casella(*e, "Text1")->setText(QStringLiteral("GASBETON"));
+    for (QLineEdit* b :
+         {casella(*e, "Text3"), casella(*e, "Text4"), casella(*e, "Text5"), casella(*e, "Text6")})
         b->setText(QStringLiteral("1"));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(354));
     EXPECT_EQ(w.Form5_(), e);
     // A blank-only name is no name.
-    e->Text1->setText(QStringLiteral("   "));
+    casella(*e, "Text1")->setText(QStringLiteral("   "));
     e->Command1_Click();
     EXPECT_EQ(boxes.last(), f.st.Messaggi(347));
     // A required value missing: the box named.
-    e->Text1->setText(QStringLiteral("Altro"));
-    e->Text4->clear();
+    casella(*e, "Text1")->setText(QStringLiteral("Altro"));
+    casella(*e, "Text4")->clear();
     e->Command1_Click();
-    EXPECT_TRUE(boxes.last().startsWith(ui::boxName(e->Label4->text()) + u':')) << boxes.last().toStdString();
+    EXPECT_TRUE(boxes.last().startsWith(ui::boxName(etichetta(*e, "Label4")->text()) + u':'))
+        << boxes.last().toStdString();
     e->Command2_Click();
     settle();
     EXPECT_TRUE(w.isVisible());
@@ -325,14 +356,14 @@ TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
     w.CommandModifica_Click();
     Form5* e = w.Form5_();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->Text1->text(), QStringLiteral("Cartongesso"));
-    EXPECT_EQ(e->Text3->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(casella(*e, "Text1")->text(), QStringLiteral("Cartongesso"));
+    EXPECT_EQ(casella(*e, "Text3")->text(), QStringLiteral("12,5"));
     // A rename onto another material's name is refused.
-    e->Text1->setText(QStringLiteral("intonaco"));
+    casella(*e, "Text1")->setText(QStringLiteral("intonaco"));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(354));
-    e->Text1->setText(QStringLiteral("Lastra in gesso"));
+    casella(*e, "Text1")->setText(QStringLiteral("Lastra in gesso"));
     e->Command1_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
@@ -345,7 +376,7 @@ TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
     EXPECT_EQ(fixture::Form1Page(f).layerMaterialBox(1, 2)->text(), QStringLiteral("Lastra in gesso"));
     EXPECT_EQ(f.formSceltaMateriali()->node(QStringLiteral("MSCartongesso")), nullptr);
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MSLastra in gesso")), nullptr);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Lastra in gesso"));
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Lastra in gesso"));
 }
 
 // Fault mended: the lists were cleaned before the record was found.
@@ -353,7 +384,7 @@ TEST_F(MaterialWindow, DeleteFindsFirstThenCleansListsAndTree) {
     Form1& f = *form;
     fixture::Form1Page(f).layerMaterialBox(1, 1)->setText(QStringLiteral("Intonaco"));
     Form2& w = menu();
-    w.Text1->setText(QStringLiteral("Nessun materiale"));
+    casella(w, "Text1")->setText(QStringLiteral("Nessun materiale"));
     const QStringList before = items(fixture::Form1Page(f).layerMaterialBox(1, 0));
     answer = ui::MsgResult::Yes;
     w.Command4_Click();
@@ -384,27 +415,28 @@ TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
     w.Command3_Click();
     Form6* e = w.Form6_();
     ASSERT_NE(e, nullptr);
-    EXPECT_FALSE(e->SSTab1->isTabVisible(1));
-    EXPECT_TRUE(e->Text1->text().isEmpty());
+    EXPECT_FALSE(fixture::controlloDi<QTabWidget>(*e, "SSTab1")->isTabVisible(1));
+    EXPECT_TRUE(casella(*e, "Text1")->text().isEmpty());
     EXPECT_EQ(e->windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(327));
-    e->Text1->setText(QStringLiteral("Feltro"));
-    e->Text8->setText(QStringLiteral("feltri"));
-    e->Text4->setText(QStringLiteral("0"));
+    casella(*e, "Text1")->setText(QStringLiteral("Feltro"));
+    casella(*e, "Text8")->setText(QStringLiteral("feltri"));
+    casella(*e, "Text4")->setText(QStringLiteral("0"));
     e->Text4_LostFocus();
-    EXPECT_EQ(e->Text3->text(), QStringLiteral("1659,6"));
-    EXPECT_EQ(e->Text5->text(), QStringLiteral("652"));
+    EXPECT_EQ(casella(*e, "Text3")->text(), QStringLiteral("1659,6"));
+    EXPECT_EQ(casella(*e, "Text5")->text(), QStringLiteral("652"));
     fixture::screenshot(e, QStringLiteral("form6_resiliente.png"));
     e->Command1_Click(); // no thickness: the box named
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(e->Label6->text()) + u':')) << boxes[0].toStdString();
-    e->Text6->setText(QStringLiteral("10"));
+    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(etichetta(*e, "Label6")->text()) + u':'))
+        << boxes[0].toStdString();
+    casella(*e, "Text6")->setText(QStringLiteral("10"));
     e->Command1_Click();
     settle();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
     EXPECT_TRUE(fixture::Form1Page(f).resilientKeywords().contains(QStringLiteral("feltri")));
     EXPECT_TRUE(items(fixture::Form1Page(f).layerMaterialBox(3, 5)).contains(QStringLiteral("Feltro")));
     EXPECT_NE(f.formSceltaMateriali()->node(QStringLiteral("MRFeltro")), nullptr);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Feltro"));
+    EXPECT_EQ(casella(w, "Text1")->text(), QStringLiteral("Feltro"));
 }
 
 TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
@@ -415,8 +447,8 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     w.CommandModifica_Click();
     Form6* e = w.Form6_();
     ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->TextAlfa[3]->text().isEmpty()); // the Null band
-    EXPECT_EQ(e->TextAlfa[4]->text(), QStringLiteral("0,7"));
+    EXPECT_TRUE(casella(*e, "TextAlfa", 3)->text().isEmpty()); // the Null band
+    EXPECT_EQ(casella(*e, "TextAlfa", 4)->text(), QStringLiteral("0,7"));
     e->Command2_Click();
     settle();
 
@@ -424,27 +456,27 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     w.CommandModifica_Click();
     e = w.Form6_();
     ASSERT_NE(e, nullptr);
-    EXPECT_FALSE(e->SSTab1->isTabVisible(0));
-    EXPECT_TRUE(e->Option1[0]->isChecked());
-    EXPECT_TRUE(e->Text14->isEnabled());
-    EXPECT_FALSE(e->Text11->isEnabled());
-    EXPECT_EQ(e->Text11->text(), QStringLiteral("0"));
-    EXPECT_EQ(e->TextAlfa[0]->text(), QStringLiteral("0,3"));
-    EXPECT_EQ(e->TextAlfa[4]->text(), QStringLiteral("0,8"));
+    EXPECT_FALSE(fixture::controlloDi<QTabWidget>(*e, "SSTab1")->isTabVisible(0));
+    EXPECT_TRUE(opzione(*e, 0)->isChecked());
+    EXPECT_TRUE(casella(*e, "Text14")->isEnabled());
+    EXPECT_FALSE(casella(*e, "Text11")->isEnabled());
+    EXPECT_EQ(casella(*e, "Text11")->text(), QStringLiteral("0"));
+    EXPECT_EQ(casella(*e, "TextAlfa", 0)->text(), QStringLiteral("0,3"));
+    EXPECT_EQ(casella(*e, "TextAlfa", 4)->text(), QStringLiteral("0,8"));
     EXPECT_EQ(e->immagineMostrata(), QStringLiteral("senza.jpg"));
     EXPECT_EQ(e->windowTitle(), f.st.Messaggi(323));
     fixture::screenshot(e, QStringLiteral("form6_fibroso.png"));
     // 18 coefficients and one emptied: refused on that band, by its name.
-    e->TextAlfa[3]->clear();
+    casella(*e, "TextAlfa", 3)->clear();
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Alfa 200 Hz:"))) << boxes[0].toStdString();
     answer = ui::MsgResult::Yes;
     e->CommandAlfa_Click();
-    for (auto* a : e->TextAlfa)
+    for (auto* a : caselleAlfa(*e))
         EXPECT_TRUE(a->text().isEmpty());
     // Renamed and saved: the rename is applied (it was ignored before).
-    e->Text1->setText(QStringLiteral("Lana di roccia 40"));
+    casella(*e, "Text1")->setText(QStringLiteral("Lana di roccia 40"));
     e->Command1_Click();
     settle();
     const auto l =
@@ -459,14 +491,14 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     // A new fibrous material opens with the design values, not absorbing.
     w.Command3_Click();
     e = w.Form6_();
-    EXPECT_EQ(e->Text10->text(), QStringLiteral("100"));
-    EXPECT_EQ(e->Text14->text(), QStringLiteral("4000"));
-    EXPECT_FALSE(e->Text14->isEnabled());
-    EXPECT_TRUE(e->Option1[1]->isChecked());
-    e->Option1[0]->click();
-    e->TextAlfa[2]->setText(QStringLiteral("0,5"));
-    e->Option1[1]->click();
-    EXPECT_EQ(e->TextAlfa[2]->text(), QStringLiteral("0,5")); // kept while disabled
+    EXPECT_EQ(casella(*e, "Text10")->text(), QStringLiteral("100"));
+    EXPECT_EQ(casella(*e, "Text14")->text(), QStringLiteral("4000"));
+    EXPECT_FALSE(casella(*e, "Text14")->isEnabled());
+    EXPECT_TRUE(opzione(*e, 1)->isChecked());
+    opzione(*e, 0)->click();
+    casella(*e, "TextAlfa", 2)->setText(QStringLiteral("0,5"));
+    opzione(*e, 1)->click();
+    EXPECT_EQ(casella(*e, "TextAlfa", 2)->text(), QStringLiteral("0,5")); // kept while disabled
     e->Command2_Click();
     settle();
 }
@@ -506,8 +538,8 @@ TEST_F(MaterialWindow, PictureIsABareNameInItsFolderAndAModifyKeepsIt) {
     Form6* e = w.Form6_();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->immagineMostrata(), QStringLiteral("Strati aggiuntivi orizzontali (DLw)/sughero.png"));
-    EXPECT_FALSE(e->Image1->pixmap().isNull());
-    e->Text2->setText(QStringLiteral("Sughero agglomerato espanso"));
+    EXPECT_FALSE(etichetta(*e, "Image1")->pixmap().isNull());
+    casella(*e, "Text2")->setText(QStringLiteral("Sughero agglomerato espanso"));
     e->Command1_Click();
     settle();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
@@ -534,48 +566,51 @@ TEST_F(MaterialWindow, WalkOfTheEditorsNumberBoxes) {
         finestra = &menu();
         finestra->Command3_Click();
         Form5* e = finestra->Form5_();
-        e->Text1->setText(nome(n));
+        casella(*e, "Text1")->setText(nome(n));
         const char* valori[] = {"100", "1000", "100", "5", "0,01", "0,3"};
         int i = 0;
-        for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6, e->Text8, e->Text9})
+        for (QLineEdit* b : {casella(*e, "Text3"), casella(*e, "Text4"), casella(*e, "Text5"),
+                             casella(*e, "Text6"), casella(*e, "Text8"), casella(*e, "Text9")})
             b->setText(QString::fromLatin1(valori[i++]));
         famiglia = materiali::Famiglia::Strutturale;
-        campo = {{e->Text3, col::Spessore},          {e->Text4, col::Densita},
-                 {e->Text5, col::MassaSuperficiale}, {e->Text6, col::ModuloYoung},
-                 {e->Text8, col::FattorePerdita},    {e->Text9, col::Poisson}};
+        campo = {{casella(*e, "Text3"), col::Spessore},          {casella(*e, "Text4"), col::Densita},
+                 {casella(*e, "Text5"), col::MassaSuperficiale}, {casella(*e, "Text6"), col::ModuloYoung},
+                 {casella(*e, "Text8"), col::FattorePerdita},    {casella(*e, "Text9"), col::Poisson}};
         return e;
     };
     auto resiliente = [&](int n) -> QWidget* {
         finestra = &open(&Form1::Command9_Click, 0);
         finestra->Command3_Click();
         Form6* e = finestra->Form6_();
-        e->Text1->setText(nome(n));
+        casella(*e, "Text1")->setText(nome(n));
         const char* valori[] = {"40", "25", "100", "8", "600"};
         int i = 0;
-        for (QLineEdit* b : {e->Text3, e->Text4, e->Text5, e->Text6, e->Text7})
+        for (QLineEdit* b : {casella(*e, "Text3"), casella(*e, "Text4"), casella(*e, "Text5"),
+                             casella(*e, "Text6"), casella(*e, "Text7")})
             b->setText(QString::fromLatin1(valori[i++]));
         famiglia = materiali::Famiglia::Resiliente;
-        campo = {{e->Text3, col::RigidezzaDinamica},
-                 {e->Text4, col::DeltaLnw},
-                 {e->Text5, col::FrequenzaRisonanza},
-                 {e->Text6, col::Spessore},
-                 {e->Text7, col::Densita}};
+        campo = {{casella(*e, "Text3"), col::RigidezzaDinamica},
+                 {casella(*e, "Text4"), col::DeltaLnw},
+                 {casella(*e, "Text5"), col::FrequenzaRisonanza},
+                 {casella(*e, "Text6"), col::Spessore},
+                 {casella(*e, "Text7"), col::Densita}};
         return e;
     };
     auto fibroso = [&](int n, bool assorbente) -> QWidget* {
         finestra = &open(&Form1::Command13_Click, 0);
         finestra->Command3_Click();
         Form6* e = finestra->Form6_();
-        e->Text1->setText(nome(n));
-        e->Option1[assorbente ? 0 : 1]->click();
-        for (QLineEdit* a : e->TextAlfa)
+        casella(*e, "Text1")->setText(nome(n));
+        opzione(*e, assorbente ? 0 : 1)->click();
+        for (QLineEdit* a : caselleAlfa(*e))
             a->setText(QStringLiteral("0,5"));
         famiglia = materiali::Famiglia::Fibrosa;
-        campo = {{e->Text10, col::Spessore},    {e->Text9, col::Densita},
-                 {e->Text11, col::ModuloYoung}, {e->Text12, col::FattorePerdita},
-                 {e->Text13, col::Poisson},     {e->Text14, col::ResistivitaFlusso}};
-        for (std::size_t i = 0; i < e->TextAlfa.size(); ++i)
-            campo[e->TextAlfa[i]] = QStringLiteral("Alfa%1").arg(i);
+        campo = {{casella(*e, "Text10"), col::Spessore},    {casella(*e, "Text9"), col::Densita},
+                 {casella(*e, "Text11"), col::ModuloYoung}, {casella(*e, "Text12"), col::FattorePerdita},
+                 {casella(*e, "Text13"), col::Poisson},     {casella(*e, "Text14"), col::ResistivitaFlusso}};
+        const std::vector<QLineEdit*> alfa = caselleAlfa(*e);
+        for (std::size_t i = 0; i < alfa.size(); ++i)
+            campo[alfa[i]] = QStringLiteral("Alfa%1").arg(i);
         return e;
     };
     const std::vector<std::pair<const char*, std::function<QWidget*(int)>>> editori{

@@ -14,9 +14,7 @@ void Form1::openMaterialChooser(const QString& slot, int /*family*/, ui::LegacyC
     w->apriPerSlot();
     w->show();
     w->raise();
-    w->Text3->setText(QString::number(index));
-    w->Text1->setText(row->text());
-    w->materiale_selezionato();
+    w->mostraMaterialeDellaRiga(index, row->text());
 }
 
 // Family options of the material window: 0 structural, 1 resilient, 2 fibrous.

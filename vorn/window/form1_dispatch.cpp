@@ -203,8 +203,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
         break;
     case 15: {
         FormDimensioniElemento dlg(st.Messaggi, st.TipoCalcoloElemento, this);
-        dlg.Text1->setText(Text1->text());
-        dlg.Text2->setText(Text2->text());
+        dlg.impostaDimensioni(Text1->text(), Text2->text());
         dlg.onKeyPress = [this] { st.ProgettoSalvato = false; };
         dlg.onAccept = [this](const QString& l, const QString& a) {
             const T t = kinds::tipoCalcolo(st.TipoCalcoloElemento);

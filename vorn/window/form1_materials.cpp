@@ -166,12 +166,7 @@ void Form1::DB_base_Click() {
     st.DestinazioneMateriale = QStringLiteral("menu");
     const bool loaded = form2_ != nullptr;
     Form2* w = form2();
-    for (auto* o : w->Option1)
-        o->setEnabled(true);
-    if (loaded) {
-        w->CmdSeleziona->setEnabled(false);
-        w->Option1_Click(w->Option1[1]->isChecked() ? 1 : w->Option1[2]->isChecked() ? 2 : 0);
-    }
+    w->apriDalMenu(loaded);
     w->show();
     w->raise();
     w->activateWindow();

@@ -87,11 +87,9 @@ void Form1::Form_Load() {
     FormLoaderIniziale loader(this);
     loader_ = &loader;
     loader.onActivate = [this, &loader] {
-        loader.LabelVersione->setText(
-            texts::loaderVersion(st.Messaggi, kVersionMajor, kVersionMinor, kVersionRevision));
-        loader.Label1->setText(st.Messaggi(riga::kCalcoloPrevisionaleElementiEdifici));
-        loader.LabelAvanzamento->setText(st.Messaggi(riga::kInizializzazioneDatabaseAttenderePrego));
-        loader.lblAvviso->setText(TestoAvviso());
+        loader.mostraTesti(texts::loaderVersion(st.Messaggi, kVersionMajor, kVersionMinor, kVersionRevision),
+                           st.Messaggi(riga::kCalcoloPrevisionaleElementiEdifici),
+                           st.Messaggi(riga::kInizializzazioneDatabaseAttenderePrego), TestoAvviso());
         QApplication::processEvents();
         CaricaDatabase();
     };
@@ -122,8 +120,7 @@ void Form1::CaricaDatabase() {
     const materiali::ModelloFamiglia strutturali = materiali::modelloFamiglia(A1);
     if (loader_) {
         const auto righe = A1.rows.size() + A2.rows.size() + A3.rows.size();
-        loader_->ProgressBarCaricamento->setMaximum(std::max(1, 2 * static_cast<int>(righe)));
-        loader_->ProgressBarCaricamento->setValue(1);
+        loader_->avviaBarra(std::max(1, 2 * static_cast<int>(righe)));
     }
     if (!loadStructuralMaterials(A1, strutturali, path))
         return;
@@ -141,8 +138,7 @@ void Form1::CaricaDatabase() {
 void Form1::showLoaderProgress(const QString& text) {
     if (!loader_)
         return;
-    loader_->LabelLoader->setText(text);
-    loader_->LabelLoader->repaint();
+    loader_->mostraAvanzamento(text);
 }
 
 void Form1::stepLoader(int steps) {

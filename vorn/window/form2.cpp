@@ -2,6 +2,7 @@
 #include "righe/vorn.h"
 
 #include "vorn/rules/material_store.h"
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form5.h"
 #include "vorn/window/form6.h"
@@ -60,7 +61,8 @@ Form2::Form2(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     const std::array<int, 3> x{120, 3720, 7440};
     const std::array<const char*, 3> design{"Elementi", "Mat. resiliente", "Intercapedine"};
     for (std::size_t i = 0; i < 3; ++i) {
-        Option1[i] = new QRadioButton(QString::fromUtf8(design[i]), this);
+        Option1[i] =
+            nomina(new QRadioButton(QString::fromUtf8(design[i]), this), "Option1", static_cast<int>(i));
         geometria(Option1[i], x[i], 120, 3375, 255);
         Option1[i]->setFont(bold);
         Option1[i]->setPalette(blu);
@@ -71,7 +73,7 @@ Form2::Form2(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     for (std::size_t i = 0; i < 3; ++i)
         ui::onClick(Option1[i], [this, i] { Option1_Click(static_cast<int>(i)); });
 
-    DataGrid1 = new QTableView(this);
+    DataGrid1 = nomina(new QTableView(this), "DataGrid1");
     geometria(DataGrid1, 120, 480, 10695, 5295);
     // Read-only in place: the window writes only through its editors and the delete.
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,11 +82,11 @@ Form2::Form2(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     DataGrid1->verticalHeader()->setDefaultSectionSize(DataGrid1->fontMetrics().height() + 6);
     model_ = new QSqlQueryModel(this);
 
-    Label1 = new QLabel(QStringLiteral("Materiale selezionato:"), this);
+    Label1 = nomina(new QLabel(QStringLiteral("Materiale selezionato:"), this), "Label1");
     geometria(Label1, 240, 5880, 6000, 240);
     Label1->setFont(bold);
     Label1->setPalette(blu);
-    Text1 = new QLineEdit(this);
+    Text1 = nomina(new QLineEdit(this), "Text1");
     geometria(Text1, 240, 6120, 10575, 765);
     Text1->setReadOnly(true);
     Text1->setFrame(false);
@@ -95,25 +97,25 @@ Form2::Form2(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     QPalette sfondo = blu;
     sfondo.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
     Text1->setPalette(sfondo);
-    Text2 = new QLineEdit(this);
+    Text2 = nomina(new QLineEdit(this), "Text2");
     Text2->hide();
-    Text3 = new QLineEdit(this);
+    Text3 = nomina(new QLineEdit(this), "Text3");
     Text3->hide();
 
-    auto bottone = [this, &normal](const char* testo, int x0, int w, auto handler) {
-        auto* b = new QPushButton(QString::fromUtf8(testo), this);
+    auto bottone = [this, &normal](const char* nome, const char* testo, int x0, int w, auto handler) {
+        auto* b = nomina(new QPushButton(QString::fromUtf8(testo), this), nome);
         geometria(b, x0, 7080, w, 375);
         b->setFont(normal);
         ui::onClick(b, [this, handler] { (this->*handler)(); });
         return b;
     };
-    Command3 = bottone("Nuovo materiale", 240, 1695, &Form2::Command3_Click);
-    CommandModifica = bottone("Modifica", 2160, 1095, &Form2::CommandModifica_Click);
-    Command4 = bottone("Cancella", 3480, 1095, &Form2::Command4_Click);
-    CmdSeleziona = bottone("Seleziona", 8280, 1095, &Form2::CmdSeleziona_Click);
-    Command1 = bottone("Annulla", 9600, 1215, &Form2::Command1_Click);
-    Menumateriali = new QMenu(this);
-    seleziona = Menumateriali->addAction(QStringLiteral("Seleziona"));
+    Command3 = bottone("Command3", "Nuovo materiale", 240, 1695, &Form2::Command3_Click);
+    CommandModifica = bottone("CommandModifica", "Modifica", 2160, 1095, &Form2::CommandModifica_Click);
+    Command4 = bottone("Command4", "Cancella", 3480, 1095, &Form2::Command4_Click);
+    CmdSeleziona = bottone("CmdSeleziona", "Seleziona", 8280, 1095, &Form2::CmdSeleziona_Click);
+    Command1 = bottone("Command1", "Annulla", 9600, 1215, &Form2::Command1_Click);
+    Menumateriali = nomina(new QMenu(this), "Menumateriali");
+    seleziona = nomina(Menumateriali->addAction(QStringLiteral("Seleziona")), "seleziona");
     connect(seleziona, &QAction::triggered, this, [this] { CmdSeleziona_Click(); });
     DataGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DataGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -184,6 +186,26 @@ void Form2::apriPerSlot() {
     // The grid always shows the table of the slot the window now serves.
     if (tabella_ != tabella(*fam) || righe() == 0)
         BindGrid(tabella(*fam));
+}
+
+void Form2::apriDalMenu(bool giaAperta) {
+    for (auto* o : Option1)
+        o->setEnabled(true);
+    // A window just loaded bound its option's table and turned "Seleziona" off in Form_Load.
+    if (giaAperta) {
+        CmdSeleziona->setEnabled(false);
+        Option1_Click(Option1[1]->isChecked() ? 1 : Option1[2]->isChecked() ? 2 : 0);
+    }
+}
+
+void Form2::mostraMaterialeDellaRiga(int riga, const QString& materiale) {
+    Text3->setText(QString::number(riga));
+    Text1->setText(materiale);
+    materiale_selezionato();
+}
+
+QString Form2::materialeMostrato() const {
+    return Text1->text();
 }
 
 int Form2::righe() const {
@@ -351,13 +373,13 @@ void Form2::Command3_Click() {
         form5_ = new Form5(*this);
         form5_->prepara(Azione::Nuovo, nullptr);
         form5_->show();
-        form5_->Text1->setFocus();
+        form5_->fuocoSulNome();
     } else {
         delete form6_;
         form6_ = new Form6(*this, *fam);
         form6_->prepara(Azione::Nuovo, nullptr);
         form6_->show();
-        form6_->Text1->setFocus();
+        form6_->fuocoSulNome();
     }
 }
 

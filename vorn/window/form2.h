@@ -40,6 +40,13 @@ public:
     // The window as a "..." button of a layer row leaves it: the slot's table,
     // its option selected and the options disabled, "Seleziona" enabled.
     void apriPerSlot();
+    // The window from the menu: browsing and editing only, the options choose the
+    // table. One already open (`giaAperta`) binds the table of its option again.
+    void apriDalMenu(bool giaAperta);
+    // The window on layer row `riga` of the slot, whose material box shows `materiale`.
+    void mostraMaterialeDellaRiga(int riga, const QString& materiale);
+    // The material of the current row, as the window shows it.
+    [[nodiscard]] QString materialeMostrato() const;
 
     void BindGrid(const QString& table);
     void ClearGridDataSource();
@@ -63,6 +70,12 @@ public:
     [[nodiscard]] int righe() const;
     [[nodiscard]] QString tabellaLegata() const { return tabella_; }
 
+    // "Nuovo" or "Modifica": what the open editor's OK does.
+    QString AzioneMateriale;
+    // The record as read when "Modifica" opened its editor: the save writes only over that.
+    QVariantList MaterialeLetto;
+
+private:
     std::array<QRadioButton*, 3> Option1{};
     QTableView* DataGrid1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -78,12 +91,6 @@ public:
     QMenu* Menumateriali = nullptr;
     QAction* seleziona = nullptr;
 
-    // "Nuovo" or "Modifica": what the open editor's OK does.
-    QString AzioneMateriale;
-    // The record as read when "Modifica" opened its editor: the save writes only over that.
-    QVariantList MaterialeLetto;
-
-private:
     void ImpostaTesti();
     // Ends the window: hidden, then deleted by the main window.
     void unload();

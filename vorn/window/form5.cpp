@@ -1,6 +1,7 @@
 #include "vorn/window/form5.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_editor_common.h"
@@ -65,6 +66,14 @@ Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window),
     Text7->setEnabled(false);
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
     Command2 = new QPushButton(QStringLiteral("Annulla"), this);
+    for (auto [w, nome] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Label1, "Label1"},   {Text1, "Text1"},       {Label2, "Label2"},    {Text2, "Text2"},
+             {Label10, "Label10"}, {Text10, "Text10"},     {Label11, "Label11"},  {Label3, "Label3"},
+             {Text3, "Text3"},     {Label4, "Label4"},     {Text4, "Text4"},      {Label5, "Label5"},
+             {Text5, "Text5"},     {Label6, "Label6"},     {Text6, "Text6"},      {Label8, "Label8"},
+             {Text8, "Text8"},     {Label9, "Label9"},     {Text9, "Text9"},      {Label7, "Label7"},
+             {Text7, "Text7"},     {Command1, "Command1"}, {Command2, "Command2"}})
+        nomina(w, nome);
 
     auto* layout = new QVBoxLayout(this);
     for (auto [l, e] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label10, Text10}}) {
@@ -73,7 +82,7 @@ Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window),
     }
     layout->addSpacing(6);
     layout->addWidget(Label11);
-    auto* Frame1 = new QGroupBox(this);
+    auto* Frame1 = nomina(new QGroupBox(this), "Frame1");
     addLabelledRows(new QGridLayout(Frame1), 0,
                     {{Label3, Text3},
                      {Label4, Text4},
@@ -96,6 +105,10 @@ Form5::Form5(Form2& owner) : QWidget(owner.principale().finestra(), Qt::Window),
     ImpostaTesti();
     setFixedWidth(twips(6255));
     setFixedHeight(sizeHint().height());
+}
+
+void Form5::fuocoSulNome() {
+    Text1->setFocus();
 }
 
 void Form5::ImpostaTesti() {

@@ -21,6 +21,8 @@ public:
 
     // Fills the boxes for a new material or from `record` (Modifica).
     void prepara(materiali::Azione azione, const DbRecord* record);
+    // The name box takes the focus, for a new material's first key.
+    void fuocoSulNome();
 
     void Text3_LostFocus() { relazione(0); }
     void Text4_LostFocus() { relazione(1); }
@@ -28,15 +30,15 @@ public:
     void Command1_Click(); // OK
     void Command2_Click(); // Annulla
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLineEdit *Text1, *Text2, *Text10, *Text3, *Text4, *Text5, *Text6, *Text8, *Text9, *Text7;
     QLabel *Label1, *Label2, *Label10, *Label11, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9,
         *Label7;
     QPushButton *Command1, *Command2;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void ImpostaTesti();
     void relazione(int lasciata);
     [[nodiscard]] QLineEdit* casella(int numero) const;

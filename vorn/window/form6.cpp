@@ -1,6 +1,7 @@
 #include "vorn/window/form6.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form2.h"
 #include "vorn/window/material_editor_common.h"
@@ -44,6 +45,7 @@ Form6::Form6(Form2& owner, Famiglia famiglia)
     SSTab1->addTab(buildFibrousTab(bold), QStringLiteral("Intercapedine"));
     layOutWindow();
     connectControls();
+    nominaControlli();
 
     ModuleSSTabColor::SetTabStyle(SSTab1, 0);
     ModuleSSTabColor::SetTabSolidColor(SSTab1, 15527148);
@@ -200,6 +202,45 @@ void Form6::connectControls() {
     ui::onClick(CommandAlfa, [this] { CommandAlfa_Click(); });
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
+}
+
+void Form6::nominaControlli() {
+    for (auto [w, nome] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Label1, "Label1"},       {Text1, "Text1"},
+             {Label2, "Label2"},       {Text2, "Text2"},
+             {Label22_2, "Label22_2"}, {Text8, "Text8"},
+             {Image1, "Image1"},       {Command1, "Command1"},
+             {Command2, "Command2"},   {SSTab1, "SSTab1"},
+             {Label18, "Label18"},     {Label3, "Label3"},
+             {Text3, "Text3"},         {Label4, "Label4"},
+             {Text4, "Text4"},         {Label5, "Label5"},
+             {Text5, "Text5"},         {Label6, "Label6"},
+             {Text6, "Text6"},         {Label7, "Label7"},
+             {Text7, "Text7"},         {Label8, "Label8"},
+             {Label19, "Label19"},     {Label11, "Label11"},
+             {Text10, "Text10"},       {Label10, "Label10"},
+             {Text9, "Text9"},         {Label14, "Label14"},
+             {Label16, "Label16"},     {Label17, "Label17"},
+             {Label9, "Label9"},       {Text11, "Text11"},
+             {Label12, "Label12"},     {Text12, "Text12"},
+             {Label13, "Label13"},     {Text13, "Text13"},
+             {Label15, "Label15"},     {Text14, "Text14"},
+             {Label20, "Label20"},     {CommandAlfa, "CommandAlfa"}})
+        nomina(w, nome);
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        nomina(Option1[i], "Option1", static_cast<int>(i));
+    for (std::size_t i = 0; i < TextAlfa.size(); ++i) {
+        nomina(TextAlfa[i], "TextAlfa", static_cast<int>(i));
+        nomina(Label36[i], "Label36", static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < Label32.size(); ++i) {
+        nomina(Label32[i], "Label32", static_cast<int>(i));
+        nomina(Label33[i], "Label33", static_cast<int>(i));
+    }
+}
+
+void Form6::fuocoSulNome() {
+    Text1->setFocus();
 }
 
 void Form6::ImpostaTesti() {

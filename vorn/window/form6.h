@@ -39,7 +39,13 @@ public:
     [[nodiscard]] materiali::Famiglia famiglia() const { return famiglia_; }
     // Path below "immagine" of the picture shown.
     [[nodiscard]] const QString& immagineMostrata() const { return immagine_; }
+    // The name box takes the focus, for a new material's first key.
+    void fuocoSulNome();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Common area.
     QLineEdit *Text1, *Text2, *Text8;
     QLabel *Label1, *Label2, *Label22_2, *Image1;
@@ -58,10 +64,6 @@ public:
     std::array<QLabel*, 19> Label36{}; // band label of TextAlfa(i)
     std::array<QLabel*, 3> Label32{}, Label33{};
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // The constructor's steps.
     void buildCommonArea(const QFont& bold);
     [[nodiscard]] QWidget* buildResilientTab(const QFont& bold);
@@ -69,6 +71,7 @@ private:
     [[nodiscard]] QGridLayout* buildBandTable(QWidget* tab);
     void layOutWindow();
     void connectControls();
+    void nominaControlli();
     void ImpostaTesti();
     void relazione(int lasciata);
     void mostraImmagine(const QVariant& campo);

@@ -1,6 +1,7 @@
 #include "vorn/window/form7.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form7_services.h"
 #include "vorn/window/services.h"
@@ -62,6 +63,7 @@ Form7::Form7(FinestraPrincipale& principale, Form7Services& servizi, rules::Form
     seleziona = menuDBrisultati->addAction(QStringLiteral("Seleziona materiale"));
     Copia = menuDBrisultati->addAction(QStringLiteral("Copia dati in clipboard"));
     Elimina = menuDBrisultati->addAction(QStringLiteral("Elimina materiale"));
+    nominaControlli();
 
     ui::onClick(Option1[0], [this] { Option1_Click(0); });
     ui::onClick(Option1[1], [this] { Option1_Click(1); });
@@ -82,6 +84,22 @@ Form7::Form7(FinestraPrincipale& principale, Form7Services& servizi, rules::Form
     Command2->setDefault(c.selectEnabled);
     setModal(c.modal);
     Form_Load();
+}
+
+void Form7::nominaControlli() {
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        nomina(Option1[i], "Option1", static_cast<int>(i));
+    nomina(DBGrid1, "DBGrid1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Text2, "Text2");
+    nomina(Text1, "Text1");
+    nomina(Command2, "Command2");
+    nomina(Command1, "Command1");
+    nomina(menuDBrisultati, "menuDBrisultati");
+    nomina(seleziona, "seleziona");
+    nomina(Copia, "Copia");
+    nomina(Elimina, "Elimina");
 }
 
 StoredTable Form7::shownTable() const {

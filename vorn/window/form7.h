@@ -30,19 +30,6 @@ public:
     // `servizi` runs the pop-up menu; both outlive the browser.
     Form7(FinestraPrincipale& principale, Form7Services& servizi, rules::Form7Setup setup);
 
-    std::array<QRadioButton*, 2> Option1{};
-    QTableWidget* DBGrid1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Text2 = nullptr;      // name of the chosen element
-    QPlainTextEdit* Text1 = nullptr; // its description, read-only
-    QPushButton* Command2 = nullptr; // "Seleziona"
-    QPushButton* Command1 = nullptr; // "Annulla"
-    QMenu* menuDBrisultati = nullptr;
-    QAction* seleziona = nullptr;
-    QAction* Copia = nullptr;
-    QAction* Elimina = nullptr;
-
     [[nodiscard]] const rules::Form7Setup& setup() const { return setup_; }
     [[nodiscard]] rules::StoredTable shownTable() const;
 
@@ -56,6 +43,21 @@ public:
     void Command1_Click();
 
 private:
+    std::array<QRadioButton*, 2> Option1{};
+    QTableWidget* DBGrid1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text2 = nullptr;      // name of the chosen element
+    QPlainTextEdit* Text1 = nullptr; // its description, read-only
+    QPushButton* Command2 = nullptr; // "Seleziona"
+    QPushButton* Command1 = nullptr; // "Annulla"
+    QMenu* menuDBrisultati = nullptr;
+    QAction* seleziona = nullptr;
+    QAction* Copia = nullptr;
+    QAction* Elimina = nullptr;
+
+    // Gives each control its design name.
+    void nominaControlli();
     // Reads the shown table and fills the grid; an unreadable table is reported.
     void caricaGriglia();
     void impostaTesti();

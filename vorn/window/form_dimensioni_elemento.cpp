@@ -60,6 +60,12 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     Command1 = place(new QPushButton(QStringLiteral("Ok"), this), 945, 1440, 1215, 375);
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     for (QLineEdit* box : {Text1, Text2}) {
         NumericKeyFilter::install(box, NumericKeyFilter::Tipo::Numerico, false);
         // Installed last, so it sees every key, also one the numeric filter refuses.
@@ -72,6 +78,11 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     Frame1->setTitle(kinds::tipoCalcolo(tipo) == kinds::TipoCalcolo::Sea ? m(riga::kDimensioniPareteDoppia)
                                                                          : m(riga::kDimensioniParete));
     InitMess(m);
+}
+
+void FormDimensioniElemento::impostaDimensioni(const QString& larghezza, const QString& altezza) {
+    Text1->setText(larghezza);
+    Text2->setText(altezza);
 }
 
 bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {

@@ -23,12 +23,8 @@ public:
     // `tipo` is TipoCalcoloElemento at loading (the frame caption follows it).
     FormDimensioniElemento(const MessageTable& messaggi, const QString& tipo, QWidget* parent = nullptr);
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    // The boxes show these texts, as the element window holds them.
+    void impostaDimensioni(const QString& larghezza, const QString& altezza);
 
     // Every key press in either box (ProgettoSalvato of the main window cleared).
     std::function<void()> onKeyPress;
@@ -42,6 +38,13 @@ protected:
 
 private:
     void InitMess(const MessageTable& m);
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Text1 = nullptr; // width
+    QLineEdit* Text2 = nullptr; // height
+    QPushButton* Command1 = nullptr;
 };
 
 // Width and height of an element, metres.

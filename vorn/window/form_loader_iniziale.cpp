@@ -61,6 +61,30 @@ FormLoaderIniziale::FormLoaderIniziale(QWidget* owner)
     ProgressBarCaricamento->setTextVisible(false);
     LabelLoader = label(this, 120, 5400, 7215, 495, QStringLiteral("Avanzamento corrente"), false, false,
                         Qt::AlignHCenter);
+    LabelVersione->setObjectName(QStringLiteral("LabelVersione"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lblAvviso->setObjectName(QStringLiteral("lblAvviso"));
+    LabelAvanzamento->setObjectName(QStringLiteral("LabelAvanzamento"));
+    ProgressBarCaricamento->setObjectName(QStringLiteral("ProgressBarCaricamento"));
+    LabelLoader->setObjectName(QStringLiteral("LabelLoader"));
+}
+
+void FormLoaderIniziale::mostraTesti(const QString& versione, const QString& programma, const QString& attesa,
+                                     const QString& avviso) {
+    LabelVersione->setText(versione);
+    Label1->setText(programma);
+    LabelAvanzamento->setText(attesa);
+    lblAvviso->setText(avviso);
+}
+
+void FormLoaderIniziale::avviaBarra(int massimo) {
+    ProgressBarCaricamento->setMaximum(massimo);
+    ProgressBarCaricamento->setValue(1);
+}
+
+void FormLoaderIniziale::mostraAvanzamento(const QString& testo) {
+    LabelLoader->setText(testo);
+    LabelLoader->repaint();
 }
 
 void FormLoaderIniziale::step() {

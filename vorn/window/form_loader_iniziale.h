@@ -13,12 +13,14 @@ class FormLoaderIniziale : public QDialog {
 public:
     explicit FormLoaderIniziale(QWidget* owner);
 
-    QLabel* LabelVersione = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* lblAvviso = nullptr;
-    QLabel* LabelAvanzamento = nullptr;
-    QProgressBar* ProgressBarCaricamento = nullptr;
-    QLabel* LabelLoader = nullptr;
+    // The captions in the window's language: the version line, the program's
+    // line, the wait notice above the bar and the notice below the version.
+    void mostraTesti(const QString& versione, const QString& programma, const QString& attesa,
+                     const QString& avviso);
+    // The bar runs from its first step to `massimo`.
+    void avviaBarra(int massimo);
+    // What is loading now, painted at once: the load holds the event loop.
+    void mostraAvanzamento(const QString& testo);
 
     // The activation's work; runs once, on the first activation.
     std::function<void()> onActivate;
@@ -30,6 +32,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* LabelVersione = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblAvviso = nullptr;
+    QLabel* LabelAvanzamento = nullptr;
+    QProgressBar* ProgressBarCaricamento = nullptr;
+    QLabel* LabelLoader = nullptr;
     bool activated_ = false;
 };
 

@@ -157,7 +157,7 @@ bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* 
                   Famiglia famiglia, Azione azione, const Campi& campi) {
     FinestraPrincipale& principale = f2.principale();
     const QString nome = campi.front().second.toString();
-    const QString vecchio = f2.Text1->text();
+    const QString vecchio = f2.materialeMostrato();
     const EsitoDb esito =
         azione == Azione::Nuovo
             ? aggiungiMateriale(PercorsoMateriali(), famiglia, campi)
@@ -192,7 +192,7 @@ bool saveMaterial(Form2& f2, const MessageTable& m, QWidget* editor, QLineEdit* 
 }
 
 void returnWithoutSaving(Form2& f2, Famiglia famiglia) {
-    f2.ritornoDallEditor(tabella(famiglia), f2.Text1->text());
+    f2.ritornoDallEditor(tabella(famiglia), f2.materialeMostrato());
 }
 
 } // namespace vorn::window::materiali
