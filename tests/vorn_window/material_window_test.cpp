@@ -57,6 +57,7 @@ QRadioButton* opzione(const QWidget& w, int indice) {
 // The fibrous editor's 19 absorption boxes, band by band.
 std::vector<QLineEdit*> caselleAlfa(const QWidget& e) {
     std::vector<QLineEdit*> v;
+    v.reserve(19);
     for (int i = 0; i < 19; ++i)
         v.push_back(casella(e, "TextAlfa", i));
     return v;
