@@ -65,7 +65,7 @@ protected:
         fixture::Form1Page(f).layerMaterialBox(3, 0)->setText(QStringLiteral("Sughero"));
         f.Combo11_Click(0);
         fixture::Form1Page(f).typeCavityMaterial(0, QStringLiteral("Polistirene"));
-        f.Combo9_Click(0);
+        f.controllo<ui::LegacyCombo>(QStringLiteral("Combo9(0)"))->onClick();
         f.Combo1_Click();
         f.Combo12_Click();
         f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA1(0)"))
@@ -158,7 +158,7 @@ TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     const std::vector<std::function<void()>> picks{
         [&] { f.Combo3_Click(0); },
         [&] { f.Combo11_Click(0); },
-        [&] { f.Combo9_Click(0); },
+        [&] { f.controllo<ui::LegacyCombo>(QStringLiteral("Combo9(0)"))->onClick(); },
         [&] { f.Combo1_Click(); },
         [&] { f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA1(0)"))->onClick(); },
         [&] { f.ComboMatFibraIntercSEA_Click(0); },
@@ -200,7 +200,7 @@ TEST(CatalogueWithoutDatabase, APickAfterAFailedStartReportsTheRead) {
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(420))) << boxes[0].toStdString();
     boxes.clear();
     f.Combo8_Click();
-    f.Combo9_Click(0);
+    f.controllo<ui::LegacyCombo>(QStringLiteral("Combo9(0)"))->onClick();
     ASSERT_EQ(boxes.size(), 2);
     for (const QString& b : boxes) {
         EXPECT_TRUE(b.startsWith(f.st.Messaggi(424) + u'\n')) << b.toStdString();

@@ -11,7 +11,9 @@
 
 #include "platform/ui/inputs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QString>
 #include <QStringList>
 
@@ -160,6 +162,11 @@ public:
     }
     [[nodiscard]] QString cavityDepthShown() const {
         return f_.controllo<QLineEdit>(QStringLiteral("Text9"))->text();
+    }
+    // Leaving the depth box, as the keyboard focus moving on does.
+    void leaveCavityDepth() {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(f_.controllo<QLineEdit>(QStringLiteral("Text9")), &e);
     }
     // A material of the list into row `row` of the cavity, and its thickness.
     [[nodiscard]] bool pickCavityMaterial(int row, const QString& name) {

@@ -303,7 +303,7 @@ TEST_F(Form1Test, CavityDepthFollowsWhatFillsIt) {
     f.st.DatiModificati = true;
     boxes.clear();
     page.typeCavityDepth(QString());
-    f.Text9_LostFocus();
+    page.leaveCavityDepth();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(page.cavityDepthShown(), "");
 }

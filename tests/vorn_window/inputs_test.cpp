@@ -392,7 +392,7 @@ TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
     page.typeCavityMaterialThickness(0, QStringLiteral("40"));
     test_support::typeKeys(f.controllo<QLineEdit>(QStringLiteral("Text9")), QStringLiteral("25"));
     f.st.DatiModificati = true;
-    f.Text9_LostFocus();
+    page.leaveCavityDepth();
     EXPECT_EQ(page.cavityDepthShown(), QStringLiteral("25"));
     boxes.clear();
     page.calculate();

@@ -90,6 +90,27 @@ TEST_F(IntercapediniTest, TheDocumentReachesTheCavityPageAndItsHandling) {
     EXPECT_TRUE(f.intercapedini().intercapedine().strati[1].inUso);
 }
 
+// A document that changes the fill alone writes the fill alone: what its
+// handling does to the depth stays, as after the user's own click.
+TEST_F(IntercapediniTest, ADocumentChangeOfTheFillKeepsTheDepthItsHandlingRaised) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    f.TIPO_PARETE_DOPPIA_Click(0);
+    page.pickCavityKind(2);
+    page.typeCavityLayerCount(0, QStringLiteral("1"));
+    page.typeCavityMaterialThickness(0, QStringLiteral("100"));
+    page.pickCavityKind(0);
+    page.typeCavityDepth(QStringLiteral("50"));
+    ASSERT_EQ(f.intercapedini().intercapedine().profondita, "50");
+    auto c = f.intercapedini().intercapedine();
+    c.riempimento = vorn::documento::Intercapedine::Generico;
+    f.documentoElemento.intercapedini().imposta(c);
+    // One row of one 100 mm layer fills more than the 50 mm typed.
+    EXPECT_TRUE(page.cavityKindChosen(2));
+    EXPECT_EQ(page.cavityDepthShown(), "100");
+    EXPECT_EQ(f.intercapedini().intercapedine().profondita, "100");
+}
+
 TEST_F(IntercapediniTest, TheSeaPagesAndTheDocumentStayInStep) {
     Form1& f = *form;
     f.TIPO_PARETE_SEA_Click(0);

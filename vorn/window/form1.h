@@ -18,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
 #include "vorn/window/form1_panels.h"
+#include "vorn/window/pannello_intercapedine.h"
 #include "vorn/window/pannello_strati.h"
 #include "vorn/window/result_chart.h"
 
@@ -157,16 +158,8 @@ public:
     QTabWidget* SSTab1 = nullptr;
     // "Parete 1", "Parete 2", "Tab 3": the layer rows of documento::kParete1, kParete2, kResilienti.
     [[nodiscard]] PannelloStrati& pannelloStrati(int gruppo) const;
-    // "Intercapedine"
-    std::array<QRadioButton*, 3> Option2{};
-    std::array<QLabel*, 3> LabelItercapedine{};
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text31 = nullptr;
-    ui::LegacyCombo* Combo18 = nullptr;
-    ui::LegacyCombo* Combo19 = nullptr;
-    CavityRows intercapedine;
-    QLabel *Label25 = nullptr, *Label21 = nullptr, *Label35 = nullptr, *Label37 = nullptr, *Label45 = nullptr,
-           *Label46 = nullptr;
+    // "Intercapedine": the cavity's depth and fill, shown from the document.
+    [[nodiscard]] PannelloIntercapedine& pannelloIntercapedine() const { return *intercapedine_; }
     // "Parete base" and "Componenti": the base element and the components, shown from the document.
     [[nodiscard]] PannelloComponenti& pannelloComponenti() { return *pannelloComponenti_; }
     [[nodiscard]] const PannelloComponenti& pannelloComponenti() const { return *pannelloComponenti_; }
@@ -209,17 +202,7 @@ public:
     void Text6_Change(int index);
     void Text10_Change(int index);
 
-    // ---- handlers: cavity fill and Frame3 ----
-    void Option2_Click(int index);
-    void Combo18_Change();
-    void Combo18_Click();
-    void Combo17_Click(int index);
-    void Text26_Change(int index);
-    void Combo9_Click(int index);
-    void Text9_Change();
-    void Text9_LostFocus();
-    void Text31_Change();
-    void Text31_LostFocus();
+    // ---- handlers: Frame3 ----
     void Text8_Change() {}
     void ComboTenutaAria_Click(int index);
 
@@ -489,7 +472,7 @@ private:
     void buildToolbar();
     void buildOutside(QWidget* frame);
     std::array<PannelloStrati*, 3> strati_{}; // owned by their pages
-    void buildCavityPage(QWidget* page);
+    PannelloIntercapedine* intercapedine_ = nullptr; // owned by its page
     void buildSeaLeafPage(QWidget* page, SeaLeafPanel& g, int leaf);
     void buildSeaCavityPage(QWidget* page);
     void connectHandlers();
@@ -547,9 +530,6 @@ private:
     void stepLoader(int steps);
     // The combos of structural row i (from 0) across the wall, lining and cavity panels.
     [[nodiscard]] std::vector<ui::LegacyCombo*> structuralCombos(int i) const;
-    [[nodiscard]] float filledThickness() const;
-    [[nodiscard]] double filledThicknessDouble() const;
-    void applyDepthFloor(double bound);
 
     void buildResultPanel();
     void connectDispatch();

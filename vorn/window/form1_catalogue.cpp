@@ -35,9 +35,7 @@ void Form1::abilitaCalcolo() {
 
 // Double walls with a fibrous option: a selected generic-material option becomes the fibrous one.
 void Form1::ripiegoIntercapedine() {
-    if (Option2[2]->isChecked())
-        Option2[1]->setChecked(true);
-    else
+    if (!intercapedine_->genericoAlFibroso())
         calcolo_spessore();
 }
 
@@ -90,32 +88,31 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
         calcolo_spessore();
         return;
     }
-    Option2[2]->setVisible(index == 0);
-    LabelItercapedine[2]->setVisible(index == 0);
+    intercapedine_->mostraScelta(documento::Intercapedine::Generico, index == 0);
     etichetteTeoria(r);
     if (index != 0) {
         Text1->setText(ui::numberText(3.6));
         Text2->setText(ui::numberText(3));
     }
     impostaTipo(r);
-    Option2[1]->show();
-    LabelItercapedine[1]->show();
+    intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
     // The caption ends with the fill's unit only where its box stands beside it.
-    LabelItercapedine[1]->setText(index == 3 ? st.Messaggi(riga::kMaterialeFibrosoPorosoIntercapedineS) + u':'
-                                             : st.Messaggi(riga::kRiempimentoSenzaSpessore));
+    intercapedine_->didascaliaFibroso(index == 3
+                                          ? st.Messaggi(riga::kMaterialeFibrosoPorosoIntercapedineS) + u':'
+                                          : st.Messaggi(riga::kRiempimentoSenzaSpessore));
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     Frame3->hide();
     abilitaCalcolo();
-    Text31->setVisible(index == 3);
-    if (Option2[2]->isHidden() && Option2[2]->isChecked())
-        Option2[1]->setChecked(true);
-    else
+    intercapedine_->mostraSpessoreRiempimento(index == 3);
+    // The generic fill hidden by this type gives way to the fibrous one.
+    if (index == 0 || !intercapedine_->genericoAlFibroso())
         calcolo_spessore();
     Text1->setText(ui::numberText(3.6));
     Text2->setText(ui::numberText(3));
-    intercapedine.LabelMateriale->setVisible(index == 0 && Option2[2]->isChecked());
+    const bool generico = intercapedine_->intercapedine().riempimento == documento::Intercapedine::Generico;
+    intercapedine_->mostraIntestazioneMateriale(index == 0 && generico);
 }
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
@@ -124,14 +121,14 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2], Text31})
-        w->hide();
+    Frame3->hide();
+    intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
+    intercapedine_->mostraSpessoreRiempimento(false);
     impostaTipo(r);
     Toolbar1_ButtonClick(18);
     etichetteTeoria(r);
-    Option2[1]->show();
-    LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(riga::kRiempimentoSenzaSpessore));
+    intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
+    intercapedine_->didascaliaFibroso(st.Messaggi(riga::kRiempimentoSenzaSpessore));
     ripiegoIntercapedine();
 }
 
@@ -169,13 +166,12 @@ void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, Option2[2], LabelItercapedine[2],
-                                                      intercapedine.LabelMateriale})
-        w->hide();
-    Option2[1]->show();
-    LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(riga::kMatFibrosoPorosoMax) + u':');
-    Text31->show();
+    Frame3->hide();
+    intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
+    intercapedine_->mostraIntestazioneMateriale(false);
+    intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
+    intercapedine_->didascaliaFibroso(st.Messaggi(riga::kMatFibrosoPorosoMax) + u':');
+    intercapedine_->mostraSpessoreRiempimento(true);
     ripiegoIntercapedine();
 }
 
@@ -211,13 +207,12 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
     Frame3->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboTipoAppendino, Option2[2], LabelItercapedine[2]})
-        w->hide();
-    Option2[1]->show();
-    LabelItercapedine[1]->show();
-    LabelItercapedine[1]->setText(st.Messaggi(riga::kRiempimentoSenzaSpessore));
-    intercapedine.LabelMateriale->hide();
-    Text31->hide();
+    ComboTipoAppendino->hide();
+    intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
+    intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
+    intercapedine_->didascaliaFibroso(st.Messaggi(riga::kRiempimentoSenzaSpessore));
+    intercapedine_->mostraIntestazioneMateriale(false);
+    intercapedine_->mostraSpessoreRiempimento(false);
     ripiegoIntercapedine();
 }
 
@@ -227,9 +222,10 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame3, LabelItercapedine[2], Text31, intercapedine.LabelMateriale})
-        w->hide();
+    Frame3->hide();
+    intercapedine_->nascondiDidascaliaGenerico();
+    intercapedine_->mostraSpessoreRiempimento(false);
+    intercapedine_->mostraIntestazioneMateriale(false);
     impostaTipo(r);
     Toolbar1_ButtonClick(19);
     etichetteTeoria(r);
@@ -313,19 +309,18 @@ void Form1::VETRATURE_Click(int index) {
     if (index <= 2) {
         Toolbar1_ButtonClick(17);
     } else {
-        Option2[0]->setChecked(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Option2[1], Option2[2], LabelItercapedine[1],
-                                                          LabelItercapedine[2]})
-            w->hide();
+        intercapedine_->scegli(documento::Intercapedine::Vuota);
+        intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, false);
+        intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
         if (index >= 5) {
-            Text31->hide();
-            intercapedine.LabelMateriale->hide();
+            intercapedine_->mostraSpessoreRiempimento(false);
+            intercapedine_->mostraIntestazioneMateriale(false);
         }
         Toolbar1_ButtonClick(18);
     }
     Frame3->hide();
     calcolo_spessore();
-    intercapedine.LabelMateriale->hide();
+    intercapedine_->mostraIntestazioneMateriale(false);
     abilitaCalcolo();
 }
 

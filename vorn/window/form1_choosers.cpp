@@ -27,8 +27,7 @@ void Form1::Command7_Click(int i) {
                         i);
 }
 void Form1::Command13_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine"), 2, intercapedine.Combo9[static_cast<std::size_t>(i)],
-                        i);
+    openMaterialChooser(QStringLiteral("Intercapedine"), 2, intercapedine_->listaMateriali(i), i);
 }
 void Form1::Command9_Click(int i) {
     openMaterialChooser(QStringLiteral("Mat. resiliente"), 1,

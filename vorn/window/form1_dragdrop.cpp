@@ -92,7 +92,7 @@ ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     case T::Combo11:
         return f.pannelloStrati(documento::kResilienti).listaMateriali(i);
     case T::Combo9:
-        return at(f.intercapedine.Combo9);
+        return f.pannelloIntercapedine().listaMateriali(i);
     case T::ComboMatNormaleSEA1:
         return at(f.pareteSEA1.ComboMatNormaleSEA);
     case T::ComboMatNormaleSEA2:
@@ -124,7 +124,7 @@ void selectRow(Form1& f, Form1::DropTarget t, int i) {
         f.Combo11_Click(i);
         break;
     case T::Combo9:
-        f.Combo9_Click(i);
+        f.pannelloIntercapedine().prendiMateriale(i);
         break;
     case T::ComboMatNormaleSEA1:
         f.ComboMatNormaleSEA_Click(f.pareteSEA1, i);

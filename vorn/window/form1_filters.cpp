@@ -53,10 +53,10 @@ void Form1::Combo19_Click() {
     const auto table = keywords(*this, materiali::Famiglia::Fibrosa);
     if (!table)
         return;
-    const auto lists =
-        rules::keywordFilter(*table, Combo19->text(), st.Messaggi(riga::kTutti), QString(), false);
-    for (auto* row : intercapedine.Combo9)
-        refill(row, lists);
+    const auto lists = rules::keywordFilter(*table, intercapedine_->listaParole()->text(),
+                                            st.Messaggi(riga::kTutti), QString(), false);
+    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+        refill(intercapedine_->listaMateriali(i), lists);
 }
 
 void Form1::Combo8_Click() {

@@ -54,11 +54,12 @@ void Form1::regoleCaselle() {
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             regola(p.casellaSpessore(i), p.didascaliaSpessore(), kSpessore, i + 1);
     }
-    for (int i = 0; i < 7; ++i)
-        regola(intercapedine.Text26[static_cast<std::size_t>(i)], Label35->text(), kSpessore, i + 1);
+    const PannelloIntercapedine& cavita = *intercapedine_;
+    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+        regola(cavita.casellaSpessore(i), cavita.didascaliaSpessore(), kSpessore, i + 1);
     // An empty depth or spacing is the model's default, which it then writes into the box.
-    regola(Text9, Label25->text(), kSpessoreFacoltativo);
-    regola(Text31, LabelItercapedine[1]->text(), {0, 1000, true, false, false});
+    regola(cavita.casellaProfondita(), cavita.didascaliaProfondita(), kSpessoreFacoltativo);
+    regola(cavita.casellaRiempimento(), cavita.didascaliaFibroso(), {0, 1000, true, false, false});
 
     // The connection box: a whole spacing in cm for point fixings of the SEA
     // plasterboard walls, studs per metre for line fixings, spacing otherwise.
@@ -82,9 +83,9 @@ void Form1::regoleCaselle() {
     }
     // A cavity row's thickness by the row's caption: mass, damping and fibre rows
     // share the thickness heading and their numbers.
-    const QString cavita = LabelSpessoreMatSEA1[2]->text();
-    auto riga = [&cavita](const QString& didascalia) -> QString {
-        return ui::boxName(didascalia) + u", " + cavita;
+    const QString spessoreSEA = LabelSpessoreMatSEA1[2]->text();
+    auto riga = [&spessoreSEA](const QString& didascalia) -> QString {
+        return ui::boxName(didascalia) + u", " + spessoreSEA;
     };
     regola(cavitaSEA.TextSpessoreIntercSEA, cavitaSEA.LabelTipoIntSEA[1]->text(), kSpessore);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -98,10 +99,9 @@ void Form1::regoleCaselle() {
                kSpessore, static_cast<int>(i) + 1);
 
     // Counts: rows of the fibrous fill, layers of a row, components of the wall.
-    regola(Combo18->lineEdit(), Label45->text(), {1, 7, true, true});
-    for (std::size_t i = 0; i < 7; ++i)
-        regola(intercapedine.Combo17[i]->lineEdit(), Label37->text(), {1, 10, true, true},
-               static_cast<int>(i) + 1);
+    regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});
+    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+        regola(cavita.casellaLastre(i), cavita.didascaliaLastre(), {1, 10, true, true}, i + 1);
     using Tipo = PannelloComponenti::CasellaRegolata::Tipo;
     for (const auto& c : pannelloComponenti_->caselleRegolate())
         switch (c.tipo) {

@@ -1,4 +1,4 @@
-// Form1: the document's cavity and SEA pages and the controls that show them,
+// Form1: the document's SEA pages and the controls that show them,
 // kept in step both ways. Every change of a control is read back at once,
 // before the control's own handler runs, so that a handler, the drawing and
 // the totals read the document as the page already shows it.
@@ -51,29 +51,11 @@ void collega(Form1* f, ui::LegacyCombo* c, const std::function<void()>& leggi) {
 void collega(Form1* f, QCheckBox* c, const std::function<void()>& leggi) {
     QObject::connect(c, &QCheckBox::stateChanged, f, leggi);
 }
-void collega(Form1* f, QRadioButton* r, const std::function<void()>& leggi) {
-    QObject::connect(r, &QRadioButton::toggled, f, leggi);
-}
 
 } // namespace
 
 void Form1::collegaIntercapedini() {
     auto& doc = documentoElemento.intercapedini();
-    auto leggiIntercapedine = [this] { leggiIntercapedini(Parte::Intercapedine); };
-    auto* visibilitaIntercapedine = new OsservaVisibilita(this, leggiIntercapedine);
-    for (auto* o : Option2)
-        collega(this, o, leggiIntercapedine);
-    for (QLineEdit* b : {Text9, Text31})
-        collega(this, b, leggiIntercapedine);
-    collega(this, Combo18, leggiIntercapedine);
-    Text31->installEventFilter(visibilitaIntercapedine);
-    for (std::size_t i = 0; i < intercapedine.Combo9.size(); ++i) {
-        collega(this, intercapedine.Combo9[i], leggiIntercapedine);
-        collega(this, intercapedine.Text26[i], leggiIntercapedine);
-        collega(this, intercapedine.Combo17[i], leggiIntercapedine);
-        intercapedine.Combo9[i]->installEventFilter(visibilitaIntercapedine);
-    }
-
     for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
         const Parte parte = g->leaf == 1 ? Parte::PareteSEA1 : Parte::PareteSEA2;
         auto leggi = [this, parte] { leggiIntercapedini(parte); };
@@ -112,7 +94,8 @@ void Form1::collegaIntercapedini() {
         c.ComboMatFibraIntercSEA[i]->installEventFilter(visibilitaSEA);
     }
 
-    for (Parte p : {Parte::Intercapedine, Parte::PareteSEA1, Parte::PareteSEA2, Parte::IntercapedineSEA})
+    // The cavity's own page keeps it in step (PannelloIntercapedine).
+    for (Parte p : {Parte::PareteSEA1, Parte::PareteSEA2, Parte::IntercapedineSEA})
         leggiIntercapedini(p);
     doc.osserva([this](Parte p) { mostraIntercapedini(p); });
 }
@@ -120,23 +103,8 @@ void Form1::collegaIntercapedini() {
 void Form1::leggiIntercapedini(Parte parte) {
     auto& doc = documentoElemento.intercapedini();
     switch (parte) {
-    case Parte::Intercapedine: {
-        documento::Intercapedine v;
-        v.riempimento = Option2[2]->isChecked()   ? documento::Intercapedine::Generico
-                        : Option2[1]->isChecked() ? documento::Intercapedine::Fibroso
-                                                  : documento::Intercapedine::Vuota;
-        v.profondita = testo(Text9);
-        v.spessoreRiempimento = testo(Text31);
-        v.spessoreRiempimentoInUso = !Text31->isHidden();
-        v.righe = testo(Combo18);
-        for (std::size_t i = 0; i < v.strati.size(); ++i) {
-            v.strati[i] = {testo(intercapedine.Combo9[i]), testo(intercapedine.Text26[i]),
-                           !intercapedine.Combo9[i]->isHidden()};
-            v.lastre[i] = testo(intercapedine.Combo17[i]);
-        }
-        doc.aggiornaDallaVista(v);
+    case Parte::Intercapedine:
         break;
-    }
     case Parte::PareteSEA1:
     case Parte::PareteSEA2: {
         const int foglia = parte == Parte::PareteSEA1 ? 1 : 2;
@@ -186,18 +154,8 @@ void Form1::mostraIntercapedini(Parte parte) {
     };
     auto spunta = [](QCheckBox* c, bool on) { c->setCheckState(on ? Qt::Checked : Qt::Unchecked); };
     switch (parte) {
-    case Parte::Intercapedine: {
-        const documento::Intercapedine v = doc.intercapedine();
-        Option2[static_cast<std::size_t>(std::clamp(v.riempimento, 0, 2))]->setChecked(true);
-        Text9->setText(v.profondita);
-        Text31->setText(v.spessoreRiempimento);
-        Combo18->setText(v.righe);
-        for (std::size_t i = 0; i < v.strati.size(); ++i) {
-            scriviRiga(intercapedine.Combo9[i], intercapedine.Text26[i], v.strati[i]);
-            intercapedine.Combo17[i]->setText(v.lastre[i]);
-        }
-        break;
-    }
+    case Parte::Intercapedine:
+        return;
     case Parte::PareteSEA1:
     case Parte::PareteSEA2: {
         const int foglia = parte == Parte::PareteSEA1 ? 1 : 2;

@@ -68,24 +68,19 @@ void Form1::collegaStrati() {
 void Form1::connectHandlers() {
     collegaStrati();
 
-    // Cavity fill and Frame3.
-    for (int k = 0; k < 3; ++k)
-        ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
-    Combo18->onChange = [this] { Combo18_Change(); };
-    Combo18->onClick = [this] { Combo18_Click(); };
-    for (int i = 0; i < 7; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        intercapedine.Combo17[u]->onClick = [this, i] { Combo17_Click(i); };
-        intercapedine.Combo9[u]->onClick = [this, i] { Combo9_Click(i); };
-        ui::onChange(intercapedine.Text26[u], [this, i] { Text26_Change(i); });
-        NumericKeyFilter::install(intercapedine.Text26[u], NumericKeyFilter::Tipo::Numerico, false);
-    }
-    ui::onChange(Text9, [this] { Text9_Change(); });
-    ui::onChange(Text31, [this] { Text31_Change(); });
-    NumericKeyFilter::install(Text9, NumericKeyFilter::Tipo::Numerico, false);
-    NumericKeyFilter::install(Text31, NumericKeyFilter::Tipo::Numerico, false);
-    Text9->installEventFilter(this);
-    Text31->installEventFilter(this);
+    // The cavity: what its edits mean for the element.
+    PannelloIntercapedine::Azioni c;
+    c.modificato = [this] { st.DatiModificati = true; };
+    c.daRicalcolare = [this] { return st.DatiModificati; };
+    c.daSalvare = [this] { st.ProgettoSalvato = false; };
+    c.ricalcola = [this] { calcolo_spessore(); };
+    c.materialeFibroso = [this](const QString& nome) -> const DbRecord* {
+        const auto* t = materiali::tabellaCatalogo(*this, materiali::Famiglia::Fibrosa);
+        return t ? t->seek(col::Materiale, nome) : nullptr;
+    };
+    c.sceltaMateriale = [this](int i) { Command13_Click(i); };
+    c.parolaScelta = [this] { Combo19_Click(); };
+    intercapedine_->collega(std::move(c));
     // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
     NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
     Text8->installEventFilter(this);
@@ -96,12 +91,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && !schedeInRiordino_ && pannelloComponenti_ &&
         pannelloComponenti_->paginaSchede(watched))
         pannelloComponenti_->costruisciSchede();
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == Text9)
-            Text9_LostFocus();
-        else if (watched == Text31)
-            Text31_LostFocus();
-    }
     if (event->type() == QEvent::KeyPress) {
         if (watched == Text8) {
             st.DatiModificati = true;

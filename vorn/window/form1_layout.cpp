@@ -3,7 +3,6 @@
 #include "vorn/window/controlli_form1.h"
 #include "vorn/window/form1.h"
 
-#include "common/module4.h"
 #include "vorn/window/form_scelta_materiali.h"
 #include "vorn/window/material_lists.h"
 #include "vorn/window/place.h"
@@ -104,7 +103,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     }
     strati_ = {new PannelloStrati(page[0], documento::kParete1, documentoElemento),
                new PannelloStrati(page[1], documento::kParete2, documentoElemento)};
-    buildCavityPage(page[2]);
+    intercapedine_ = new PannelloIntercapedine(page[2], documentoElemento, st.sets.StratiIntercapedine);
     strati_[2] = new PannelloStrati(page[3], documento::kResilienti, documentoElemento);
     pannelloComponenti_ =
         std::make_unique<PannelloComponenti>(page[4], page[5], documentoElemento, kBaseParete);
@@ -362,55 +361,6 @@ void Form1::buildOutside(QWidget* f) {
     Check3->setEnabled(false);
     Label19 = place(new QLabel(f), 9360, 8160, 5655, 285);
     Label19->hide();
-}
-
-void Form1::buildCavityPage(QWidget* p) {
-    Label25 = nomina(label(p, QStringLiteral("Spessore intercapedine (mm):"), 240, 270, 2895), "Label25");
-    Text9 = nomina(box(p, QStringLiteral("60"), 3240, 240, 975), "Text9");
-    Label21 = nomina(label(p, QStringLiteral("Tipologia di intercapedine:"), 240, 780, 2895), "Label21");
-    const std::array<QString, 3> captions{QStringLiteral("Vuota"),
-                                          QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):"),
-                                          QStringLiteral("Materiale generico")};
-    for (int k = 0; k < 3; ++k) {
-        const int y = 1110 + k * 360;
-        const auto u = static_cast<std::size_t>(k);
-        Option2[u] = nomina(place(new QRadioButton(p), 360, y, 255, 255), "Option2", k);
-        LabelItercapedine[u] = nomina(label(p, captions[u], 660, y, 4860), "LabelItercapedine", k);
-    }
-    // The cavity starts empty: exactly one fill option is chosen at any time.
-    Option2[0]->setChecked(true);
-    // The fill caption of the types that read Text31 ends in its unit, "s(mm):".
-    Text31 = nomina(box(p, QStringLiteral("30"), 5580, 1440, 855, 285), "Text31");
-    Text31->setEnabled(false);
-    Text31->hide();
-    Label45 = nomina(label(p, QStringLiteral("N° Materiali"), 240, 2430, 1200), "Label45");
-    Combo18 = nomina(combo(p, 1560, 2400, 735), "Combo18");
-    NumericKeyFilter::install(Combo18->lineEdit(), NumericKeyFilter::Tipo::Intero, false);
-    fillNumbers(Combo18, 1, 7, true, QStringLiteral("1 "));
-    Label46 = nomina(label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800), "Label46");
-    Combo19 = nomina(combo(p, 4500, 2400, 2595), "Combo19");
-    Combo19->setEditText(QStringLiteral("tutti"));
-    intercapedine.LabelMateriale =
-        nomina(label(p, QStringLiteral("Materiale:"), 240, 2940, 2000), "LabelMatNormaleSEA1", 3);
-    Label35 = nomina(label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1440), "Label35");
-    Label37 = nomina(label(p, QStringLiteral("N° strati"), 7320, 2940, 1000), "Label37");
-    for (int i = 0; i < 7; ++i) {
-        const int y = 3240 + i * 420;
-        const auto u = static_cast<std::size_t>(i);
-        intercapedine.Combo9[u] = nomina(combo(p, 240, y, 5175), "Combo9", i);
-        intercapedine.Command13[u] = nomina(dots(p, 5460, y), "Command13", i);
-        intercapedine.Text26[u] = nomina(box(p, QString(), 5880, y, 1215), "Text26", i);
-        intercapedine.Combo17[u] = nomina(combo(p, 7320, y, 855), "Combo17", i);
-        NumericKeyFilter::install(intercapedine.Combo17[u]->lineEdit(), NumericKeyFilter::Tipo::Intero,
-                                  false);
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-            intercapedine.Combo17[u]->addItem(QString::number(n) + u' ');
-        intercapedine.Combo17[u]->setEditText(QStringLiteral("1 "));
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label45, Combo18, Label46, Combo19,
-                                                      intercapedine.LabelMateriale, Label35, Label37})
-        w->hide();
-    intercapedine.show(0);
 }
 
 void Form1::buildSeaLeafPage(QWidget* p, SeaLeafPanel& g, int leaf) {

@@ -38,6 +38,12 @@ std::optional<RigaSlot> rigaStrati(const PannelloStrati& p, int r) {
     return RigaSlot{p.listaMateriali(r), p.casellaSpessore(r)};
 }
 
+std::optional<RigaSlot> rigaIntercapedine(const PannelloIntercapedine& p, int r) {
+    if (r < 0 || r >= PannelloIntercapedine::kRighe)
+        return std::nullopt;
+    return RigaSlot{p.listaMateriali(r), p.casellaSpessore(r)};
+}
+
 // Row `r` (from 0) of the slot's control arrays; nothing outside them.
 std::optional<RigaSlot> rigaDelSlot(const Form1& f, const QString& slot, int r) {
     if (slot == u"Parete 1")
@@ -47,7 +53,7 @@ std::optional<RigaSlot> rigaDelSlot(const Form1& f, const QString& slot, int r) 
     if (slot == u"Mat. resiliente")
         return rigaStrati(f.pannelloStrati(documento::kResilienti), r);
     if (slot == u"Intercapedine")
-        return riga(f.intercapedine.Combo9, f.intercapedine.Text26, r);
+        return rigaIntercapedine(f.pannelloIntercapedine(), r);
     if (slot == u"Parete 1 normale SEA")
         return riga(f.pareteSEA1.ComboMatNormaleSEA, f.pareteSEA1.TextSpessoreMatSEA, r);
     if (slot == u"Parete 2 normale SEA")
@@ -116,7 +122,7 @@ std::vector<Elenco> elenchi(Form1& f, Famiglia fam) {
                 {QStringLiteral("Intercapedine massa SEA"), 2, nullptr},
                 {QStringLiteral("Intercapedine smorzante SEA"), 2, nullptr}};
     case Famiglia::Fibrosa:
-        return {{QStringLiteral("Intercapedine"), 7, f.Combo19},
+        return {{QStringLiteral("Intercapedine"), 7, f.pannelloIntercapedine().listaParole()},
                 {QStringLiteral("Intercapedine fibra SEA"), 3, nullptr}};
     case Famiglia::Resiliente:
         return {
@@ -247,7 +253,7 @@ void Form1::materialiCambiati(Famiglia fam, const QString& vecchio, const std::o
                 riempiParole(pannelloStrati(g).listaParole(), m(riga::kTutti), parole, true);
             break;
         case Famiglia::Fibrosa:
-            riempiParole(Combo19, m(riga::kTutti), parole, true);
+            riempiParole(intercapedine_->listaParole(), m(riga::kTutti), parole, true);
             break;
         case Famiglia::Resiliente:
             riempiParole(pannelloStrati(documento::kResilienti).listaParole(), m(riga::kTutti), parole,

@@ -115,9 +115,7 @@ void Form1::SSTab1_Click(int) {
         boxes = pannelloStrati(documento::kParete2).elenchi();
         break;
     case 2:
-        boxes = {Combo18, Combo19};
-        add(intercapedine.Combo9);
-        add(intercapedine.Combo17);
+        boxes = intercapedine_->elenchi();
         break;
     case 3:
         boxes = pannelloStrati(documento::kResilienti).elenchi();

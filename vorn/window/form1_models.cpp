@@ -30,6 +30,13 @@ namespace vorn::window {
 
 namespace {
 
+// The model's default depth, 10 mm, written as the user would: the page shows it.
+void profonditaPredefinita(DocumentoElemento& d) {
+    documento::Intercapedine c = d.intercapedini().intercapedine();
+    c.profondita = QStringLiteral("10");
+    d.intercapedini().imposta(std::move(c));
+}
+
 int intero(const QString& testo, int fallback = 1) {
     return rules::wholeNumber(testo).value_or(fallback);
 }
@@ -277,29 +284,16 @@ void Form1::CalcolaSolaioGalleggiante() {
 }
 
 void Form1::CalcolaPareteDoppia() {
-    // The depth is settled before anything reads it (the relation check reads Text9
+    // The depth is settled before anything reads it (the relation check reads it
     // too). An empty box is the default, 10 mm or the fill's thickness where more,
     // written into the box; a typed depth thinner than its fill is refused by name,
     // never raised to it.
-    double fill = 0;
-    if (!Text31->isHidden() && Option2[1]->isChecked())
-        fill = ui::parseNumber(Text31->text()).value_or(0.0);
-    else if (Option2[2]->isChecked())
-        fill = filledThickness();
-    if (Text9->text().isEmpty())
-        Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
-    if (const auto depth = ui::parseNumber(Text9->text()); depth && !Text9->isHidden()) {
-        if (const auto range = ui::boxRange(Text9); range && *depth < fill) {
-            ui::msgBox(ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
-                                       st.Messaggi(riga::kIntercapedineSottile).arg(ui::numberText(fill))),
-                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
-            Text9->setFocus();
-            Nuovo_modifica(1);
-            return;
-        }
+    if (const auto rifiuto = intercapedine_->assestaProfondita(st.Messaggi(riga::kIntercapedineSottile))) {
+        ui::msgBox(*rifiuto, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        intercapedine_->fuocoSullaProfondita();
+        Nuovo_modifica(1);
+        return;
     }
-    if (!Text9->isHidden())
-        Text9_LostFocus();
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
     models::PareteDoppiaInput in;
     in.geometria = {numero(documentoElemento.misure().larghezza).value_or(0),
@@ -336,7 +330,7 @@ void Form1::CalcolaPareteDoppia() {
         return;
     }
     if (r->Text9Predefinito)
-        Text9->setText(QStringLiteral("10"));
+        profonditaPredefinita(documentoElemento);
     registraElemento(st.ris, valori(r->elemento));
     if (!r->elemento.RisultatoAccettato) {
         Nuovo_modifica(1);
@@ -374,7 +368,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     if (r->Text8Predefinito)
         Text8->setText(QStringLiteral("10"));
     if (r->Text9Predefinito)
-        Text9->setText(QStringLiteral("10"));
+        profonditaPredefinita(documentoElemento);
     registraElemento(st.ris, valori(r->elemento));
     pubblicaAereo(r->elemento);
 }

@@ -172,9 +172,7 @@ void Form1::setSeaDefaults() {
 }
 
 void Form1::connectKeywordFilters() {
-    // Those of the layer pages come with their panels.
-    Combo19->dropAllKeys();
-    Combo19->onClick = [this] { Combo19_Click(); };
+    // Those of the layer and cavity pages come with their panels.
 }
 
 // Drops and the V key on every material row.
@@ -190,7 +188,8 @@ void Form1::connectMaterialRows() {
     for (const auto& [t, g] : strati)
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             installMaterialRowEvents(this, t, i, pannelloStrati(g).listaMateriali(i));
-    rows(T::Combo9, intercapedine.Combo9);
+    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+        installMaterialRowEvents(this, T::Combo9, i, intercapedine_->listaMateriali(i));
     rows(T::ComboMatNormaleSEA1, pareteSEA1.ComboMatNormaleSEA);
     rows(T::ComboMatNormaleSEA2, pareteSEA2.ComboMatNormaleSEA);
     rows(T::ComboMatSmorzanteSEA1, pareteSEA1.ComboMatSmorzanteSEA);
@@ -205,7 +204,6 @@ void Form1::connectChoosers() {
         for (std::size_t i = 0; i < arr.size(); ++i)
             ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
     };
-    buttons(intercapedine.Command13, [this](int i) { Command13_Click(i); });
     buttons(cavitaSEA.CommandMatSmorzIntercSEA, [this](int i) { CommandMatSmorzIntercSEA_Click(i); });
     for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
         buttons(g->CommandMatSEA, [this, g](int i) { CommandMatSEA_Click(*g, i); });

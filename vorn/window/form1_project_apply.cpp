@@ -52,6 +52,13 @@ void scriviStrati(Form1& f, int gruppo, const std::function<void(documento::Grup
     f.documentoElemento.impostaStrati(gruppo, std::move(g));
 }
 
+// One text of the cavity into the document, which its page shows as the user's edit.
+void scriviIntercapedine(Form1& f, const std::function<void(documento::Intercapedine&)>& cambia) {
+    documento::Intercapedine c = f.intercapedini().intercapedine();
+    cambia(c);
+    f.documentoElemento.intercapedini().imposta(std::move(c));
+}
+
 template <typename Set>
 void applicaStrutturale(Form1& f, int gruppo, Set& set, const std::vector<progetto::RigaStrutturale>& righe) {
     scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) { g.righe = QString::number(righe.size()); });
@@ -213,22 +220,25 @@ void applicaParete(Form1& f, const Progetto& p) {
     auto& s = f.st.sets;
     applicaStrutturale(f, documento::kParete1, s.StratiParete1, p.parete1);
     applicaStrutturale(f, documento::kParete2, s.StratiParete2, p.parete2);
+    using documento::Intercapedine;
     switch (p.cavita) {
     case progetto::Cavita::Vuoto:
-        f.Option2[0]->setChecked(true);
+        scriviIntercapedine(f, [](Intercapedine& c) { c.riempimento = Intercapedine::Vuota; });
         break;
     case progetto::Cavita::Fonoassorbente:
-        f.Option2[1]->setChecked(true);
+        scriviIntercapedine(f, [](Intercapedine& c) { c.riempimento = Intercapedine::Fibroso; });
         break;
     case progetto::Cavita::Generico: {
-        f.Option2[2]->setChecked(true);
-        f.Combo18->setText(QString::number(p.intercapedine.size()));
-        for (std::size_t i = 0; i < p.intercapedine.size(); ++i) {
+        scriviIntercapedine(f, [](Intercapedine& c) { c.riempimento = Intercapedine::Generico; });
+        scriviIntercapedine(f, [&p](Intercapedine& c) { c.righe = QString::number(p.intercapedine.size()); });
+        // The file's reader takes no more rows than the page has.
+        const std::size_t n = std::min<std::size_t>(p.intercapedine.size(), Intercapedine::kRighe);
+        for (std::size_t i = 0; i < n; ++i) {
             const auto& riga = p.intercapedine[i];
             StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
-            f.intercapedine.Combo9[i]->setText(riga.r.NomeMateriale);
-            f.intercapedine.Text26[i]->setText(riga.spessoreLetto);
-            f.intercapedine.Combo17[i]->setText(QString::number(riga.lastre));
+            scriviIntercapedine(f, [&](Intercapedine& c) { c.strati[i].materiale = riga.r.NomeMateriale; });
+            scriviIntercapedine(f, [&](Intercapedine& c) { c.strati[i].spessore = riga.spessoreLetto; });
+            scriviIntercapedine(f, [&](Intercapedine& c) { c.lastre[i] = QString::number(riga.lastre); });
             r.NomeMateriale = riga.r.NomeMateriale;
             r.Descrizione = riga.r.Descrizione;
             r.Spessore = riga.r.Spessore;
@@ -247,9 +257,10 @@ void applicaParete(Form1& f, const Progetto& p) {
     case progetto::Cavita::Nessuna:
         return;
     }
-    f.Text9->setText(p.profonditaIntercapedine.testo());
+    scriviIntercapedine(f, [&p](Intercapedine& c) { c.profondita = p.profonditaIntercapedine.testo(); });
     if (p.secondaDimensione)
-        f.Text31->setText(p.secondaDimensione->testo());
+        scriviIntercapedine(f,
+                            [&p](Intercapedine& c) { c.spessoreRiempimento = p.secondaDimensione->testo(); });
 }
 
 void applicaSolaio(Form1& f, const Progetto& p) {

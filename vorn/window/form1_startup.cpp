@@ -240,22 +240,23 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
     const int NF = static_cast<int>(A2.rows.size());
     showLoaderProgress(texts::loaderProgress(m, NF, riga::kMaterialiFibrosi));
     const QStringList nomiFibrosi = nomi(modello);
-    for (auto* c : intercapedine.Combo9)
-        c->addSorted(nomiFibrosi);
+    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+        intercapedine_->listaMateriali(i)->addSorted(nomiFibrosi);
     for (auto* c : cavitaSEA.ComboMatFibraIntercSEA)
         c->addSorted(nomiFibrosi);
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
     stepLoader(NF);
-    Combo19->addSorted(m(riga::kTutti));
+    ui::LegacyCombo* parole = intercapedine_->listaParole();
+    parole->addSorted(m(riga::kTutti));
     for (const auto& rec : A2.rows) {
         stepLoader(1);
         QStringList list;
-        for (int k = 0; k < Combo19->count(); ++k)
-            list << Combo19->itemText(k);
+        for (int k = 0; k < parole->count(); ++k)
+            list << parole->itemText(k);
         const auto kw = textField(rec, col::ParolaChiave);
         if (kw && keywordJoins(list, kw, QStringLiteral("non specificato")))
-            Combo19->addSorted(*kw);
+            parole->addSorted(*kw);
     }
     if (NF > 0) {
         const DbRecord& first = A2.rows.front();
@@ -264,9 +265,9 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
         const QString sText = s ? formatGeneral(*s) : QString();
         for (int i = 0; i < 7; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            intercapedine.Combo9[u]->setText(name);
-            intercapedine.Combo9[u]->setToolTip(name);
-            intercapedine.Text26[u]->setText(sText);
+            intercapedine_->scriviMateriale(i, name);
+            intercapedine_->suggerimentoMateriale(i, name);
+            intercapedine_->scriviSpessore(i, sText);
             if (i <= 2) {
                 cavitaSEA.ComboMatFibraIntercSEA[u]->setText(name);
                 cavitaSEA.ComboMatFibraIntercSEA[u]->setToolTip(name);
@@ -278,7 +279,7 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
         for (int i = 1; i <= 3; ++i)
             st.sets.StratiFibraIntercSEA.row(i) = toStratoFibrosoSEA(first);
     }
-    Text31->setEnabled(Option2[1]->isChecked());
+    intercapedine_->abilitaSpessoreRiempimento();
 }
 
 // Keywords first, in the order of their first appearance.

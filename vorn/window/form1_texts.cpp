@@ -134,16 +134,7 @@ void Form1::InitMess() {
                                 m(riga::kSpessoreMm), m(riga::kNStrati));
         pannelloStrati(g).listaParole()->clearKeepingText();
     }
-    Label25->setText(m(riga::kSpessoreIntercapedineMm));
-    Label21->setText(m(riga::kTipologiaIntercapedine));
-    Label35->setText(m(riga::kSpessoreMm));
-    Label37->setText(m(riga::kNStrati));
-    Label45->setText(m(riga::kNMateriali));
-    Label46->setText(m(riga::kParolaChiave));
-    LabelItercapedine[0]->setText(m(riga::kIntercapedineVuota));
-    LabelItercapedine[1]->setText(m(riga::kMatFibrosoPorosoMax));
-    LabelItercapedine[2]->setText(m(riga::kMaterialeGenerico));
-    intercapedine.LabelMateriale->setText(m(riga::kMateriale));
+    intercapedine_->testi(m);
     pannelloStrati(documento::kResilienti)
         .testi(m(riga::kMateriale), m(riga::kNMateriali), m(riga::kTipologiaMateriale), m(riga::kSpessoreMm),
                m(riga::kNStrati));

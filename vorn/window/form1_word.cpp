@@ -224,7 +224,7 @@ word::DatiStrati Form1::datiStrati() {
     d.option2 = cavita.riempimento;
     d.text9 = cavita.profondita;
     d.text31 = cavita.spessoreRiempimento;
-    d.captionFibroso = LabelItercapedine[1]->text();
+    d.captionFibroso = intercapedine_->didascaliaFibroso();
     d.spessoreTotale = Text3->text();
     d.massaTotale = Text4->text();
     d.sea1 = fogliaSEA(*this, 1);
