@@ -111,6 +111,30 @@ std::map<QString, QVariant> with(std::map<QString, QVariant> a, const std::map<Q
     return a;
 }
 
+// The controls of the comparison window, the browser and its information window by
+// their design names: "List1", "Text1(3)" as Text1 with index 3.
+QTreeWidget* albero(const QWidget* w, std::string_view nome = "TreeView1") {
+    return fixture::controlloDi<QTreeWidget>(*w, nome);
+}
+QListWidget* elenco(const QWidget* w, std::string_view nome = "List1") {
+    return fixture::controlloDi<QListWidget>(*w, nome);
+}
+QComboBox* parole(const QWidget* w) {
+    return fixture::controlloDi<QComboBox>(*w, "Combo1");
+}
+QLabel* etichetta(const QWidget* w, std::string_view nome, int indice = -1) {
+    return fixture::controlloDi<QLabel>(*w, nome, indice);
+}
+QLineEdit* casella(const QWidget* w, std::string_view nome, int indice = -1) {
+    return fixture::controlloDi<QLineEdit>(*w, nome, indice);
+}
+QPushButton* pulsante(const QWidget* w, std::string_view nome) {
+    return fixture::controlloDi<QPushButton>(*w, nome);
+}
+QCheckBox* spunta(const QWidget* w, std::string_view nome) {
+    return fixture::controlloDi<QCheckBox>(*w, nome);
+}
+
 class BrowsersTest : public fixture::LoadedForm1 {
 protected:
     void SetUp() override {
@@ -321,8 +345,8 @@ TEST_F(BrowsersTest, RecordPictureIsFoundInTheDataFolder) {
     f.Command12_Click(0);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->List1->currentItem()->text(), "A pieno");
-    const QImage mostrata = w->Image1->pixmap().toImage();
+    ASSERT_EQ(elenco(w)->currentItem()->text(), "A pieno");
+    const QImage mostrata = etichetta(w, "Image1")->pixmap().toImage();
     ASSERT_EQ(mostrata.size(), QSize(40, 30));
     EXPECT_EQ(mostrata.pixelColor(5, 5), QColor(Qt::red));
 }
@@ -331,18 +355,18 @@ TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {
     Form1& f = *form;
     f.Dati_Rw_Click();
     Form9* w = f.form9();
-    ASSERT_EQ(w->Combo1->count(), 2);
-    EXPECT_EQ(w->Combo1->itemText(0), f.st.Messaggi(367));
-    EXPECT_EQ(w->Combo1->itemText(1), "muro");
+    ASSERT_EQ(parole(w)->count(), 2);
+    EXPECT_EQ(parole(w)->itemText(0), f.st.Messaggi(367));
+    EXPECT_EQ(parole(w)->itemText(1), "muro");
     ASSERT_NE(w->form10(), nullptr);
-    w->Combo1->setCurrentIndex(1);
+    parole(w)->setCurrentIndex(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(w->List1->count(), 1);
-    EXPECT_EQ(w->List1->item(0)->text(), "A pieno");
+    ASSERT_EQ(elenco(w)->count(), 1);
+    EXPECT_EQ(elenco(w)->item(0)->text(), "A pieno");
     // The first entry is shown again, which brings the information window back.
-    EXPECT_EQ(w->Text5->text(), "-2");
-    w->Combo1->setCurrentIndex(0);
-    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(casella(w, "Text5")->text(), "-2");
+    parole(w)->setCurrentIndex(0);
+    EXPECT_EQ(elenco(w)->count(), 2);
 }
 
 TEST_F(BrowsersTest, StoredResultsPickForComponentThree) {
@@ -412,62 +436,65 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     f.Command12_Click(0);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Label7->text(),
+    EXPECT_EQ(etichetta(w, "Label7")->text(),
               f.st.Messaggi(387) + QStringLiteral(": ") + f.st.Messaggi(379) + QStringLiteral(": Rw"));
-    ASSERT_EQ(w->List1->count(), 2);
-    EXPECT_EQ(w->List1->currentItem()->text(), "A pieno");
-    EXPECT_EQ(w->Text5->text(), "-2");
-    EXPECT_EQ(w->Text3->text(), "10");
-    EXPECT_EQ(w->Label3->text(), "Rw(C,Ctr)= 50(-2, -6) dB");
-    EXPECT_EQ(w->Text1[0]->text(), "40");
+    ASSERT_EQ(elenco(w)->count(), 2);
+    EXPECT_EQ(elenco(w)->currentItem()->text(), "A pieno");
+    EXPECT_EQ(casella(w, "Text5")->text(), "-2");
+    EXPECT_EQ(casella(w, "Text3")->text(), "10");
+    EXPECT_EQ(etichetta(w, "Label3")->text(), "Rw(C,Ctr)= 50(-2, -6) dB");
+    EXPECT_EQ(casella(w, "Text1", 0)->text(), "40");
     ASSERT_NE(w->form10(), nullptr);
     EXPECT_EQ(w->form10()->testo(7), "120");
-    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_TRUE(pulsante(w, "Command3")->isEnabled());
     // The curve's axes say what it plots: the record's band values, its three lines at
     // the largest (60), middle (50.5) and smallest value of bands 63..5000 Hz (41, by hand),
     // and the frequencies under the 100 Hz and 3150 Hz lines.
-    EXPECT_EQ(w->LabelAsseValori->text(), w->Label33[3]->text());
-    EXPECT_EQ(w->LabelAsseValori->text(), "Ri [dB]");
-    EXPECT_EQ(w->LabelValori[0]->text(), ui::valueText(60));
-    EXPECT_EQ(w->LabelValori[1]->text(), ui::valueText(50.5));
-    EXPECT_EQ(w->LabelValori[2]->text(), ui::valueText(41));
-    for (auto [etichetta, banda] : {std::pair{w->Label4[0], 3}, std::pair{w->Label4[1], 18}}) {
-        const int linea = w->Picture1->x() + w->Picture1->width() * banda / 20;
-        EXPECT_LE(std::abs(etichetta->geometry().center().x() - linea), 2) << etichetta->text().toStdString();
-        EXPECT_EQ(etichetta->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(etichetta(w, "LabelAsseValori")->text(), etichetta(w, "Label33", 3)->text());
+    EXPECT_EQ(etichetta(w, "LabelAsseValori")->text(), "Ri [dB]");
+    EXPECT_EQ(etichetta(w, "LabelValori", 0)->text(), ui::valueText(60));
+    EXPECT_EQ(etichetta(w, "LabelValori", 1)->text(), ui::valueText(50.5));
+    EXPECT_EQ(etichetta(w, "LabelValori", 2)->text(), ui::valueText(41));
+    const auto* curva = fixture::controlloDi<ui::Canvas>(*w, "Picture1");
+    for (auto [frequenza, banda] :
+         {std::pair{etichetta(w, "Label4", 0), 3}, std::pair{etichetta(w, "Label4", 1), 18}}) {
+        const int linea = curva->x() + curva->width() * banda / 20;
+        EXPECT_LE(std::abs(frequenza->geometry().center().x() - linea), 2) << frequenza->text().toStdString();
+        EXPECT_EQ(frequenza->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int livello = w->Picture1->y() + w->Picture1->height() * (90 - std::array{80, 45, 10}[i]) / 90;
-        EXPECT_LE(std::abs(w->LabelValori[i]->geometry().center().y() - livello), 2) << i;
-        EXPECT_GT(w->LabelValori[i]->x(), w->Picture1->geometry().right());
+    for (int i = 0; i < 3; ++i) {
+        const int livello =
+            curva->y() + curva->height() * (90 - std::array{80, 45, 10}[static_cast<std::size_t>(i)]) / 90;
+        EXPECT_LE(std::abs(etichetta(w, "LabelValori", i)->geometry().center().y() - livello), 2) << i;
+        EXPECT_GT(etichetta(w, "LabelValori", i)->x(), curva->geometry().right());
     }
     w->resize(1000, 700);
     fixture::screenshot(w, QStringLiteral("form9.png"));
-    w->Command3->click();
+    pulsante(w, "Command3")->click();
     fixture::screenshot(w->form10(), QStringLiteral("form10.png"));
 
-    pick(w->List1, "B vuoto");
-    for (QLineEdit* t : {w->Text3, w->Text4, w->Text5, w->Text6})
+    pick(elenco(w), "B vuoto");
+    for (QLineEdit* t : {casella(w, "Text3"), casella(w, "Text4"), casella(w, "Text5"), casella(w, "Text6")})
         EXPECT_EQ(t->text(), "");
-    for (QLabel* l : w->LabelValori)
-        EXPECT_EQ(l->text(), "");
-    EXPECT_EQ(w->Text2->toPlainText(), "");
-    EXPECT_EQ(w->Label3->text(), "Rw(C,Ctr)= (, ) dB");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(etichetta(w, "LabelValori", i)->text(), "");
+    EXPECT_EQ(fixture::controlloDi<QPlainTextEdit>(*w, "Text2")->toPlainText(), "");
+    EXPECT_EQ(etichetta(w, "Label3")->text(), "Rw(C,Ctr)= (, ) dB");
     EXPECT_EQ(w->form10()->testo(0), "");
     EXPECT_EQ(w->form10()->testo(6), "-");
     EXPECT_EQ(w->form10()->testo(7), "");
     EXPECT_EQ(w->SpettroSperimentale, models::Spectrum21{});
     // No m': the base element refuses it, nothing is copied and the browser stays.
     const QString before = page.baseRwShown();
-    w->Command2->click();
+    pulsante(w, "Command2")->click();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(390));
     EXPECT_EQ(page.baseRwShown(), before);
     EXPECT_NE(f.form9(), nullptr);
 
-    pick(w->List1, "A pieno");
+    pick(elenco(w), "A pieno");
     f.st.SpessoreParteBase = 0;
-    w->Command2->click();
+    pulsante(w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
     // The pick is in the document, and the window shows it.
@@ -490,11 +517,11 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     f.Command12_Click(4);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    click(w->TreeView1, f.st.Messaggi(391));
-    EXPECT_EQ(w->Label33[3]->text(), "Dn [dB]");
-    pick(w->List1, "Bocchetta");
-    EXPECT_EQ(w->Label3->text(), "Dnew(C,Ctr)= 45(-1, -2) dB");
-    EXPECT_FALSE(w->form10()->Text1[6]->isVisibleTo(w->form10()));
+    click(albero(w), f.st.Messaggi(391));
+    EXPECT_EQ(etichetta(w, "Label33", 3)->text(), "Dn [dB]");
+    pick(elenco(w), "Bocchetta");
+    EXPECT_EQ(etichetta(w, "Label3")->text(), "Dnew(C,Ctr)= 45(-1, -2) dB");
+    EXPECT_FALSE(fixture::controlloDi<QWidget>(*w->form10(), "Text1", 6)->isVisibleTo(w->form10()));
     w->List1_DblClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
@@ -517,8 +544,8 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     EXPECT_NE(page.component(5).nome, "Bocchetta");
 
     w = page.openMeasuredPicker(4);
-    pick(w->List1, "A pieno");
-    w->Command2->click();
+    pick(elenco(w), "A pieno");
+    pulsante(w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page.component(4).area, "10");
     EXPECT_EQ(page.componentAreaShown(4), "10");
@@ -535,14 +562,14 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     f.Dati_Rw_Click();
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Command2->text(), f.st.Messaggi(319));
-    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 2);
+    EXPECT_EQ(pulsante(w, "Command2")->text(), f.st.Messaggi(319));
+    EXPECT_EQ(albero(w)->topLevelItemCount(), 2);
     const QString base = page.baseNameShown();
     w->List1_DblClick();
     EXPECT_NE(f.form9(), nullptr);
     // Whatever the caption reads, the purpose decides.
-    w->Command2->setText(QStringLiteral("ok"));
-    w->Command2->click();
+    pulsante(w, "Command2")->setText(QStringLiteral("ok"));
+    pulsante(w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.form9(), nullptr);
     EXPECT_EQ(page.baseNameShown(), base);
@@ -550,13 +577,13 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     // "Dati di Lnw" shows the floors.
     f.Dati_Lnw_Click();
     w = f.form9();
-    ASSERT_EQ(w->TreeView1->topLevelItemCount(), 2);
-    EXPECT_EQ(w->TreeView1->topLevelItem(1)->text(0), f.st.Messaggi(384));
+    ASSERT_EQ(albero(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(albero(w)->topLevelItem(1)->text(0), f.st.Messaggi(384));
     EXPECT_EQ(w->scelta().table, "Lnw_laboratorio");
-    ASSERT_EQ(w->List1->count(), 1);
-    EXPECT_EQ(w->Label33[3]->text(), "Ln [dB]");
-    EXPECT_EQ(w->Label3->text(), "Lnw(Ci)= 58() dB");
-    w->Command1->click();
+    ASSERT_EQ(elenco(w)->count(), 1);
+    EXPECT_EQ(etichetta(w, "Label33", 3)->text(), "Ln [dB]");
+    EXPECT_EQ(etichetta(w, "Label3")->text(), "Lnw(Ci)= 58() dB");
+    pulsante(w, "Command1")->click();
 }
 
 TEST_F(BrowsersTest, CollectionWhoseTableIsNotItsFileNameIsReported) {
@@ -572,14 +599,14 @@ TEST_F(BrowsersTest, CollectionWhoseTableIsNotItsFileNameIsReported) {
           });
     f.Dati_Rw_Click();
     Form9* w = f.form9();
-    click(w->TreeView1, f.st.Messaggi(381));
+    click(albero(w), f.st.Messaggi(381));
     EXPECT_EQ(w->scelta().folder, "Partizioni verticali (Rw)");
-    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(elenco(w)->count(), 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Muri"))) << boxes[0].toStdString();
-    click(w->TreeView1, QStringLiteral("Muri\"; DROP TABLE x; --"));
+    click(albero(w), QStringLiteral("Muri\"; DROP TABLE x; --"));
     EXPECT_EQ(boxes.size(), 2);
-    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(elenco(w)->count(), 0);
 }
 
 class ComparisonTest : public BrowsersTest {
@@ -602,58 +629,58 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     f.confronta_risultati_Click();
     Form8* w = f.form8();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 4);
-    EXPECT_EQ(w->TreeView2->topLevelItemCount(), 2);
+    EXPECT_EQ(albero(w)->topLevelItemCount(), 4);
+    EXPECT_EQ(albero(w, "TreeView2")->topLevelItemCount(), 2);
     EXPECT_EQ(w->sceltaLaboratorio.table, "Rw_laboratorio");
     EXPECT_EQ(w->sceltaInOpera.table, "Rw_in_opera");
-    ASSERT_EQ(w->List1->count(), 2);
+    ASSERT_EQ(elenco(w)->count(), 2);
     // Names are never shortened out of sight: the whole name scrolls and is the item's tip.
-    EXPECT_EQ(w->List1->textElideMode(), Qt::ElideNone);
-    for (int i = 0; i < w->List1->count(); ++i)
-        EXPECT_EQ(w->List1->item(i)->toolTip(), w->List1->item(i)->text());
-    EXPECT_EQ(w->Label2->text(), "Rw= ");
-    EXPECT_EQ(w->Label5->text(), "R'w= ");
-    EXPECT_EQ(w->Combo1->count(), 2); // "tutti" and "muro"
-    pick(w->List1, "A pieno");
-    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_EQ(elenco(w)->textElideMode(), Qt::ElideNone);
+    for (int i = 0; i < elenco(w)->count(); ++i)
+        EXPECT_EQ(elenco(w)->item(i)->toolTip(), elenco(w)->item(i)->text());
+    EXPECT_EQ(etichetta(w, "Label2")->text(), "Rw= ");
+    EXPECT_EQ(etichetta(w, "Label5")->text(), "R'w= ");
+    EXPECT_EQ(parole(w)->count(), 2); // "tutti" and "muro"
+    pick(elenco(w), "A pieno");
+    EXPECT_TRUE(spunta(w, "Check1")->isChecked());
     EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
-    EXPECT_EQ(w->Label2->text(), "Rw= 50dB");
+    EXPECT_EQ(etichetta(w, "Label2")->text(), "Rw= 50dB");
     EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60);
     EXPECT_FALSE(f.PictureLegenda[3]->isHidden());
     EXPECT_FALSE(f.LabelTestoCurva[2]->isHidden());
     // Calculated 30..60, laboratory 40..60, the reference 29..52: from 25 in steps of 5 to 60.
     EXPECT_EQ(page.axisLabel(0), "25");
     EXPECT_EQ(page.axisLabel(7), "60");
-    pick(w->List2, "Cantiere 1");
+    pick(elenco(w, "List2"), "Cantiere 1");
     EXPECT_EQ(f.st.STRING_NomePareteOpera, "Cantiere 1");
-    EXPECT_EQ(w->Label5->text(), "Rw= 48dB");
+    EXPECT_EQ(etichetta(w, "Label5")->text(), "Rw= 48dB");
     EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60); // the other half's spectrum stays
     fixture::screenshot(w, QStringLiteral("form8.png"));
     f.resize(1280, 900);
     fixture::screenshot(&f, QStringLiteral("form1_confronto.png"));
 
-    w->Check1->setChecked(false);
+    spunta(w, "Check1")->setChecked(false);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "");
     EXPECT_TRUE(f.PictureLegenda[3]->isHidden());
-    w->Check1->setChecked(true);
+    spunta(w, "Check1")->setChecked(true);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
 
     // A name the table does not hold: off, and no name for the report.
-    w->List1->addItem(QStringLiteral("Fantasma"));
-    pick(w->List1, "Fantasma");
-    EXPECT_FALSE(w->Check1->isChecked());
+    elenco(w)->addItem(QStringLiteral("Fantasma"));
+    pick(elenco(w), "Fantasma");
+    EXPECT_FALSE(spunta(w, "Check1")->isChecked());
     EXPECT_EQ(f.st.STRING_NomePareteLab, "");
 
     // Each window keeps its own choice of database.
     f.Dati_Rw_Click();
-    click(f.form9()->TreeView1, f.st.Messaggi(379));
-    click(w->TreeView1, f.st.Messaggi(380));
+    click(albero(f.form9()), f.st.Messaggi(379));
+    click(albero(w), f.st.Messaggi(380));
     EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
     EXPECT_EQ(f.form9()->scelta().table, "Rw_laboratorio");
-    click(f.form9()->TreeView1, f.st.Messaggi(379));
+    click(albero(f.form9()), f.st.Messaggi(379));
     EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
-    EXPECT_EQ(w->Combo1->count(), 1); // no keyword field
-    pick(w->List1, "Parete B");
+    EXPECT_EQ(parole(w)->count(), 1); // no keyword field
+    pick(elenco(w), "Parete B");
     EXPECT_EQ(f.st.STRING_NomePareteLab, "Parete B");
 
     // An input change unloads the window; the names stay for the report.
@@ -673,8 +700,8 @@ TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     page.typeBaseBand(10, QString()); // emptied after the calculation: no value
     f.mostraConfronto(false);
     Form8* w = f.form8();
-    pick(w->List1, "A pieno"); // read as an airborne record
-    EXPECT_EQ(w->Label2->text(), "Rw= 50dB");
+    pick(elenco(w), "A pieno"); // read as an airborne record
+    EXPECT_EQ(etichetta(w, "Label2")->text(), "Rw= 50dB");
     const rules::ComparisonInputs in = w->datiConfronto();
     EXPECT_EQ(in.prima, 3);
     EXPECT_EQ(in.ultima, 18);
@@ -692,12 +719,12 @@ TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
     Form1& f = *form;
     f.confronta_risultati_Click();
     Form8* w = f.form8();
-    ASSERT_EQ(w->List1->count(), 2);
-    w->List1->setCurrentRow(-1);
+    ASSERT_EQ(elenco(w)->count(), 2);
+    elenco(w)->setCurrentRow(-1);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    QCoreApplication::sendEvent(w->List1, &key);
-    EXPECT_EQ(w->List1->currentRow(), -1);
-    EXPECT_FALSE(w->Check1->isChecked());
+    QCoreApplication::sendEvent(elenco(w), &key);
+    EXPECT_EQ(elenco(w)->currentRow(), -1);
+    EXPECT_FALSE(spunta(w, "Check1")->isChecked());
 }
 
 TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
@@ -709,10 +736,10 @@ TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
     int shown = 0;
     modal = [&](QDialog& d) {
         auto& w = static_cast<Form8&>(d);
-        EXPECT_TRUE(w.Check1->isChecked());
-        EXPECT_FALSE(w.Check2->isChecked());
+        EXPECT_TRUE(spunta(&w, "Check1")->isChecked());
+        EXPECT_FALSE(spunta(&w, "Check2")->isChecked());
         ++shown;
-        w.Command1->click();
+        pulsante(&w, "Command1")->click();
     };
     f.Toolbar1[13]->setEnabled(true);
     f.Toolbar1[13]->trigger();
@@ -727,16 +754,16 @@ TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
     f.mostraConfronto(false);
     Form8* w = f.form8();
     EXPECT_EQ(w->sceltaLaboratorio.table, "Lnw_laboratorio");
-    EXPECT_EQ(w->Label2->text(), "DLnw= ");
-    EXPECT_EQ(w->Label5->text(), "L'nw= ");
-    pick(w->List1, "Solaio lab");
-    EXPECT_EQ(w->Label2->text(), "Lnw= 58dB");
+    EXPECT_EQ(etichetta(w, "Label2")->text(), "DLnw= ");
+    EXPECT_EQ(etichetta(w, "Label5")->text(), "L'nw= ");
+    pick(elenco(w), "Solaio lab");
+    EXPECT_EQ(etichetta(w, "Label2")->text(), "Lnw= 58dB");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f.st.TipoCalcoloElemento.clear();
     f.mostraConfronto(false);
-    EXPECT_EQ(f.form8()->TreeView1->topLevelItemCount(), 0);
-    EXPECT_EQ(f.form8()->List1->count(), 0);
+    EXPECT_EQ(albero(f.form8())->topLevelItemCount(), 0);
+    EXPECT_EQ(elenco(f.form8())->count(), 0);
 }
 
 } // namespace

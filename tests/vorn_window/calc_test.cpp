@@ -1,6 +1,7 @@
 // Vorn end to end, offscreen: choose an element type, enter layers, calculate,
 // and read the published rating, the chart state and the result table.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "tests/support/first_run.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -76,8 +78,9 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     f.Toolbar1_ButtonClick(12);
     EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
     FormTabellaRisultati& t = *f.Form4();
-    EXPECT_EQ(t.Text1[21]->text(), "Rw [dB]");
-    EXPECT_EQ(t.Text2[21]->text(), QLocale().toString(f.st.ris.IndiceRw, 'f', 1));
+    EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text1", 21)->text(), "Rw [dB]");
+    EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text2", 21)->text(),
+              QLocale().toString(f.st.ris.IndiceRw, 'f', 1));
     t.Command1_Click(1);
     const QStringList copia = QApplication::clipboard()->text().split(QChar(10));
     EXPECT_EQ(copia.size(), 25);
@@ -85,7 +88,7 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     auto riferimento = [&](int riga) { return QLocale().toDouble(copia[riga].section(QChar(9), 2, 2)); };
     EXPECT_DOUBLE_EQ(riferimento(11), f.st.ris.IndiceRw);     // line 1 + band 10 (500 Hz)
     EXPECT_DOUBLE_EQ(riferimento(4), f.st.ris.IndiceRw - 19); // line 1 + band 3 (100 Hz)
-    EXPECT_FALSE(t.Command1[1]->isEnabled());
+    EXPECT_FALSE(fixture::controlloDi<QPushButton>(t, "Command1", 1)->isEnabled());
 
     f.resize(f.sizeHint());
     screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart.png"));
@@ -174,8 +177,8 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
     // 30 + 15 lg f rates to Ln,w = 86 dB (ISO 717-2, worked by hand); 0.25 m is inside 0.20..0.30.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 86);
-    EXPECT_EQ(f.Form4()->Label2->text(), "Li [dB]");
-    EXPECT_TRUE(f.Form4()->Text2[23]->isHidden());
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.Form4(), "Label2")->text(), "Li [dB]");
+    EXPECT_TRUE(fixture::controlloDi<QLineEdit>(*f.Form4(), "Text2", 23)->isHidden());
 }
 
 TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
@@ -377,10 +380,13 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
     EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
     // Only 100..3150 Hz are calculated: the other bands say so, as the reports do.
-    for (std::size_t u : {0u, 1u, 2u, 19u, 20u})
-        EXPECT_EQ(f.Form4()->Text2[u]->text(), "-") << u;
-    EXPECT_NE(f.Form4()->Text2[3]->text(), "-");
-    EXPECT_NE(f.Form4()->Text2[18]->text(), "-");
+    auto valore = [&f](int riga) {
+        return fixture::controlloDi<QLineEdit>(*f.Form4(), "Text2", riga)->text();
+    };
+    for (int u : {0, 1, 2, 19, 20})
+        EXPECT_EQ(valore(u), "-") << u;
+    EXPECT_NE(valore(3), "-");
+    EXPECT_NE(valore(18), "-");
     // An unreadable base box during an "Autoscala" redraw counts as no value.
     page.typeBaseBand(10, QStringLiteral("abc"));
     page.toggleAutoScale();
@@ -586,7 +592,8 @@ TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {
 TEST_F(CalcTest, ResultTableButtonsShowTheirWholeCaptions) {
     Form1& f = *form;
     f.Toolbar1_ButtonClick(12);
-    for (QPushButton* b : f.Form4()->Command1) {
+    for (int i : {0, 1}) {
+        const QPushButton* b = fixture::controlloDi<QPushButton>(*f.Form4(), "Command1", i);
         EXPECT_FALSE(b->text().isEmpty());
         EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     }

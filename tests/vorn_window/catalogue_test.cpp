@@ -102,7 +102,8 @@ TEST_F(Catalogue, TheStartReadsEachTableOnceAndPicksReadMemoryOnly) {
     EXPECT_DOUBLE_EQ(f.st.sets.StratiIntercapedine.row(1).Densita, 20.0);
     EXPECT_DOUBLE_EQ(f.st.sets.StratiFibraIntercSEA.row(1).ResistivitaFlusso, 12000.0);
     everyListPick();
-    EXPECT_EQ(f.formSceltaMateriali()->ValMateriale[0]->text(), QStringLiteral("Cartongesso"));
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.formSceltaMateriali(), "ValMateriale", 0)->text(),
+              QStringLiteral("Cartongesso"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     EXPECT_EQ(form->st.catalogoMateriali.letture(), 3);
 }

@@ -2,11 +2,13 @@
 // family; the totals step of the SEA runs; the cavity material's fields; the
 // one-decimal values of the result table; the cavity option at start-up.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
 
+#include <QLineEdit>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -208,12 +210,13 @@ TEST_F(StateTest, TableValuesRoundHalfToEven) {
     r.IndiceRw = 52;
     f.CompilaTabellaRisultati();
     const QString dp = QLocale().decimalPoint();
-    FormTabellaRisultati& t = *f.Form4();
-    EXPECT_EQ(t.Text2[0]->text(), "45" + dp + "2");
-    EXPECT_EQ(t.Text2[1]->text(), "45" + dp + "4");
-    EXPECT_EQ(t.Text2[2]->text(), "45" + dp + "2");
-    EXPECT_EQ(t.Text2[3]->text(), "-0" + dp + "2");
-    EXPECT_EQ(t.Text2[21]->text(), "52" + dp + "0");
+    const FormTabellaRisultati& t = *f.Form4();
+    auto valore = [&t](int riga) { return fixture::controlloDi<QLineEdit>(t, "Text2", riga)->text(); };
+    EXPECT_EQ(valore(0), "45" + dp + "2");
+    EXPECT_EQ(valore(1), "45" + dp + "4");
+    EXPECT_EQ(valore(2), "45" + dp + "2");
+    EXPECT_EQ(valore(3), "-0" + dp + "2");
+    EXPECT_EQ(valore(21), "52" + dp + "0");
 }
 
 TEST_F(StateTest, DoubleWallsStartWithAnEmptyCavityAndReadNoHiddenFill) {

@@ -77,7 +77,7 @@ protected:
 
     // Selects the node of a material in the tree, as pressing it for a drag does.
     void selectNode(const QString& key) {
-        QTreeWidget* tree = form->formSceltaMateriali()->TreeView1;
+        auto* tree = fixture::controlloDi<QTreeWidget>(*form->formSceltaMateriali(), "TreeView1");
         tree->clearSelection();
         QTreeWidgetItem* n = form->formSceltaMateriali()->node(key);
         ASSERT_NE(n, nullptr) << key.toStdString();
@@ -239,12 +239,12 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("infissi"));
     EXPECT_EQ(f.ComponenteSperimentale, 3);
     ASSERT_NE(f.form9(), nullptr);
-    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("componente 3:"));
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(), QStringLiteral("componente 3:"));
     EXPECT_EQ(f.form9()->componente(), 3);
     page.clickMeasuredData(0);
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
-    EXPECT_EQ(f.form9()->Label5->text(), f.st.Messaggi(407) + u':');
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(), f.st.Messaggi(407) + u':');
     EXPECT_EQ(f.form9()->scopo(), vorn::rules::Form9Purpose::BaseElement);
 }
 
@@ -409,20 +409,22 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
 
 TEST_F(PanelsTest, MaterialListShowsTheClickedMaterial) {
     FormSceltaMateriali* w = form->formSceltaMateriali();
+    auto caratteristica = [w](int i) { return fixture::controlloDi<QLabel>(*w, "ValMateriale", i)->text(); };
     w->TreeView1_NodeClick(w->node(QStringLiteral("MSMattone pieno")));
-    EXPECT_EQ(w->ValMateriale[0]->text(), QStringLiteral("Mattone pieno"));
-    EXPECT_EQ(w->ValMateriale[1]->text(), QStringLiteral("120,0"));
-    EXPECT_EQ(w->ValMateriale[2]->text(), QStringLiteral("1.800,0"));
-    EXPECT_EQ(w->ValMateriale[3]->text(), QStringLiteral("15,0"));
-    EXPECT_TRUE(w->ValMateriale[4]->text().isEmpty());
+    EXPECT_EQ(caratteristica(0), QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(caratteristica(1), QStringLiteral("120,0"));
+    EXPECT_EQ(caratteristica(2), QStringLiteral("1.800,0"));
+    EXPECT_EQ(caratteristica(3), QStringLiteral("15,0"));
+    EXPECT_TRUE(caratteristica(4).isEmpty());
     w->TreeView1_NodeClick(w->node(QStringLiteral("Materiali fibrosi"))); // a root changes nothing
-    EXPECT_EQ(w->ValMateriale[0]->text(), QStringLiteral("Mattone pieno"));
+    EXPECT_EQ(caratteristica(0), QStringLiteral("Mattone pieno"));
     w->TreeView1_NodeClick(w->node(QStringLiteral("MRGomma granulare")));
-    EXPECT_EQ(w->ValMateriale[4]->text(), QStringLiteral("40,0"));
-    EXPECT_TRUE(w->ValMateriale[3]->text().isEmpty());
-    EXPECT_EQ(w->LabelCarattMat[4]->text(), form->st.Messaggi(357));
+    EXPECT_EQ(caratteristica(4), QStringLiteral("40,0"));
+    EXPECT_TRUE(caratteristica(3).isEmpty());
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*w, "LabelCarattMat", 4)->text(), form->st.Messaggi(357));
     // Its drags carry the suite's own format only.
-    EXPECT_EQ(w->TreeView1->mimeTypes(), QStringList{kMaterialNodeMime});
+    EXPECT_EQ(fixture::controlloDi<MaterialTree>(*w, "TreeView1")->mimeTypes(),
+              QStringList{kMaterialNodeMime});
     form->mnuDatabaseVediMateriali_Click();
     EXPECT_TRUE(w->isVisible());
     w->showMinimized();
@@ -716,14 +718,15 @@ TEST_F(PanelsTest, KeywordCombosTakeNoKeysAndAMissingDatabaseIsReported) {
 
 TEST_F(PanelsTest, MaterialListStretchesOnlyBeyondItsDesignSize) {
     FormSceltaMateriali* w = form->formSceltaMateriali();
+    const auto* albero = fixture::controlloDi<QTreeWidget>(*w, "TreeView1");
     w->show();
     w->resize(services::twips(5640), services::twips(4785));
-    EXPECT_EQ(w->TreeView1->width(), services::twips(5415));
-    EXPECT_EQ(w->TreeView1->height(), services::twips(2655));
+    EXPECT_EQ(albero->width(), services::twips(5415));
+    EXPECT_EQ(albero->height(), services::twips(2655));
     w->resize(services::twips(5640 + 1500), services::twips(4785 + 1500));
-    EXPECT_EQ(w->TreeView1->width(), services::twips(5415 + 1500));
-    EXPECT_EQ(w->Frame1->width(), services::twips(5415 + 1500));
-    EXPECT_EQ(w->TreeView1->height(), services::twips(2655 + 1500));
+    EXPECT_EQ(albero->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(fixture::controlloDi<QWidget>(*w, "Frame1")->width(), services::twips(5415 + 1500));
+    EXPECT_EQ(albero->height(), services::twips(2655 + 1500));
 }
 
 TEST_F(PanelsTest, SeaSideCaptionsOfTheTypeMenusAreNotCutOff) {

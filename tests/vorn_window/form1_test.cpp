@@ -1,6 +1,7 @@
 // Form1 built offscreen on a small data folder: start-up, database load and the
 // nested change handlers of the layer inputs.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "tests/support/first_run.h"
@@ -171,7 +172,8 @@ TEST_F(Form1Test, MissingMessageDatabaseKeepsDesignTextsAndTheBandTables) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], "Critical error: unable to locate messages file");
     EXPECT_EQ(form->windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
-    EXPECT_EQ(form->formSceltaMateriali()->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(
+        fixture::controlloDi<QTreeWidget>(*form->formSceltaMateriali(), "TreeView1")->topLevelItemCount(), 0);
     // No calculation can meet empty band tables.
     EXPECT_DOUBLE_EQ(form->st.FrequenzeBande[20], 5000.0);
     EXPECT_DOUBLE_EQ(form->st.LimitiBande[20], 4999.0);
@@ -333,7 +335,7 @@ TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
     screenshot(&f, QStringLiteral("form1_sea.png"));
     f.SSTab1->setCurrentIndex(4);
     screenshot(&f, QStringLiteral("form1_base.png"));
-    f.formSceltaMateriali()->TreeView1->expandAll();
+    fixture::controlloDi<QTreeWidget>(*f.formSceltaMateriali(), "TreeView1")->expandAll();
     screenshot(f.formSceltaMateriali(), QStringLiteral("lista_materiali.png"));
 }
 

@@ -2,6 +2,7 @@
 // window and its messages show comes from the English column, and the texts
 // that the code used to spell out in Italian come from the table too.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "vorn/window/form9.h"
 
@@ -133,10 +134,10 @@ TEST_F(Form1English, MeasuredDataBannersFollowTheTableLanguage) {
     Form1& f = *form;
     f.Command12_Click(2);
     ASSERT_NE(f.form9(), nullptr);
-    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("component 2:"));
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(), QStringLiteral("component 2:"));
     f.Command12_Click(0);
-    EXPECT_EQ(f.form9()->Label5->text(), QStringLiteral("Opaque part:"));
-    EXPECT_EQ(f.form9()->Command2->text(), QStringLiteral("Select"));
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(), QStringLiteral("Opaque part:"));
+    EXPECT_EQ(fixture::controlloDi<QPushButton>(*f.form9(), "Command2")->text(), QStringLiteral("Select"));
 }
 
 // Fault mended: a material database that cannot be read under the keyword

@@ -2,6 +2,7 @@
 // the print dialog's cancel, a PDF of every element family read back by
 // poppler, and the faults that must not print a half page or lose a file.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "righe/vorn.h"
@@ -104,9 +105,10 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     // The box of 5420 × 7695 twips with its margin of 120 all round, under the zoom
     // buttons, holding the whole page.
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Picture1->width(), 377);
-    EXPECT_EQ(w->Picture1->height(), 529);
-    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Page);
+    const auto* foglio = fixture::controlloDi<ui::PageView>(*w, "Picture1");
+    EXPECT_EQ(foglio->width(), 377);
+    EXPECT_EQ(foglio->height(), 529);
+    EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Page);
     const QImage primo = w->pagina();
     ASSERT_FALSE(primo.isNull());
     EXPECT_GT(inkedPixels(primo), 2000);

@@ -2,6 +2,7 @@
 // dialogs, their questions and captions, failures that keep the project,
 // the exit's save, and the project information window.
 
+#include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
 #include "righe/vorn.h"
@@ -432,24 +433,28 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
     };
     auto* w = shown();
     ASSERT_NE(w, nullptr);
+    auto etichetta = [&w](int i) { return fixture::controlloDi<QLineEdit>(*w, "Text2", i); };
+    auto valore = [&w](int i) { return fixture::controlloDi<QLineEdit>(*w, "Text1", i); };
+    auto nota = [&w] { return fixture::controlloDi<QPlainTextEdit>(*w, "Text1", 5); };
+    auto pulsante = [&w](int i) { return fixture::controlloDi<QPushButton>(*w, "Command1", i); };
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(w->Text2[1]->text(), f.st.Messaggi(125));
-    EXPECT_EQ(w->Note->toPlainText(), "riga uno\nriga due");
+    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(125));
+    EXPECT_EQ(nota()->toPlainText(), "riga uno\nriga due");
     fixture::screenshot(w, QStringLiteral("form11.png"));
 
     // Keys typed in the fixed labels are dropped; the others take them.
-    for (QLineEdit* box : {w->Text2[1], w->Text2[0]}) {
+    for (QLineEdit* box : {etichetta(1), etichetta(0)}) {
         box->end(false);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(box, &press);
     }
-    EXPECT_EQ(w->Text2[1]->text(), f.st.Messaggi(125));
-    EXPECT_EQ(w->Text2[0]->text(), f.st.Messaggi(124) + u'x');
+    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(125));
+    EXPECT_EQ(etichetta(0)->text(), f.st.Messaggi(124) + u'x');
 
     // "Annulla" writes nothing back.
-    w->Text1[0]->setText(QStringLiteral("annullato"));
-    w->Command1[0]->click();
+    valore(0)->setText(QStringLiteral("annullato"));
+    pulsante(0)->click();
     QApplication::processEvents();
     EXPECT_TRUE(f.st.InfoProgetto[1][0].isEmpty());
     EXPECT_TRUE(f.st.ProgettoSalvato);
@@ -459,9 +464,9 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
     QApplication::processEvents();
     w = shown();
     ASSERT_NE(w, nullptr);
-    w->Text1[0]->setText(QStringLiteral("Scuola"));
-    w->Note->setPlainText(QStringLiteral("a\nb\nc"));
-    w->Command1[1]->click();
+    valore(0)->setText(QStringLiteral("Scuola"));
+    nota()->setPlainText(QStringLiteral("a\nb\nc"));
+    pulsante(1)->click();
     EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola");
     EXPECT_EQ(f.st.InfoProgetto[1][5], "a\r\nb\r\nc");
     EXPECT_FALSE(f.st.ProgettoSalvato);

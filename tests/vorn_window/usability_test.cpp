@@ -1,5 +1,6 @@
 // The main window at a small and a large screen's size, its menus from the
 // keyboard, and the print preview's zoom.
+#include "controllo_per_nome.h"
 #include "fixture.h"
 
 #include "tests/support/usability.h"
@@ -52,7 +53,7 @@ TEST_F(Usability, EscClosesThePreview) {
     QPointer<Form12> w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->Picture1, &esc);
+    QCoreApplication::sendEvent(fixture::controlloDi<ui::PageView>(*w, "Picture1"), &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isNull() || !w->isVisible());
@@ -66,21 +67,22 @@ TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
     Form12* w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
+    const auto* foglio = fixture::controlloDi<ui::PageView>(*w, "Picture1");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
     // Opens with the design's box for the page, the whole page in it.
-    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Page);
-    EXPECT_NEAR(w->Picture1->shownSize().height(), 513, 3);
-    const double zoom = w->Picture1->zoom();
+    EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Page);
+    EXPECT_NEAR(foglio->shownSize().height(), 513, 3);
+    const double zoom = foglio->zoom();
     usability::screenshot(w, QStringLiteral("vorn_anteprima_apertura.png"));
     // A larger window, a larger page: at 1000 px of height the text reads.
     w->resize(800, 1000);
     QCoreApplication::processEvents();
-    EXPECT_GT(w->Picture1->zoom(), zoom * 1.8);
+    EXPECT_GT(foglio->zoom(), zoom * 1.8);
     usability::screenshot(w, QStringLiteral("vorn_anteprima_grande.png"));
     w->findChild<QToolButton*>(QStringLiteral("fitWidth"))->click();
-    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Width);
+    EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Width);
     w->findChild<QToolButton*>(QStringLiteral("zoomIn"))->click();
-    EXPECT_EQ(w->Picture1->fit(), ui::PageView::Fit::Free);
+    EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Free);
     usability::screenshot(w, QStringLiteral("vorn_anteprima_zoom.png"));
     delete w;
 }

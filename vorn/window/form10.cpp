@@ -1,6 +1,8 @@
 #include "vorn/window/form10.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
+
 #include "platform/ui/events.h"
 #include "platform/ui/twips.h"
 
@@ -38,7 +40,7 @@ Form10::Form10(const MessageTable& m, QWidget* parent) : QDialog(parent) {
     for (const Riga& r : righe) {
         auto* l = new QLabel(QString::fromUtf8(r.caption), this);
         ui::placeTwips(l, r.left, r.top, r.width, 255);
-        Label1[static_cast<std::size_t>(r.i)] = l;
+        etichette_[static_cast<std::size_t>(r.i)] = nomina(l, "Label1", r.i);
         QWidget* box = nullptr;
         if (r.i == 4 || r.i == 11) {
             auto* t = new QPlainTextEdit(this);
@@ -50,39 +52,39 @@ Form10::Form10(const MessageTable& m, QWidget* parent) : QDialog(parent) {
             box = t;
         }
         ui::placeTwips(box, r.left, r.top + 260, r.width, r.height);
-        Text1[static_cast<std::size_t>(r.i)] = box;
+        caselle_[static_cast<std::size_t>(r.i)] = nomina(box, "Text1", r.i);
     }
-    Label1[12] = new QLabel(QStringLiteral("gg/mm/aaaa"), this);
-    ui::placeTwips(Label1[12], 1800, 1140, 1300, 255);
+    etichette_[12] = nomina(new QLabel(QStringLiteral("gg/mm/aaaa"), this), "Label1", 12);
+    ui::placeTwips(etichette_[12], 1800, 1140, 1300, 255);
     imposta(1, QStringLiteral("01/01/2000"));
     imposta(5, QStringLiteral("senza"));
-    Command1 = new QPushButton(QStringLiteral("..."), this);
-    ui::placeTwips(Command1, 5760, 4270, 375, 315);
-    Command1->setEnabled(false);
-    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
-    ui::placeTwips(Command2, 2880, 4740, 1215, 375);
-    ui::onClick(Command2, [this] { Command2_Click(); });
+    sfoglia_ = nomina(new QPushButton(QStringLiteral("..."), this), "Command1");
+    ui::placeTwips(sfoglia_, 5760, 4270, 375, 315);
+    sfoglia_->setEnabled(false);
+    chiudi_ = nomina(new QPushButton(QStringLiteral("Chiudi"), this), "Command2");
+    ui::placeTwips(chiudi_, 2880, 4740, 1215, 375);
+    ui::onClick(chiudi_, [this] { Command2_Click(); });
     for (int i : {0, 1, 2, 3, 4, 7, 11, 5})
-        Label1[static_cast<std::size_t>(i)]->setText(m(i == 5    ? 317
-                                                       : i == 7  ? 315
-                                                       : i == 11 ? 316
-                                                                 : 310 + i));
-    Command2->setText(m(riga::kChiudi));
+        etichette_[static_cast<std::size_t>(i)]->setText(m(i == 5    ? 317
+                                                           : i == 7  ? 315
+                                                           : i == 11 ? 316
+                                                                     : 310 + i));
+    chiudi_->setText(m(riga::kChiudi));
     for (int i : {9, 10, 11}) {
-        Text1[static_cast<std::size_t>(i)]->hide();
-        Label1[static_cast<std::size_t>(i)]->hide();
+        caselle_[static_cast<std::size_t>(i)]->hide();
+        etichette_[static_cast<std::size_t>(i)]->hide();
     }
 }
 
 QString Form10::testo(int i) const {
-    QWidget* w = Text1[static_cast<std::size_t>(i)];
+    QWidget* w = caselle_[static_cast<std::size_t>(i)];
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
     return static_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
 void Form10::imposta(int i, const QString& text) {
-    QWidget* w = Text1[static_cast<std::size_t>(i)];
+    QWidget* w = caselle_[static_cast<std::size_t>(i)];
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
     else
@@ -100,8 +102,8 @@ void Form10::riempi(const rules::RecordView& v) {
     imposta(7, v.thicknessText);
     imposta(8, v.showsMassAndArea ? v.areaText : QString());
     for (int i : {6, 8}) {
-        Text1[static_cast<std::size_t>(i)]->setVisible(v.showsMassAndArea);
-        Label1[static_cast<std::size_t>(i)]->setVisible(v.showsMassAndArea);
+        caselle_[static_cast<std::size_t>(i)]->setVisible(v.showsMassAndArea);
+        etichette_[static_cast<std::size_t>(i)]->setVisible(v.showsMassAndArea);
     }
 }
 

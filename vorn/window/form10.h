@@ -22,12 +22,6 @@ class Form10 : public QDialog {
 public:
     explicit Form10(const MessageTable& messaggi, QWidget* parent = nullptr);
 
-    // Text1(0..11): boxes 4 and 11 are multi-line.
-    std::array<QWidget*, 12> Text1{};
-    std::array<QLabel*, 13> Label1{};
-    QPushButton* Command1 = nullptr; // "...", without action
-    QPushButton* Command2 = nullptr; // "Chiudi"
-
     // The text of box i.
     [[nodiscard]] QString testo(int i) const;
     // Fills the boxes from a shown record, clearing every value of the one before.
@@ -38,6 +32,11 @@ public:
 
 private:
     void imposta(int i, const QString& text);
+
+    std::array<QWidget*, 12> caselle_{};  // Text1(0..11): boxes 4 and 11 are multi-line
+    std::array<QLabel*, 13> etichette_{}; // Label1(0..12)
+    QPushButton* sfoglia_ = nullptr;      // Command1: "...", without action
+    QPushButton* chiudi_ = nullptr;       // Command2: "Chiudi"
 };
 
 } // namespace vorn::window

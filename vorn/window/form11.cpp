@@ -1,6 +1,7 @@
 #include "vorn/window/form11.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/place.h"
 
 #include "vorn/reports/print/pagina.h"
@@ -48,51 +49,54 @@ Form11::Form11(const MessageTable& m, InfoCoppie& info, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m(riga::kTitoloInfoProgetto));
     ui::resizeTwips(this, 6045, 6855); // room for the buttons below the note
-    setStyleSheet(
-        QStringLiteral("Form11 { background: rgb(240,240,240); }"
-                       "QLineEdit#etichetta { border: none; background: rgb(236,236,236);"
-                       " color: rgb(22,37,75); font: bold 8pt 'Verdana'; }"
-                       "QLineEdit#valore, QPlainTextEdit { color: rgb(22,37,75); font: 8pt 'Arial'; }"
-                       "QPushButton { font: 8pt 'Verdana'; }"));
+    setStyleSheet(QStringLiteral(
+        "Form11 { background: rgb(240,240,240); }"
+        "QLineEdit[ruolo=\"etichetta\"] { border: none; background: rgb(236,236,236);"
+        " color: rgb(22,37,75); font: bold 8pt 'Verdana'; }"
+        "QLineEdit[ruolo=\"valore\"], QPlainTextEdit { color: rgb(22,37,75); font: 8pt 'Arial'; }"
+        "QPushButton { font: 8pt 'Verdana'; }"));
     const std::array<const char*, 8> design{
         "Progetto",         "Cliente", "Progetto n.",       "Tecnico",
         "Dati di progetto", "Note",    "Allegato n./sigla", "Descrizione dell'elemento"};
     for (const auto& p : kPosti) {
         const auto i = static_cast<std::size_t>(p.coppia);
-        Text2[i] = place(new QLineEdit(QString::fromUtf8(design[i]), this), 120, p.etichetta, 2775, 285);
-        Text2[i]->setObjectName(QStringLiteral("etichetta"));
+        etichette_[i] = place(nomina(new QLineEdit(QString::fromUtf8(design[i]), this), "Text2", p.coppia),
+                              120, p.etichetta, 2775, 285);
+        // The style sheet tells the label boxes from the value boxes by this.
+        etichette_[i]->setProperty("ruolo", QStringLiteral("etichetta"));
         // The fixed labels take no key; the others can be renamed.
-        Text2[i]->setReadOnly(!Text2_KeyPress(p.coppia));
+        etichette_[i]->setReadOnly(!Text2_KeyPress(p.coppia));
         if (p.coppia == 5) {
-            Note = place(new QPlainTextEdit(this), 120, p.valore, 5775, 885);
-            Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            nota_ = place(nomina(new QPlainTextEdit(this), "Text1", 5), 120, p.valore, 5775, 885);
+            nota_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         } else {
-            Text1[i] = place(new QLineEdit(this), 120, p.valore, 5775, 285);
-            Text1[i]->setObjectName(QStringLiteral("valore"));
+            valori_[i] = place(nomina(new QLineEdit(this), "Text1", p.coppia), 120, p.valore, 5775, 285);
+            valori_[i]->setProperty("ruolo", QStringLiteral("valore"));
         }
     }
-    Command1[1] = place(new QPushButton(m(riga::kOk), this), 3600, 6360, 1095, 375);
-    Command1[0] = place(new QPushButton(m(riga::kAnnulla), this), 4800, 6360, 1095, 375);
+    pulsanti_[1] = place(nomina(new QPushButton(m(riga::kOk), this), "Command1", 1), 3600, 6360, 1095, 375);
+    pulsanti_[0] =
+        place(nomina(new QPushButton(m(riga::kAnnulla), this), "Command1", 0), 4800, 6360, 1095, 375);
     for (int i = 0; i < 2; ++i)
-        ui::onClick(Command1[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
+        ui::onClick(pulsanti_[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
     Form_Load();
 }
 
 void Form11::Form_Load() {
     for (std::size_t i = 0; i < 8; ++i) {
-        Text2[i]->setText(info_[0][i]);
+        etichette_[i]->setText(info_[0][i]);
         if (i == 5)
-            Note->setPlainText(QString(info_[1][i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            nota_->setPlainText(QString(info_[1][i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         else
-            Text1[i]->setText(info_[1][i]);
+            valori_[i]->setText(info_[1][i]);
     }
 }
 
 void Form11::Command1_Click(int index) {
     if (index == 1) {
         for (std::size_t i = 0; i < 8; ++i) {
-            info_[0][i] = Text2[i]->text();
-            info_[1][i] = i == 5 ? aCrLf(Note->toPlainText()) : Text1[i]->text();
+            info_[0][i] = etichette_[i]->text();
+            info_[1][i] = i == 5 ? aCrLf(nota_->toPlainText()) : valori_[i]->text();
         }
         if (onOk)
             onOk();

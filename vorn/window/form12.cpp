@@ -20,17 +20,17 @@ Form12::Form12(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     // The zoom buttons above the picture box, which opens at its design size with an
     // equal margin all round; the window may then be resized and the page follows it.
-    Picture1 = new ui::PageView(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    QWidget* comandi = Picture1->makeControls(this);
+    foglio_ = new ui::PageView(this);
+    foglio_->setObjectName(QStringLiteral("Picture1"));
+    QWidget* comandi = foglio_->makeControls(this);
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
     colonna->addWidget(comandi);
-    colonna->addWidget(Picture1, 1);
+    colonna->addWidget(foglio_, 1);
     const QRect box = ui::twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     resize(box.width() + 2 * box.left(), box.height() + 2 * box.top() + comandi->sizeHint().height());
-    Picture1->setFocus();
+    foglio_->setFocus();
 }
 
 void Form12::keyPressEvent(QKeyEvent* event) {
@@ -41,18 +41,18 @@ void Form12::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-QSizeF Form12::Picture1Pollici() {
+QSizeF Form12::paginaPollici() {
     return {kBoxWidth / 1440.0, kBoxHeight / 1440.0};
 }
 
-double Form12::Picture1Dpi() const {
+double Form12::paginaDpi() const {
     // Four times the screen's: sharp up to the largest zoom.
     return 4 * 96.0;
 }
 
 QImage Form12::nuovaPagina() const {
-    const double dpi = Picture1Dpi();
-    const QSizeF pollici = Picture1Pollici();
+    const double dpi = paginaDpi();
+    const QSizeF pollici = paginaPollici();
     QImage img(static_cast<int>(std::lround(pollici.width() * dpi)),
                static_cast<int>(std::lround(pollici.height() * dpi)), QImage::Format_ARGB32_Premultiplied);
     const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
@@ -63,7 +63,7 @@ QImage Form12::nuovaPagina() const {
 }
 
 void Form12::mostraPagina(const QImage& pagina) {
-    Picture1->setPage(pagina);
+    foglio_->setPage(pagina);
 }
 
 } // namespace vorn::window

@@ -17,20 +17,21 @@ public:
     explicit Form12(QWidget* owner);
 
     // The picture box's usable size, inches.
-    [[nodiscard]] static QSizeF Picture1Pollici();
+    [[nodiscard]] static QSizeF paginaPollici();
     // Pixels per inch of the picture box's image.
-    [[nodiscard]] double Picture1Dpi() const;
+    [[nodiscard]] double paginaDpi() const;
     // Cls: a white picture box of its own size.
     [[nodiscard]] QImage nuovaPagina() const;
     // Keeps `pagina` as the picture box's image.
     void mostraPagina(const QImage& pagina);
-    [[nodiscard]] QImage pagina() const { return Picture1->page(); }
-
-    ui::PageView* Picture1 = nullptr;
+    [[nodiscard]] QImage pagina() const { return foglio_->page(); }
 
 protected:
     // Esc closes the preview, as it does a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ui::PageView* foglio_ = nullptr; // Picture1
 };
 
 } // namespace vorn::window

@@ -159,11 +159,8 @@ void Form1::materialDragDrop(DropTarget target, int index, const QMimeData* mime
     // Only the suite's own material tree carries this format.
     if (!mime || !mime->hasFormat(kMaterialNodeMime))
         return;
-    const auto selected = formSceltaMateriali()->TreeView1->selectedItems();
-    if (selected.isEmpty())
-        return;
-    QTreeWidgetItem* node = selected.front();
-    if (!node->parent())
+    QTreeWidgetItem* node = formSceltaMateriali()->nodoSelezionato();
+    if (!node || !node->parent())
         return;
     if (FormSceltaMateriali::keyOf(node->parent()) != acceptedRoot(target))
         return;

@@ -236,7 +236,6 @@ void Form1::CompilaTabellaRisultati() {
             Toolbar1[12]->setEnabled(true);
             setEnabled(true);
         };
-        form4_->Command1[1]->setEnabled(true);
         // Without an owner, but not outliving the main window.
         FormTabellaRisultati* table = form4_.data();
         connect(this, &QObject::destroyed, table, [table] { delete table; });
@@ -245,39 +244,30 @@ void Form1::CompilaTabellaRisultati() {
     const auto& r = st.ris;
     const auto tipo = st.tipo();
     auto valore = [](double v) { return ui::valueText(v); };
+    auto frequenza = [&](int i) { return ui::numberText(st.FrequenzeBande[static_cast<std::size_t>(i)]); };
     auto bande = [&](int a, int b) {
-        for (int i = a; i <= b; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            f.Text1[u]->setText(ui::numberText(st.FrequenzeBande[u]));
-            f.Text2[u]->setText(valore(r.SpettroRisultato[i]));
-        }
+        for (int i = a; i <= b; ++i)
+            f.impostaRiga(i, frequenza(i), valore(r.SpettroRisultato[i]));
     };
     auto aerei = [&] {
-        f.Text1[21]->setText(QStringLiteral("Rw [dB]"));
-        f.Text2[21]->setText(valore(r.IndiceRw));
-        f.Text1[22]->setText(QStringLiteral("C [dB]"));
-        f.Text2[22]->setText(ui::numberText(r.AdattamentoC));
-        f.Text1[23]->setText(QStringLiteral("Ctr [dB]"));
-        f.Text2[23]->setText(ui::numberText(r.AdattamentoCtr));
-        f.Text1[23]->show();
-        f.Text2[23]->show();
+        f.impostaRiga(21, QStringLiteral("Rw [dB]"), valore(r.IndiceRw));
+        f.impostaRiga(22, QStringLiteral("C [dB]"), ui::numberText(r.AdattamentoC));
+        f.impostaRiga(23, QStringLiteral("Ctr [dB]"), ui::numberText(r.AdattamentoCtr));
+        f.mostraRiga(23, true);
     };
     if (kinds::pareteAerea(tipo)) {
-        f.Label2->setText(QStringLiteral("Ri [dB]"));
+        f.impostaIntestazioneValori(QStringLiteral("Ri [dB]"));
         bande(0, 20);
         aerei();
     } else if (tipo == kinds::TipoCalcolo::Calpestio) {
-        f.Label2->setText(QStringLiteral("Li [dB]"));
+        f.impostaIntestazioneValori(QStringLiteral("Li [dB]"));
         bande(0, 20);
-        f.Text1[21]->setText(QStringLiteral("Lnw [dB]"));
-        f.Text2[21]->setText(valore(r.IndiceLnw));
-        f.Text1[22]->setText(QStringLiteral("Ci [dB]"));
-        f.Text2[22]->setText(valore(r.AdattamentoCi));
-        f.Text1[23]->setText(QStringLiteral(" "));
-        f.Text1[23]->hide();
-        f.Text2[23]->hide();
+        f.impostaRiga(21, QStringLiteral("Lnw [dB]"), valore(r.IndiceLnw));
+        f.impostaRiga(22, QStringLiteral("Ci [dB]"), valore(r.AdattamentoCi));
+        f.impostaEtichetta(23, QStringLiteral(" "));
+        f.mostraRiga(23, false);
     } else if (tipo == kinds::TipoCalcolo::Facciata) {
-        f.Label2->setText(QStringLiteral("Ri [dB]"));
+        f.impostaIntestazioneValori(QStringLiteral("Ri [dB]"));
         if (!documentoElemento.composta().numeriUnici)
             bande(0, 20);
         aerei();
@@ -285,10 +275,8 @@ void Form1::CompilaTabellaRisultati() {
         aerei();
         // Linings and ceilings are calculated from 100 to 3150 Hz, the generic ones
         // as single numbers only: the other bands say "-", as the reports do.
-        for (std::size_t u = 0; u < 21; ++u) {
-            f.Text1[u]->setText(ui::numberText(st.FrequenzeBande[u]));
-            f.Text2[u]->setText(QStringLiteral("-"));
-        }
+        for (int i = 0; i < 21; ++i)
+            f.impostaRiga(i, frequenza(i), QStringLiteral("-"));
         if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
                                            kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);

@@ -303,7 +303,7 @@ void AnteprimaStampa(Form1& f) {
     // The title in the language of the window's messages, also for a window opened before.
     anteprima->setWindowTitle(ui::kProductTitle + QStringLiteral(" - ") +
                               f.st.Messaggi(riga::kAnteprimaStampa));
-    const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::Picture1Pollici());
+    const double fattore = stampa::ScalaAnteprima(cartaStampante(), Form12::paginaPollici());
     QImage pagina = anteprima->nuovaPagina();
     std::expected<void, stampa::ErroreStampa> esito;
     {
@@ -313,7 +313,7 @@ void AnteprimaStampa(Form1& f) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         stampa::BersaglioPainter bersaglio(painter, QRectF(QPointF(0, 0), QSizeF(pagina.size())),
-                                           anteprima->Picture1Dpi(), kPixelSchermo);
+                                           anteprima->paginaDpi(), kPixelSchermo);
         esito = stampa::StampaPagina(bersaglio, fattore, d);
     }
     // The page shows what was drawn up to a value that could not be read.

@@ -1,6 +1,7 @@
 #include "vorn/window/form8.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/result_chart.h"
 #include "vorn/window/services.h"
@@ -55,29 +56,18 @@ struct Form8::Meta {
 };
 
 Form8::Meta Form8::meta(bool lab) {
-    if (lab)
-        return {Frame1,
-                TreeView1,
-                Label7,
-                Combo1,
-                List1,
-                Text1,
-                Label2,
-                Check1,
-                sceltaLaboratorio,
-                SpettroSperimentale,
-                f_.stato().STRING_NomePareteLab};
-    return {Frame2,
-            TreeView2,
-            Label8,
-            Combo2,
-            List2,
-            Text2,
-            Label5,
-            Check2,
-            sceltaInOpera,
-            SpettroInOpera,
-            f_.stato().STRING_NomePareteOpera};
+    const std::size_t h = lab ? 0 : 1;
+    return {riquadro_[h],
+            albero_[h],
+            database_[h],
+            parola_[h],
+            elenco_[h],
+            descrizione_[h],
+            indice_[h],
+            attiva_[h],
+            lab ? sceltaLaboratorio : sceltaInOpera,
+            lab ? SpettroSperimentale : SpettroInOpera,
+            lab ? f_.stato().STRING_NomePareteLab : f_.stato().STRING_NomePareteOpera};
 }
 
 Form8::Form8(FinestraPrincipale& principale) : QDialog(principale.finestra()), f_(principale) {
@@ -121,31 +111,19 @@ Form8::Form8(FinestraPrincipale& principale) : QDialog(principale.finestra()), f
                                           : QStringLiteral("Attiva confronto con dati in opera"),
                                       frame);
         labelCheck->setStyleSheet(blue + QStringLiteral("font-style: italic;"));
-        if (lab) {
-            Frame1 = frame;
-            TreeView1 = tree;
-            Label7 = labelDb;
-            Label3 = labelKw;
-            Combo1 = combo;
-            List1 = list;
-            Label1 = labelDesc;
-            Text1 = text;
-            Label2 = labelIdx;
-            Check1 = check;
-            Label9 = labelCheck;
-        } else {
-            Frame2 = frame;
-            TreeView2 = tree;
-            Label8 = labelDb;
-            Label6 = labelKw;
-            Combo2 = combo;
-            List2 = list;
-            Label4 = labelDesc;
-            Text2 = text;
-            Label5 = labelIdx;
-            Check2 = check;
-            Label10 = labelCheck;
-        }
+        // The design's names: the laboratory half's, then the in-situ half's.
+        const std::size_t h = lab ? 0 : 1;
+        riquadro_[h] = nomina(frame, lab ? "Frame1" : "Frame2");
+        albero_[h] = nomina(tree, lab ? "TreeView1" : "TreeView2");
+        database_[h] = nomina(labelDb, lab ? "Label7" : "Label8");
+        didascaliaParola_[h] = nomina(labelKw, lab ? "Label3" : "Label6");
+        parola_[h] = nomina(combo, lab ? "Combo1" : "Combo2");
+        elenco_[h] = nomina(list, lab ? "List1" : "List2");
+        didascaliaDescrizione_[h] = nomina(labelDesc, lab ? "Label1" : "Label4");
+        descrizione_[h] = nomina(text, lab ? "Text1" : "Text2");
+        indice_[h] = nomina(labelIdx, lab ? "Label2" : "Label5");
+        attiva_[h] = nomina(check, lab ? "Check1" : "Check2");
+        didascaliaAttiva_[h] = nomina(labelCheck, lab ? "Label9" : "Label10");
         connect(tree, &QTreeWidget::itemClicked, this,
                 [this, lab](QTreeWidgetItem* n) { nodeClick(lab, n); });
         ui::onClick(combo, [this, lab] {
@@ -158,9 +136,9 @@ Form8::Form8(FinestraPrincipale& principale) : QDialog(principale.finestra()), f
     half(true);
     half(false);
     // Letters typed in the laboratory list pick nothing; Ctrl+C still copies.
-    List1->installEventFilter(this);
-    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
-    ui::onClick(Command1, [this] { Command1_Click(); });
+    elenco_[0]->installEventFilter(this);
+    chiudi_ = nomina(new QPushButton(QStringLiteral("Chiudi"), this), "Command1");
+    ui::onClick(chiudi_, [this] { Command1_Click(); });
     disponi(0, 0);
     Form_Load();
 }
@@ -172,7 +150,7 @@ Form8::~Form8() {
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == List1 && e->type() == QEvent::KeyPress) {
+    if (watched == elenco_[0] && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (!k->text().isEmpty() && !k->matches(QKeySequence::Copy))
             return true;
@@ -188,16 +166,16 @@ void Form8::disponi(int dx, int dy) {
         ui::placeTwips(m.frame, 50, lab ? 0 : 3840 + dy, 8640 + 2 * dx, 3615 + dy);
         ui::placeTwips(m.tree, 120, 240, 2535 + dx, 2175 + dy);
         ui::placeTwips(m.labelDb, 120, 2520 + dy, 2535 + dx, 975);
-        ui::placeTwips(lab ? Label3 : Label6, 2760 + dx, 150, 1300, 255);
+        ui::placeTwips(didascaliaParola_[lab ? 0 : 1], 2760 + dx, 150, 1300, 255);
         ui::placeTwips(m.combo, 4080 + dx, 120, 4455 + dx, 330);
         ui::placeTwips(m.list, 2760 + dx, 480, 5775 + dx, 1320 + dy);
-        ui::placeTwips(lab ? Label1 : Label4, 2760 + dx, 1920 + dy, 4455, 255);
+        ui::placeTwips(didascaliaDescrizione_[lab ? 0 : 1], 2760 + dx, 1920 + dy, 4455, 255);
         ui::placeTwips(m.text, 2760 + dx, 2180 + dy, 5775 + dx, 615);
         ui::placeTwips(m.labelIndice, 2760 + dx, 2880 + dy, 5775 + dx, 375);
         ui::placeTwips(m.check, 2760 + dx, 3260 + dy, 255, 255);
-        ui::placeTwips(lab ? Label9 : Label10, 3120 + dx, 3280 + dy, 4695, 255);
+        ui::placeTwips(didascaliaAttiva_[lab ? 0 : 1], 3120 + dx, 3280 + dy, 4695, 255);
     }
-    ui::placeTwips(Command1, 3840 + dx, 7580 + 2 * dy, 1215, 375);
+    ui::placeTwips(chiudi_, 3840 + dx, 7580 + 2 * dy, 1215, 375);
 }
 
 void Form8::ResetDimensioni(bool orizzontale) {
@@ -219,29 +197,29 @@ void Form8::resizeEvent(QResizeEvent* e) {
 void Form8::impostaTesti() {
     const auto& m = f_.stato().Messaggi;
     setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(riga::kConfrontoStrutture));
-    Frame1->setTitle(m(riga::kDatiLaboratorio2));
-    Label3->setText(m(riga::kParolaChiave));
-    Label1->setText(m(riga::kDescrizione));
-    Label9->setText(m(riga::kAttivaConfrontoDatiLaboratorio));
-    Frame2->setTitle(m(riga::kDatiOpera));
-    Label6->setText(Label3->text());
-    Label4->setText(Label1->text());
-    Label10->setText(m(riga::kAttivaConfrontoDatiOpera));
-    Command1->setText(m(riga::kChiudi));
+    riquadro_[0]->setTitle(m(riga::kDatiLaboratorio2));
+    didascaliaParola_[0]->setText(m(riga::kParolaChiave));
+    didascaliaDescrizione_[0]->setText(m(riga::kDescrizione));
+    didascaliaAttiva_[0]->setText(m(riga::kAttivaConfrontoDatiLaboratorio));
+    riquadro_[1]->setTitle(m(riga::kDatiOpera));
+    didascaliaParola_[1]->setText(didascaliaParola_[0]->text());
+    didascaliaDescrizione_[1]->setText(didascaliaDescrizione_[0]->text());
+    didascaliaAttiva_[1]->setText(m(riga::kAttivaConfrontoDatiOpera));
+    chiudi_->setText(m(riga::kChiudi));
 }
 
 void Form8::Form_Load() {
     CaricamentoInCorso = true;
     if (f_.curvaConfrontoInLegenda(true))
-        Check1->setChecked(true);
+        attiva_[0]->setChecked(true);
     if (f_.curvaConfrontoInLegenda(false))
-        Check2->setChecked(true);
+        attiva_[1]->setChecked(true);
     impostaTesti();
     CaricamentoInCorso = false;
     const rules::ComparisonTrees trees =
         rules::comparisonTrees(f_.stato().TipoCalcoloElemento, f_.stato().Messaggi, databasesIn);
-    costruisciAlbero(TreeView1, trees.laboratory, true);
-    costruisciAlbero(TreeView2, trees.inSitu, false);
+    costruisciAlbero(albero_[0], trees.laboratory, true);
+    costruisciAlbero(albero_[1], trees.inSitu, false);
 }
 
 void Form8::costruisciAlbero(QTreeWidget* tree, const std::vector<rules::TreeRoot>& roots, bool lab) {
@@ -394,10 +372,10 @@ rules::ComparisonInputs Form8::datiConfronto() const {
     in.risultato = ris.SpettroRisultato;
     in.laboratorio = SpettroSperimentale;
     in.inOpera = SpettroInOpera;
-    in.labTicked = Check1->isChecked();
-    in.inSituTicked = Check2->isChecked();
-    in.labSelected = List1->currentRow() >= 0;
-    in.inSituSelected = List2->currentRow() >= 0;
+    in.labTicked = attiva_[0]->isChecked();
+    in.inSituTicked = attiva_[1]->isChecked();
+    in.labSelected = elenco_[0]->currentRow() >= 0;
+    in.inSituSelected = elenco_[1]->currentRow() >= 0;
     in.CurvaRiferimento = ris.CurvaRiferimento;
     in.TraslazioneRiferimento = ris.TraslazioneRiferimento;
     in.autoscala = f_.autoscala();

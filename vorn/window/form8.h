@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -28,19 +30,6 @@ class Form8 : public QDialog {
 public:
     explicit Form8(FinestraPrincipale& principale);
     ~Form8() override;
-
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr;
-    QTreeWidget *TreeView1 = nullptr, *TreeView2 = nullptr;
-    QLabel *Label7 = nullptr, *Label8 = nullptr;
-    QLabel *Label3 = nullptr, *Label6 = nullptr;
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    QListWidget *List1 = nullptr, *List2 = nullptr;
-    QLabel *Label1 = nullptr, *Label4 = nullptr;
-    QPlainTextEdit *Text1 = nullptr, *Text2 = nullptr;
-    QLabel *Label2 = nullptr, *Label5 = nullptr;
-    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
-    QLabel *Label9 = nullptr, *Label10 = nullptr;
-    QPushButton* Command1 = nullptr;
 
     // The database chosen in each tree, this window's own.
     rules::DatabaseChoice sceltaLaboratorio, sceltaInOpera;
@@ -85,6 +74,20 @@ private:
     FinestraPrincipale& f_;
     bool riempimento_ = false;
     int dx_ = 0, dy_ = 0;
+
+    // Each half's controls: [0] laboratory, [1] in situ.
+    std::array<QGroupBox*, 2> riquadro_{};           // Frame1 / Frame2
+    std::array<QTreeWidget*, 2> albero_{};           // TreeView1 / TreeView2
+    std::array<QLabel*, 2> database_{};              // Label7 / Label8
+    std::array<QLabel*, 2> didascaliaParola_{};      // Label3 / Label6
+    std::array<QComboBox*, 2> parola_{};             // Combo1 / Combo2
+    std::array<QListWidget*, 2> elenco_{};           // List1 / List2
+    std::array<QLabel*, 2> didascaliaDescrizione_{}; // Label1 / Label4
+    std::array<QPlainTextEdit*, 2> descrizione_{};   // Text1 / Text2
+    std::array<QLabel*, 2> indice_{};                // Label2 / Label5
+    std::array<QCheckBox*, 2> attiva_{};             // Check1 / Check2
+    std::array<QLabel*, 2> didascaliaAttiva_{};      // Label9 / Label10
+    QPushButton* chiudi_ = nullptr;                  // Command1
 };
 
 } // namespace vorn::window

@@ -2,6 +2,7 @@
 #include "righe/vorn.h"
 
 #include "vorn/rules/comparison_scale.h"
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form10.h"
 #include "vorn/window/services.h"
@@ -52,92 +53,131 @@ Form9::Form9(FinestraPrincipale& principale) : QWidget(principale.finestra(), Qt
     setWindowTitle(QStringLiteral("ZUMAROpro - Database sperimentale"));
     resize(ui::twipsToPixels(11730), ui::twipsToPixels(8565));
     setMinimumSize(ui::twipsToPixels(11730), ui::twipsToPixels(8565));
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setHeaderHidden(true);
-    Label7 = new QLabel(QStringLiteral("Label7"), this);
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Label1 = new QLabel(QStringLiteral("Parola chiave"), this);
-    Combo1 = new QComboBox(this);
-    List1 = new QListWidget(this);
-    Label2 = new QLabel(QStringLiteral("Descrizione"), this);
-    Text2 = new QPlainTextEdit(this);
-    Text2->setReadOnly(true);
-    Label8 = new QLabel(QStringLiteral("Immagine"), this);
-    Image1 = new QLabel(this);
-    Image1->setScaledContents(true);
-    Image1->setFrameShape(QFrame::Box);
-    Command3 = new QPushButton(QStringLiteral("Informazioni aggiuntive"), this);
-    Command3->setEnabled(false);
-    Label5 = banner(this);
-    Label3 = banner(this);
-    Label3->setText(QStringLiteral("Rw(C;Ctr)="));
-    Picture2 = new QWidget(this);
-    Label6 = new QLabel(QStringLiteral("Dati in frequenza"), Picture2);
-    ui::placeTwips(Label6, 0, 0, 3000, 255);
+    albero_ = new QTreeWidget(this);
+    albero_->setHeaderHidden(true);
+    database_ = new QLabel(QStringLiteral("Label7"), this);
+    database_->setWordWrap(true);
+    database_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    didascaliaParola_ = new QLabel(QStringLiteral("Parola chiave"), this);
+    parola_ = new QComboBox(this);
+    elenco_ = new QListWidget(this);
+    didascaliaDescrizione_ = new QLabel(QStringLiteral("Descrizione"), this);
+    descrizione_ = new QPlainTextEdit(this);
+    descrizione_->setReadOnly(true);
+    didascaliaImmagine_ = new QLabel(QStringLiteral("Immagine"), this);
+    immagine_ = new QLabel(this);
+    immagine_->setScaledContents(true);
+    immagine_->setFrameShape(QFrame::Box);
+    informazioni_ = new QPushButton(QStringLiteral("Informazioni aggiuntive"), this);
+    informazioni_->setEnabled(false);
+    destinazione_ = banner(this);
+    valutazione_ = banner(this);
+    valutazione_->setText(QStringLiteral("Rw(C;Ctr)="));
+    riquadroBande_ = new QWidget(this);
+    didascaliaBande_ = new QLabel(QStringLiteral("Dati in frequenza"), riquadroBande_);
+    ui::placeTwips(didascaliaBande_, 0, 0, 3000, 255);
     for (int r = 0; r < 3; ++r) {
         const std::size_t row = static_cast<std::size_t>(r) + 3;
-        Label32[row] = new QLabel(QStringLiteral("Frequenza [Hz]"), Picture2);
-        ui::placeTwips(Label32[row], 0, 300 + r * 720, 1400, 255);
-        Label33[row] = new QLabel(QStringLiteral("Ri [dB]"), Picture2);
-        ui::placeTwips(Label33[row], 0, 570 + r * 720, 1400, 255);
+        didascalieFrequenza_[row] = new QLabel(QStringLiteral("Frequenza [Hz]"), riquadroBande_);
+        ui::placeTwips(didascalieFrequenza_[row], 0, 300 + r * 720, 1400, 255);
+        didascalieValori_[row] = new QLabel(QStringLiteral("Ri [dB]"), riquadroBande_);
+        ui::placeTwips(didascalieValori_[row], 0, 570 + r * 720, 1400, 255);
         for (int c = 0; c < 7; ++c) {
             const std::size_t b = static_cast<std::size_t>(r) * 7 + static_cast<std::size_t>(c);
-            Label36[b] = new QLabel(QString::number(static_cast<int>(models::FrequenzeBande[b])), Picture2);
-            Label36[b]->setAlignment(Qt::AlignCenter);
-            ui::placeTwips(Label36[b], 1440 + c * 660, 300 + r * 720, 615, 255);
-            Text1[b] = new QLineEdit(Picture2);
-            Text1[b]->setReadOnly(true);
-            Text1[b]->setAlignment(Qt::AlignCenter);
-            ui::placeTwips(Text1[b], 1440 + c * 660, 540 + r * 720, 615, 285);
+            frequenze_[b] =
+                new QLabel(QString::number(static_cast<int>(models::FrequenzeBande[b])), riquadroBande_);
+            frequenze_[b]->setAlignment(Qt::AlignCenter);
+            ui::placeTwips(frequenze_[b], 1440 + c * 660, 300 + r * 720, 615, 255);
+            bande_[b] = new QLineEdit(riquadroBande_);
+            bande_[b]->setReadOnly(true);
+            bande_[b]->setAlignment(Qt::AlignCenter);
+            ui::placeTwips(bande_[b], 1440 + c * 660, 540 + r * 720, 615, 285);
         }
     }
-    Picture1 = new ui::Canvas(Picture2);
-    Picture1->setScale(ui::UserScale{0, 90, 20, -90});
+    curva_ = new ui::Canvas(riquadroBande_);
+    curva_->setScale(ui::UserScale{0, 90, 20, -90});
     // The curve leaves room on its right for the values of its three lines.
     constexpr int kSinistra = 6240, kLargo = 1560, kAlto = 1900;
-    ui::placeTwips(Picture1, kSinistra, 300, kLargo, kAlto);
+    ui::placeTwips(curva_, kSinistra, 300, kLargo, kAlto);
     for (int i = 0; i < 3; ++i)
-        Label4[static_cast<std::size_t>(i)] = new QLabel(Picture2);
-    Label4[0]->setText(QStringLiteral("100"));
-    Label4[1]->setText(QStringLiteral("3150"));
-    Label4[2]->setText(QStringLiteral("Frequenza [Hz]"));
+        frequenzeCurva_[static_cast<std::size_t>(i)] = new QLabel(riquadroBande_);
+    frequenzeCurva_[0]->setText(QStringLiteral("100"));
+    frequenzeCurva_[1]->setText(QStringLiteral("3150"));
+    frequenzeCurva_[2]->setText(QStringLiteral("Frequenza [Hz]"));
     // Centred under the 100 Hz and 3150 Hz lines (bands 3 and 18 of 20 steps).
-    for (auto [etichetta, banda] : {std::pair{Label4[0], 3}, std::pair{Label4[1], 18}}) {
+    for (auto [etichetta, banda] : {std::pair{frequenzeCurva_[0], 3}, std::pair{frequenzeCurva_[1], 18}}) {
         ui::placeTwips(etichetta, kSinistra + kLargo * banda / 20.0 - 300, 2220, 600, 255);
         etichetta->setAlignment(Qt::AlignCenter);
     }
-    ui::placeTwips(Label4[2], kSinistra, 2480, kLargo, 255);
-    LabelAsseValori = new QLabel(QStringLiteral("Ri [dB]"), Picture2);
-    ui::placeTwips(LabelAsseValori, kSinistra, 30, kLargo + 480, 255);
-    LabelAsseValori->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::placeTwips(frequenzeCurva_[2], kSinistra, 2480, kLargo, 255);
+    asseValori_ = new QLabel(QStringLiteral("Ri [dB]"), riquadroBande_);
+    ui::placeTwips(asseValori_, kSinistra, 30, kLargo + 480, 255);
+    asseValori_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Level with the lines drawn at 80, 45 and 10 of the 0..90 scale.
     for (std::size_t i = 0; i < 3; ++i) {
         const int livello = std::array{80, 45, 10}[i];
-        LabelValori[i] = new QLabel(Picture2);
-        ui::placeTwips(LabelValori[i], kSinistra + kLargo + 40, 300 + (90 - livello) * kAlto / 90.0 - 127,
+        valoriCurva_[i] = new QLabel(riquadroBande_);
+        ui::placeTwips(valoriCurva_[i], kSinistra + kLargo + 40, 300 + (90 - livello) * kAlto / 90.0 - 127,
                        440, 255);
     }
-    Label4[2]->setAlignment(Qt::AlignCenter);
-    for (QLineEdit** t : {&Text3, &Text4, &Text5, &Text6}) {
+    frequenzeCurva_[2]->setAlignment(Qt::AlignCenter);
+    for (QLineEdit** t : {&area_, &indice_, &c_, &ctr_}) {
         *t = new QLineEdit(this);
         (*t)->hide();
     }
-    Command2 = new QPushButton(QStringLiteral("Ok"), this);
-    Command1 = new QPushButton(QStringLiteral("Annulla"), this);
+    conferma_ = new QPushButton(QStringLiteral("Ok"), this);
+    annulla_ = new QPushButton(QStringLiteral("Annulla"), this);
+    nominaControlli();
 
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); });
-    ui::onClick(Combo1, [this] {
+    connect(albero_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { TreeView1_NodeClick(n); });
+    ui::onClick(parola_, [this] {
         if (!riempimento_)
             Combo1_Click();
     });
-    ui::onClick(List1, [this] { List1_Click(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-    ui::onClick(Command1, [this] { Command1_Click(); });
-    ui::onClick(Command2, [this] { Command2_Click(); });
-    ui::onClick(Command3, [this] { Command3_Click(); });
+    ui::onClick(elenco_, [this] { List1_Click(); });
+    connect(elenco_, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    ui::onClick(annulla_, [this] { Command1_Click(); });
+    ui::onClick(conferma_, [this] { Command2_Click(); });
+    ui::onClick(informazioni_, [this] { Command3_Click(); });
     disponi(0, 0);
+}
+
+// The design's names on the controls.
+void Form9::nominaControlli() {
+    nomina(albero_, "TreeView1");
+    nomina(database_, "Label7");
+    nomina(didascaliaParola_, "Label1");
+    nomina(parola_, "Combo1");
+    nomina(elenco_, "List1");
+    nomina(didascaliaDescrizione_, "Label2");
+    nomina(descrizione_, "Text2");
+    nomina(didascaliaImmagine_, "Label8");
+    nomina(immagine_, "Image1");
+    nomina(informazioni_, "Command3");
+    nomina(destinazione_, "Label5");
+    nomina(valutazione_, "Label3");
+    nomina(riquadroBande_, "Picture2");
+    nomina(didascaliaBande_, "Label6");
+    for (std::size_t i = 0; i < bande_.size(); ++i) {
+        nomina(bande_[i], "Text1", static_cast<int>(i));
+        nomina(frequenze_[i], "Label36", static_cast<int>(i));
+    }
+    for (std::size_t i = 3; i <= 5; ++i) {
+        nomina(didascalieFrequenza_[i], "Label32", static_cast<int>(i));
+        nomina(didascalieValori_[i], "Label33", static_cast<int>(i));
+    }
+    nomina(curva_, "Picture1");
+    nomina(asseValori_, "LabelAsseValori");
+    for (std::size_t i = 0; i < 3; ++i) {
+        nomina(frequenzeCurva_[i], "Label4", static_cast<int>(i));
+        nomina(valoriCurva_[i], "LabelValori", static_cast<int>(i));
+    }
+    nomina(area_, "Text3");
+    nomina(indice_, "Text4");
+    nomina(c_, "Text5");
+    nomina(ctr_, "Text6");
+    nomina(conferma_, "Command2");
+    nomina(annulla_, "Command1");
 }
 
 Form10* Form9::form10() const {
@@ -151,22 +191,22 @@ Form9::~Form9() {
 }
 
 void Form9::disponi(int e, int f) {
-    ui::placeTwips(TreeView1, 120, 120, 2775 + e, 5895 + f);
-    ui::placeTwips(Label7, 120, 6120 + f, 2775 + e, 975);
-    ui::placeTwips(Label1, 3120 + e, 150, 1400, 255);
-    ui::placeTwips(Combo1, 4560 + e, 120, 4335 + e, 315);
-    ui::placeTwips(List1, 3120 + e, 480, 5775 + e, 1740 + f);
-    ui::placeTwips(Label2, 3120 + e, 2640 + f, 3000, 255);
-    ui::placeTwips(Text2, 3120 + e, 2880 + f, 5775 + e, 735);
-    ui::placeTwips(Label8, 9120 + 2 * e, 150, 2295, 255);
-    ui::placeTwips(Image1, 9120 + 2 * e, 480, 2295, 1980);
-    ui::placeTwips(Command3, 9120 + 2 * e, 2570 + f, 2295, 375);
+    ui::placeTwips(albero_, 120, 120, 2775 + e, 5895 + f);
+    ui::placeTwips(database_, 120, 6120 + f, 2775 + e, 975);
+    ui::placeTwips(didascaliaParola_, 3120 + e, 150, 1400, 255);
+    ui::placeTwips(parola_, 4560 + e, 120, 4335 + e, 315);
+    ui::placeTwips(elenco_, 3120 + e, 480, 5775 + e, 1740 + f);
+    ui::placeTwips(didascaliaDescrizione_, 3120 + e, 2640 + f, 3000, 255);
+    ui::placeTwips(descrizione_, 3120 + e, 2880 + f, 5775 + e, 735);
+    ui::placeTwips(didascaliaImmagine_, 9120 + 2 * e, 150, 2295, 255);
+    ui::placeTwips(immagine_, 9120 + 2 * e, 480, 2295, 1980);
+    ui::placeTwips(informazioni_, 9120 + 2 * e, 2570 + f, 2295, 375);
     const int e15 = static_cast<int>(runtime::roundHalfEven(1.5 * e));
-    ui::placeTwips(Label5, 3120 + e15, 3960 + f, 3600, 375);
-    ui::placeTwips(Label3, 6720 + e15, 3960 + f, 4695, 375);
-    ui::placeTwips(Picture2, 3120 + e15, 4440 + f, 8295, 2880);
-    ui::placeTwips(Command2, 8880 + 2 * e, 7560 + f, 1215, 375);
-    ui::placeTwips(Command1, 10200 + 2 * e, 7560 + f, 1215, 375);
+    ui::placeTwips(destinazione_, 3120 + e15, 3960 + f, 3600, 375);
+    ui::placeTwips(valutazione_, 6720 + e15, 3960 + f, 4695, 375);
+    ui::placeTwips(riquadroBande_, 3120 + e15, 4440 + f, 8295, 2880);
+    ui::placeTwips(conferma_, 8880 + 2 * e, 7560 + f, 1215, 375);
+    ui::placeTwips(annulla_, 10200 + 2 * e, 7560 + f, 1215, 375);
 }
 
 void Form9::resizeEvent(QResizeEvent* ev) {
@@ -185,8 +225,8 @@ void Form9::impostaScopo(rules::Form9Purpose purpose, int component, const QStri
                                           (purpose_ == rules::Form9Purpose::BrowseLnw);
     purpose_ = purpose;
     component_ = component;
-    Label5->setText(bannerText);
-    Command2->setText(caption);
+    destinazione_->setText(bannerText);
+    conferma_->setText(caption);
     // A purpose with another tree (windows and small elements, or floors) rebuilds it.
     if (!loaded_ || altroAlbero || altroTipo)
         Form_Load();
@@ -194,27 +234,27 @@ void Form9::impostaScopo(rules::Form9Purpose purpose, int component, const QStri
 
 void Form9::impostaTesti() {
     const auto& m = f_.stato().Messaggi;
-    Label1->setText(m(riga::kParolaChiave));
-    Label8->setText(m(riga::kImmagine));
-    Label2->setText(m(riga::kDescrizioneMateriale));
-    Command3->setText(m(riga::kDatiSperimentali2));
-    Label6->setText(m(riga::kDatabaseSperimentale));
+    didascaliaParola_->setText(m(riga::kParolaChiave));
+    didascaliaImmagine_->setText(m(riga::kImmagine));
+    didascaliaDescrizione_->setText(m(riga::kDescrizioneMateriale));
+    informazioni_->setText(m(riga::kDatiSperimentali2));
+    didascaliaBande_->setText(m(riga::kDatabaseSperimentale));
     for (int i = 3; i <= 5; ++i)
-        Label32[static_cast<std::size_t>(i)]->setText(m(riga::kFrequenzaHz));
-    Label4[2]->setText(m(riga::kFrequenzaHz));
-    Command2->setText(rules::isPickPurpose(purpose_) ? m(riga::kSeleziona) : m(riga::kOk));
-    Command1->setText(m(riga::kAnnulla));
+        didascalieFrequenza_[static_cast<std::size_t>(i)]->setText(m(riga::kFrequenzaHz));
+    frequenzeCurva_[2]->setText(m(riga::kFrequenzaHz));
+    conferma_->setText(rules::isPickPurpose(purpose_) ? m(riga::kSeleziona) : m(riga::kOk));
+    annulla_->setText(m(riga::kAnnulla));
 }
 
 void Form9::Form_Load() {
     loaded_ = true;
     impostaTesti();
-    TreeView1->clear();
-    QFont bold = TreeView1->font();
+    albero_->clear();
+    QFont bold = albero_->font();
     bold.setBold(true);
     QTreeWidgetItem* first = nullptr;
     for (const rules::TreeRoot& root : rules::form9Tree(purpose_, f_.stato().Messaggi, databasesIn)) {
-        auto* r = new QTreeWidgetItem(TreeView1, {root.text});
+        auto* r = new QTreeWidgetItem(albero_, {root.text});
         r->setFont(0, bold);
         r->setData(0, Qt::UserRole, root.key);
         for (const rules::TreeChild& c : root.children) {
@@ -226,7 +266,7 @@ void Form9::Form_Load() {
         r->setExpanded(true);
     }
     if (first) {
-        TreeView1->setCurrentItem(first);
+        albero_->setCurrentItem(first);
         TreeView1_NodeClick(first);
     }
 }
@@ -243,8 +283,8 @@ void Form9::TreeView1_NodeClick(QTreeWidgetItem* node) {
     // A category without databases chooses nothing.
     if (!category || !database)
         return;
-    Label7->setText(f_.stato().Messaggi(riga::kDatabase3) + QStringLiteral(": ") + category->text(0) +
-                    QStringLiteral(": ") + database->text(0));
+    database_->setText(f_.stato().Messaggi(riga::kDatabase3) + QStringLiteral(": ") + category->text(0) +
+                       QStringLiteral(": ") + database->text(0));
     const QStringList c = database->data(0, kChoiceRole).toStringList();
     if (c.size() != 3)
         return;
@@ -257,17 +297,17 @@ QString Form9::percorso() const {
 }
 
 void Form9::CaricaElenco() {
-    List1->clear();
+    elenco_->clear();
     riempimento_ = true;
-    Combo1->clear();
+    parola_->clear();
     svuotaRecord();
     const rules::RecordKind kind = rules::recordKind(scelta_);
     const QString caption = kind == rules::RecordKind::SmallElement ? QStringLiteral("Dn [dB]")
                             : kind == rules::RecordKind::Floor      ? QStringLiteral("Ln [dB]")
                                                                     : QStringLiteral("Ri [dB]");
     for (int i = 3; i <= 5; ++i)
-        Label33[static_cast<std::size_t>(i)]->setText(caption);
-    LabelAsseValori->setText(caption);
+        didascalieValori_[static_cast<std::size_t>(i)]->setText(caption);
+    asseValori_->setText(caption);
     const services::DbResult r = services::readTable(percorso(), scelta_.table);
     if (!r) {
         riempimento_ = false;
@@ -275,17 +315,17 @@ void Form9::CaricaElenco() {
         return;
     }
     const rules::RecordList l = rules::recordList(*r, f_.stato().Messaggi(riga::kTutti));
-    List1->addItems(rules::sortedIgnoringCase(l.names));
-    Combo1->addItems(l.keywords);
-    Combo1->setCurrentIndex(0);
+    elenco_->addItems(rules::sortedIgnoringCase(l.names));
+    parola_->addItems(l.keywords);
+    parola_->setCurrentIndex(0);
     riempimento_ = false;
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    if (elenco_->count() > 0)
+        elenco_->setCurrentRow(0);
 }
 
 void Form9::Combo1_Click() {
-    List1->clear();
-    Command3->setEnabled(false);
+    elenco_->clear();
+    informazioni_->setEnabled(false);
     if (form10_)
         delete form10_.data();
     svuotaRecord();
@@ -294,31 +334,31 @@ void Form9::Combo1_Click() {
         ui::msgCritical(r.error(), this);
         return;
     }
-    List1->addItems(rules::sortedIgnoringCase(
-        rules::filterNames(*r, Combo1->currentText(), f_.stato().Messaggi(riga::kTutti))));
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    elenco_->addItems(rules::sortedIgnoringCase(
+        rules::filterNames(*r, parola_->currentText(), f_.stato().Messaggi(riga::kTutti))));
+    if (elenco_->count() > 0)
+        elenco_->setCurrentRow(0);
 }
 
 // Every value of a shown record goes before another is shown.
 void Form9::svuotaRecord() {
     shown_.reset();
     SpettroSperimentale = {};
-    Text2->clear();
-    for (QLineEdit* t : {Text3, Text4, Text5, Text6})
+    descrizione_->clear();
+    for (QLineEdit* t : {area_, indice_, c_, ctr_})
         t->clear();
-    for (QLineEdit* t : Text1)
+    for (QLineEdit* t : bande_)
         t->clear();
-    Label3->clear();
-    Image1->clear();
-    Command3->setEnabled(false);
-    Picture1->setDrawing({});
-    for (QLabel* l : LabelValori)
+    valutazione_->clear();
+    immagine_->clear();
+    informazioni_->setEnabled(false);
+    curva_->setDrawing({});
+    for (QLabel* l : valoriCurva_)
         l->clear();
 }
 
 void Form9::List1_Click() {
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = elenco_->currentItem();
     if (!item)
         return;
     const QString nome = item->text();
@@ -333,16 +373,16 @@ void Form9::List1_Click() {
         return;
     shown_ = rules::recordView(*rec, rules::recordKind(scelta_));
     const rules::RecordView& v = *shown_;
-    Command3->setEnabled(true);
-    Text2->setPlainText(v.description);
-    Text3->setText(v.area.value_or(QString()));
-    Text4->setText(v.rating.value_or(QString()));
-    Text5->setText(v.c.value_or(QString()));
-    Text6->setText(v.ctr.value_or(QString()));
-    Label3->setText(v.ratingLine);
+    informazioni_->setEnabled(true);
+    descrizione_->setPlainText(v.description);
+    area_->setText(v.area.value_or(QString()));
+    indice_->setText(v.rating.value_or(QString()));
+    c_->setText(v.c.value_or(QString()));
+    ctr_->setText(v.ctr.value_or(QString()));
+    valutazione_->setText(v.ratingLine);
     SpettroSperimentale = v.bands;
-    for (std::size_t i = 0; i < Text1.size(); ++i)
-        Text1[i]->setText(v.bandTexts[i]);
+    for (std::size_t i = 0; i < bande_.size(); ++i)
+        bande_[i]->setText(v.bandTexts[i]);
     if (!form10_) {
         form10_ = new Form10(f_.stato().Messaggi, f_.finestra());
         form10_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -373,7 +413,7 @@ void Form9::mostraImmagine(const QString& immagine) {
         picture = ZumaroCommonModule::CaricaImmagine(folder + u'/' + file);
     if (picture.isNull())
         picture = ZumaroCommonModule::CaricaImmagine(QStringLiteral("senza.jpg"));
-    Image1->setPixmap(picture);
+    immagine_->setPixmap(picture);
 }
 
 void Form9::DisegnaSpettro() {
@@ -383,8 +423,8 @@ void Form9::DisegnaSpettro() {
     const bool valori = std::any_of(v.begin(), v.end(), [](double x) { return x != 0; });
     const std::array<double, 3> livelli{s.largest, (s.largest + s.smallest) / 2, s.smallest};
     for (std::size_t i = 0; i < 3; ++i)
-        LabelValori[i]->setText(valori ? ui::valueText(livelli[i]) : QString());
-    Picture1->setDrawing([v, s](ui::CanvasPainter& p) {
+        valoriCurva_[i]->setText(valori ? ui::valueText(livelli[i]) : QString());
+    curva_->setDrawing([v, s](ui::CanvasPainter& p) {
         p.setDrawWidth(1);
         for (int x = 3; x <= 18; x += 3)
             p.line(x, 0, x, 90, Qt::black);
@@ -429,12 +469,12 @@ void Form9::List1_DblClick() {
 
 void Form9::Command2_Click() {
     // The purpose decides, not the button's caption.
-    if (!rules::isPickPurpose(purpose_) || !List1->currentItem() || !shown_) {
+    if (!rules::isPickPurpose(purpose_) || !elenco_->currentItem() || !shown_) {
         chiudiTutto();
         return;
     }
     const rules::RecordView v = *shown_;
-    const QString nome = List1->currentItem()->text();
+    const QString nome = elenco_->currentItem()->text();
     if (purpose_ == rules::Form9Purpose::BaseElement) {
         if (!(v.massa > 0)) {
             ui::msgCritical(f_.stato().Messaggi(riga::kStrutturaSceltaNonHa), this);

@@ -33,35 +33,6 @@ public:
     explicit Form9(FinestraPrincipale& principale);
     ~Form9() override;
 
-    QTreeWidget* TreeView1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label1 = nullptr; // "Parola chiave"
-    QComboBox* Combo1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label2 = nullptr; // "Descrizione"
-    QPlainTextEdit* Text2 = nullptr;
-    QLabel* Label8 = nullptr; // "Immagine"
-    QLabel* Image1 = nullptr;
-    QPushButton* Command3 = nullptr; // "Informazioni aggiuntive"
-    QLabel* Label5 = nullptr;        // destination banner
-    QLabel* Label3 = nullptr;        // rating line
-    QWidget* Picture2 = nullptr;     // band grid and curve
-    QLabel* Label6 = nullptr;        // "Dati in frequenza"
-    std::array<QLineEdit*, 21> Text1{};
-    std::array<QLabel*, 21> Label36{};
-    std::array<QLabel*, 6> Label32{}; // 3..5 used
-    std::array<QLabel*, 6> Label33{}; // 3..5 used
-    ui::Canvas* Picture1 = nullptr;
-    std::array<QLabel*, 3> Label4{};
-    // The curve's value axis: what it plots (the band value's caption) and the
-    // values of its three lines, top to bottom (largest, middle, smallest).
-    QLabel* LabelAsseValori = nullptr;
-    std::array<QLabel*, 3> LabelValori{};
-    // Hidden fields of the shown record: area, rating, C, Ctr.
-    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr;
-    QPushButton* Command2 = nullptr; // "Ok" / "Seleziona"
-    QPushButton* Command1 = nullptr; // "Annulla"
-
     // The purpose and target, set by the opener before the first load.
     void impostaScopo(rules::Form9Purpose purpose, int component, const QString& banner,
                       const QString& caption);
@@ -90,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void nominaControlli();
     void impostaTesti();
     void disponi(int e, int f);
     void svuotaRecord();
@@ -106,6 +78,36 @@ private:
     QPointer<Form10> form10_;
     bool loaded_ = false;
     bool riempimento_ = false;
+
+    QTreeWidget* albero_ = nullptr;                // TreeView1
+    QLabel* database_ = nullptr;                   // Label7
+    QLabel* didascaliaParola_ = nullptr;           // Label1: "Parola chiave"
+    QComboBox* parola_ = nullptr;                  // Combo1
+    QListWidget* elenco_ = nullptr;                // List1
+    QLabel* didascaliaDescrizione_ = nullptr;      // Label2: "Descrizione"
+    QPlainTextEdit* descrizione_ = nullptr;        // Text2
+    QLabel* didascaliaImmagine_ = nullptr;         // Label8: "Immagine"
+    QLabel* immagine_ = nullptr;                   // Image1
+    QPushButton* informazioni_ = nullptr;          // Command3: "Informazioni aggiuntive"
+    QLabel* destinazione_ = nullptr;               // Label5: destination banner
+    QLabel* valutazione_ = nullptr;                // Label3: rating line
+    QWidget* riquadroBande_ = nullptr;             // Picture2: band grid and curve
+    QLabel* didascaliaBande_ = nullptr;            // Label6: "Dati in frequenza"
+    std::array<QLineEdit*, 21> bande_{};           // Text1(0..20)
+    std::array<QLabel*, 21> frequenze_{};          // Label36(0..20)
+    std::array<QLabel*, 6> didascalieFrequenza_{}; // Label32(3..5)
+    std::array<QLabel*, 6> didascalieValori_{};    // Label33(3..5)
+    ui::Canvas* curva_ = nullptr;                  // Picture1
+    std::array<QLabel*, 3> frequenzeCurva_{};      // Label4(0..2)
+    // The curve's value axis: what it plots (the band value's caption) and the
+    // values of its three lines, top to bottom (largest, middle, smallest).
+    QLabel* asseValori_ = nullptr;         // LabelAsseValori
+    std::array<QLabel*, 3> valoriCurva_{}; // LabelValori(0..2)
+    // Hidden fields of the shown record: area, rating, C, Ctr.
+    QLineEdit *area_ = nullptr, *indice_ = nullptr; // Text3, Text4
+    QLineEdit *c_ = nullptr, *ctr_ = nullptr;       // Text5, Text6
+    QPushButton* conferma_ = nullptr;               // Command2: "Ok" / "Seleziona"
+    QPushButton* annulla_ = nullptr;                // Command1: "Annulla"
 };
 
 } // namespace vorn::window

@@ -1,6 +1,7 @@
 #include "vorn/window/form_scelta_materiali.h"
 
 #include "vorn/rules/layer_records.h"
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/place.h"
 #include "vorn/window/services.h"
 
@@ -53,8 +54,9 @@ FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
         QStringLiteral("FormSceltaMateriali, QWidget#FormSceltaMateriali { background: rgb(240,240,240); }"));
     setObjectName(QStringLiteral("FormSceltaMateriali"));
     resize(twips(5640), twips(4785));
-    Frame1 = place(new QGroupBox(QStringLiteral("Caratteristiche materiale"), this), 120, 0, 5415, 1815);
-    Frame1->setStyleSheet(
+    riquadro_ = place(nomina(new QGroupBox(QStringLiteral("Caratteristiche materiale"), this), "Frame1"), 120,
+                      0, 5415, 1815);
+    riquadro_->setStyleSheet(
         QStringLiteral("QGroupBox { color: rgb(22,37,75); font-family: Verdana; font-size: 7pt; }"));
     struct Row {
         int l, t, w;        // caption label
@@ -70,38 +72,47 @@ FormSceltaMateriali::FormSceltaMateriali(QWidget* parent)
          {120, 1560, 3495, 3720, 1560, 735, 255, "Resistenza specifica al flusso [Pa s/m]:"}}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        LabelCarattMat[i] = place(new QLabel(QString::fromUtf8(r.text), Frame1), r.l, r.t, r.w, 255);
-        LabelCarattMat[i]->setStyleSheet(
+        const int indice = static_cast<int>(i);
+        didascalie_[i] =
+            place(nomina(new QLabel(QString::fromUtf8(r.text), riquadro_), "LabelCarattMat", indice), r.l,
+                  r.t, r.w, 255);
+        didascalie_[i]->setStyleSheet(
             QStringLiteral("color: rgb(22,37,91); font-weight: bold; font-family: Verdana; font-size: 7pt;"));
-        ValMateriale[i] = place(new QLabel(Frame1), r.vl, r.vt, r.vw, r.vh);
-        ValMateriale[i]->setStyleSheet(
+        caratteristiche_[i] =
+            place(nomina(new QLabel(riquadro_), "ValMateriale", indice), r.vl, r.vt, r.vw, r.vh);
+        caratteristiche_[i]->setStyleSheet(
             QStringLiteral("color: rgb(97,82,75); font-family: Verdana; font-size: 7pt;"));
         const Qt::Alignment v = i == 0 ? Qt::AlignTop : Qt::AlignVCenter;
-        LabelCarattMat[i]->setAlignment(Qt::AlignLeft | v);
-        ValMateriale[i]->setAlignment(Qt::AlignLeft | v);
-        ValMateriale[i]->setWordWrap(i == 0);
+        didascalie_[i]->setAlignment(Qt::AlignLeft | v);
+        caratteristiche_[i]->setAlignment(Qt::AlignLeft | v);
+        caratteristiche_[i]->setWordWrap(i == 0);
     }
-    TreeView1 = place(new MaterialTree(this), 120, 1920, 5415, 2655);
+    albero_ = place(new MaterialTree(this), 120, 1920, 5415, 2655);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
-    TreeView1->setFont(f);
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
+    albero_->setFont(f);
+    connect(albero_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
 }
 
 void FormSceltaMateriali::Form_Load(const MessageTable& messaggi) {
-    Frame1->setTitle(messaggi(393));
+    riquadro_->setTitle(messaggi(393));
     const std::array<int, 6> rows{371, 85, 342, 344, 357, 365};
     for (std::size_t i = 0; i < rows.size(); ++i)
-        LabelCarattMat[i]->setText(messaggi(rows[i]) + (i == 4 ? QString() : QStringLiteral(":")));
+        didascalie_[i]->setText(messaggi(rows[i]) + (i == 4 ? QString() : QStringLiteral(":")));
 }
 
 QString FormSceltaMateriali::keyOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toString() : QString();
 }
 
+QTreeWidgetItem* FormSceltaMateriali::nodoSelezionato() const {
+    const auto selezionati = albero_->selectedItems();
+    return selezionati.isEmpty() ? nullptr : selezionati.front();
+}
+
 QTreeWidgetItem* FormSceltaMateriali::addRoot(const QString& key, const QString& text, int colour) {
-    auto* item = new QTreeWidgetItem(TreeView1, QStringList{text});
+    auto* item = new QTreeWidgetItem(albero_, QStringList{text});
     item->setData(0, kKeyRole, key);
     QFont f = item->font(0);
     f.setBold(true);
@@ -148,7 +159,7 @@ void FormSceltaMateriali::removeNode(const QString& key) {
 void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     if (!item || !item->parent())
         return;
-    for (auto* v : ValMateriale)
+    for (auto* v : caratteristiche_)
         v->clear();
     const QString root = keyOf(item->parent());
     materiali::Famiglia table{};
@@ -170,10 +181,10 @@ void FormSceltaMateriali::TreeView1_NodeClick(QTreeWidgetItem* item) {
     const services::DbRecord* rec = t ? t->seek(col::Materiale, item->text(0)) : nullptr;
     if (!rec)
         return;
-    ValMateriale[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
+    caratteristiche_[0]->setText(textField(*rec, col::Materiale).value_or(QString()));
     for (const auto& [row, column] : fields)
         if (const auto v = numberField(*rec, column))
-            ValMateriale[static_cast<std::size_t>(row)]->setText(oneDecimal(*v));
+            caratteristiche_[static_cast<std::size_t>(row)]->setText(oneDecimal(*v));
 }
 
 void FormSceltaMateriali::resizeEvent(QResizeEvent* event) {
@@ -182,9 +193,9 @@ void FormSceltaMateriali::resizeEvent(QResizeEvent* event) {
     const int W = event->size().width() * 15 + 210;
     const int H = event->size().height() * 15 + 510;
     const int d = W > 5850 ? W - 5850 : 0;
-    TreeView1->resize(twips(5415 + d), twips(H > 5295 ? 2655 + (H - 5295) : 2655));
-    Frame1->resize(twips(5415 + d), Frame1->height());
-    ValMateriale[0]->resize(twips(4455 + d), ValMateriale[0]->height());
+    albero_->resize(twips(5415 + d), twips(H > 5295 ? 2655 + (H - 5295) : 2655));
+    riquadro_->resize(twips(5415 + d), riquadro_->height());
+    caratteristiche_[0]->resize(twips(4455 + d), caratteristiche_[0]->height());
 }
 
 void FormSceltaMateriali::closeEvent(QCloseEvent* event) {

@@ -49,6 +49,8 @@ public:
     void removeNode(const QString& key);
     // Key of a node ("Materiali strutturali", "MS" + name ...).
     [[nodiscard]] static QString keyOf(const QTreeWidgetItem* item);
+    // The tree's selected node, the one a drag started from; nullptr when none is.
+    [[nodiscard]] QTreeWidgetItem* nodoSelezionato() const;
     void ForzaUnload() {}
 
     // Shows the main properties of the clicked material.
@@ -56,17 +58,16 @@ public:
     // The material catalogue's table of a family; nullptr when it cannot be read.
     std::function<const rules::services::DbTable*(materiali::Famiglia)> catalogo;
 
-    MaterialTree* TreeView1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLabel*, 6> LabelCarattMat{};
-    std::array<QLabel*, 6> ValMateriale{};
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     std::map<QString, QTreeWidgetItem*> nodes_;
+    MaterialTree* albero_ = nullptr;           // TreeView1
+    QGroupBox* riquadro_ = nullptr;            // Frame1
+    std::array<QLabel*, 6> didascalie_{};      // LabelCarattMat(0..5)
+    std::array<QLabel*, 6> caratteristiche_{}; // ValMateriale(0..5)
 };
 
 } // namespace vorn::window

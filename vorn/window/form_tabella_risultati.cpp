@@ -1,6 +1,7 @@
 #include "vorn/window/form_tabella_risultati.h"
 #include "righe/vorn.h"
 
+#include "vorn/window/controlli_form1.h"
 #include "vorn/window/place.h"
 
 #include "platform/ui/events.h"
@@ -68,26 +69,29 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, std::unique_pt
         QStringLiteral("QDialog, QGroupBox, QLabel { background: rgb(240,240,240); color: rgb(22,37,75); }"
                        "QGroupBox { font: italic 8pt 'Verdana'; }"));
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Spettro"), this), 10, 0, 2160 + 2 * kPiu, 6855);
-    Label1 = place(new QLabel(QStringLiteral("Frequenza [Hz]"), Frame1), 60, 240, 1095 + kPiu, 255);
-    Label2 = place(new QLabel(QStringLiteral("Ri [dB]"), Frame1), 1350 + kPiu, 240, 600 + kPiu, 255);
-    for (QLabel* l : {Label1, Label2}) {
+    riquadro_ =
+        place(nomina(new QGroupBox(QStringLiteral("Spettro"), this), "Frame1"), 10, 0, 2160 + 2 * kPiu, 6855);
+    intestazioneFrequenze_ = place(nomina(new QLabel(QStringLiteral("Frequenza [Hz]"), riquadro_), "Label1"),
+                                   60, 240, 1095 + kPiu, 255);
+    intestazioneValori_ = place(nomina(new QLabel(QStringLiteral("Ri [dB]"), riquadro_), "Label2"),
+                                1350 + kPiu, 240, 600 + kPiu, 255);
+    for (QLabel* l : {intestazioneFrequenze_, intestazioneValori_}) {
         l->setStyleSheet(QStringLiteral("font: bold 6.75pt 'Verdana';"));
         l->setAlignment(Qt::AlignCenter);
     }
     // Thin rules around and between the band rows.
     auto rule = [this](int l, int t, int w, int h) {
-        auto* f = place(new QFrame(Frame1), l, t, w, h);
+        auto* f = place(new QFrame(riquadro_), l, t, w, h);
         f->setStyleSheet(QStringLiteral("background: rgb(160,160,160);"));
     };
     rule(30, 675, 2070 + 2 * kPiu, 15);
     for (int i = 0; i < 21; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const int y = kRigheY[u];
-        Text1[u] = cella(Frame1, QString::fromLatin1(kFrequenze[u]), 300, y, 615 + kPiu, 200, false);
-        Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Arial'; background: rgb(240,240,240);"));
-        Text2[u] = cella(Frame1, QStringLiteral("0"), 1300 + kPiu, y, 700 + kPiu, 200, false);
-        Text2[u]->setStyleSheet(QStringLiteral("font: 8pt 'Arial'; background: rgb(240,240,240);"));
+        etichette_[u] = cella(riquadro_, QString::fromLatin1(kFrequenze[u]), 300, y, 615 + kPiu, 200, false);
+        etichette_[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Arial'; background: rgb(240,240,240);"));
+        valori_[u] = cella(riquadro_, QStringLiteral("0"), 1300 + kPiu, y, 700 + kPiu, 200, false);
+        valori_[u]->setStyleSheet(QStringLiteral("font: 8pt 'Arial'; background: rgb(240,240,240);"));
         rule(30, i + 1 < 21 ? (y + 200 + kRigheY[u + 1]) / 2 : 6765, 2070 + 2 * kPiu, 15);
     }
     for (int x : {30, 1200 + kPiu, 2100 + 2 * kPiu})
@@ -97,36 +101,61 @@ FormTabellaRisultati::FormTabellaRisultati(const MessageTable& m, std::unique_pt
     const std::array<const char*, 3> etichette{"Rw [dB]", "C [dB]", "Ctr [dB]"};
     for (int r = 0; r < 3; ++r) {
         const std::size_t u = 21 + static_cast<std::size_t>(r);
-        Text1[u] = cella(this, QString::fromLatin1(etichette[static_cast<std::size_t>(r)]), 60,
-                         ySingoli[static_cast<std::size_t>(r)], 1095 + kPiu, 280, false);
-        Text1[u]->setStyleSheet(QStringLiteral("font: bold 8pt 'Verdana'; background: rgb(240,240,240);"));
-        Text2[u] = cella(this, r < 2 ? QStringLiteral("0") : QString(), 1250 + kPiu,
-                         ySingoli[static_cast<std::size_t>(r)], 700 + kPiu, 280, true);
+        etichette_[u] = cella(this, QString::fromLatin1(etichette[static_cast<std::size_t>(r)]), 60,
+                              ySingoli[static_cast<std::size_t>(r)], 1095 + kPiu, 280, false);
+        etichette_[u]->setStyleSheet(
+            QStringLiteral("font: bold 8pt 'Verdana'; background: rgb(240,240,240);"));
+        valori_[u] = cella(this, r < 2 ? QStringLiteral("0") : QString(), 1250 + kPiu,
+                           ySingoli[static_cast<std::size_t>(r)], 700 + kPiu, 280, true);
     }
-    Command1[0] = place(new QPushButton(QStringLiteral("Chiudi"), this), 0, 7920, 975 + kPiu, 495);
-    Command1[1] =
-        place(new QPushButton(QStringLiteral("Copia i dati"), this), 1200 + kPiu, 7920, 975 + kPiu, 495);
-    Command1[0]->setDefault(true);
+    for (int i = 0; i < kRighe; ++i) {
+        nomina(etichette_[static_cast<std::size_t>(i)], "Text1", i);
+        nomina(valori_[static_cast<std::size_t>(i)], "Text2", i);
+    }
+    pulsanti_[0] = place(nomina(new QPushButton(QStringLiteral("Chiudi"), this), "Command1", 0), 0, 7920,
+                         975 + kPiu, 495);
+    pulsanti_[1] = place(nomina(new QPushButton(QStringLiteral("Copia i dati"), this), "Command1", 1),
+                         1200 + kPiu, 7920, 975 + kPiu, 495);
+    pulsanti_[0]->setDefault(true);
     // The design's small button font; the buttons' frames take no space from their captions.
-    for (QPushButton* b : Command1)
+    for (QPushButton* b : pulsanti_)
         b->setStyleSheet(QStringLiteral("font: 8pt 'Verdana'; padding: 0px;"));
     for (int i = 0; i < 2; ++i)
-        ui::onClick(Command1[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
-    for (int i = 0; i < 24; ++i)
-        ui::onChange(Text2[static_cast<std::size_t>(i)], [this, i] { Text2_Change(i); });
+        ui::onClick(pulsanti_[static_cast<std::size_t>(i)], [this, i] { Command1_Click(i); });
+    for (int i = 0; i < kRighe; ++i)
+        ui::onChange(valori_[static_cast<std::size_t>(i)], [this, i] { Text2_Change(i); });
     InitMess(m);
+}
+
+void FormTabellaRisultati::impostaIntestazioneValori(const QString& testo) {
+    intestazioneValori_->setText(testo);
+}
+
+void FormTabellaRisultati::impostaRiga(int i, const QString& etichetta, const QString& valore) {
+    impostaEtichetta(i, etichetta);
+    valori_.at(static_cast<std::size_t>(i))->setText(valore);
+}
+
+void FormTabellaRisultati::impostaEtichetta(int i, const QString& etichetta) {
+    etichette_.at(static_cast<std::size_t>(i))->setText(etichetta);
+}
+
+void FormTabellaRisultati::mostraRiga(int i, bool visibile) {
+    const auto u = static_cast<std::size_t>(i);
+    etichette_.at(u)->setVisible(visibile);
+    valori_.at(u)->setVisible(visibile);
 }
 
 void FormTabellaRisultati::InitMess(const MessageTable& m) {
     setWindowTitle(m(riga::kRisultatiCalcolo));
-    Frame1->setTitle(m(riga::kSpettro));
-    Label1->setText(m(riga::kFrequenzaHz));
-    Command1[0]->setText(m(riga::kChiudi));
-    Command1[1]->setText(m(riga::kCopiaDati));
+    riquadro_->setTitle(m(riga::kSpettro));
+    intestazioneFrequenze_->setText(m(riga::kFrequenzaHz));
+    pulsanti_[0]->setText(m(riga::kChiudi));
+    pulsanti_[1]->setText(m(riga::kCopiaDati));
 }
 
 void FormTabellaRisultati::Text2_Change(int) {
-    Command1[1]->setEnabled(true);
+    pulsanti_[1]->setEnabled(true);
 }
 
 void FormTabellaRisultati::Command1_Click(int index) {
@@ -141,19 +170,19 @@ void FormTabellaRisultati::Command1_Click(int index) {
         return;
     std::array<QString, 24> c1, c2;
     for (std::size_t i = 0; i < 24; ++i) {
-        c1[i] = Text1[i]->text();
-        c2[i] = Text2[i]->text();
+        c1[i] = etichette_[i]->text();
+        c2[i] = valori_[i]->text();
     }
     // No source: a zero curve, as before any calculation.
     const StatoRisultati nessuno;
     const StatoRisultati& r = fonte_ ? fonte_->risultati() : nessuno;
-    const QString text =
-        TestoCopiaRisultati(Label1->text(), Label2->text(), c1, c2, r.CurvaRiferimento,
-                            r.TraslazioneRiferimento, fonte_ ? fonte_->colonnaRiferimento() : true);
+    const QString text = TestoCopiaRisultati(intestazioneFrequenze_->text(), intestazioneValori_->text(), c1,
+                                             c2, r.CurvaRiferimento, r.TraslazioneRiferimento,
+                                             fonte_ ? fonte_->colonnaRiferimento() : true);
     QClipboard* clip = QApplication::clipboard();
     clip->clear();
     clip->setText(text);
-    Command1[1]->setEnabled(false);
+    pulsanti_[1]->setEnabled(false);
 }
 
 } // namespace vorn::window

@@ -2,9 +2,9 @@
 // Form4, "Risultati calcolo": the result table, band by band with the
 // single-number ratings under the bands, and its copy to the clipboard.
 
+#include "vorn/documento/risultati.h"
 #include "vorn/models/rating.h"
 #include "vorn/rules/message_table.h"
-#include "vorn/documento/risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include <QDialog>
@@ -49,12 +49,15 @@ public:
     FormTabellaRisultati(const MessageTable& messaggi, std::unique_ptr<FonteRiferimento> fonte,
                          QWidget* parent = nullptr);
 
-    std::array<QLineEdit*, 24> Text1{};
-    std::array<QLineEdit*, 24> Text2{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QPushButton*, 2> Command1{};
+    // Rows 0..20 are the bands, 21..23 the single numbers; a row keeps its texts until set again.
+    static constexpr int kRighe = 24;
+    // The heading of the value column ("Ri [dB]", "Li [dB]").
+    void impostaIntestazioneValori(const QString& testo);
+    // Row i's caption and value.
+    void impostaRiga(int i, const QString& etichetta, const QString& valore);
+    // Row i's caption alone; its value stays.
+    void impostaEtichetta(int i, const QString& etichetta);
+    void mostraRiga(int i, bool visibile);
 
     // Run by the close button: toolbar button 12 of the main window enabled again.
     std::function<void()> onClose;
@@ -66,6 +69,12 @@ private:
     void InitMess(const MessageTable& m);
 
     std::unique_ptr<FonteRiferimento> fonte_;
+    std::array<QLineEdit*, kRighe> etichette_{}; // Text1(0..23)
+    std::array<QLineEdit*, kRighe> valori_{};    // Text2(0..23)
+    QLabel* intestazioneFrequenze_ = nullptr;    // Label1
+    QLabel* intestazioneValori_ = nullptr;       // Label2
+    QGroupBox* riquadro_ = nullptr;              // Frame1
+    std::array<QPushButton*, 2> pulsanti_{};     // Command1: (0) "Chiudi", (1) "Copia i dati"
 };
 
 } // namespace vorn::window
