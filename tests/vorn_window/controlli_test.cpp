@@ -6,6 +6,8 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
@@ -23,12 +25,22 @@ TEST_F(ControlliForm1, EveryListedControlIsBuiltUnderItsNameOnce) {
     for (int i = 0; i < schede->count(); ++i)
         schede->setCurrentIndex(i);
     f.costruisciSchedeComponenti();
+    // The material window is Form1's child and names its own boxes "Text1", "Text2", ...: it must not
+    // count, nor be found, as Form1's.
+    ASSERT_NE(f.form2(), nullptr);
 
     for (const auto& voce : kControlliForm1) {
         const int n = voce.indici == 0 ? 1 : voce.indici;
         for (int i = 0; i < n; ++i) {
             const QString nome = nomeControllo(voce.nome, voce.indici == 0 ? -1 : i);
-            EXPECT_EQ(f.findChildren<QWidget*>(nome).size(), 1) << nome.toStdString();
+            const auto trovati = f.findChildren<QWidget*>(nome);
+            EXPECT_EQ(
+                std::count_if(trovati.begin(), trovati.end(), [&](QWidget* w) { return w->window() == &f; }),
+                1)
+                << nome.toStdString();
+            const QWidget* w = f.controllo<QWidget>(nome);
+            ASSERT_NE(w, nullptr) << nome.toStdString();
+            EXPECT_EQ(w->window(), &f) << nome.toStdString();
         }
     }
 }

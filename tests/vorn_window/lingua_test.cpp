@@ -4,6 +4,8 @@
 
 #include "controllo_per_nome.h"
 #include "fixture.h"
+#include "vorn/window/form2.h"
+#include "vorn/window/form6.h"
 #include "vorn/window/form9.h"
 
 #include "vorn/window/form1.h"
@@ -205,6 +207,24 @@ TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
         });
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << lingua << ":\n" << altre.join(u'\n').toStdString();
+    }
+}
+
+// The editor of a new resilient and of a new fibrous material, on their one tab each.
+TEST_F(Form1English, MaterialEditorsSpeakOneLanguage) {
+    Form1& f = *form;
+    for (void (Form1::*riga)(int) : {&Form1::Command9_Click, &Form1::Command13_Click}) {
+        (f.*riga)(0);
+        Form2* w = f.form2IfLoaded();
+        ASSERT_NE(w, nullptr);
+        w->Command3_Click();
+        Form6* e = w->Form6_();
+        ASSERT_NE(e, nullptr);
+        const QStringList altre =
+            testsupport::testiDellAltraLingua(testsupport::testiVisibili(e), QStringLiteral("English"));
+        EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
+        e->Command2_Click();
+        f.unloadForm2();
     }
 }
 

@@ -92,8 +92,14 @@ public:
     [[nodiscard]] disegno::Forma formaElemento() const;
 
     // A control by its design name ("Text5", "Combo3(2)"), as `kControlliForm1` lists them;
-    // nullptr while its page is not built.
-    template <class T> [[nodiscard]] T* controllo(const QString& nome) const { return findChild<T*>(nome); }
+    // nullptr while its page is not built. The dialogs this window owns reuse such names: their
+    // controls sit in another window and are not this one's.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        for (T* w : findChildren<T*>(nome))
+            if (w->window() == this)
+                return w;
+        return nullptr;
+    }
 
     Form1State st;
     // The base element and the components, shown by the controls of "Parete base" and "Componenti".

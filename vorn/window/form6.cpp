@@ -245,6 +245,8 @@ void Form6::fuocoSulNome() {
 
 void Form6::ImpostaTesti() {
     const MessageTable& m = f2_.principale().stato().Messaggi;
+    SSTab1->setTabText(0, m(riga::kMatResiliente));
+    SSTab1->setTabText(1, m(riga::kIntercapedine2));
     Label1->setText(withColon(m(riga::kNomeMateriale)));
     Label2->setText(withColon(m(riga::kDescrizione)));
     Label22_2->setText(withColon(m(riga::kParolaChiave)));
