@@ -68,7 +68,7 @@ void Form1::collegaStrati() {
 void Form1::connectHandlers() {
     collegaStrati();
 
-    // Cavity fill and Frame3.
+    // Cavity fill.
     for (int k = 0; k < 3; ++k)
         ui::onClick(Option2[static_cast<std::size_t>(k)], [this, k] { Option2_Click(k); });
     Combo18->onChange = [this] { Combo18_Change(); };
@@ -86,9 +86,6 @@ void Form1::connectHandlers() {
     NumericKeyFilter::install(Text31, NumericKeyFilter::Tipo::Numerico, false);
     Text9->installEventFilter(this);
     Text31->installEventFilter(this);
-    // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
-    NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
-    Text8->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -103,11 +100,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             Text31_LostFocus();
     }
     if (event->type() == QEvent::KeyPress) {
-        if (watched == Text8) {
+        if (pannelloGeometria_ && pannelloGeometria_->eCasellaDistanza(watched)) {
             st.DatiModificati = true;
-            NumericKeyFilter::of(Text8)->setTipo(st.tipo() == kinds::TipoCalcolo::Sea
-                                                     ? NumericKeyFilter::Tipo::Intero
-                                                     : NumericKeyFilter::Tipo::Numerico);
+            pannelloGeometria_->distanzaIntera(st.tipo() == kinds::TipoCalcolo::Sea);
         }
     }
     return QMainWindow::eventFilter(watched, event);
