@@ -306,6 +306,9 @@ TEST_F(DrawingForm, SingleWallTotalsAndCaption) {
     EXPECT_EQ(page.totalThickness(), "125");
     EXPECT_EQ(page.surfaceMass(), QLocale().toString(102.5));
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(125.0, 'f', 2) + " (mm)");
+    // The reports and the project file read the totals in the document, as shown.
+    EXPECT_EQ(f.documentoElemento.totali().spessore, "125");
+    EXPECT_EQ(f.documentoElemento.totali().massa, QLocale().toString(102.5));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Three bands: 12.5 mm = 99 units at scale 7.92.
     EXPECT_EQ(edges(), (std::vector<int>{99, 198, 990}));

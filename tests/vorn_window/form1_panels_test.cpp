@@ -835,3 +835,15 @@ TEST_F(PanelsTest, TheSidesAndTheConnectionAreTheDocuments) {
     EXPECT_EQ(f.documentoElemento.misure().testoAppendino,
               f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->itemText(2));
 }
+
+// The totals are the document's: a value set there (a project read back) reaches
+// their boxes, which the user cannot type in.
+TEST_F(PanelsTest, TheTotalsShownAreTheDocuments) {
+    Form1& f = *form;
+    const fixture::Form1Page page(f);
+    f.documentoElemento.impostaTotali({QStringLiteral("188,5"), QStringLiteral("250")});
+    EXPECT_EQ(page.totalThickness(), QStringLiteral("188,5"));
+    EXPECT_EQ(page.surfaceMass(), QStringLiteral("250"));
+    for (const char* nome : {"Text3", "Text4"})
+        EXPECT_TRUE(f.controllo<QLineEdit>(QString::fromLatin1(nome))->isReadOnly()) << nome;
+}
