@@ -15,7 +15,6 @@
 #include "platform/ui/scroll.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>

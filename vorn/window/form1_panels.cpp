@@ -10,7 +10,6 @@
 #include "platform/ui/events.h"
 
 #include <QFrame>
-#include <QScopedValueRollback>
 
 namespace vorn::window {
 

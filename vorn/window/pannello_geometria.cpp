@@ -60,8 +60,6 @@ PannelloGeometria::PannelloGeometria(QWidget* f, documento::DocumentoElemento& d
     }
 }
 
-PannelloGeometria::~PannelloGeometria() = default;
-
 void PannelloGeometria::costruisciCollegamento() {
     Frame3 = nomina(place(new QGroupBox(frame_), 13440, 120, 3555, 1935), "Frame3");
     LabelTipoCollegamento[0] = nomina(label(Frame3, QStringLiteral("Tipo collegamento:"), 120, 240, 3300),

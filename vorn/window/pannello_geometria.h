@@ -36,7 +36,7 @@ public:
 
     // Builds the totals, the sides' boxes and "Teoria applicata" on `frame`.
     PannelloGeometria(QWidget* frame, documento::DocumentoElemento& documento);
-    ~PannelloGeometria();
+    ~PannelloGeometria() = default;
     PannelloGeometria(const PannelloGeometria&) = delete;
     PannelloGeometria& operator=(const PannelloGeometria&) = delete;
 
