@@ -87,7 +87,7 @@ public:
     // Every box the calculation reads holds a number it takes; the first that
     // does not is named in a message. False then, and nothing is computed.
     bool caselleValide();
-    // Cross-section of the element in Disegno, from the layers and Text3.
+    // Cross-section of the element in its panel, from the layers and the total thickness.
     void DisegnaStruttura();
     // The element's classification by its structure kind and model key.
     [[nodiscard]] disegno::Forma formaElemento() const;
