@@ -100,8 +100,12 @@ TEST_F(CalculationMenu, EveryItemRunsItsRow) {
         EXPECT_EQ(f.st.SottotipoCalcolo, kinds::chiave(r.SottotipoCalcolo)) << name.toStdString();
         EXPECT_EQ(f.st.TipoCalcoloElemento, kinds::chiave(r.TipoCalcoloElemento)) << name.toStdString();
         EXPECT_EQ(f.st.TipoStruttura, kinds::chiave(r.TipoStruttura)) << name.toStdString();
-        EXPECT_EQ(f.LabelTeoriaApplicata[1]->text(), r.etichettaTeoria(f.st.Messaggi)) << name.toStdString();
-        EXPECT_EQ(f.LabelTeoriaApplicata[0]->text(), r.etichettaTipo(f.st.Messaggi)) << name.toStdString();
+        EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTeoriaApplicata(1)"))->text(),
+                  r.etichettaTeoria(f.st.Messaggi))
+            << name.toStdString();
+        EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTeoriaApplicata(0)"))->text(),
+                  r.etichettaTipo(f.st.Messaggi))
+            << name.toStdString();
         EXPECT_TRUE(f.menu.at(QStringLiteral("esegui_calcolo"))->isEnabled()) << name.toStdString();
     }
     // A structure-kind button pressed on a row of another kind runs the row the table gives it.

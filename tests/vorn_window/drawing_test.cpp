@@ -271,7 +271,7 @@ protected:
     }
     // The picture as the window shows it, saved for a look when asked.
     QImage picture(const QString& name) {
-        QImage img = form->Disegno->renderImage();
+        QImage img = form->controllo<ui::Canvas>(QStringLiteral("Disegno"))->renderImage();
         const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             img.save(QDir(dir).filePath(name));
@@ -286,8 +286,8 @@ protected:
     }
     std::vector<int> edges() const {
         std::vector<int> e;
-        if (form->ultimoDisegno.schema)
-            for (const auto& d : form->ultimoDisegno.schema->bande)
+        if (form->pannelloDisegno().quadro().schema)
+            for (const auto& d : form->pannelloDisegno().quadro().schema->bande)
                 e.push_back(d.fine);
         return e;
     }
@@ -306,6 +306,9 @@ TEST_F(DrawingForm, SingleWallTotalsAndCaption) {
     EXPECT_EQ(page.totalThickness(), "125");
     EXPECT_EQ(page.surfaceMass(), QLocale().toString(102.5));
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(125.0, 'f', 2) + " (mm)");
+    // The reports and the project file read the totals in the document, as shown.
+    EXPECT_EQ(f.documentoElemento.totali().spessore, "125");
+    EXPECT_EQ(f.documentoElemento.totali().massa, QLocale().toString(102.5));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Three bands: 12.5 mm = 99 units at scale 7.92.
     EXPECT_EQ(edges(), (std::vector<int>{99, 198, 990}));
@@ -335,9 +338,9 @@ TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
     EXPECT_EQ(page.totalThickness(), "110");
     // 5 mm at scale 9: 45; 100 mm: 900.
     EXPECT_EQ(edges(), (std::vector<int>{45, 945, 990}));
-    ASSERT_TRUE(f.ultimoDisegno.schema);
-    EXPECT_EQ(f.ultimoDisegno.schema->bande[0].riempimento, colore::Smorzante);
-    EXPECT_EQ(f.ultimoDisegno.schema->bande[1].riempimento, colore::Nessuno);
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
+    EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande[0].riempimento, colore::Smorzante);
+    EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande[1].riempimento, colore::Nessuno);
     const QImage img = picture("vorn_section_sea_single.png");
     EXPECT_GT(pixelsOf(img, qRgb(211, 221, 169)), 100);
 }
@@ -373,9 +376,9 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     EXPECT_DOUBLE_EQ(ui::parseNumber(page.totalThickness()).value(), 200 + static_cast<double>(60.1f));
     // 80 + 80 + 2 x 20 x 40 / 1000 + 10 = 171.6 kg/m2.
     EXPECT_DOUBLE_EQ(ui::parseNumber(page.surfaceMass()).value(), 171.6);
-    ASSERT_TRUE(f.ultimoDisegno.schema);
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
     std::vector<int> fills;
-    for (const auto& d : f.ultimoDisegno.schema->bande)
+    for (const auto& d : f.pannelloDisegno().quadro().schema->bande)
         fills.push_back(d.riempimento);
     EXPECT_EQ(fills, (std::vector<int>{colore::Nessuno, colore::Fibroso, colore::Fibroso,
                                        colore::GenericoNonAssorbente, colore::Bianco, colore::Nessuno}));
@@ -384,7 +387,7 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     // A count that is not a number: the empty picture, no failure.
     page.typeCavityLayerCount(0, QStringLiteral("x"));
     f.DisegnaStruttura();
-    EXPECT_FALSE(f.ultimoDisegno.schema);
+    EXPECT_FALSE(f.pannelloDisegno().quadro().schema);
 }
 
 TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
@@ -405,9 +408,9 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("80"));
     f.calcolo_spessore();
     EXPECT_EQ(page.totalThickness(), ui::singleText(117.5f));
-    ASSERT_TRUE(f.ultimoDisegno.schema);
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
     std::vector<int> fills;
-    for (const auto& d : f.ultimoDisegno.schema->bande)
+    for (const auto& d : f.pannelloDisegno().quadro().schema->bande)
         fills.push_back(d.riempimento);
     EXPECT_EQ(fills,
               (std::vector<int>{colore::Nessuno, colore::Nessuno, colore::Massa, colore::SmorzanteMassa,
@@ -418,8 +421,8 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QString());
     page.markTotalThickness(QStringLiteral("100"));
     f.DisegnaStruttura();
-    ASSERT_TRUE(f.ultimoDisegno.schema);
-    EXPECT_TRUE(f.ultimoDisegno.schema->bande.empty());
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
+    EXPECT_TRUE(f.pannelloDisegno().quadro().schema->bande.empty());
 }
 
 TEST_F(DrawingForm, LiningTotalsAndSection) {
@@ -438,11 +441,11 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     // marked as not to scale, and no total counts it: the total is not known.
     // 250 (250.5 to even) + 9 + 2 = 261 kg/m2.
     EXPECT_EQ(f.st.SpessoreParteBase, 0);
-    ASSERT_TRUE(f.ultimoDisegno.schema);
-    ASSERT_FALSE(f.ultimoDisegno.schema->bande.empty());
-    EXPECT_TRUE(f.ultimoDisegno.schema->bande.front().fuoriScala);
-    for (std::size_t i = 1; i < f.ultimoDisegno.schema->bande.size(); ++i)
-        EXPECT_FALSE(f.ultimoDisegno.schema->bande[i].fuoriScala) << i;
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
+    ASSERT_FALSE(f.pannelloDisegno().quadro().schema->bande.empty());
+    EXPECT_TRUE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
+    for (std::size_t i = 1; i < f.pannelloDisegno().quadro().schema->bande.size(); ++i)
+        EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande[i].fuoriScala) << i;
     EXPECT_EQ(page.totalThickness(), "-");
     EXPECT_EQ(page.drawingCaption(), "- (mm)");
     EXPECT_EQ(page.surfaceMass(), "261");
@@ -455,7 +458,7 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     f.calcolo_spessore();
     EXPECT_EQ(page.totalThickness(), ui::singleText(302.5f));
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(302.5, 'f', 2) + " (mm)");
-    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
+    EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
 }
 
 TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
@@ -470,14 +473,14 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     EXPECT_EQ(page.totalThickness(), ui::singleText(312.5f));
     EXPECT_DOUBLE_EQ(f.st.SpessoreControsoffitto, 112.5);
     EXPECT_EQ(edges(), (std::vector<int>{634, 951, 991}));
-    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
+    EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
     picture("vorn_section_ceiling.png");
     // A known base is drawn at its own thickness: 300 of 412.5 mm is 720 of 990 units.
     f.st.SpessoreParteBase = 300;
     f.calcolo_spessore();
     EXPECT_EQ(page.totalThickness(), ui::singleText(412.5f));
-    EXPECT_EQ(f.ultimoDisegno.schema->bande.front().fine, 720);
-    EXPECT_FALSE(f.ultimoDisegno.schema->bande.front().fuoriScala);
+    EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande.front().fine, 720);
+    EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
     f.st.SpessoreParteBase = 200;
     f.calcolo_spessore();
 
@@ -513,14 +516,14 @@ TEST_F(DrawingForm, CompositeWallAndNoTypeLeaveTheDrawing) {
     f.TIPO_PARETE_SINGOLA_Click(0);
     righe(1, f.st.sets.StratiParete1, {{100, 800, 1}});
     f.calcolo_spessore();
-    ASSERT_TRUE(f.ultimoDisegno.schema);
+    ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
     f.cal_facciata_Click();
     ASSERT_EQ(f.formaElemento(), Forma::Composta);
     f.calcolo_spessore();
     EXPECT_EQ(page.totalThickness(), "0");
     EXPECT_EQ(page.surfaceMass(), "0");
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(0.0, 'f', 2) + " (mm)");
-    EXPECT_EQ(f.ultimoDisegno.forma, Forma::Singola); // a total of 0 keeps the picture
+    EXPECT_EQ(f.pannelloDisegno().quadro().forma, Forma::Singola); // a total of 0 keeps the picture
 
     // No type yet: both totals read 0, the caption and the drawing stay; the
     // layers typed are unsaved input all the same.
@@ -532,5 +535,5 @@ TEST_F(DrawingForm, CompositeWallAndNoTypeLeaveTheDrawing) {
     EXPECT_EQ(page.totalThickness(), "0");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_EQ(page.drawingCaption(), caption);
-    EXPECT_EQ(f.ultimoDisegno.forma, Forma::Singola);
+    EXPECT_EQ(f.pannelloDisegno().quadro().forma, Forma::Singola);
 }

@@ -102,9 +102,9 @@ public:
     [[nodiscard]] QStringList cavityMaterials(int row) const {
         return items(f_.controllo<ui::LegacyCombo>(nomeControllo("Combo9", static_cast<int>(row))));
     }
-    void typeStudSpacing(const QString& t) { f_.Text8->setText(t); }
+    void typeStudSpacing(const QString& t) { w<QLineEdit>("Text8")->setText(t); }
     // The connection box: stud spacing, or studs per metre of the SEA plasterboard walls.
-    [[nodiscard]] QLineEdit* studBox() const { return f_.Text8; }
+    [[nodiscard]] QLineEdit* studBox() const { return w<QLineEdit>("Text8"); }
     // The thickness box of row `row` (0..9) of leaf 1, leaf 2 or the resilient layers (3).
     [[nodiscard]] QLineEdit* layerThicknessBox(int leaf, int row) const {
         return control<QLineEdit>(leaf, {"Text5", "Text6", "Text10"}, row);
@@ -140,9 +140,9 @@ public:
     }
 
     // ---- the element's size ----
-    void typeWidth(const QString& t) { f_.Text1->setText(t); }
-    [[nodiscard]] QString widthShown() const { return f_.Text1->text(); }
-    [[nodiscard]] QString heightShown() const { return f_.Text2->text(); }
+    void typeWidth(const QString& t) { w<QLineEdit>("Text1")->setText(t); }
+    [[nodiscard]] QString widthShown() const { return w<QLineEdit>("Text1")->text(); }
+    [[nodiscard]] QString heightShown() const { return w<QLineEdit>("Text2")->text(); }
 
     // ---- "Intercapedine" ----
     // The kind of cavity by its option (0..2); its handler runs.
@@ -387,13 +387,21 @@ public:
     [[nodiscard]] QString ctrShown() const { return f_.Label48[1]->text(); }
     // The impact improvement shown for a floating floor.
     [[nodiscard]] QString impactImprovementShown() const { return f_.Label20->text(); }
-    [[nodiscard]] QString totalThickness() const { return f_.Text3->text(); }
-    [[nodiscard]] QString surfaceMass() const { return f_.Text4->text(); }
+    [[nodiscard]] QString totalThickness() const { return w<QLineEdit>("Text3")->text(); }
+    [[nodiscard]] QString surfaceMass() const { return w<QLineEdit>("Text4")->text(); }
     // Leaves a stale total so a test sees whether it is worked out again.
-    void markTotalThickness(const QString& t) { f_.Text3->setText(t); }
-    void markSurfaceMass(const QString& t) { f_.Text4->setText(t); }
+    void markTotalThickness(const QString& t) {
+        documento::TotaliElemento totali = f_.documentoElemento.totali();
+        totali.spessore = t;
+        f_.documentoElemento.impostaTotali(totali);
+    }
+    void markSurfaceMass(const QString& t) {
+        documento::TotaliElemento totali = f_.documentoElemento.totali();
+        totali.massa = t;
+        f_.documentoElemento.impostaTotali(totali);
+    }
     // The thickness written beside the cross-section.
-    [[nodiscard]] QString drawingCaption() const { return f_.Label10[0]->text(); }
+    [[nodiscard]] QString drawingCaption() const { return w<QLabel>("Label10", 0)->text(); }
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }

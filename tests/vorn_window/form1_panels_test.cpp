@@ -282,7 +282,7 @@ TEST_F(PanelsTest, StudSpacingAndHangerTypeInvalidateTheResult) {
     fixture::Form1Page(f).typeStudSpacing(QStringLiteral("40"));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     f.st.ProgettoSalvato = true;
-    f.ComboTipoAppendino->setListIndex(2);
+    f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->setListIndex(2);
     EXPECT_FALSE(f.st.ProgettoSalvato);
 }
 
@@ -761,10 +761,10 @@ TEST_F(PanelsTest, ConnectionCaptionsFitBesideTheSpacingBox) {
     Form1& f = *form;
     for (int row = 0; row < 2; ++row) {
         f.TIPO_PARETE_SEA_Click(row);
-        QLabel* l = f.LabelTipoCollegamento[1];
+        QLabel* l = f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(1)"));
         EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
-        EXPECT_LT(l->geometry().right(), f.Text8->geometry().left());
-        QLabel* k = f.LabelTipoCollegamento[0];
+        EXPECT_LT(l->geometry().right(), f.controllo<QLineEdit>(QStringLiteral("Text8"))->geometry().left());
+        QLabel* k = f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"));
         EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
     }
 }
@@ -799,18 +799,19 @@ TEST_F(PanelsTest, CavityCaptionsAreNotCutOff) {
 TEST_F(PanelsTest, ConnectionFrameBelongsToTheTypeShown) {
     Form1& f = *form;
     f.mnuCalcoloControsoffittiScelta_Click(1); // SEA ceiling: the hanger's type in its box
-    ASSERT_TRUE(f.Frame3->isVisibleTo(&f));
-    EXPECT_TRUE(f.ComboTipoAppendino->isVisibleTo(&f));
-    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(76));
+    ASSERT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
+    EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->isVisibleTo(&f));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(76));
     f.cal_facciata_Click();
-    EXPECT_FALSE(f.Frame3->isVisibleTo(&f));
+    EXPECT_FALSE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
     f.mnuCalcoloControsoffittiScelta_Click(1);
     f.mnuCalcoloControplaccaggiScelta_Click(2); // lining on studs: their count per metre
-    ASSERT_TRUE(f.Frame3->isVisibleTo(&f));
-    EXPECT_FALSE(f.ComboTipoAppendino->isVisibleTo(&f));
-    EXPECT_TRUE(f.Text8->isVisibleTo(&f));
-    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(176));
-    EXPECT_EQ(f.LabelTipoCollegamento[1]->text(), f.st.Messaggi(177) + u':');
+    ASSERT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
+    EXPECT_FALSE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->isVisibleTo(&f));
+    EXPECT_TRUE(f.controllo<QLineEdit>(QStringLiteral("Text8"))->isVisibleTo(&f));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(176));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(1)"))->text(),
+              f.st.Messaggi(177) + u':');
 }
 
 // The sides and the connection frame are the document's: an edit reaches it,
@@ -820,21 +821,35 @@ TEST_F(PanelsTest, TheSidesAndTheConnectionAreTheDocuments) {
     fixture::Form1Page page(f);
     page.typeWidth(QStringLiteral("4,5"));
     page.typeStudSpacing(QStringLiteral("45"));
-    f.ComboTipoAppendino->setListIndex(1);
+    f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->setListIndex(1);
     const MisureElemento& misure = f.documentoElemento.misure();
     EXPECT_EQ(misure.larghezza, QStringLiteral("4,5"));
     EXPECT_EQ(misure.distanzaSupporti, QStringLiteral("45"));
     EXPECT_EQ(misure.tipoAppendino, 1);
-    EXPECT_EQ(misure.testoAppendino, f.ComboTipoAppendino->itemText(1));
+    EXPECT_EQ(misure.testoAppendino,
+              f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->itemText(1));
 
     MisureElemento nuove = misure;
     nuove.altezza = QStringLiteral("2.7");
     nuove.tipoAppendino = 2;
     nuove.desolidarizza = true;
     f.documentoElemento.impostaMisure(nuove);
-    EXPECT_EQ(f.Text2->text(), QStringLiteral("2.7"));
-    EXPECT_EQ(f.ComboTipoAppendino->currentIndex(), 2);
-    EXPECT_TRUE(f.CheckDesolidarizza->isChecked());
+    EXPECT_EQ(page.heightShown(), QStringLiteral("2.7"));
+    EXPECT_EQ(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->currentIndex(), 2);
+    EXPECT_TRUE(f.controllo<QCheckBox>(QStringLiteral("CheckDesolidarizza"))->isChecked());
     EXPECT_EQ(page.widthShown(), QStringLiteral("4,5"));
-    EXPECT_EQ(f.documentoElemento.misure().testoAppendino, f.ComboTipoAppendino->itemText(2));
+    EXPECT_EQ(f.documentoElemento.misure().testoAppendino,
+              f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->itemText(2));
+}
+
+// The totals are the document's: a value set there (a project read back) reaches
+// their boxes, which the user cannot type in.
+TEST_F(PanelsTest, TheTotalsShownAreTheDocuments) {
+    Form1& f = *form;
+    const fixture::Form1Page page(f);
+    f.documentoElemento.impostaTotali({QStringLiteral("188,5"), QStringLiteral("250")});
+    EXPECT_EQ(page.totalThickness(), QStringLiteral("188,5"));
+    EXPECT_EQ(page.surfaceMass(), QStringLiteral("250"));
+    for (const char* nome : {"Text3", "Text4"})
+        EXPECT_TRUE(f.controllo<QLineEdit>(QString::fromLatin1(nome))->isReadOnly()) << nome;
 }

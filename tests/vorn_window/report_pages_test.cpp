@@ -397,9 +397,9 @@ TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
         EXPECT_EQ(page.drawingCaption(), QStringLiteral("- (mm)"));
         fixture::screenshot(&f, QStringLiteral("vorn_ignota_") + QString::fromLatin1(c.nome) +
                                     QStringLiteral("_finestra.png"));
-        ASSERT_TRUE(f.ultimoDisegno.schema);
-        ASSERT_EQ(f.ultimoDisegno.schema->bande.size(), 4u);
-        EXPECT_EQ(f.ultimoDisegno.schema->bande.back().numero, QStringLiteral("4"));
+        ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
+        ASSERT_EQ(f.pannelloDisegno().quadro().schema->bande.size(), 4u);
+        EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande.back().numero, QStringLiteral("4"));
         const QString base = page.baseNameShown();
         const QString aria = f.st.Messaggi(218);
 

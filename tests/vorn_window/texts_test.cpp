@@ -83,11 +83,12 @@ protected:
                 o << where + QStringLiteral(": ") + QString::fromUtf8(what) +
                          QStringLiteral(" without its box");
         };
-        for (QLabel* l : f.prnFrame1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        for (QLabel* l : f.controllo<QWidget>(QStringLiteral("prnFrame1"))
+                             ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
             if (l->text() == u"S (mm):")
-                pair(l, f.Text3, "S (mm):");
+                pair(l, f.controllo<QLineEdit>(QStringLiteral("Text3")), "S (mm):");
             if (l->text().startsWith(u"m' ("))
-                pair(l, f.Text4, "m' (Kg/m²):");
+                pair(l, f.controllo<QLineEdit>(QStringLiteral("Text4")), "m' (Kg/m²):");
         }
         pair(f.controllo<QLabel>(QStringLiteral("LabelMatNormaleSEA1(3)")),
              f.controllo<ui::LegacyCombo>(QStringLiteral("Combo9(0)")), "cavity heading Materiale:");
@@ -127,7 +128,7 @@ QString fileName(const QString& menu) {
 TEST_F(TextsTest, StartUpShowsNoInputUntilATypeIsChosen) {
     Form1& f = *form;
     EXPECT_TRUE(f.SSTab1->isHidden());
-    EXPECT_TRUE(f.Frame3->isHidden());
+    EXPECT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isHidden());
     EXPECT_TRUE(f.controllo<QRadioButton>(QStringLiteral("Option2(0)"))->isChecked());
     const QStringList problems = lookAtEveryTab(QStringLiteral("start-up"));
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
@@ -164,7 +165,7 @@ TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
     // The hanger list of a ceiling is headed as such, whatever wall came before.
     f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(3);
     f.mnuCalcoloControsoffittiScelta_Click(1);
-    EXPECT_EQ(f.LabelTipoCollegamento[0]->text(), f.st.Messaggi(76));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(76));
     // No resilient layer: no heading over the empty list.
     f.cal_solaio_Click();
     fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0);

@@ -21,6 +21,21 @@ struct VoceControllo {
 inline constexpr VoceControllo kControlliForm1[] = {
     // Frame
     {"SSTab1", 0, "Form1"},
+    {"prnFrame1", 0, "Form1"},
+    // Outside the tabs: totals, sides, theory, connection; the cross-section
+    {"LabelIntestazioneCaratParete", 2, "PannelloGeometria"},
+    {"Text3", 0, "PannelloGeometria"},
+    {"Text4", 0, "PannelloGeometria"},
+    {"Text1", 0, "PannelloGeometria"},
+    {"Text2", 0, "PannelloGeometria"},
+    {"LabelTeoriaApplicata", 2, "PannelloGeometria"},
+    {"Frame3", 0, "PannelloGeometria"},
+    {"LabelTipoCollegamento", 2, "PannelloGeometria"},
+    {"Text8", 0, "PannelloGeometria"},
+    {"ComboTipoAppendino", 0, "PannelloGeometria"},
+    {"CheckDesolidarizza", 0, "PannelloGeometria"},
+    {"Label10", 2, "PannelloDisegno"},
+    {"Disegno", 0, "PannelloDisegno"},
     // Layers
     {"Combo1", 0, "PannelloStrati"},
     {"Combo5", 0, "PannelloStrati"},

@@ -11,6 +11,8 @@
 #include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
 #include "vorn/window/pannello_componenti.h"
+#include "vorn/window/pannello_disegno.h"
+#include "vorn/window/pannello_geometria.h"
 #include "vorn/window/rules_names.h"
 
 #include "vorn/models/frame.h"
@@ -86,7 +88,7 @@ public:
     // Every box the calculation reads holds a number it takes; the first that
     // does not is named in a message. False then, and nothing is computed.
     bool caselleValide();
-    // Cross-section of the element in Disegno, from the layers and Text3.
+    // Cross-section of the element in its panel, from the layers and the total thickness.
     void DisegnaStruttura();
     // The element's classification by its structure kind and model key.
     [[nodiscard]] disegno::Forma formaElemento() const;
@@ -129,24 +131,11 @@ public:
     QPixmap PictureToolbar;           // picture of the toolbar brush
 
     // ---- outside the tab control ----
-    QWidget* prnFrame1 = nullptr;
-    std::array<QLabel*, 2> LabelIntestazioneCaratParete{};
-    QLineEdit* Text3 = nullptr; // total thickness, mm
-    QLineEdit* Text4 = nullptr; // surface mass, kg/m2
-    QLineEdit* Text1 = nullptr; // width, m
-    QLineEdit* Text2 = nullptr; // height, m
-    std::array<QLabel*, 2> LabelTeoriaApplicata{};
-    QGroupBox* Frame3 = nullptr;
-    std::array<QLabel*, 2> LabelTipoCollegamento{};
-    QLineEdit* Text8 = nullptr;
-    ui::LegacyCombo* ComboTipoAppendino = nullptr;
-    QCheckBox* CheckDesolidarizza = nullptr;
-    std::array<QLabel*, 2> Label10{};
-    ui::Canvas* Disegno = nullptr;
-    disegno::Quadro ultimoDisegno; // what Disegno shows, for the reports
-    // The drawing's scale when Text3 holds no total: a lining's or ceiling's base of
-    // unknown thickness is drawn with its stand-in, which no total shown counts, mm.
-    std::optional<double> totaleDisegnato;
+    // "Caratteristiche parete", "Teoria applicata" and the connection frame.
+    [[nodiscard]] PannelloGeometria& pannelloGeometria() { return *pannelloGeometria_; }
+    [[nodiscard]] const PannelloGeometria& pannelloGeometria() const { return *pannelloGeometria_; }
+    // "Schema struttura": the cross-section as last drawn.
+    [[nodiscard]] const PannelloDisegno& pannelloDisegno() const { return *pannelloDisegno_; }
     QWidget* PictureGraficoSfondo = nullptr;
     ui::Canvas* Picture1 = nullptr;
     std::array<QLabel*, 8> Label16{};
@@ -465,8 +454,6 @@ public:
     QWidget* Frame6 = nullptr;
     QLabel* LabelDlw = nullptr;
     QWidget* FrameDrw = nullptr;
-    std::vector<QWidget*> Frame2;          // "Caratteristiche parete": heading, Text3, Text4 and their labels
-    std::array<QWidget*, 6> areaDisegno{}; // Disegno, Label10(0..1) and the dimension line
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -489,7 +476,6 @@ private:
     void connectKeywordFilters();
     void connectMaterialRows();
     void connectChoosers();
-    void connectCompositeHandlers();
     void connectSeaLeafHandlers();
     void connectSeaCavityHandlers();
     void connectMenuHandlers();
@@ -500,11 +486,15 @@ private:
     void mostraIntercapedini(documento::DocumentoIntercapedini::Parte parte);
     // The handlers of the base element's and the components' controls.
     void collegaComponenti();
-    // The sides and the connection frame and the document, kept in step both ways.
-    void collegaMisure();
-    void leggiMisure();
-    void mostraMisure();
-    bool mostrandoMisure_ = false;
+    // The frame that holds the tabs and the panels around them.
+    QWidget* prnFrame1 = nullptr;
+    std::unique_ptr<PannelloGeometria> pannelloGeometria_;
+    std::unique_ptr<PannelloDisegno> pannelloDisegno_;
+    // The drawing's scale when the total shows no figure: a lining's or ceiling's base of
+    // unknown thickness is drawn with its stand-in, which no total shown counts, mm.
+    std::optional<double> totaleDisegnato_;
+    // The handlers of the connection frame.
+    void collegaGeometria();
     std::unique_ptr<PannelloComponenti> pannelloComponenti_;
     bool schedeInRiordino_ = false; // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);

@@ -15,6 +15,21 @@ const catalogo::RigaCatalogo& riga(catalogo::MenuControl control, int index) {
     Q_ASSERT(r);
     return *r;
 }
+
+// The design's sides of a kind of element, through the document to their boxes.
+void lati(documento::DocumentoElemento& d, double larghezza, double altezza) {
+    documento::MisureElemento m = d.misure();
+    m.larghezza = ui::numberText(larghezza);
+    m.altezza = ui::numberText(altezza);
+    d.impostaMisure(m);
+}
+
+// The connection's spacing as the design sets it for a kind of element; its box's handler runs.
+void distanzaSupporti(documento::DocumentoElemento& d, const QString& testo) {
+    documento::MisureElemento m = d.misure();
+    m.distanzaSupporti = testo;
+    d.impostaMisure(m);
+}
 } // namespace
 
 void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
@@ -24,8 +39,7 @@ void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
 }
 
 void Form1::etichetteTeoria(const catalogo::RigaCatalogo& r) {
-    LabelTeoriaApplicata[1]->setText(r.etichettaTeoria(st.Messaggi));
-    LabelTeoriaApplicata[0]->setText(r.etichettaTipo(st.Messaggi));
+    pannelloGeometria_->teoria(r.etichettaTipo(st.Messaggi), r.etichettaTeoria(st.Messaggi));
 }
 
 void Form1::abilitaCalcolo() {
@@ -59,7 +73,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
     impostaTipo(r);
     etichetteTeoria(r);
     if (index == 4) {
-        Frame3->hide();
+        pannelloGeometria_->mostraCollegamento(false);
         didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
     }
     prnFrame1->show();
@@ -74,7 +88,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     if (index == 4) {
         etichetteTeoria(r);
-        Frame3->hide();
+        pannelloGeometria_->mostraCollegamento(false);
         didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
         didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 157, 158);
         impostaTipo(r);
@@ -83,16 +97,14 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
         Toolbar1_ButtonClick(18);
         riempiTipiIntercSEA(false);
         abilitaCalcolo();
-        Text1->setText(ui::numberText(3.6));
-        Text2->setText(ui::numberText(3));
+        lati(documentoElemento, 3.6, 3);
         calcolo_spessore();
         return;
     }
     intercapedine_->mostraScelta(documento::Intercapedine::Generico, index == 0);
     etichetteTeoria(r);
     if (index != 0) {
-        Text1->setText(ui::numberText(3.6));
-        Text2->setText(ui::numberText(3));
+        lati(documentoElemento, 3.6, 3);
     }
     impostaTipo(r);
     intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
@@ -103,14 +115,13 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(18);
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     abilitaCalcolo();
     intercapedine_->mostraSpessoreRiempimento(index == 3);
     // The generic fill hidden by this type gives way to the fibrous one.
     if (index == 0 || !intercapedine_->genericoAlFibroso())
         calcolo_spessore();
-    Text1->setText(ui::numberText(3.6));
-    Text2->setText(ui::numberText(3));
+    lati(documentoElemento, 3.6, 3);
     const bool generico = intercapedine_->intercapedine().riempimento == documento::Intercapedine::Generico;
     intercapedine_->mostraIntestazioneMateriale(index == 0 && generico);
 }
@@ -121,7 +132,7 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
     intercapedine_->mostraSpessoreRiempimento(false);
     impostaTipo(r);
@@ -136,19 +147,17 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_SEA, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
-    LabelTipoCollegamento[0]->setText(
+    pannelloGeometria_->titoloCollegamento(
         st.Messaggi(index == 0 ? riga::kCollegamentoPuntuale2 : riga::kCollegamentoLineare2));
-    Text8->show();
-    LabelTipoCollegamento[1]->show();
-    Frame3->show();
-    ComboTipoAppendino->hide();
+    pannelloGeometria_->mostraDistanza(true);
+    pannelloGeometria_->mostraCollegamento(true);
+    pannelloGeometria_->mostraAppendino(false);
     didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 173, 174);
     didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
-    LabelTipoCollegamento[1]->setText(
+    pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
-    Text8->setText(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
-    Text1->setText(ui::numberText(1.2));
-    Text2->setText(ui::numberText(2.8));
+    distanzaSupporti(documentoElemento, index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
+    lati(documentoElemento, 1.2, 2.8);
     impostaTipo(r);
     prnFrame1->show();
     SSTab1->show();
@@ -166,7 +175,7 @@ void Form1::vistaDoppioCartongesso(const catalogo::RigaCatalogo& r) {
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
     intercapedine_->mostraIntestazioneMateriale(false);
     intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
@@ -186,28 +195,26 @@ void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA_LEGGERA_LLPI, index);
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
-    LabelTipoCollegamento[0]->setText(st.Messaggi(43 + index));
+    pannelloGeometria_->titoloCollegamento(st.Messaggi(43 + index));
     if (index <= 2) {
-        Text8->show();
+        pannelloGeometria_->mostraDistanza(true);
         if (index >= 1)
-            Text8->setText(QStringLiteral("60"));
-        LabelTipoCollegamento[1]->show();
+            distanzaSupporti(documentoElemento, QStringLiteral("60"));
         etichetteTeoria(r);
-        LabelTipoCollegamento[1]->setText(
+        pannelloGeometria_->didascaliaDistanza(
             st.Messaggi(index == 2 ? riga::kDistanzaCollegamentiPuntualiCm : riga::kDistanzaSupportiCm));
     } else {
-        Text8->hide();
-        LabelTipoCollegamento[1]->hide();
+        pannelloGeometria_->mostraDistanza(false);
         etichetteTeoria(r);
     }
-    Text8->setText(QStringLiteral("60"));
+    distanzaSupporti(documentoElemento, QStringLiteral("60"));
     impostaTipo(r);
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(18);
     abilitaCalcolo();
-    Frame3->show();
-    ComboTipoAppendino->hide();
+    pannelloGeometria_->mostraCollegamento(true);
+    pannelloGeometria_->mostraAppendino(false);
     intercapedine_->mostraScelta(documento::Intercapedine::Generico, false);
     intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
     intercapedine_->didascaliaFibroso(st.Messaggi(riga::kRiempimentoSenzaSpessore));
@@ -222,7 +229,7 @@ void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     intercapedine_->nascondiDidascaliaGenerico();
     intercapedine_->mostraSpessoreRiempimento(false);
     intercapedine_->mostraIntestazioneMateriale(false);
@@ -259,23 +266,21 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
     st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
     etichetteTeoria(r);
     if (index == 2) {
-        Text8->show();
-        LabelTipoCollegamento[1]->show();
-        Frame3->show();
-        ComboTipoAppendino->hide();
+        pannelloGeometria_->mostraDistanza(true);
+        pannelloGeometria_->mostraCollegamento(true);
+        pannelloGeometria_->mostraAppendino(false);
     }
     vistaRivestimento(r, index, 117);
     if (st.sottotipo() == kinds::Sottotipo::ControplaccaggioOssatura) {
-        Text8->show();
-        LabelTipoCollegamento[1]->show();
-        Frame3->show();
-        ComboTipoAppendino->hide();
+        pannelloGeometria_->mostraDistanza(true);
+        pannelloGeometria_->mostraCollegamento(true);
+        pannelloGeometria_->mostraAppendino(false);
         // Studs: a line connection, their count per metre; no type to choose.
-        LabelTipoCollegamento[0]->setText(st.Messaggi(riga::kCollegamentoLineare2));
-        LabelTipoCollegamento[1]->setText(st.Messaggi(riga::kMontantiMetro) + u':');
-        Text8->setText(QStringLiteral("1"));
+        pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kCollegamentoLineare2));
+        pannelloGeometria_->didascaliaDistanza(st.Messaggi(riga::kMontantiMetro) + u':');
+        distanzaSupporti(documentoElemento, QStringLiteral("1"));
     } else {
-        Frame3->hide();
+        pannelloGeometria_->mostraCollegamento(false);
     }
     mostraRivestimento(21);
 }
@@ -286,15 +291,14 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     etichetteTeoria(r);
     vistaRivestimento(r, index, 118);
     if (st.sottotipo() == kinds::Sottotipo::ControsoffittoSEA) {
-        Text8->hide();
-        LabelTipoCollegamento[1]->hide();
+        pannelloGeometria_->mostraDistanza(false);
         // The frame's heading may still name a wall's connection from an earlier type.
-        LabelTipoCollegamento[0]->setText(st.Messaggi(riga::kTipoCollegamento));
-        Frame3->show();
-        ComboTipoAppendino->show();
-        ComboTipoAppendino->setListIndex(0);
+        pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kTipoCollegamento));
+        pannelloGeometria_->mostraCollegamento(true);
+        pannelloGeometria_->mostraAppendino(true);
+        pannelloGeometria_->scegliAppendino(0);
     } else {
-        Frame3->hide();
+        pannelloGeometria_->mostraCollegamento(false);
     }
     mostraRivestimento(22);
 }
@@ -318,7 +322,7 @@ void Form1::VETRATURE_Click(int index) {
         }
         Toolbar1_ButtonClick(18);
     }
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     calcolo_spessore();
     intercapedine_->mostraIntestazioneMateriale(false);
     abilitaCalcolo();
@@ -332,7 +336,7 @@ void Form1::cal_facciata_Click() {
     etichetteTeoria(r);
     pannelloComponenti_->mostraSceltaFacciata(true);
     // A composite wall has no connection between leaves: the type before may have shown one.
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(20);
@@ -345,7 +349,7 @@ void Form1::cal_solaio_Click() {
     impostaTipo(r);
     etichetteTeoria(r);
     abilitaCalcolo();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(19);
@@ -357,7 +361,7 @@ void Form1::cal_solaio_new_Click(int index) {
     impostaTipo(r);
     etichetteTeoria(r);
     abilitaCalcolo();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
     prnFrame1->show();
     SSTab1->show();
     Toolbar1_ButtonClick(19);

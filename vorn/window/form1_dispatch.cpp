@@ -203,13 +203,15 @@ void Form1::Toolbar1_ButtonClick(int index) {
         break;
     case 15: {
         FormDimensioniElemento dlg(st.Messaggi, st.TipoCalcoloElemento, this);
-        dlg.impostaDimensioni(Text1->text(), Text2->text());
+        dlg.impostaDimensioni(documentoElemento.misure().larghezza, documentoElemento.misure().altezza);
         dlg.onKeyPress = [this] { st.ProgettoSalvato = false; };
         dlg.onAccept = [this](const QString& l, const QString& a) {
             const T t = kinds::tipoCalcolo(st.TipoCalcoloElemento);
             if (kinds::pareteAerea(t) || t == T::Calpestio) {
-                Text1->setText(l);
-                Text2->setText(a);
+                documento::MisureElemento m = documentoElemento.misure();
+                m.larghezza = l;
+                m.altezza = a;
+                documentoElemento.impostaMisure(m);
             } else if (t == T::Facciata) {
                 if (const auto area = AreaFacciata(l, a))
                     pannelloComponenti_->impostaAreaBase(*area);

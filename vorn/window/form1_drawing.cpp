@@ -211,11 +211,12 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
 
 void Form1::DisegnaStruttura() {
     // A total of "0" keeps the drawing that is there.
-    if (Text3->text() == u"0")
+    const QString& spessore = documentoElemento.totali().spessore;
+    if (spessore == u"0")
         return;
-    std::optional<double> totale = totaleDisegnato;
+    std::optional<double> totale = totaleDisegnato_;
     if (!totale)
-        if (const auto t = ui::parseNumber(Text3->text()))
+        if (const auto t = ui::parseNumber(spessore))
             totale = *t;
     if (!totale)
         return;
@@ -228,8 +229,7 @@ void Form1::DisegnaStruttura() {
     }
     if (q.forma == disegno::Forma::Nessuna || q.forma == disegno::Forma::Composta)
         q.schema.reset();
-    ultimoDisegno = q;
-    Disegno->setDrawing([q](ui::CanvasPainter& c) { disegno::disegnaSezione(c.painter(), c.target(), q); });
+    pannelloDisegno_->disegna(q);
 }
 
 } // namespace vorn::window

@@ -25,8 +25,7 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     d.TipoCalcoloElemento = st.TipoCalcoloElemento;
     d.SottotipoCalcolo = st.SottotipoCalcolo;
     d.TipoStruttura = st.TipoStruttura;
-    for (std::size_t i = 0; i < 2; ++i)
-        d.LabelTeoriaApplicata[i] = f.LabelTeoriaApplicata[i] ? f.LabelTeoriaApplicata[i]->text() : QString();
+    d.LabelTeoriaApplicata = {f.pannelloGeometria().tipoParete(), f.pannelloGeometria().tipoTeoria()};
     d.Check1 = f.documentoElemento.composta().numeriUnici;
     d.CheckDesolidarizza = f.documentoElemento.misure().desolidarizza;
     d.descrizione = st.InfoProgetto[1][7];
@@ -39,8 +38,8 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     d.CurvaRiferimento = st.ris.CurvaRiferimento;
     d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
     d.AreaElemento = st.ris.AreaElemento;
-    d.spessoreTotale = f.Text3->text();
-    d.massaTotale = f.Text4->text();
+    d.spessoreTotale = f.documentoElemento.totali().spessore;
+    d.massaTotale = f.documentoElemento.totali().massa;
 
     auto foglia = [&f](int gruppo, const auto& strati, excel::FogliaFoglio& out) {
         const documento::GruppoStrati& g = f.documentoElemento.strati(gruppo);

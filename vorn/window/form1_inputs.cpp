@@ -72,7 +72,7 @@ void Form1::regoleCaselle() {
         connessione = {1, 1000, true, true, true};
     else if (tipo == T::Sea || sottotipo == S::ControplaccaggioOssatura)
         connessione = {0, 100, false};
-    regola(Text8, LabelTipoCollegamento[1]->text(), connessione);
+    regola(pannelloGeometria_->casellaDistanza(), pannelloGeometria_->didascaliaDistanza(), connessione);
 
     for (SeaLeafPanel* p : {&pareteSEA1, &pareteSEA2}) {
         const QString didascalia = LabelSpessoreMatSEA1[p->leaf == 1 ? 0 : 1]->text();
@@ -117,8 +117,9 @@ void Form1::regoleCaselle() {
         }
 
     // Width and height are typed in their own dialog and kept in hidden boxes.
-    ui::setBoxRule(Text1, ui::boxName(st.Messaggi(riga::kLarghezzaM)), kLatoElemento);
-    ui::setBoxRule(Text2, ui::boxName(st.Messaggi(riga::kAltezzaM)), kLatoElemento);
+    const auto [larghezza, altezza] = pannelloGeometria_->caselleLati();
+    ui::setBoxRule(larghezza, ui::boxName(st.Messaggi(riga::kLarghezzaM)), kLatoElemento);
+    ui::setBoxRule(altezza, ui::boxName(st.Messaggi(riga::kAltezzaM)), kLatoElemento);
 }
 
 bool Form1::caselleValide() {
@@ -127,7 +128,7 @@ bool Form1::caselleValide() {
         return false;
     const auto tipo = st.tipo();
     if (kinds::pareteAerea(tipo) || tipo == kinds::TipoCalcolo::Calpestio)
-        for (QLineEdit* lato : {Text1, Text2})
+        for (QLineEdit* lato : pannelloGeometria_->caselleLati())
             if (!ui::readBox(lato, lato->accessibleName(), kLatoElemento, this))
                 return false;
     return true;

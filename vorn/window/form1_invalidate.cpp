@@ -61,8 +61,8 @@ void Form1::calcolo_spessore() {
         DisegnaStruttura();
 }
 
-// Thickness (mm) into Text3 and surface mass (kg/m2) into Text4 of the layers
-// of the element's kind; false when no kind is chosen.
+// Thickness (mm) and surface mass (kg/m2) of the layers of the element's kind into
+// the document's totals; false when no kind is chosen.
 bool Form1::sommaTotali() {
     using disegno::Forma;
     double spessore = 0, massa = 0;
@@ -127,13 +127,12 @@ bool Form1::sommaTotali() {
     // Totals of the SEA walls, linings and ceilings are single precision.
     std::optional<float> singolo;
     bool baseIgnota = false;
-    totaleDisegnato.reset();
+    totaleDisegnato_.reset();
     auto profonditaSEA = [&] { return ui::parseSingle(cavitaDoc.profondita).value_or(0.0f); };
-    Text3->setText(QStringLiteral("0"));
-    Text4->setText(QStringLiteral("0"));
     auto& s = st.sets;
     switch (formaElemento()) {
     case Forma::Nessuna:
+        documentoElemento.impostaTotali({QStringLiteral("0"), QStringLiteral("0")});
         return false;
     case Forma::Composta:
         break;
@@ -201,18 +200,19 @@ bool Form1::sommaTotali() {
         break;
     }
     }
-    Text4->setText(ui::numberText(massa));
     if (baseIgnota) {
         // The total is not known: the dash, never a figure with the stand-in in it.
         if (const auto t = ui::parseNumber(ui::singleText(*singolo)))
-            totaleDisegnato = *t;
-        Text3->setText(QStringLiteral("-"));
-        Label10[0]->setText(QStringLiteral("- (mm)"));
+            totaleDisegnato_ = *t;
+        documentoElemento.impostaTotali({QStringLiteral("-"), ui::numberText(massa)});
+        pannelloDisegno_->didascalia(QStringLiteral("- (mm)"));
         return true;
     }
-    Text3->setText(singolo ? ui::singleText(*singolo) : ui::numberText(spessore));
+    documentoElemento.impostaTotali(
+        {singolo ? ui::singleText(*singolo) : ui::numberText(spessore), ui::numberText(massa)});
     const float mostrato = singolo ? *singolo : static_cast<float>(spessore);
-    Label10[0]->setText(QLocale().toString(static_cast<double>(mostrato), 'f', 2) + QStringLiteral(" (mm)"));
+    pannelloDisegno_->didascalia(QLocale().toString(static_cast<double>(mostrato), 'f', 2) +
+                                 QStringLiteral(" (mm)"));
     return true;
 }
 

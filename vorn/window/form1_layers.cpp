@@ -81,9 +81,6 @@ void Form1::connectHandlers() {
     c.sceltaMateriale = [this](int i) { Command13_Click(i); };
     c.parolaScelta = [this] { Combo19_Click(); };
     intercapedine_->collega(std::move(c));
-    // Spacing of the supports: whole numbers only for the SEA plasterboard walls.
-    NumericKeyFilter::install(Text8, NumericKeyFilter::Tipo::Numerico, false);
-    Text8->installEventFilter(this);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -92,11 +89,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         pannelloComponenti_->paginaSchede(watched))
         pannelloComponenti_->costruisciSchede();
     if (event->type() == QEvent::KeyPress) {
-        if (watched == Text8) {
+        if (pannelloGeometria_ && pannelloGeometria_->eCasellaDistanza(watched)) {
             st.DatiModificati = true;
-            NumericKeyFilter::of(Text8)->setTipo(st.tipo() == kinds::TipoCalcolo::Sea
-                                                     ? NumericKeyFilter::Tipo::Intero
-                                                     : NumericKeyFilter::Tipo::Numerico);
+            pannelloGeometria_->distanzaIntera(st.tipo() == kinds::TipoCalcolo::Sea);
         }
     }
     return QMainWindow::eventFilter(watched, event);

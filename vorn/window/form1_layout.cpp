@@ -14,7 +14,6 @@
 #include "platform/ui/scroll.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
@@ -31,19 +30,6 @@ using costruisci::label;
 namespace {
 
 const QString kNavy = QStringLiteral("rgb(22,37,75)");
-
-QLabel* heading(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
-    auto* lb = place(new QLabel(text, parent), l, t, w, h);
-    QPalette p = lb->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    p.setColor(QPalette::Window, QColor(22, 37, 75));
-    lb->setPalette(p);
-    lb->setAutoFillBackground(true);
-    QFont grassetto = lb->font();
-    grassetto.setBold(true);
-    lb->setFont(grassetto);
-    return lb;
-}
 
 // Count lists: whole numbers with the trailing blank of the original lists.
 void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
@@ -123,12 +109,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     connectMenuHandlers();
     connectBrowsers();
     collegaComponenti();
-    collegaMisure();
+    collegaGeometria();
     page[5]->installEventFilter(this);
     // Until an element type is chosen there is nothing to enter: its menus show
     // the input tabs and, for the types that have one, the connection frame.
     SSTab1->hide();
-    Frame3->hide();
+    pannelloGeometria_->mostraCollegamento(false);
 }
 
 Form1::~Form1() {
@@ -267,48 +253,9 @@ void Form1::buildToolbar() {
 }
 
 void Form1::buildOutside(QWidget* f) {
-    LabelIntestazioneCaratParete[0] = heading(f, QStringLiteral(" Caratteristiche parete"), 120, 120, 4440);
-    label(f, QStringLiteral("S (mm):"), 240, 480, 1000);
-    Text3 = box(f, QString(), 1200, 450, 1095, 285);
-    Text3->setReadOnly(true);
-    label(f, QStringLiteral("m' (Kg/m²):"), 2400, 480, 1100);
-    Text4 = box(f, QString(), 3480, 450, 1080, 285);
-    Text4->setReadOnly(true);
-    Text1 = box(f, QStringLiteral("4"), 240, 780, 600, 285);
-    Text2 = box(f, QStringLiteral("3"), 960, 780, 600, 285);
-    Text1->hide();
-    Text2->hide();
-    LabelIntestazioneCaratParete[1] = heading(f, QStringLiteral(" Teoria applicata"), 4680, 120, 4560);
-    // The longest model names take two lines in the space above the input tabs.
-    LabelTeoriaApplicata[0] = label(f, QStringLiteral("Tipo di parete:"), 4800, 390, 4440, 330);
-    LabelTeoriaApplicata[1] = label(f, QStringLiteral("Tipo della teoria:"), 4800, 735, 4440, 330);
-    for (QLabel* l : LabelTeoriaApplicata) {
-        l->setWordWrap(true);
-        QFont small = l->font();
-        small.setPointSizeF(7);
-        l->setFont(small);
-    }
-
-    Label10[1] = heading(f, QStringLiteral("Schema struttura"), 9360, 120, 3855);
-    // The picture with its callout strip and dimension line, down to the total caption.
-    Disegno = place(new ui::Canvas(f), 9360, 375, st.Geometria.LarghezzaDisegno, 3345);
-    Disegno->setBackColor(QColor(0xF0, 0xF0, 0xF0));
-    Label10[0] = label(f, QLocale().toString(0.0, 'f', 2) + QStringLiteral(" (mm)"), 10680, 3720, 1455);
-    Label10[0]->setAlignment(Qt::AlignCenter);
-
-    Frame3 = place(new QGroupBox(f), 13440, 120, 3555, 1935);
-    LabelTipoCollegamento[0] = label(Frame3, QStringLiteral("Tipo collegamento:"), 120, 240, 3300);
-    ComboTipoAppendino = combo(Frame3, 120, 510, 3300);
-    ComboTipoAppendino->dropAllKeys();
-    for (const char* t : {"Controsoffitto in aderenza", "Pendino ad attacco semplice", "Pendino a molla"})
-        ComboTipoAppendino->addItem(QString::fromUtf8(t));
-    // The longer spacing captions of the SEA walls take two lines beside the box.
-    LabelTipoCollegamento[1] =
-        label(Frame3, QStringLiteral("Distanza tra i supporti (cm):"), 120, 840, 2580, 510);
-    LabelTipoCollegamento[1]->setWordWrap(true);
-    Text8 = box(Frame3, QStringLiteral("60"), 2760, 930, 675, 285);
-    CheckDesolidarizza =
-        place(new QCheckBox(QStringLiteral("Parete desolidarizzata"), Frame3), 120, 1440, 3300, 255);
+    pannelloGeometria_ = std::make_unique<PannelloGeometria>(f, documentoElemento);
+    pannelloDisegno_ = std::make_unique<PannelloDisegno>(f, st.Geometria.LarghezzaDisegno);
+    pannelloGeometria_->costruisciCollegamento();
 
     Label4 = place(new QLabel(f), 13440, 2280, 3555, 375);
     Label4->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold;").arg(kNavy));

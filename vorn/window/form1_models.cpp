@@ -44,18 +44,12 @@ int intero(const QString& testo, int fallback = 1) {
 std::optional<double> numero(const QString& testo) {
     return models::LeggiNumeroTesto(testo.toStdString());
 }
-std::optional<double> numero(const QLineEdit* box) {
-    return numero(box->text());
-}
 
 std::optional<float> singola(const QString& testo) {
     const auto v = ui::parseNumber(testo);
     if (!v || !std::isfinite(*v))
         return std::nullopt;
     return static_cast<float>(*v);
-}
-std::optional<float> singola(const QLineEdit* box) {
-    return singola(box->text());
 }
 
 models::StratoMateriale materiale(const StratoMateriale& s) {
@@ -207,7 +201,7 @@ struct VerificaFinestra {
         return [this](models::CalcoloInCorso& c) {
             verifiche::DatiVerificaPareti d;
             d.SottotipoCalcolo = f.st.SottotipoCalcolo;
-            d.Text3 = singola(f.Text3);
+            d.Text3 = singola(f.documentoElemento.totali().spessore);
             const documento::Intercapedine& cavita = f.intercapedini().intercapedine();
             d.Text9 = singola(cavita.profondita);
             // A fill that is not shown as chosen is no fill: e = 0.
@@ -315,11 +309,11 @@ void Form1::CalcolaPareteDoppia() {
                                           s.ModuloYoung, s.Poisson, s.FattorePerdita,
                                           intero(cavita.lastre[u])});
     }
-    in.SpessoreTotale = numero(Text3).value_or(0);
+    in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     const auto depth = numero(cavita.profondita);
     const bool depthOk = cavita.profondita.isEmpty() || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
-        !righeValide(in.Parete2) || !depthOk || !numero(Text3)) {
+        !righeValide(in.Parete2) || !depthOk || !numero(documentoElemento.totali().spessore)) {
         erroreCalcolo();
         return;
     }
@@ -352,7 +346,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.Parete2 = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.IntercapedineVuota = cavita.riempimento == documento::Intercapedine::Vuota;
     const auto c = models::CollegamentoDaSottotipo(st.SottotipoCalcolo.toStdString());
-    in.SpessoreTotale = numero(Text3).value_or(0);
+    in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
         (!cavita.profondita.isEmpty() && !(numero(cavita.profondita).value_or(0) > 0))) {
@@ -365,8 +359,11 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text8Predefinito)
-        Text8->setText(QStringLiteral("10"));
+    if (r->Text8Predefinito) {
+        documento::MisureElemento m = documentoElemento.misure();
+        m.distanzaSupporti = QStringLiteral("10");
+        documentoElemento.impostaMisure(m);
+    }
     if (r->Text9Predefinito)
         profonditaPredefinita(documentoElemento);
     registraElemento(st.ris, valori(r->elemento));

@@ -10,7 +10,6 @@
 #include "platform/ui/events.h"
 
 #include <QFrame>
-#include <QScopedValueRollback>
 
 namespace vorn::window {
 
@@ -62,7 +61,6 @@ void Form1::connectPanelHandlers() {
     connectKeywordFilters();
     connectMaterialRows();
     connectChoosers();
-    connectCompositeHandlers();
     connectSeaLeafHandlers();
     connectSeaCavityHandlers();
 }
@@ -100,45 +98,17 @@ void Form1::collegaComponenti() {
     pannelloComponenti_->collega(std::move(g));
 }
 
-void Form1::collegaMisure() {
-    auto leggi = [this] { leggiMisure(); };
-    for (QLineEdit* b : {Text1, Text2, Text8})
-        QObject::connect(b, &QLineEdit::textChanged, this, leggi);
-    QObject::connect(ComboTipoAppendino, &QComboBox::currentIndexChanged, this, leggi);
-    QObject::connect(ComboTipoAppendino, &QComboBox::currentTextChanged, this, leggi);
-    QObject::connect(CheckDesolidarizza, &QCheckBox::stateChanged, this, leggi);
-    leggiMisure();
-    documentoElemento.osservaMisure([this] { mostraMisure(); });
-}
-
-void Form1::leggiMisure() {
-    if (mostrandoMisure_)
-        return;
-    MisureElemento m;
-    m.larghezza = Text1->text();
-    m.altezza = Text2->text();
-    m.distanzaSupporti = Text8->text();
-    m.tipoAppendino = ComboTipoAppendino->currentIndex();
-    m.testoAppendino = ComboTipoAppendino->text();
-    m.desolidarizza = CheckDesolidarizza->checkState() != Qt::Unchecked;
-    documentoElemento.aggiornaMisureDallaVista(m);
-}
-
-// A value set in the document reaches its control, whose handler runs as on an edit.
-void Form1::mostraMisure() {
-    const MisureElemento m = documentoElemento.misure();
-    {
-        const QScopedValueRollback guardia(mostrandoMisure_, true);
-        for (auto [box, testo] : {std::pair{Text1, m.larghezza}, std::pair{Text2, m.altezza},
-                                  std::pair{Text8, m.distanzaSupporti}})
-            if (box->text() != testo)
-                box->setText(testo);
-        if (ComboTipoAppendino->currentIndex() != m.tipoAppendino)
-            ComboTipoAppendino->setListIndex(m.tipoAppendino);
-        if ((CheckDesolidarizza->checkState() != Qt::Unchecked) != m.desolidarizza)
-            CheckDesolidarizza->setCheckState(m.desolidarizza ? Qt::Checked : Qt::Unchecked);
-    }
-    leggiMisure();
+void Form1::collegaGeometria() {
+    PannelloGeometria::Gestori g;
+    g.Text8_Change = [this] {
+        st.DatiModificati = true;
+        Nuovo_modifica(1);
+    };
+    g.ComboTipoAppendino_Click = [this] {
+        st.DatiModificati = true;
+        Nuovo_modifica(1);
+    };
+    pannelloGeometria_->collega(std::move(g), this);
 }
 
 void Form1::setSeaDefaults() {
@@ -211,19 +181,6 @@ void Form1::connectChoosers() {
     }
     buttons(cavitaSEA.CommandMatMassaIntercSEA, [this](int i) { CommandMatMassaIntercSEA_Click(i); });
     buttons(cavitaSEA.CommandMatFibraIntercSEA, [this](int i) { CommandMatFibraIntercSEA_Click(i); });
-}
-
-// The connection frame.
-void Form1::connectCompositeHandlers() {
-    // Stud spacing and hanger type change the element as any other input does.
-    ui::onChange(Text8, [this] {
-        st.DatiModificati = true;
-        Nuovo_modifica(1);
-    });
-    ComboTipoAppendino->onClick = [this] {
-        st.DatiModificati = true;
-        Nuovo_modifica(1);
-    };
 }
 
 void Form1::connectSeaLeafHandlers() {

@@ -100,7 +100,7 @@ progetto::ParteBase parteBase(const Form1& f) {
     b.descrizione = e.descrizione;
     b.indice = NumeroCasella(e.indice);
     b.area = NumeroCasella(e.area);
-    b.spessoreTotale = NumeroCasella(f.Text3->text());
+    b.spessoreTotale = NumeroCasella(f.documentoElemento.totali().spessore);
     b.spessore = f.st.SpessoreParteBase;
     b.massa = f.st.MassaComponenti[0];
     b.bande = bande(e);

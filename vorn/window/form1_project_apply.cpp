@@ -172,12 +172,33 @@ std::array<QString, 21> testi(const std::array<progetto::NumeroCasella, 21>& ban
 void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
     f.documentoElemento.imposta(0, ElementoScelto{b.nome, b.descrizione, b.area.testo(), b.indice.testo(),
                                                   b.c.testo(), b.ctr.testo(), testi(b.bande)});
+    documento::TotaliElemento totali = f.documentoElemento.totali();
     if (composta)
-        f.Text3->setText(b.spessoreTotale.testo());
+        totali.spessore = b.spessoreTotale.testo();
     else
         f.st.SpessoreParteBase = b.spessore;
-    f.Text4->setText(b.massaLetta);
+    totali.massa = b.massaLetta;
+    f.documentoElemento.impostaTotali(totali);
     f.st.MassaComponenti[0] = b.massa;
+}
+
+// The sides go into the document, which writes their boxes.
+void applicaLati(Form1& f, const QString& larghezza, const QString& altezza) {
+    documento::MisureElemento m = f.documentoElemento.misure();
+    m.larghezza = larghezza;
+    m.altezza = altezza;
+    f.documentoElemento.impostaMisure(m);
+}
+
+// The connection as the file has it; what it leaves out stays as shown.
+void applicaCollegamento(Form1& f, const std::optional<progetto::NumeroCasella>& distanza,
+                         std::optional<bool> desolidarizza) {
+    documento::MisureElemento m = f.documentoElemento.misure();
+    if (distanza)
+        m.distanzaSupporti = distanza->testo();
+    if (desolidarizza)
+        m.desolidarizza = *desolidarizza;
+    f.documentoElemento.impostaMisure(m);
 }
 
 // Area "-" marks a small element: no area, no air-tightness class, Dn columns.
@@ -323,34 +344,26 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
 
     switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, p.parete1);
         break;
     case Famiglia::Doppia:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
         applicaParete(f, p);
         break;
     case Famiglia::Solaio:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
         applicaSolaio(f, p);
         break;
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
         applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
-        if (p.distanzaSupporti)
-            f.Text8->setText(p.distanzaSupporti->testo());
-        if (p.desolidarizza)
-            f.CheckDesolidarizza->setCheckState(*p.desolidarizza ? Qt::Checked : Qt::Unchecked);
+        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        applicaCollegamento(f, p.distanzaSupporti, p.desolidarizza);
         applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
         f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
@@ -360,10 +373,9 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
-        if (p.distanzaSupporti)
-            f.Text8->setText(p.distanzaSupporti->testo());
+        applicaCollegamento(f, p.distanzaSupporti, std::nullopt);
         if (p.tipoAppendino)
-            f.ComboTipoAppendino->setListIndex(*p.tipoAppendino);
+            f.pannelloGeometria().scegliAppendino(*p.tipoAppendino);
         applicaBase(f, p.base, false);
         f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
@@ -377,8 +389,7 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     case Famiglia::Nessuna:
         // A project saved before its element was chosen: nothing of the
         // previous element stays on the page.
-        f.Text1->clear();
-        f.Text2->clear();
+        applicaLati(f, QString(), QString());
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, {});
         applicaStrutturale(f, documento::kParete2, st.sets.StratiParete2, {});
         break;

@@ -88,14 +88,6 @@ void Form1::buildResultPanel() {
     Label48[0]->move(ui::twipsToPixels(13440), ui::twipsToPixels(3300));
     Label48[1]->move(ui::twipsToPixels(13440), ui::twipsToPixels(3555));
 
-    // The totals panel and the drawing area, shown and hidden as one.
-    Frame2 = {LabelIntestazioneCaratParete[0], Text3, Text4};
-    for (QLabel* l : f->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (l->text() == u"S (mm):" || l->text() == QStringLiteral("m' (Kg/m²):"))
-            Frame2.push_back(l);
-    areaDisegno = {Disegno, Label10[0], Label10[1], f->findChild<QWidget*>(QStringLiteral("LineTicks")),
-                   nullptr, nullptr};
-
     // Legend swatches: result, base element, reference, laboratory, in situ.
     const std::array<QColor, 5> colori{QColor(169, 3, 132), QColor(160, 160, 160), QColor(22, 37, 75),
                                        QColor(231, 116, 39), QColor(0, 192, 0)};

@@ -37,8 +37,11 @@ constexpr double kDpiImmagini = 300;
 constexpr double kPixelSchermo = 1.0 / 96.0;
 constexpr double kPixelCarta = 1.0 / 300.0;
 
+QSizeF twipsDi(QSize pixel) {
+    return {pixel.width() * 15.0, pixel.height() * 15.0};
+}
 QSizeF twipsDi(const QWidget* w) {
-    return w ? QSizeF(w->width() * 15.0, w->height() * 15.0) : QSizeF();
+    return w ? twipsDi(w->size()) : QSizeF();
 }
 
 void erroreStampa(Form1& f, const stampa::ErroreStampa& e) {
@@ -194,26 +197,27 @@ stampa::DatiPagina datiPagina(const Form1& f) {
         d.curve.laboratorio = g.laboratorio && valori(*g.laboratorio);
         d.curve.opera = g.opera && valori(*g.opera);
     }
-    if (f.Disegno) {
+    {
         // The picture and its numbered callouts; the page draws the one thickness
         // line and caption itself, along the picture at the element's scale.
-        disegno::Quadro q = f.ultimoDisegno;
+        const PannelloDisegno& pannello = f.pannelloDisegno();
+        disegno::Quadro q = pannello.quadro();
         q.didascalia.clear();
         const disegno::ImmagineParti parti =
             disegno::immagineParti(q, {disegno::Parte::Figura, disegno::Parte::Striscia}, kDpiImmagini);
-        const QSizeF box = twipsDi(f.Disegno);
+        const QSizeF box = twipsDi(pannello.dimensioni());
         if (!parti.immagine.isNull() && box.width() > 0 && box.height() > 0) {
             const double k = std::min(box.width() / parti.twips.width(), box.height() / parti.twips.height());
             d.disegno = {QStringLiteral("Disegno"), parti.immagine};
             d.disegnoTwips = parti.twips * k;
             d.figura = parti.figura;
         } else {
-            d.disegno = {QStringLiteral("Disegno"), f.Disegno->renderImage(kDpiImmagini)};
+            d.disegno = {QStringLiteral("Disegno"), pannello.immagine(kDpiImmagini)};
             d.disegnoTwips = box;
         }
     }
-    d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
-    d.Text4 = f.Text4 ? f.Text4->text() : QString();
+    d.Label10 = f.pannelloDisegno().didascalia();
+    d.Text4 = f.documentoElemento.totali().massa;
     d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
 
     auto testo = [](const auto* w) { return w ? w->text() : QString(); };

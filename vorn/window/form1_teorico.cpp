@@ -49,15 +49,6 @@ teorico::FogliaSEATesti foglia(const documento::PareteSEA& parete, const Set& se
     return f;
 }
 
-// A stored number in a box by a pattern; a Null field empties the box and is
-// named in the report, so no box keeps the value of an earlier element.
-void scrivi(QLineEdit* box, const std::optional<double>& v, std::string_view pattern, const QString& campo,
-            QStringList& vuoti) {
-    if (!v)
-        vuoti << campo;
-    box->setText(v ? ui::formatNumber(*v, pattern) : QString());
-}
-
 // The text a stored value shows: empty, and named in `vuoti`, when none is stored.
 QString testo(const std::optional<double>& v, std::string_view pattern, const QString& campo,
               QStringList& vuoti) {
@@ -215,8 +206,8 @@ void Form1::Salva_Click() {
     v.IndiceDeltaRw = r.IndiceDeltaRw;
     v.SpettroRisultato = r.SpettroRisultato;
     v.SpettroDeltaR = r.SpettroDeltaR;
-    v.Text3 = Text3->text();
-    v.Text4 = Text4->text();
+    v.Text3 = documentoElemento.totali().spessore;
+    v.Text4 = documentoElemento.totali().massa;
     v.Text25 = documentoElemento.parteOpaca().indice;
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
@@ -292,9 +283,11 @@ void Form1::Combo14_Click() {
             base.c = testo(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
             base.ctr = testo(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             documentoElemento.imposta(0, base);
-            scrivi(Text3, e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
+            documento::TotaliElemento totali = documentoElemento.totali();
+            totali.spessore = testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
+            documentoElemento.impostaTotali(totali);
             // The thickness as shown; none stored gives the lining's default base.
-            st.SpessoreParteBase = Text3->text().isEmpty() ? 0 : parseNumber(Text3->text()).value_or(0);
+            st.SpessoreParteBase = totali.spessore.isEmpty() ? 0 : parseNumber(totali.spessore).value_or(0);
             if (!e.massa)
                 vuoti << QStringLiteral("m' (kg/m²)");
             st.MassaComponenti[0] = static_cast<float>(e.massa.value_or(0));

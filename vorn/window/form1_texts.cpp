@@ -162,17 +162,8 @@ void Form1::InitMess() {
         l->setText(m(riga::kMaterialeFibroso));
 
     // Table 7: drawing title and element frames.
-    Label10[1]->setText(m(riga::kSchemaStruttura));
-    LabelIntestazioneCaratParete[0]->setText(m(riga::kCaratteristicheParete));
-    LabelTipoCollegamento[0]->setText(m(riga::kTipoCollegamento));
-    LabelIntestazioneCaratParete[1]->setText(m(riga::kTeoriaApplicata));
-    LabelTeoriaApplicata[0]->setText(m(riga::kTipoParete));
-    LabelTeoriaApplicata[1]->setText(m(riga::kTipoTeoria));
-    CheckDesolidarizza->setText(m(riga::kPareteDesolidarizzata));
-    ComboTipoAppendino->clear();
-    for (int n : {riga::kControsoffittoAderenza, riga::kPendinoAdAttaccoSemplice, riga::kPendinoMolla})
-        ComboTipoAppendino->addItem(m(n));
-    ComboTipoAppendino->setEditText(m(riga::kControsoffittoAderenza));
+    pannelloDisegno_->testi(m);
+    pannelloGeometria_->testi(m);
 
     pannelloComponenti_->esempioNellaLingua(m);
 

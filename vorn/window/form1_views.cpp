@@ -123,14 +123,11 @@ void Form1::mostraDrw(bool shown) {
 }
 
 void Form1::mostraDisegno(bool shown) {
-    for (QWidget* w : areaDisegno)
-        if (w)
-            w->setVisible(shown);
+    pannelloDisegno_->mostra(shown);
 }
 
 void Form1::mostraFrame2(bool shown) {
-    for (QWidget* w : Frame2)
-        w->setVisible(shown);
+    pannelloGeometria_->mostraTotali(shown);
 }
 
 void Form1::vistaStruttura(int button) {
@@ -165,7 +162,7 @@ void Form1::vistaStruttura(int button) {
         const int t = sea ? 6 : 0;
         tabsOnly({t});
         SSTab1->setCurrentIndex(t);
-        CheckDesolidarizza->hide();
+        pannelloGeometria_->mostraDesolidarizza(false);
         if (inGruppo(k, kPareteSingola))
             picture(0, 1);
         else if (sea)
@@ -174,7 +171,7 @@ void Form1::vistaStruttura(int button) {
             picture(0, 10);
         else if (k == kinds::Sottotipo::SolaioLaterocemento)
             picture(0, 4);
-        Frame3->hide();
+        pannelloGeometria_->mostraCollegamento(false);
         mostraFrame2(true);
         mostraDrw(false);
         layoutAereo();
@@ -186,7 +183,7 @@ void Form1::vistaStruttura(int button) {
             menu.at(QString::fromLatin1(name))->setChecked(false);
             menu.at(QString::fromLatin1(name))->setEnabled(true);
         }
-        CheckDesolidarizza->setVisible(k == kinds::Sottotipo::LaterizioSEA);
+        pannelloGeometria_->mostraDesolidarizza(k == kinds::Sottotipo::LaterizioSEA);
         const bool sea = inGruppo(k, kSEADoppia);
         tabsOnly({0, 1, 2, 3, 4, 5, 6, 7, 8});
         SSTab1->setCurrentIndex(sea ? 6 : 0);
@@ -211,7 +208,7 @@ void Form1::vistaStruttura(int button) {
         break;
     }
     case 19: {
-        CheckDesolidarizza->hide();
+        pannelloGeometria_->mostraDesolidarizza(false);
         for (int i : {6, 7, 8})
             SSTab1->setTabVisible(i, false);
         for (int i : {0, 1, 3}) {
@@ -237,7 +234,7 @@ void Form1::vistaStruttura(int button) {
     case 20: {
         st.TipoCalcoloElemento = kinds::chiave(kinds::TipoCalcolo::Facciata);
         st.ProgettoSalvato = false;
-        CheckDesolidarizza->hide();
+        pannelloGeometria_->mostraDesolidarizza(false);
         tabsOnly({4, 5});
         SSTab1->setTabEnabled(4, true);
         SSTab1->setCurrentIndex(4);
@@ -257,7 +254,7 @@ void Form1::vistaStruttura(int button) {
     case 21:
     case 22: {
         st.ProgettoSalvato = false;
-        CheckDesolidarizza->hide();
+        pannelloGeometria_->mostraDesolidarizza(false);
         tabsOnly({4, 7, 8});
         for (int i : {4, 7, 8})
             SSTab1->setTabEnabled(i, true);

@@ -105,10 +105,10 @@ struct DisegnoWord {
 };
 DisegnoWord immaginiDisegno(const Form1& f) {
     using disegno::Parte;
-    disegno::Quadro q = f.ultimoDisegno;
+    disegno::Quadro q = f.pannelloDisegno().quadro();
     // The thickness caption of the window goes under (or beside) the thickness line.
-    if (q.didascalia.isEmpty() && f.Label10[0])
-        q.didascalia = f.Label10[0]->text();
+    if (q.didascalia.isEmpty())
+        q.didascalia = f.pannelloDisegno().didascalia();
     const bool oriz = disegno::orizzontale(q.forma);
     // The numbered callouts stay beside the layers their leaders reach: one picture, no legend apart.
     const std::vector<Parte> parti =
@@ -130,8 +130,8 @@ word::DatiControparete datiControparete(const Form1& f) {
     d.intercapedine = intercapedineSEA(f);
     d.foglia = fogliaSEA(f, 2);
     d.tipoPendino = f.documentoElemento.misure().testoAppendino;
-    d.spessoreTotale = f.Text3->text();
-    d.massaTotale = f.Text4->text();
+    d.spessoreTotale = f.documentoElemento.totali().spessore;
+    d.massaTotale = f.documentoElemento.totali().massa;
     const DisegnoWord w = immaginiDisegno(f);
     d.disegno = w.disegno;
     (soffitto(f) ? d.legendaSolaio : d.legendaParete) = w.legenda;
@@ -151,7 +151,7 @@ word::DatiComposta datiComposta(const Form1& f) {
         const ElementoScelto& c = doc.componente(k);
         d.componenti.push_back({c.nome, c.area, c.indice, f.st.MassaComponenti[static_cast<std::size_t>(k)]});
     }
-    d.spessoreTotale = f.Text3->text();
+    d.spessoreTotale = f.documentoElemento.totali().spessore;
     d.massaElemento = f.st.ris.MassaSuperficialeElemento;
     d.percentualeArea = f.st.ris.PercentualeAreaComponenti;
     return d;
@@ -171,8 +171,8 @@ word::DatiParte1 Form1::datiParte1() {
     d.note = st.InfoProgetto[1][5];
     d.codiceAllegato = st.InfoProgetto[1][6];
     d.descrizione = st.InfoProgetto[1][7];
-    d.teoria0 = LabelTeoriaApplicata[0]->text();
-    d.teoria1 = LabelTeoriaApplicata[1]->text();
+    d.teoria0 = pannelloGeometria_->tipoParete();
+    d.teoria1 = pannelloGeometria_->tipoTeoria();
     d.label4 = Label4->text();
     d.labelDrw1 = LabelDrw[1]->text();
     d.label20 = Label20->text();
@@ -224,9 +224,9 @@ word::DatiStrati Form1::datiStrati() {
     d.option2 = cavita.riempimento;
     d.text9 = cavita.profondita;
     d.text31 = cavita.spessoreRiempimento;
+    d.spessoreTotale = documentoElemento.totali().spessore;
+    d.massaTotale = documentoElemento.totali().massa;
     d.captionFibroso = intercapedine_->didascaliaFibroso();
-    d.spessoreTotale = Text3->text();
-    d.massaTotale = Text4->text();
     d.sea1 = fogliaSEA(*this, 1);
     d.sea2 = fogliaSEA(*this, 2);
     d.intercapedineSEA = intercapedineSEA(*this);

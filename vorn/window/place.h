@@ -5,6 +5,7 @@
 #include "platform/ui/twips.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -49,6 +50,20 @@ inline ui::LegacyCombo* combo(QWidget* parent, int l, int t, int w, int h = 315)
 // The "..." button beside a material row.
 inline QPushButton* dots(QWidget* parent, int l, int t) {
     return place(new QPushButton(QStringLiteral("..."), parent), l, t, 375, 315);
+}
+
+// A heading: white bold on navy, over a frame of the main window.
+inline QLabel* intestazione(QWidget* parent, const QString& text, int l, int t, int w, int h = 255) {
+    auto* lb = place(new QLabel(text, parent), l, t, w, h);
+    QPalette p = lb->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Window, QColor(22, 37, 75));
+    lb->setPalette(p);
+    lb->setAutoFillBackground(true);
+    QFont grassetto = lb->font();
+    grassetto.setBold(true);
+    lb->setFont(grassetto);
+    return lb;
 }
 
 } // namespace costruisci
