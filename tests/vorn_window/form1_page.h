@@ -12,6 +12,8 @@
 #include "platform/ui/inputs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QString>
 #include <QStringList>
 
@@ -210,6 +212,11 @@ public:
             f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatFibraIntercSEA", i))->hide();
         for (int i = 0; i < 2; ++i)
             f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatMassaIntercSEA", i))->hide();
+    }
+    // The focus leaves the SEA cavity's depth box, as the user's Tab does.
+    void leaveSeaCavityDepth() {
+        QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f_.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA")), &uscita);
     }
     // Whether a thickness box of the SEA cavity rows shows on its page.
     [[nodiscard]] bool seaCavityThicknessShown() const {
