@@ -351,6 +351,7 @@ QLineEdit* PannelloSEA::casellaSpessore(Fila fila, int i) const {
 std::vector<CasellaSEA> PannelloSEA::caselleRegolate() const {
     const QString didascalia = didascaliaSpessore_->text();
     std::vector<CasellaSEA> v;
+    v.reserve(spessori_.size() + spessoriSmorzanti_.size());
     for (std::size_t i = 0; i < spessori_.size(); ++i)
         v.push_back({spessori_[i], didascalia, static_cast<int>(i) + 1});
     for (std::size_t i = 0; i < spessoriSmorzanti_.size(); ++i)
