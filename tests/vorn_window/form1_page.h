@@ -216,7 +216,8 @@ public:
     // The focus leaves the SEA cavity's depth box, as the user's Tab does.
     void leaveSeaCavityDepth() {
         QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(f_.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA")), &uscita);
+        auto* profondita = f_.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"));
+        QCoreApplication::sendEvent(profondita, &uscita);
     }
     // Whether a thickness box of the SEA cavity rows shows on its page.
     [[nodiscard]] bool seaCavityThicknessShown() const {

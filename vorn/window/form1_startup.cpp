@@ -236,7 +236,8 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
         if (i < PannelloSEA::kStrati)
             boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Strato, i),
                                        pannelloSEA(2).casellaSpessore(FilaSEA::Strato, i)});
-        if (const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA(); i < PannelloIntercapedineSEA::kMasse)
+        const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+        if (i < PannelloIntercapedineSEA::kMasse)
             boxes.insert(boxes.end(), {c.casellaSpessore(FilaIntercSEA::Massa, i),
                                        c.casellaSpessore(FilaIntercSEA::Smorzante, i)});
         for (auto* b : boxes)
