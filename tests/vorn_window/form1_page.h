@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QString>
 #include <QStringList>
@@ -217,6 +218,12 @@ public:
             f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatFibraIntercSEA", i))->hide();
         for (int i = 0; i < 2; ++i)
             f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatMassaIntercSEA", i))->hide();
+    }
+    // The focus leaves the SEA cavity's depth box, as the user's Tab does.
+    void leaveSeaCavityDepth() {
+        QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+        auto* profondita = f_.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"));
+        QCoreApplication::sendEvent(profondita, &uscita);
     }
     // Whether a thickness box of the SEA cavity rows shows on its page.
     [[nodiscard]] bool seaCavityThicknessShown() const {

@@ -380,7 +380,7 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("30"));
     // A depth typed stays as typed, also when left (fault mended: 30 became 52 without a
     // word); the calculation refuses it by name. A change of the layers raises it: 40 + 12 + 10.
-    f.TextSpessoreIntercSEA_LostFocus();
+    fixture::Form1Page(f).leaveSeaCavityDepth();
     EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->text(), QStringLiteral("30"));
     f.controllo<QCheckBox>(QStringLiteral("ChecklMatSmorzanteIntercSEA(0)"))->setChecked(true);
     EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSmorzIntercSEA(0)"))->isEnabled());
@@ -388,7 +388,7 @@ TEST_F(PanelsTest, SeaCavityDepthRaisedToItsLayers) {
     // A wider cavity is kept.
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("100"));
     f.st.ProgettoSalvato = true;
-    f.TextSpessoreIntercSEA_LostFocus();
+    fixture::Form1Page(f).leaveSeaCavityDepth();
     EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->text(), QStringLiteral("100"));
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Kind 3 places mass row 0 at the top; kind 6 hides the thickness heading.

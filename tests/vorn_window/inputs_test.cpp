@@ -365,7 +365,7 @@ TEST_F(InputsTest, ACavityDepthThinnerThanItsLayersIsRefusedByName) {
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatFibraIntercSEA(0)"))->setText(QStringLiteral("40"));
     QLineEdit* depth = f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"));
     test_support::typeKeys(depth, QStringLiteral("30"));
-    f.TextSpessoreIntercSEA_LostFocus();
+    page.leaveSeaCavityDepth();
     EXPECT_EQ(depth->text(), QStringLiteral("30"));
     boxes.clear();
     page.calculate();

@@ -141,4 +141,21 @@ TEST_F(IntercapediniTest, TheSeaPagesAndTheDocumentStayInStep) {
     EXPECT_TRUE(foglia.strati[1].inUso);
     EXPECT_FALSE(foglia.strati[2].inUso);
     EXPECT_EQ(foglia.strati[1].spessore, "15");
+
+    // A leaf written into the document: its page shows the rows the count asks for,
+    // the damping layer ticked and open to input, and its record takes the thickness.
+    auto seconda = f.intercapedini().pareteSEA(2);
+    seconda.righe = QStringLiteral("2");
+    seconda.smorzanti[3] = {true, QStringLiteral("Gomma"), QStringLiteral("3"), false};
+    f.documentoElemento.intercapedini().imposta(2, seconda);
+    EXPECT_FALSE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(1)"))->isHidden());
+    EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(2)"))->isHidden());
+    EXPECT_TRUE(f.controllo<QCheckBox>(QStringLiteral("ChecklMatSmorzanteSEA2(3)"))->isChecked());
+    EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSmorzanteSEA2(3)"))->isEnabled());
+    EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSmorzanteSEA2(3)"))->text(), "3");
+    EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiSEA2.row(4).Spessore, 3.0);
+    const auto& letta = f.intercapedini().pareteSEA(2);
+    EXPECT_TRUE(letta.strati[1].inUso);
+    EXPECT_TRUE(letta.smorzanti[3].inUso);
+    EXPECT_EQ(letta.smorzanti[3].materiale, "Gomma");
 }

@@ -19,8 +19,8 @@
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/toolbar.h"
-#include "vorn/window/form1_panels.h"
 #include "vorn/window/pannello_intercapedine.h"
+#include "vorn/window/pannello_sea.h"
 #include "vorn/window/pannello_strati.h"
 #include "vorn/window/result_chart.h"
 
@@ -163,11 +163,9 @@ public:
     [[nodiscard]] bool componentiCostruiti() const;
     // Air-tightness class (list index of ComboTenutaAria) of component k, 1..9.
     [[nodiscard]] int classeTenutaAria(int k) const;
-    // SEA pages
-    std::array<QLabel*, 2> LabelMaterialiSEA{};    // "N° materiali" of leaf 1 and leaf 2
-    std::array<QLabel*, 3> LabelSpessoreMatSEA1{}; // thickness headings: leaf 1, leaf 2, cavity
-    SeaLeafPanel pareteSEA1, pareteSEA2;
-    SeaCavityPanel cavitaSEA;
+    // "Parete 1 SEA", "Parete 2 SEA" (leaf 1 or 2) and "Intercapedine SEA".
+    [[nodiscard]] PannelloSEA& pannelloSEA(int foglia) const;
+    [[nodiscard]] PannelloIntercapedineSEA& pannelloIntercapedineSEA() const { return *intercapedineSEA_; }
 
     FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
     // The material window: loaded (with DestinazioneMateriale as it stands) by the first call.
@@ -286,8 +284,8 @@ public:
     void Command13_Click(int index);
     void Command9_Click(int index);
     void CommandMatSmorzIntercSEA_Click(int index);
-    void CommandMatSEA_Click(SeaLeafPanel& g, int index);
-    void CommandMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
+    void CommandMatSEA_Click(int foglia, int index);
+    void CommandMatSmorzanteSEA_Click(int foglia, int index);
     void CommandMatMassaIntercSEA_Click(int index);
     void CommandMatFibraIntercSEA_Click(int index);
 
@@ -343,32 +341,14 @@ public:
     // Opens the stored-results browser for a target.
     void apriRisultatiMemorizzati(DestinazioneElemento d);
 
-    // ---- handlers: SEA leaves and cavity ----
-    // One handler for both leaves: `ComboMatSEA1_Click` is ComboMatSEA_Click(pareteSEA1).
-    void ComboMatSEA_Change(SeaLeafPanel& g);
-    void ComboMatSEA_Click(SeaLeafPanel& g);
-    void ComboMatNormaleSEA_Click(SeaLeafPanel& g, int index);
-    void ComboMatNormaleSEA_Click_ESTERNO(SeaLeafPanel& g, int index) { ComboMatNormaleSEA_Click(g, index); }
-    void ChecklMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
-    void ComboMatSmorzanteSEA_Click(SeaLeafPanel& g, int index);
-    void TextSpessoreMatSEA_Change(SeaLeafPanel& g, int index);
-    void TextSpessoreMatSmorzanteSEA_Change(SeaLeafPanel& g, int index);
-    void ComboTipoIntercSEA_Click();
-    void SEA_ConfiguraIntercapedine(int kind);
+    // ---- handlers: SEA leaves and cavity, what their panels hand over ----
+    // A material picked in a row: its record, its thickness, the totals. One handler
+    // for both leaves: `ComboMatNormaleSEA2_Click` is ComboMatNormaleSEA_Click(2, index).
+    void ComboMatNormaleSEA_Click(int foglia, int index);
+    void ComboMatSmorzanteSEA_Click(int foglia, int index);
     void ComboMatMassaIntercSEA_Click(int index);
     void ComboMatFibraIntercSEA_Click(int index);
     void ComboMatSmorzIntercSEA_Click(int index);
-    void TextSpessoreMatMassaIntercSEA_Change(int index);
-    void TextSpessoreMatFibraIntercSEA_Change(int index);
-    void TextSpessoreMatSmorzIntercSEA_Change(int index);
-    void ChecklMatSmorzanteIntercSEA_Click(int index);
-    void TextSpessoreIntercSEA_Change();
-    void TextSpessoreIntercSEA_LostFocus();
-    // Thickness of the SEA cavity layers in whole mm; -1 with an empty box,
-    // nothing when a counted box is not a number.
-    [[nodiscard]] std::optional<int> SpessoreStratiIntercSEA() const;
-    // Depth follow-up of the SEA cavity; false when a counted box is not a number.
-    [[nodiscard]] bool seaCavityFollowUp();
     // The cavity and the SEA pages as the document holds them.
     [[nodiscard]] const documento::DocumentoIntercapedini& intercapedini() const {
         return documentoElemento.intercapedini();
@@ -466,24 +446,17 @@ private:
     void buildOutside(QWidget* frame);
     std::array<PannelloStrati*, 3> strati_{}; // owned by their pages
     PannelloIntercapedine* intercapedine_ = nullptr; // owned by its page
-    void buildSeaLeafPage(QWidget* page, SeaLeafPanel& g, int leaf);
-    void buildSeaCavityPage(QWidget* page);
     void connectHandlers();
     // Design defaults and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();
     // Its steps, in order.
-    void setSeaDefaults();
     void connectKeywordFilters();
     void connectMaterialRows();
     void connectChoosers();
-    void connectSeaLeafHandlers();
-    void connectSeaCavityHandlers();
+    // What the SEA panels hand over to the window.
+    void collegaSEA();
     void connectMenuHandlers();
     void connectBrowsers();
-    // The cavity and SEA pages and the document, kept in step both ways (form1_intercapedini).
-    void collegaIntercapedini();
-    void leggiIntercapedini(documento::DocumentoIntercapedini::Parte parte);
-    void mostraIntercapedini(documento::DocumentoIntercapedini::Parte parte);
     // The handlers of the base element's and the components' controls.
     void collegaComponenti();
     // The frame that holds the tabs and the panels around them.
@@ -499,7 +472,11 @@ private:
     bool schedeInRiordino_ = false; // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
-    void seaLeafThicknessChange(QLineEdit* box, StratoSEA& row);
+    std::array<PannelloSEA*, 2> sea_{};                   // owned by their pages
+    PannelloIntercapedineSEA* intercapedineSEA_ = nullptr; // owned by its page
+    void stratiSEAMostrati(int foglia, int n);
+    void spessoreSEACambiato(int foglia, PannelloSEA::Fila fila, int index);
+    void spessoreIntercSEACambiato(PannelloIntercapedineSEA::Fila fila, int index);
     void openMaterialChooser(const QString& slot, int family, ui::LegacyCombo* row, int index);
 
     // Row-count, material and thickness steps shared by the three leaf groups.
@@ -552,7 +529,7 @@ private:
     void mostraRivestimento(int pulsanteStruttura);
     void abilitaCalcolo();
     void ripiegoIntercapedine();
-    void didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b);
+    void didascalieSmorzanti(int foglia, int a, int b);
     void riempiTipiIntercSEA(bool rivestimento);
 
     std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;

@@ -53,19 +53,14 @@ void Form1::ripiegoIntercapedine() {
         calcolo_spessore();
 }
 
-void Form1::didascalieSmorzanti(std::array<QCheckBox*, 6>& checks, int a, int b) {
-    for (std::size_t i = 0; i < 3; ++i) {
-        checks[2 * i]->setText(st.Messaggi(a));
-        checks[2 * i + 1]->setText(st.Messaggi(b));
-    }
+void Form1::didascalieSmorzanti(int foglia, int a, int b) {
+    pannelloSEA(foglia).didascalieSmorzanti(st.Messaggi(a), st.Messaggi(b));
 }
 
 void Form1::riempiTipiIntercSEA(bool rivestimento) {
-    cavitaSEA.ComboTipoIntercSEA->clear();
-    cavitaSEA.ComboTipoIntercSEA->addItems(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
-                                                        : catalogo::tipiIntercapedineSEA(st.Messaggi));
-    cavitaSEA.ComboTipoIntercSEA->setListIndex(rivestimento ? 1 : 0);
-    cavitaSEA.ComboTipoIntercSEA->setEnabled(true);
+    pannelloIntercapedineSEA().mostraTipi(rivestimento ? catalogo::tipiIntercapedineRivestimento(st.Messaggi)
+                                                       : catalogo::tipiIntercapedineSEA(st.Messaggi),
+                                          rivestimento ? 1 : 0);
 }
 
 void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
@@ -74,7 +69,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
     etichetteTeoria(r);
     if (index == 4) {
         pannelloGeometria_->mostraCollegamento(false);
-        didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
+        didascalieSmorzanti(1, 157, 158);
     }
     prnFrame1->show();
     SSTab1->show();
@@ -89,8 +84,8 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     if (index == 4) {
         etichetteTeoria(r);
         pannelloGeometria_->mostraCollegamento(false);
-        didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 157, 158);
-        didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 157, 158);
+        didascalieSmorzanti(1, 157, 158);
+        didascalieSmorzanti(2, 157, 158);
         impostaTipo(r);
         prnFrame1->show();
         SSTab1->show();
@@ -152,8 +147,8 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     pannelloGeometria_->mostraDistanza(true);
     pannelloGeometria_->mostraCollegamento(true);
     pannelloGeometria_->mostraAppendino(false);
-    didascalieSmorzanti(pareteSEA1.ChecklMatSmorzanteSEA, 173, 174);
-    didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
+    didascalieSmorzanti(1, 173, 174);
+    didascalieSmorzanti(2, 173, 174);
     pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
     distanzaSupporti(documentoElemento, index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
@@ -246,7 +241,7 @@ void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int me
     scelta.numeriUnici = index == 0;
     documentoElemento.impostaComposta(scelta);
     impostaTipo(r);
-    didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
+    didascalieSmorzanti(2, 173, 174);
     pannelloComponenti_->mostraSceltaFacciata(false);
     LabelTestoCurva[4]->setText(st.Messaggi(messaggioCurva));
 }

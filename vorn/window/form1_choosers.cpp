@@ -34,23 +34,30 @@ void Form1::Command9_Click(int i) {
                         pannelloStrati(documento::kResilienti).listaMateriali(i), i);
 }
 void Form1::CommandMatSmorzIntercSEA_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine smorzante SEA"), 0,
-                        cavitaSEA.ComboMatSmorzIntercSEA[static_cast<std::size_t>(i)], i);
+    using F = PannelloIntercapedineSEA::Fila;
+    openMaterialChooser(PannelloIntercapedineSEA::destinazione(F::Smorzante), 0,
+                        pannelloIntercapedineSEA().listaMateriali(F::Smorzante, i), i);
 }
-void Form1::CommandMatSEA_Click(SeaLeafPanel& g, int i) {
-    openMaterialChooser(g.destinazione(false), 0, g.ComboMatNormaleSEA[static_cast<std::size_t>(i)], i);
+void Form1::CommandMatSEA_Click(int foglia, int i) {
+    const PannelloSEA& p = pannelloSEA(foglia);
+    openMaterialChooser(p.destinazione(PannelloSEA::Fila::Strato), 0,
+                        p.listaMateriali(PannelloSEA::Fila::Strato, i), i);
 }
-void Form1::CommandMatSmorzanteSEA_Click(SeaLeafPanel& g, int i) {
-    openMaterialChooser(g.destinazione(true), 0, g.ComboMatSmorzanteSEA[static_cast<std::size_t>(i)], i);
+void Form1::CommandMatSmorzanteSEA_Click(int foglia, int i) {
+    const PannelloSEA& p = pannelloSEA(foglia);
+    openMaterialChooser(p.destinazione(PannelloSEA::Fila::Smorzante), 0,
+                        p.listaMateriali(PannelloSEA::Fila::Smorzante, i), i);
 }
 void Form1::CommandMatMassaIntercSEA_Click(int i) {
-    openMaterialChooser(QStringLiteral("Intercapedine massa SEA"), 0,
-                        cavitaSEA.ComboMatMassaIntercSEA[static_cast<std::size_t>(i)], i);
+    using F = PannelloIntercapedineSEA::Fila;
+    openMaterialChooser(PannelloIntercapedineSEA::destinazione(F::Massa), 0,
+                        pannelloIntercapedineSEA().listaMateriali(F::Massa, i), i);
 }
 void Form1::CommandMatFibraIntercSEA_Click(int i) {
+    using F = PannelloIntercapedineSEA::Fila;
     // The fibrous rows select the structural option too; the window binds the fibrous table by the slot.
-    openMaterialChooser(QStringLiteral("Intercapedine fibra SEA"), 0,
-                        cavitaSEA.ComboMatFibraIntercSEA[static_cast<std::size_t>(i)], i);
+    openMaterialChooser(PannelloIntercapedineSEA::destinazione(F::Fibra), 0,
+                        pannelloIntercapedineSEA().listaMateriali(F::Fibra, i), i);
 }
 
 } // namespace vorn::window

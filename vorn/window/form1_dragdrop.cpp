@@ -94,19 +94,19 @@ ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     case T::Combo9:
         return f.pannelloIntercapedine().listaMateriali(i);
     case T::ComboMatNormaleSEA1:
-        return at(f.pareteSEA1.ComboMatNormaleSEA);
+        return f.pannelloSEA(1).listaMateriali(PannelloSEA::Fila::Strato, i);
     case T::ComboMatNormaleSEA2:
-        return at(f.pareteSEA2.ComboMatNormaleSEA);
+        return f.pannelloSEA(2).listaMateriali(PannelloSEA::Fila::Strato, i);
     case T::ComboMatSmorzanteSEA1:
-        return at(f.pareteSEA1.ComboMatSmorzanteSEA);
+        return f.pannelloSEA(1).listaMateriali(PannelloSEA::Fila::Smorzante, i);
     case T::ComboMatSmorzanteSEA2:
-        return at(f.pareteSEA2.ComboMatSmorzanteSEA);
+        return f.pannelloSEA(2).listaMateriali(PannelloSEA::Fila::Smorzante, i);
     case T::ComboMatMassaIntercSEA:
-        return at(f.cavitaSEA.ComboMatMassaIntercSEA);
+        return f.pannelloIntercapedineSEA().listaMateriali(PannelloIntercapedineSEA::Fila::Massa, i);
     case T::ComboMatSmorzIntercSEA:
-        return at(f.cavitaSEA.ComboMatSmorzIntercSEA);
+        return f.pannelloIntercapedineSEA().listaMateriali(PannelloIntercapedineSEA::Fila::Smorzante, i);
     case T::ComboMatFibraIntercSEA:
-        return at(f.cavitaSEA.ComboMatFibraIntercSEA);
+        return f.pannelloIntercapedineSEA().listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i);
     }
     return nullptr;
 }
@@ -127,16 +127,16 @@ void selectRow(Form1& f, Form1::DropTarget t, int i) {
         f.pannelloIntercapedine().prendiMateriale(i);
         break;
     case T::ComboMatNormaleSEA1:
-        f.ComboMatNormaleSEA_Click(f.pareteSEA1, i);
+        f.ComboMatNormaleSEA_Click(1, i);
         break;
     case T::ComboMatNormaleSEA2:
-        f.ComboMatNormaleSEA_Click(f.pareteSEA2, i);
+        f.ComboMatNormaleSEA_Click(2, i);
         break;
     case T::ComboMatSmorzanteSEA1:
-        f.ComboMatSmorzanteSEA_Click(f.pareteSEA1, i);
+        f.ComboMatSmorzanteSEA_Click(1, i);
         break;
     case T::ComboMatSmorzanteSEA2:
-        f.ComboMatSmorzanteSEA_Click(f.pareteSEA2, i);
+        f.ComboMatSmorzanteSEA_Click(2, i);
         break;
     case T::ComboMatMassaIntercSEA:
         f.ComboMatMassaIntercSEA_Click(i);

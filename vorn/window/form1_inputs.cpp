@@ -74,29 +74,11 @@ void Form1::regoleCaselle() {
         connessione = {0, 100, false};
     regola(pannelloGeometria_->casellaDistanza(), pannelloGeometria_->didascaliaDistanza(), connessione);
 
-    for (SeaLeafPanel* p : {&pareteSEA1, &pareteSEA2}) {
-        const QString didascalia = LabelSpessoreMatSEA1[p->leaf == 1 ? 0 : 1]->text();
-        for (std::size_t i = 0; i < p->TextSpessoreMatSEA.size(); ++i)
-            regola(p->TextSpessoreMatSEA[i], didascalia, kSpessore, static_cast<int>(i) + 1);
-        for (std::size_t i = 0; i < p->TextSpessoreMatSmorzanteSEA.size(); ++i)
-            regola(p->TextSpessoreMatSmorzanteSEA[i], didascalia, kSpessore, static_cast<int>(i / 2) + 1);
-    }
-    // A cavity row's thickness by the row's caption: mass, damping and fibre rows
-    // share the thickness heading and their numbers.
-    const QString spessoreSEA = LabelSpessoreMatSEA1[2]->text();
-    auto riga = [&spessoreSEA](const QString& didascalia) -> QString {
-        return ui::boxName(didascalia) + u", " + spessoreSEA;
-    };
-    regola(cavitaSEA.TextSpessoreIntercSEA, cavitaSEA.LabelTipoIntSEA[1]->text(), kSpessore);
-    for (std::size_t i = 0; i < 2; ++i) {
-        regola(cavitaSEA.TextSpessoreMatMassaIntercSEA[i], riga(cavitaSEA.LabelMatMassaIntercSEA[i]->text()),
-               kSpessore, static_cast<int>(i) + 1);
-        regola(cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
-               riga(cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->text()), kSpessore, static_cast<int>(i) + 1);
-    }
-    for (std::size_t i = 0; i < 3; ++i)
-        regola(cavitaSEA.TextSpessoreMatFibraIntercSEA[i], riga(cavitaSEA.LabelMatFibraIntercSEA[i]->text()),
-               kSpessore, static_cast<int>(i) + 1);
+    for (int foglia : {1, 2})
+        for (const CasellaSEA& c : pannelloSEA(foglia).caselleRegolate())
+            regola(c.casella, c.didascalia, kSpessore, c.riga);
+    for (const CasellaSEA& c : pannelloIntercapedineSEA().caselleRegolate())
+        regola(c.casella, c.didascalia, kSpessore, c.riga);
 
     // Counts: rows of the fibrous fill, layers of a row, components of the wall.
     regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});

@@ -93,11 +93,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     strati_[2] = new PannelloStrati(page[3], documento::kResilienti, documentoElemento);
     pannelloComponenti_ =
         std::make_unique<PannelloComponenti>(page[4], page[5], documentoElemento, kBaseParete);
-    buildSeaLeafPage(page[6], pareteSEA1, 1);
-    buildSeaLeafPage(page[7], pareteSEA2, 2);
-    buildSeaCavityPage(page[8]);
-    // Before the handlers: a handler reads the document as its page already shows it.
-    collegaIntercapedini();
+    sea_ = {new PannelloSEA(page[6], 1, documentoElemento.intercapedini()),
+            new PannelloSEA(page[7], 2, documentoElemento.intercapedini())};
+    intercapedineSEA_ = new PannelloIntercapedineSEA(page[8], documentoElemento.intercapedini());
 
     connectHandlers();
     connectDispatch();
@@ -308,111 +306,6 @@ void Form1::buildOutside(QWidget* f) {
     Check3->setEnabled(false);
     Label19 = place(new QLabel(f), 9360, 8160, 5655, 285);
     Label19->hide();
-}
-
-void Form1::buildSeaLeafPage(QWidget* p, SeaLeafPanel& g, int leaf) {
-    g.leaf = leaf;
-    const auto L = static_cast<std::size_t>(leaf - 1);
-    // The design's names of each leaf's controls end in the leaf's number.
-    static constexpr std::array<std::array<std::string_view, 9>, 2> kNomi{{
-        {"ComboMatSEA1", "LabelMatNormaleSEA1", "ComboMatNormaleSEA1", "CommandMatSEA1",
-         "TextSpessoreMatSEA1", "ChecklMatSmorzanteSEA1", "ComboMatSmorzanteSEA1", "CommandMatSmorzanteSEA1",
-         "TextSpessoreMatSmorzanteSEA1"},
-        {"ComboMatSEA2", "LabelMatNormaleSEA2", "ComboMatNormaleSEA2", "CommandMatSEA2",
-         "TextSpessoreMatSEA2", "ChecklMatSmorzanteSEA2", "ComboMatSmorzanteSEA2", "CommandMatSmorzanteSEA2",
-         "TextSpessoreMatSmorzanteSEA2"},
-    }};
-    const auto& nomiSEA = kNomi[L];
-    LabelMaterialiSEA[L] =
-        nomina(label(p, QStringLiteral("N° materiali"), 240, 270, 1200), "LabelMaterialiSEA", leaf - 1);
-    g.ComboMatSEA = nomina(combo(p, 1560, 240, 735), nomiSEA[0]);
-    g.ComboMatSEA->dropAllKeys();
-    fillNumbers(g.ComboMatSEA, 1, 3, false, QStringLiteral("1"));
-    // The side boxes take the type menus' long captions ("Lastra aggiuntiva lato esterno"),
-    // so the material columns sit further right than on the other layer pages.
-    LabelSpessoreMatSEA1[L] =
-        nomina(label(p, QStringLiteral("Spes. (mm)"), 7410, 660, 1440), "LabelSpessoreMatSEA1", leaf - 1);
-    for (int i = 0; i < 3; ++i) {
-        const int y0 = 900 + i * 1560;
-        const auto u = static_cast<std::size_t>(i);
-        g.LabelMatNormaleSEA[u] =
-            nomina(label(p, QStringLiteral("Materiale:"), 240, y0, 2000), nomiSEA[1], i);
-        g.ComboMatNormaleSEA[u] = nomina(combo(p, 240, y0 + 240, 6705), nomiSEA[2], i);
-        g.CommandMatSEA[u] = nomina(dots(p, 6990, y0 + 240), nomiSEA[3], i);
-        g.TextSpessoreMatSEA[u] = nomina(box(p, QString(), 7410, y0 + 240, 1215), nomiSEA[4], i);
-        std::vector<QWidget*> row{g.LabelMatNormaleSEA[u], g.ComboMatNormaleSEA[u], g.CommandMatSEA[u],
-                                  g.TextSpessoreMatSEA[u]};
-        for (int d = 0; d < 2; ++d) {
-            const std::size_t j = 2 * static_cast<std::size_t>(i) + static_cast<std::size_t>(d);
-            const int y = y0 + 660 + d * 390;
-            const int n = static_cast<int>(j);
-            g.ChecklMatSmorzanteSEA[j] =
-                nomina(place(new QCheckBox(d == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx"), p),
-                             480, y + 30, 3300, 255),
-                       nomiSEA[5], n);
-            g.ComboMatSmorzanteSEA[j] = nomina(combo(p, 3825, y, 3120), nomiSEA[6], n);
-            g.CommandMatSmorzanteSEA[j] = nomina(dots(p, 6990, y), nomiSEA[7], n);
-            g.TextSpessoreMatSmorzanteSEA[j] = nomina(box(p, QString(), 7410, y, 1215), nomiSEA[8], n);
-            g.ComboMatSmorzanteSEA[j]->setEnabled(false);
-            g.CommandMatSmorzanteSEA[j]->setEnabled(false);
-            g.TextSpessoreMatSmorzanteSEA[j]->setEnabled(false);
-            row.insert(row.end(), {g.ChecklMatSmorzanteSEA[j], g.ComboMatSmorzanteSEA[j],
-                                   g.CommandMatSmorzanteSEA[j], g.TextSpessoreMatSmorzanteSEA[j]});
-        }
-        if (i > 0)
-            for (QWidget* w : row)
-                w->hide();
-    }
-}
-
-void Form1::buildSeaCavityPage(QWidget* p) {
-    SeaCavityPanel& c = cavitaSEA;
-    c.LabelTipoIntSEA[0] =
-        nomina(label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300), "LabelTipoIntSEA", 0);
-    c.ComboTipoIntercSEA = nomina(combo(p, 1680, 240, 4335), "ComboTipoIntercSEA");
-    c.ComboTipoIntercSEA->dropAllKeys();
-    c.LabelTipoIntSEA[1] =
-        nomina(label(p, QStringLiteral("Spessore [mm]"), 240, 690, 1380), "LabelTipoIntSEA", 1);
-    c.TextSpessoreIntercSEA = nomina(box(p, QStringLiteral("50"), 1680, 660, 975), "TextSpessoreIntercSEA");
-    LabelSpessoreMatSEA1[2] =
-        nomina(label(p, QStringLiteral("Spessore (mm)"), 5880, 1140, 1440), "LabelSpessoreMatSEA1", 2);
-    int y = 1440;
-    auto fibre = [&](int i) {
-        const auto u = static_cast<std::size_t>(i);
-        c.LabelMatFibraIntercSEA[u] = nomina(
-            label(p, QStringLiteral("Materiale (fibroso):"), 240, y + 30, 1700), "LabelMatFibraIntercSEA", i);
-        c.ComboMatFibraIntercSEA[u] = nomina(combo(p, 1980, y, 3435), "ComboMatFibraIntercSEA", i);
-        c.CommandMatFibraIntercSEA[u] = nomina(dots(p, 5460, y), "CommandMatFibraIntercSEA", i);
-        c.TextSpessoreMatFibraIntercSEA[u] =
-            nomina(box(p, QString(), 5880, y, 1215), "TextSpessoreMatFibraIntercSEA", i);
-        y += 420;
-    };
-    auto mass = [&](int i) {
-        const auto u = static_cast<std::size_t>(i);
-        c.LabelMatMassaIntercSEA[u] = nomina(
-            label(p, QStringLiteral("Materiale (massa):"), 240, y + 30, 1700), "LabelMatMassaIntercSEA", i);
-        c.ComboMatMassaIntercSEA[u] = nomina(combo(p, 1980, y, 3435), "ComboMatMassaIntercSEA", i);
-        c.CommandMatMassaIntercSEA[u] = nomina(dots(p, 5460, y), "CommandMatMassaIntercSEA", i);
-        c.TextSpessoreMatMassaIntercSEA[u] =
-            nomina(box(p, QString(), 5880, y, 1215), "TextSpessoreMatMassaIntercSEA", i);
-        y += 420;
-        c.ChecklMatSmorzanteIntercSEA[u] =
-            nomina(place(new QCheckBox(QStringLiteral("Materiale smorzante:"), p), 240, y + 30, 1700, 255),
-                   "ChecklMatSmorzanteIntercSEA", i);
-        c.ComboMatSmorzIntercSEA[u] = nomina(combo(p, 1980, y, 3435), "ComboMatSmorzIntercSEA", i);
-        c.CommandMatSmorzIntercSEA[u] = nomina(dots(p, 5460, y), "CommandMatSmorzIntercSEA", i);
-        c.TextSpessoreMatSmorzIntercSEA[u] =
-            nomina(box(p, QString(), 5880, y, 1215), "TextSpessoreMatSmorzIntercSEA", i);
-        c.ComboMatSmorzIntercSEA[u]->setEnabled(false);
-        c.CommandMatSmorzIntercSEA[u]->setEnabled(false);
-        c.TextSpessoreMatSmorzIntercSEA[u]->setEnabled(false);
-        y += 420;
-    };
-    fibre(0);
-    mass(0);
-    fibre(1);
-    mass(1);
-    fibre(2);
 }
 
 } // namespace vorn::window

@@ -32,6 +32,14 @@ std::optional<RigaSlot> riga(const std::array<ui::LegacyCombo*, N>& combos,
     return RigaSlot{combos[static_cast<std::size_t>(r)], boxes[static_cast<std::size_t>(r)]};
 }
 
+template <class Pannello, class Fila>
+std::optional<RigaSlot> rigaSEA(const Pannello& p, Fila fila, int r) {
+    ui::LegacyCombo* combo = p.listaMateriali(fila, r);
+    if (!combo)
+        return std::nullopt;
+    return RigaSlot{combo, p.casellaSpessore(fila, r)};
+}
+
 std::optional<RigaSlot> rigaStrati(const PannelloStrati& p, int r) {
     if (r < 0 || r >= PannelloStrati::kRighe)
         return std::nullopt;
@@ -54,20 +62,15 @@ std::optional<RigaSlot> rigaDelSlot(const Form1& f, const QString& slot, int r) 
         return rigaStrati(f.pannelloStrati(documento::kResilienti), r);
     if (slot == u"Intercapedine")
         return rigaIntercapedine(f.pannelloIntercapedine(), r);
-    if (slot == u"Parete 1 normale SEA")
-        return riga(f.pareteSEA1.ComboMatNormaleSEA, f.pareteSEA1.TextSpessoreMatSEA, r);
-    if (slot == u"Parete 2 normale SEA")
-        return riga(f.pareteSEA2.ComboMatNormaleSEA, f.pareteSEA2.TextSpessoreMatSEA, r);
-    if (slot == u"Parete 1 smorzante SEA")
-        return riga(f.pareteSEA1.ComboMatSmorzanteSEA, f.pareteSEA1.TextSpessoreMatSmorzanteSEA, r);
-    if (slot == u"Parete 2 smorzante SEA")
-        return riga(f.pareteSEA2.ComboMatSmorzanteSEA, f.pareteSEA2.TextSpessoreMatSmorzanteSEA, r);
-    if (slot == u"Intercapedine massa SEA")
-        return riga(f.cavitaSEA.ComboMatMassaIntercSEA, f.cavitaSEA.TextSpessoreMatMassaIntercSEA, r);
-    if (slot == u"Intercapedine smorzante SEA")
-        return riga(f.cavitaSEA.ComboMatSmorzIntercSEA, f.cavitaSEA.TextSpessoreMatSmorzIntercSEA, r);
-    if (slot == u"Intercapedine fibra SEA")
-        return riga(f.cavitaSEA.ComboMatFibraIntercSEA, f.cavitaSEA.TextSpessoreMatFibraIntercSEA, r);
+    using FilaSEA = PannelloSEA::Fila;
+    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
+    for (int foglia : {1, 2})
+        for (FilaSEA fila : {FilaSEA::Strato, FilaSEA::Smorzante})
+            if (slot == f.pannelloSEA(foglia).destinazione(fila))
+                return rigaSEA(f.pannelloSEA(foglia), fila, r);
+    for (FilaIntercSEA fila : {FilaIntercSEA::Massa, FilaIntercSEA::Smorzante, FilaIntercSEA::Fibra})
+        if (slot == PannelloIntercapedineSEA::destinazione(fila))
+            return rigaSEA(f.pannelloIntercapedineSEA(), fila, r);
     return std::nullopt;
 }
 

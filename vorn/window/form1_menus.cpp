@@ -122,20 +122,11 @@ void Form1::SSTab1_Click(int) {
         break;
     case 6:
     case 7: {
-        const SeaLeafPanel& g = SSTab1->currentIndex() == 6 ? pareteSEA1 : pareteSEA2;
-        boxes = {g.ComboMatSEA};
-        for (std::size_t i = 0; i < 6; ++i) {
-            if (i < 3)
-                boxes.push_back(g.ComboMatNormaleSEA[i]);
-            boxes.push_back(g.ComboMatSmorzanteSEA[i]);
-        }
+        boxes = pannelloSEA(SSTab1->currentIndex() == 6 ? 1 : 2).elenchi();
         break;
     }
     case 8:
-        boxes = {cavitaSEA.ComboTipoIntercSEA};
-        add(cavitaSEA.ComboMatMassaIntercSEA);
-        add(cavitaSEA.ComboMatFibraIntercSEA);
-        add(cavitaSEA.ComboMatSmorzIntercSEA);
+        boxes = pannelloIntercapedineSEA().elenchi();
         break;
     default:
         return;

@@ -122,8 +122,8 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
 // A typed SEA cavity depth thinner than the layers it holds is refused by name,
 // never raised to them; true when refused.
 bool cavitaSEACorta(Form1& f) {
-    QLineEdit* box = f.cavitaSEA.TextSpessoreIntercSEA;
-    const auto strati = f.SpessoreStratiIntercSEA();
+    QLineEdit* box = f.pannelloIntercapedineSEA().casellaProfondita();
+    const auto strati = f.pannelloIntercapedineSEA().spessoreStrati();
     const auto depth = ui::parseNumber(box->text());
     const auto range = ui::boxRange(box);
     if (!strati || !depth || !range || box->isHidden() || *depth >= *strati)
@@ -415,8 +415,8 @@ void Form1::CalcolaPareteSEA() {
                    : numero(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
-    if (depth && ui::parseNumber(cavitaSEA.TextSpessoreIntercSEA->text()).value_or(-1) != *depth)
-        cavitaSEA.TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+    if (depth && ui::parseNumber(intercapedini().intercapedineSEA().profondita).value_or(-1) != *depth)
+        pannelloIntercapedineSEA().scriviProfondita(ui::numberText(*depth));
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)
@@ -603,7 +603,7 @@ void Form1::CalcolaControparete() {
     in.ComboTipoAppendino = documentoElemento.misure().tipoAppendino;
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)
-        cavitaSEA.TextSpessoreIntercSEA->setText(ui::numberText(*depth));
+        pannelloIntercapedineSEA().scriviProfondita(ui::numberText(*depth));
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)

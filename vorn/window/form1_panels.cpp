@@ -15,54 +15,16 @@ namespace vorn::window {
 
 void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, ui::LegacyCombo* row);
 
-namespace {
-
-// A thickness box whose corrections ("0" -> "10", not a number -> "1") must not
-// fire while the user is still typing ("0,5"): typed changes wait for the end of
-// the editing; changes written by code run the handler at once.
-void onThicknessChange(QLineEdit* box, const std::function<void()>& handler,
-                       const std::function<void()>& onTyping) {
-    auto typed = std::make_shared<bool>(false);
-    auto pending = std::make_shared<bool>(false);
-    QObject::connect(box, &QLineEdit::textEdited, box, [typed, pending, onTyping] {
-        *typed = true;
-        *pending = true;
-        if (onTyping)
-            onTyping();
-    });
-    ui::onChange(box, [typed, handler] {
-        if (*typed) {
-            *typed = false;
-            return;
-        }
-        handler();
-    });
-    QObject::connect(box, &QLineEdit::editingFinished, box, [pending, handler] {
-        if (!*pending)
-            return;
-        *pending = false;
-        handler();
-    });
-}
-
-void fillCountList(ui::LegacyCombo* c, int last, const QString& text) {
-    c->clear();
-    for (int n = 1; n <= last; ++n)
-        c->addItem(QString::number(n) + u' ');
-    c->setEditText(text);
-}
-
-} // namespace
-
 void Form1::connectPanelHandlers() {
     // The design defaults go in before the handlers are connected.
     pannelloComponenti_->impostaPredefiniti();
-    setSeaDefaults();
+    for (PannelloSEA* p : sea_)
+        p->impostaPredefiniti();
+    intercapedineSEA_->impostaPredefiniti();
     connectKeywordFilters();
     connectMaterialRows();
     connectChoosers();
-    connectSeaLeafHandlers();
-    connectSeaCavityHandlers();
+    collegaSEA();
 }
 
 void Form1::costruisciSchedeComponenti() {
@@ -111,36 +73,6 @@ void Form1::collegaGeometria() {
     pannelloGeometria_->collega(std::move(g), this);
 }
 
-void Form1::setSeaDefaults() {
-    fillCountList(pareteSEA1.ComboMatSEA, 3, QStringLiteral("1 "));
-    fillCountList(pareteSEA2.ComboMatSEA, 3, QStringLiteral("1 "));
-    for (std::size_t j = 0; j < 6; ++j) {
-        const QString side = j % 2 == 0 ? QStringLiteral("Lato sx") : QStringLiteral("Lato dx");
-        pareteSEA1.ChecklMatSmorzanteSEA[j]->setText(side);
-        pareteSEA2.ChecklMatSmorzanteSEA[j]->setText(side);
-    }
-    for (QLineEdit* b : std::initializer_list<QLineEdit*>{cavitaSEA.TextSpessoreIntercSEA})
-        b->setText(QStringLiteral("30"));
-    if (cavitaSEA.ComboTipoIntercSEA->count() == 0) {
-        for (const char* t : {"Intercapedine vuota", "Fibroso", "Fibroso+ Massa", "Massa+ Fibroso+ Massa",
-                              "Fibroso+ Massa+ Fibroso", "Fibroso+ Massa+ Fibroso+ Massa",
-                              "Fibroso+ Massa+ Fibroso+ Massa+ Fibroso"})
-            cavitaSEA.ComboTipoIntercSEA->addItem(QString::fromUtf8(t));
-        cavitaSEA.ComboTipoIntercSEA->setCurrentIndex(-1);
-        cavitaSEA.ComboTipoIntercSEA->setEditText(QStringLiteral("Fibroso"));
-    }
-    // Thickness heading over the thickness column of the cavity rows.
-    LabelSpessoreMatSEA1[2]->setGeometry(services::twips(6480), services::twips(840), services::twips(1700),
-                                         services::twips(255));
-    QWidget* cavityPage = cavitaSEA.ComboTipoIntercSEA->parentWidget();
-    for (std::size_t l = 0; l < cavitaSEA.LineMassaIntercSea.size(); ++l) {
-        auto* line = nomina(new QFrame(cavityPage), "LineMassaIntercSea", static_cast<int>(l));
-        line->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
-        line->hide();
-        cavitaSEA.LineMassaIntercSea[l] = line;
-    }
-}
-
 void Form1::connectKeywordFilters() {
     // Those of the layer and cavity pages come with their panels.
 }
@@ -160,13 +92,29 @@ void Form1::connectMaterialRows() {
             installMaterialRowEvents(this, t, i, pannelloStrati(g).listaMateriali(i));
     for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
         installMaterialRowEvents(this, T::Combo9, i, intercapedine_->listaMateriali(i));
-    rows(T::ComboMatNormaleSEA1, pareteSEA1.ComboMatNormaleSEA);
-    rows(T::ComboMatNormaleSEA2, pareteSEA2.ComboMatNormaleSEA);
-    rows(T::ComboMatSmorzanteSEA1, pareteSEA1.ComboMatSmorzanteSEA);
-    rows(T::ComboMatSmorzanteSEA2, pareteSEA2.ComboMatSmorzanteSEA);
-    rows(T::ComboMatMassaIntercSEA, cavitaSEA.ComboMatMassaIntercSEA);
-    rows(T::ComboMatSmorzIntercSEA, cavitaSEA.ComboMatSmorzIntercSEA);
-    rows(T::ComboMatFibraIntercSEA, cavitaSEA.ComboMatFibraIntercSEA);
+    auto righe = [this](T t, int n, const std::function<ui::LegacyCombo*(int)>& riga) {
+        for (int i = 0; i < n; ++i)
+            installMaterialRowEvents(this, t, i, riga(i));
+    };
+    using FilaSEA = PannelloSEA::Fila;
+    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
+    const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+    for (int foglia : {1, 2}) {
+        const PannelloSEA& p = pannelloSEA(foglia);
+        righe(foglia == 1 ? T::ComboMatNormaleSEA1 : T::ComboMatNormaleSEA2, PannelloSEA::kStrati,
+              [&p](int i) { return p.listaMateriali(FilaSEA::Strato, i); });
+    }
+    for (int foglia : {1, 2}) {
+        const PannelloSEA& p = pannelloSEA(foglia);
+        righe(foglia == 1 ? T::ComboMatSmorzanteSEA1 : T::ComboMatSmorzanteSEA2, PannelloSEA::kSmorzanti,
+              [&p](int i) { return p.listaMateriali(FilaSEA::Smorzante, i); });
+    }
+    righe(T::ComboMatMassaIntercSEA, PannelloIntercapedineSEA::kMasse,
+          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Massa, i); });
+    righe(T::ComboMatSmorzIntercSEA, PannelloIntercapedineSEA::kMasse,
+          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Smorzante, i); });
+    righe(T::ComboMatFibraIntercSEA, PannelloIntercapedineSEA::kFibre,
+          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Fibra, i); });
 }
 
 void Form1::connectChoosers() {
@@ -174,74 +122,7 @@ void Form1::connectChoosers() {
         for (std::size_t i = 0; i < arr.size(); ++i)
             ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
     };
-    buttons(cavitaSEA.CommandMatSmorzIntercSEA, [this](int i) { CommandMatSmorzIntercSEA_Click(i); });
-    for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
-        buttons(g->CommandMatSEA, [this, g](int i) { CommandMatSEA_Click(*g, i); });
-        buttons(g->CommandMatSmorzanteSEA, [this, g](int i) { CommandMatSmorzanteSEA_Click(*g, i); });
-    }
-    buttons(cavitaSEA.CommandMatMassaIntercSEA, [this](int i) { CommandMatMassaIntercSEA_Click(i); });
-    buttons(cavitaSEA.CommandMatFibraIntercSEA, [this](int i) { CommandMatFibraIntercSEA_Click(i); });
-}
-
-void Form1::connectSeaLeafHandlers() {
-    auto typing = [this] { st.DatiModificati = true; };
-    for (SeaLeafPanel* g : {&pareteSEA1, &pareteSEA2}) {
-        g->ComboMatSEA->onChange = [this, g] { ComboMatSEA_Change(*g); };
-        g->ComboMatSEA->onClick = [this, g] { ComboMatSEA_Click(*g); };
-        for (int i = 0; i < 6; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            if (i < 3) {
-                g->ComboMatNormaleSEA[u]->onClick = [this, g, i] { ComboMatNormaleSEA_Click(*g, i); };
-                onThicknessChange(
-                    g->TextSpessoreMatSEA[u], [this, g, i] { TextSpessoreMatSEA_Change(*g, i); }, typing);
-            }
-            g->ComboMatSmorzanteSEA[u]->onClick = [this, g, i] { ComboMatSmorzanteSEA_Click(*g, i); };
-            onThicknessChange(
-                g->TextSpessoreMatSmorzanteSEA[u],
-                [this, g, i] { TextSpessoreMatSmorzanteSEA_Change(*g, i); }, typing);
-            ui::onClick(g->ChecklMatSmorzanteSEA[u], [this, g, i] { ChecklMatSmorzanteSEA_Click(*g, i); });
-        }
-    }
-}
-
-void Form1::connectSeaCavityHandlers() {
-    auto typing = [this] { st.DatiModificati = true; };
-    cavitaSEA.ComboTipoIntercSEA->onClick = [this] { ComboTipoIntercSEA_Click(); };
-    for (int i = 0; i < 3; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        cavitaSEA.ComboMatFibraIntercSEA[u]->onClick = [this, i] { ComboMatFibraIntercSEA_Click(i); };
-        onThicknessChange(
-            cavitaSEA.TextSpessoreMatFibraIntercSEA[u],
-            [this, i] { TextSpessoreMatFibraIntercSEA_Change(i); }, typing);
-        if (i < 2) {
-            cavitaSEA.ComboMatMassaIntercSEA[u]->onClick = [this, i] { ComboMatMassaIntercSEA_Click(i); };
-            cavitaSEA.ComboMatSmorzIntercSEA[u]->onClick = [this, i] { ComboMatSmorzIntercSEA_Click(i); };
-            onThicknessChange(
-                cavitaSEA.TextSpessoreMatMassaIntercSEA[u],
-                [this, i] { TextSpessoreMatMassaIntercSEA_Change(i); }, typing);
-            onThicknessChange(
-                cavitaSEA.TextSpessoreMatSmorzIntercSEA[u],
-                [this, i] { TextSpessoreMatSmorzIntercSEA_Change(i); }, typing);
-            ui::onClick(cavitaSEA.ChecklMatSmorzanteIntercSEA[u],
-                        [this, i] { ChecklMatSmorzanteIntercSEA_Click(i); });
-        }
-    }
-    ui::onChange(cavitaSEA.TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_Change(); });
-    ui::onLostFocus(cavitaSEA.TextSpessoreIntercSEA, [this] { TextSpessoreIntercSEA_LostFocus(); });
-
-    std::vector<QLineEdit*> numeric{cavitaSEA.TextSpessoreIntercSEA};
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (i < 3)
-            numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSEA[i], pareteSEA2.TextSpessoreMatSEA[i],
-                                           cavitaSEA.TextSpessoreMatFibraIntercSEA[i]});
-        if (i < 2)
-            numeric.insert(numeric.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
-                                           cavitaSEA.TextSpessoreMatSmorzIntercSEA[i]});
-        numeric.insert(numeric.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[i],
-                                       pareteSEA2.TextSpessoreMatSmorzanteSEA[i]});
-    }
-    for (auto* b : numeric)
-        NumericKeyFilter::install(b, NumericKeyFilter::Tipo::Numerico, false);
+    // The SEA rows' buttons come with their panels.
 }
 
 } // namespace vorn::window

@@ -85,40 +85,57 @@ void copiaSEA(StratoSEA& r, const StratoSEA& da) {
     r.Poisson = da.Poisson;
 }
 
-void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r,
-                      const progetto::BloccoSEA& b) {
-    nome->setText(b.r.NomeMateriale);
-    spessore->setText(b.spessoreLetto);
+// One value of an SEA leaf or of the SEA cavity into the document, which its page
+// shows as the user's edit, in the order a user would type them.
+void scriviFogliaSEA(Form1& f, int foglia, const std::function<void(documento::PareteSEA&)>& cambia) {
+    documento::PareteSEA v = f.intercapedini().pareteSEA(foglia);
+    cambia(v);
+    f.documentoElemento.intercapedini().imposta(foglia, std::move(v));
+}
+void scriviIntercapedineSEA(Form1& f, const std::function<void(documento::IntercapedineSEA&)>& cambia) {
+    documento::IntercapedineSEA v = f.intercapedini().intercapedineSEA();
+    cambia(v);
+    f.documentoElemento.intercapedini().imposta(std::move(v));
+}
+
+// A layer's material, then its thickness, then its record.
+template <class Scrivi, class Riga>
+void applicaBloccoSEA(const Scrivi& scrivi, Riga riga, StratoSEA& r, const progetto::BloccoSEA& b) {
+    scrivi([&](auto& v) { riga(v).materiale = b.r.NomeMateriale; });
+    scrivi([&](auto& v) { riga(v).spessore = b.spessoreLetto; });
     copiaSEA(r, b.r);
 }
 
-void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const std::vector<progetto::RigaSEA>& righe, int versione) {
+void applicaFoglioSEA(Form1& f, int foglia, const std::vector<progetto::RigaSEA>& righe, int versione) {
+    auto scrivi = [&f, foglia](const auto& cambia) { scriviFogliaSEA(f, foglia, cambia); };
     // The rows read are those the combo shows once it has taken the file's count.
-    g.ComboMatSEA->setText(QString::number(righe.size()));
-    auto& strati = stratiSEA(f.st.sets, g);
-    auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
+    scrivi([&](documento::PareteSEA& v) { v.righe = QString::number(righe.size()); });
+    auto& strati = foglia == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
+    auto& smorz = foglia == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const auto& riga = righe[k];
-        applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k],
-                         strati.row(static_cast<int>(k) + 1), riga.strato);
+        applicaBloccoSEA(
+            scrivi, [k](documento::PareteSEA& v) -> auto& { return v.strati[k]; },
+            strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
             const auto& lato = riga.lati[side];
             if (!lato)
                 continue;
             // Older files keep one damping layer per row, on check box k.
             const std::size_t d = versione > 4 ? 2 * k + side : k;
-            g.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Checked);
-            applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d],
-                             smorz.row(static_cast<int>(d) + 1), *lato);
+            scrivi([d](documento::PareteSEA& v) { v.smorzanti[d].presente = true; });
+            applicaBloccoSEA(
+                scrivi, [d](documento::PareteSEA& v) -> auto& { return v.smorzanti[d]; },
+                smorz.row(static_cast<int>(d) + 1), *lato);
         }
     }
 }
 
 void azzeraSmorzanti(Form1& f, bool entrambi) {
     for (std::size_t d = 0; d < 6; ++d) {
-        f.pareteSEA1.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
+        scriviFogliaSEA(f, 1, [d](documento::PareteSEA& v) { v.smorzanti[d].presente = false; });
         if (entrambi)
-            f.pareteSEA2.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
+            scriviFogliaSEA(f, 2, [d](documento::PareteSEA& v) { v.smorzanti[d].presente = false; });
     }
 }
 
@@ -128,14 +145,17 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (const auto& fibra = c.fibra[i]) {
             StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
-            f.cavitaSEA.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.fibre[i].materiale = fibra->r.NomeMateriale;
+            });
             // The file has no flow resistivity and absorption: they come from the
             // material of that name, not from whatever the row held before.
             const DbRecord* rec = a2 ? a2->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessoreLetto);
+            scriviIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.fibre[i].spessore = fibra->spessoreLetto; });
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -149,14 +169,16 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
         const auto& massa = c.massa[i];
         if (!massa)
             continue;
-        applicaBloccoSEA(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
-                         s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
-        f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked
-                                                                                   : Qt::Unchecked);
+        auto scrivi = [&f](const auto& cambia) { scriviIntercapedineSEA(f, cambia); };
+        applicaBloccoSEA(
+            scrivi, [i](documento::IntercapedineSEA& v) -> auto& { return v.masse[i]; },
+            s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
+        const bool smorzante = massa->smorzante.has_value();
+        scrivi([i, smorzante](documento::IntercapedineSEA& v) { v.smorzanti[i].presente = smorzante; });
         if (massa->smorzante)
-            applicaBloccoSEA(f.cavitaSEA.ComboMatSmorzIntercSEA[i],
-                             f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
-                             s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
+            applicaBloccoSEA(
+                scrivi, [i](documento::IntercapedineSEA& v) -> auto& { return v.smorzanti[i]; },
+                s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
     }
 }
 
@@ -358,18 +380,19 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
         applicaLati(f, p.larghezza.testo(), p.altezza.testo());
-        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
+        applicaFoglioSEA(f, 1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
         applicaLati(f, p.larghezza.testo(), p.altezza.testo());
         applicaCollegamento(f, p.distanzaSupporti, p.desolidarizza);
-        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
-        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        applicaFoglioSEA(f, 1, p.sea1, p.versione);
+        f.pannelloIntercapedineSEA().scegliTipo(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
+            scriviIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
@@ -377,11 +400,12 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         if (p.tipoAppendino)
             f.pannelloGeometria().scegliAppendino(*p.tipoAppendino);
         applicaBase(f, p.base, false);
-        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        f.pannelloIntercapedineSEA().scegliTipo(p.tipoIntercapedine);
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
+            scriviIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);

@@ -220,7 +220,6 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     d.Text4 = f.documentoElemento.totali().massa;
     d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
 
-    auto testo = [](const auto* w) { return w ? w->text() : QString(); };
     auto& c = d.composta;
     c.numero = f.documentoElemento.composta().numeroComponenti;
     const DocumentoElemento& doc = f.documentoElemento;
@@ -261,22 +260,25 @@ stampa::DatiPagina datiPagina(const Form1& f) {
         return stampa::StratoSEA{riga.materiale, riga.spessore, record, riga.inUso};
     };
     // The damping layer is printed under the caption of its box.
-    auto smorzante = [&testo](const documento::RigaSmorzante& riga, const QCheckBox* check, double record) {
-        return stampa::Smorzante{riga.presente, testo(check), riga.materiale, riga.spessore, record};
+    auto smorzante = [](const documento::RigaSmorzante& riga, const QString& didascalia, double record) {
+        return stampa::Smorzante{riga.presente, didascalia, riga.materiale, riga.spessore, record};
     };
     const LayerSets& sets = st.sets;
-    auto fogliaSEA = [&](stampa::FogliaSEA& out, const SeaLeafPanel& g) {
-        const documento::PareteSEA& parete = f.intercapedini().pareteSEA(g.leaf);
+    auto fogliaSEA = [&](stampa::FogliaSEA& out, int numero) {
+        const PannelloSEA& pannello = f.pannelloSEA(numero);
+        const documento::PareteSEA& parete = f.intercapedini().pareteSEA(numero);
+        const auto& strati = numero == 1 ? sets.StratiSEA1 : sets.StratiSEA2;
+        const auto& smorzanti = numero == 1 ? sets.StratiSmorzantiSEA1 : sets.StratiSmorzantiSEA2;
         out.righe = parete.righe;
         for (std::size_t i = 0; i < 3; ++i)
-            out.strati[i] =
-                strato(parete.strati[i], stratiSEA(sets, g).row(static_cast<int>(i) + 1).Spessore);
+            out.strati[i] = strato(parete.strati[i], strati.row(static_cast<int>(i) + 1).Spessore);
         for (std::size_t k = 0; k < 6; ++k)
-            out.smorzanti[k] = smorzante(parete.smorzanti[k], g.ChecklMatSmorzanteSEA[k],
-                                         stratiSmorzantiSEA(sets, g).row(static_cast<int>(k) + 1).Spessore);
+            out.smorzanti[k] =
+                smorzante(parete.smorzanti[k], pannello.didascaliaSmorzante(static_cast<int>(k)),
+                          smorzanti.row(static_cast<int>(k) + 1).Spessore);
     };
-    fogliaSEA(d.sea1, f.pareteSEA1);
-    fogliaSEA(d.sea2, f.pareteSEA2);
+    fogliaSEA(d.sea1, 1);
+    fogliaSEA(d.sea2, 2);
 
     auto& is = d.intercSEA;
     const documento::IntercapedineSEA& cavitaSEA = f.intercapedini().intercapedineSEA();
@@ -288,7 +290,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     for (std::size_t j = 0; j < 2; ++j) {
         is.massa[j] =
             strato(cavitaSEA.masse[j], sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-        is.smorzanti[j] = smorzante(cavitaSEA.smorzanti[j], f.cavitaSEA.ChecklMatSmorzanteIntercSEA[j],
+        is.smorzanti[j] = smorzante(cavitaSEA.smorzanti[j],
+                                    f.pannelloIntercapedineSEA().didascaliaSmorzante(static_cast<int>(j)),
                                     sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
     }
     return d;

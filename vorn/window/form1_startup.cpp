@@ -149,15 +149,19 @@ void Form1::stepLoader(int steps) {
 }
 
 std::vector<ui::LegacyCombo*> Form1::structuralCombos(int i) const {
-    const auto u = static_cast<std::size_t>(i);
+    using FilaSEA = PannelloSEA::Fila;
+    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
     std::vector<ui::LegacyCombo*> v{pannelloStrati(documento::kParete1).listaMateriali(i),
                                     pannelloStrati(documento::kParete2).listaMateriali(i)};
-    if (i < 6)
-        v.insert(v.end(), {pareteSEA1.ComboMatSmorzanteSEA[u], pareteSEA2.ComboMatSmorzanteSEA[u]});
-    if (i < 3)
-        v.insert(v.end(), {pareteSEA1.ComboMatNormaleSEA[u], pareteSEA2.ComboMatNormaleSEA[u]});
-    if (i < 2)
-        v.insert(v.end(), {cavitaSEA.ComboMatMassaIntercSEA[u], cavitaSEA.ComboMatSmorzIntercSEA[u]});
+    if (i < PannelloSEA::kSmorzanti)
+        v.insert(v.end(), {pannelloSEA(1).listaMateriali(FilaSEA::Smorzante, i),
+                           pannelloSEA(2).listaMateriali(FilaSEA::Smorzante, i)});
+    if (i < PannelloSEA::kStrati)
+        v.insert(v.end(), {pannelloSEA(1).listaMateriali(FilaSEA::Strato, i),
+                           pannelloSEA(2).listaMateriali(FilaSEA::Strato, i)});
+    if (i < PannelloIntercapedineSEA::kMasse)
+        v.insert(v.end(), {pannelloIntercapedineSEA().listaMateriali(FilaIntercSEA::Massa, i),
+                           pannelloIntercapedineSEA().listaMateriali(FilaIntercSEA::Smorzante, i)});
     return v;
 }
 
@@ -212,8 +216,9 @@ void Form1::fillStructuralKeywords(const DbTable& A1) {
 }
 
 void Form1::fillStructuralThicknesses(const DbTable& A1) {
+    using FilaSEA = PannelloSEA::Fila;
+    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
     for (int i = 0; i < 10; ++i) {
-        const auto u = static_cast<std::size_t>(i);
         const DbRecord* rec = A1.seek(col::Materiale, pannelloStrati(documento::kParete1).materiale(i));
         if (!rec)
             continue;
@@ -221,14 +226,16 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
         const QString sText = s ? formatGeneral(*s) : QString();
         std::vector<QLineEdit*> boxes{pannelloStrati(documento::kParete1).casellaSpessore(i),
                                       pannelloStrati(documento::kParete2).casellaSpessore(i)};
-        if (i < 6)
-            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSmorzanteSEA[u],
-                                       pareteSEA2.TextSpessoreMatSmorzanteSEA[u]});
-        if (i < 3)
-            boxes.insert(boxes.end(), {pareteSEA1.TextSpessoreMatSEA[u], pareteSEA2.TextSpessoreMatSEA[u]});
-        if (i < 2)
-            boxes.insert(boxes.end(), {cavitaSEA.TextSpessoreMatMassaIntercSEA[u],
-                                       cavitaSEA.TextSpessoreMatSmorzIntercSEA[u]});
+        if (i < PannelloSEA::kSmorzanti)
+            boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Smorzante, i),
+                                       pannelloSEA(2).casellaSpessore(FilaSEA::Smorzante, i)});
+        if (i < PannelloSEA::kStrati)
+            boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Strato, i),
+                                       pannelloSEA(2).casellaSpessore(FilaSEA::Strato, i)});
+        const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+        if (i < PannelloIntercapedineSEA::kMasse)
+            boxes.insert(boxes.end(), {c.casellaSpessore(FilaIntercSEA::Massa, i),
+                                       c.casellaSpessore(FilaIntercSEA::Smorzante, i)});
         for (auto* b : boxes)
             b->setText(sText);
         fillSeaRowsFromStructural(*rec, i);
@@ -242,8 +249,10 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
     const QStringList nomiFibrosi = nomi(modello);
     for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
         intercapedine_->listaMateriali(i)->addSorted(nomiFibrosi);
-    for (auto* c : cavitaSEA.ComboMatFibraIntercSEA)
-        c->addSorted(nomiFibrosi);
+    for (int i = 0; i < PannelloIntercapedineSEA::kFibre; ++i)
+        pannelloIntercapedineSEA()
+            .listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)
+            ->addSorted(nomiFibrosi);
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
     stepLoader(NF);
@@ -268,10 +277,11 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
             intercapedine_->scriviMateriale(i, name);
             intercapedine_->suggerimentoMateriale(i, name);
             intercapedine_->scriviSpessore(i, sText);
-            if (i <= 2) {
-                cavitaSEA.ComboMatFibraIntercSEA[u]->setText(name);
-                cavitaSEA.ComboMatFibraIntercSEA[u]->setToolTip(name);
-                cavitaSEA.TextSpessoreMatFibraIntercSEA[u]->setText(sText);
+            if (i < PannelloIntercapedineSEA::kFibre) {
+                const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+                c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->setText(name);
+                c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->setToolTip(name);
+                c.casellaSpessore(PannelloIntercapedineSEA::Fila::Fibra, i)->setText(sText);
             }
         }
         for (int i = 1; i <= 7; ++i)
@@ -343,7 +353,7 @@ void Form1::finishDatabaseLoad() {
     st.DatiModificati = true;
     st.databaseLoaded = true;
     // What the load put in the lining's board, for a lining opened before anything is chosen.
-    lastraCaricata_ = pareteSEA2.ComboMatNormaleSEA[0]->text();
+    lastraCaricata_ = intercapedini().pareteSEA(2).strati[0].materiale;
     SSTab1->raise();
 }
 

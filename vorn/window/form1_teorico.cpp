@@ -338,7 +338,7 @@ bool Form1::baseMancante() {
 // A new lining stands on a wall, a new ceiling under a floor, and either is a plasterboard on
 // its frame or hangers; a base or a board the user chose stays.
 void Form1::rivestimentoIniziale() {
-    auto* lastra = pareteSEA2.ComboMatNormaleSEA[0];
+    auto* lastra = pannelloSEA(2).listaMateriali(PannelloSEA::Fila::Strato, 0);
     // The board still holds what the start-up load put in every row (the family's first material).
     if (!lastraCaricata_.isEmpty() && lastra->text() == lastraCaricata_)
         if (const int i = lastra->findText(kLastraIniziale); i > 0)

@@ -143,23 +143,10 @@ void Form1::InitMess() {
     pannelloComponenti_->testi(m, [&m](QWidget* radice) { traduciTestiFissi(m, radice); });
 
     // Table 6: SEA pages.
-    LabelMaterialiSEA[0]->setText(m(riga::kNMateriali));
-    for (int i = 0; i < 3; ++i)
-        pareteSEA1.LabelMatNormaleSEA[static_cast<std::size_t>(i)]->setText(m(riga::kMateriale));
-    LabelSpessoreMatSEA1[0]->setText(m(riga::kSpessoreMm));
-    LabelMaterialiSEA[1]->setText(m(riga::kNMateriali));
-    for (auto* l : pareteSEA2.LabelMatNormaleSEA)
-        l->setText(m(riga::kMateriale));
-    LabelSpessoreMatSEA1[1]->setText(m(riga::kSpessoreMm));
-    cavitaSEA.LabelTipoIntSEA[0]->setText(m(riga::kStratigrafia));
-    cavitaSEA.LabelTipoIntSEA[1]->setText(m(riga::kSpessoreMm));
-    LabelSpessoreMatSEA1[2]->setText(m(riga::kSpessoreMm));
-    for (auto* l : cavitaSEA.LabelMatMassaIntercSEA)
-        l->setText(m(riga::kMaterialeMassa));
-    for (auto* c : cavitaSEA.ChecklMatSmorzanteIntercSEA)
-        c->setText(m(riga::kMaterialeSmorzante));
-    for (auto* l : cavitaSEA.LabelMatFibraIntercSEA)
-        l->setText(m(riga::kMaterialeFibroso));
+    for (int foglia : {1, 2})
+        pannelloSEA(foglia).testi(m(riga::kNMateriali), m(riga::kMateriale), m(riga::kSpessoreMm));
+    pannelloIntercapedineSEA().testi(m(riga::kStratigrafia), m(riga::kSpessoreMm), m(riga::kMaterialeMassa),
+                                     m(riga::kMaterialeSmorzante), m(riga::kMaterialeFibroso));
 
     // Table 7: drawing title and element frames.
     pannelloDisegno_->testi(m);
