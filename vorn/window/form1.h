@@ -11,6 +11,7 @@
 #include "vorn/window/form1_services.h"
 #include "vorn/window/form1_state.h"
 #include "vorn/window/pannello_componenti.h"
+#include "vorn/window/pannello_risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include "vorn/models/frame.h"
@@ -113,7 +114,7 @@ public:
                            const std::optional<QString>& nuovo) override;
     void chiudiFinestraMateriali() override { unloadForm2(); }
     bool curvaConfrontoInLegenda(bool laboratorio) const override;
-    bool autoscala() const override { return Check3->checkState() != Qt::Unchecked; }
+    bool autoscala() const override { return risultati_->autoscala(); }
     void disegnaGraficoConfronto(const grafico::DatiGrafico& d) override;
 
     // ---- menus and toolbar ----
@@ -140,18 +141,9 @@ public:
     // The drawing's scale when Text3 holds no total: a lining's or ceiling's base of
     // unknown thickness is drawn with its stand-in, which no total shown counts, mm.
     std::optional<double> totaleDisegnato;
-    QWidget* PictureGraficoSfondo = nullptr;
-    ui::Canvas* Picture1 = nullptr;
-    std::array<QLabel*, 8> Label16{};
-    QLabel* Label18 = nullptr;
-    std::array<QWidget*, 5> PictureLegenda{};
-    std::array<QLabel*, 5> LabelTestoCurva{};
-    QCheckBox* Check3 = nullptr;
-    QLabel* Label4 = nullptr;
-    std::array<QLabel*, 2> LabelDrw{};
-    QLabel* Label20 = nullptr;
-    std::array<QLabel*, 2> Label48{};
-    QLabel* Label19 = nullptr;
+    // The rating, the chart and the area caption, showing the document's results.
+    [[nodiscard]] PannelloRisultati& pannelloRisultati() { return *risultati_; }
+    [[nodiscard]] const PannelloRisultati& pannelloRisultati() const { return *risultati_; }
 
     // ---- SSTab1 ----
     QTabWidget* SSTab1 = nullptr;
@@ -463,19 +455,10 @@ public:
     void CalcolaCalpestio();
     void CalcolaPareteComposta();
     void CalcolaControparete();
-    void DisegnaGrafico();
-    void DisegnaGraficoControparete(int first, int last);
-    [[nodiscard]] grafico::DatiGrafico datiGrafico() const;
-    void tracciaGrafico(const grafico::DatiGrafico& d);
     void CompilaTabellaRisultati();
     void Check3_Click();
     [[nodiscard]] FormTabellaRisultati* Form4() const;
 
-    // Result panel controls of the structure-kind views.
-    QLabel* LabelRw = nullptr;
-    QWidget* Frame6 = nullptr;
-    QLabel* LabelDlw = nullptr;
-    QWidget* FrameDrw = nullptr;
     std::vector<QWidget*> Frame2;          // "Caratteristiche parete": heading, Text3, Text4 and their labels
     std::array<QWidget*, 6> areaDisegno{}; // Disegno, Label10(0..1) and the dimension line
 
@@ -517,6 +500,7 @@ private:
     void mostraMisure();
     bool mostrandoMisure_ = false;
     std::unique_ptr<PannelloComponenti> pannelloComponenti_;
+    std::unique_ptr<PannelloRisultati> risultati_;
     bool schedeInRiordino_ = false; // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
@@ -551,12 +535,8 @@ private:
     [[nodiscard]] double filledThicknessDouble() const;
     void applyDepthFloor(double bound);
 
-    void buildResultPanel();
     void connectDispatch();
     void vistaStruttura(int button);
-    void layoutAereo();
-    void layoutCalpestio();
-    void mostraDrw(bool shown);
     void mostraDisegno(bool shown);
     void mostraFrame2(bool shown);
     void pubblicaAereo(const models::RisultatoElemento& r);

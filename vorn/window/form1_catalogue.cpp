@@ -245,7 +245,7 @@ void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int me
     impostaTipo(r);
     didascalieSmorzanti(pareteSEA2.ChecklMatSmorzanteSEA, 173, 174);
     pannelloComponenti_->mostraSceltaFacciata(false);
-    LabelTestoCurva[4]->setText(st.Messaggi(messaggioCurva));
+    risultati_->didascaliaCurvaBase(st.Messaggi(messaggioCurva));
 }
 
 void Form1::mostraRivestimento(int pulsanteStruttura) {
