@@ -204,14 +204,6 @@ QString PannelloRisultati::indiceMostrato() const {
     return Label4->text();
 }
 
-QString PannelloRisultati::adattamentoCMostrato() const {
-    return Label48[0]->text();
-}
-
-QString PannelloRisultati::adattamentoCtrMostrato() const {
-    return Label48[1]->text();
-}
-
 QString PannelloRisultati::deltaRwMostrato() const {
     return LabelDrw[1]->text();
 }

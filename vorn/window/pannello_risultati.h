@@ -46,8 +46,6 @@ public:
     void mostraDeltaRw(const QString& testo);
     void mostraDeltaLw(const QString& testo);
     [[nodiscard]] QString indiceMostrato() const;
-    [[nodiscard]] QString adattamentoCMostrato() const;
-    [[nodiscard]] QString adattamentoCtrMostrato() const;
     [[nodiscard]] QString deltaRwMostrato() const;
     [[nodiscard]] QString deltaLwMostrato() const;
     // An earlier result no longer holds: the chart's bare background, no autoscale.
@@ -72,8 +70,6 @@ public:
     // ---- the chart ----
     // "Autoscala" ticked (or greyed).
     [[nodiscard]] bool autoscala() const;
-    // The document's result against its shifted reference curve.
-    [[nodiscard]] grafico::DatiGrafico datiGrafico() const;
     void disegnaRisultato();
     // Linings and ceilings: bands `prima`..`ultima` with the base element's curve.
     void disegnaRisultatoConBase(int prima, int ultima);
@@ -88,6 +84,8 @@ public:
     [[nodiscard]] QSize dimensioneGrafico() const;
 
 private:
+    // The document's result against its shifted reference curve.
+    [[nodiscard]] grafico::DatiGrafico datiGrafico() const;
     void traccia(const grafico::DatiGrafico& d);
 
     const documento::DocumentoElemento& documento_;
