@@ -616,9 +616,10 @@ protected:
         Form1& f = *form;
         f.st.TipoCalcoloElemento = QStringLiteral("SINGOLA");
         for (int i = 0; i < 21; ++i)
-            f.st.ris.SpettroRisultato[i] = 30 + i * 1.5;
-        f.st.ris.CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
-        f.st.ris.TraslazioneRiferimento = 52;
+            f.documentoElemento.risultati().SpettroRisultato[i] = 30 + i * 1.5;
+        f.documentoElemento.risultati().CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4,
+                                                            -3,  -2,  -1,  0,   0,   0,  0,  0};
+        f.documentoElemento.risultati().TraslazioneRiferimento = 52;
         fixture::Form1Page(f).useAutoScale(true);
     }
 };
@@ -646,8 +647,8 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
     EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
     EXPECT_EQ(etichetta(w, "Label2")->text(), "Rw= 50dB");
     EXPECT_DOUBLE_EQ(w->SpettroSperimentale[20], 60);
-    EXPECT_FALSE(f.PictureLegenda[3]->isHidden());
-    EXPECT_FALSE(f.LabelTestoCurva[2]->isHidden());
+    EXPECT_FALSE(fixture::Form1Page(f).legendSwatch(3)->isHidden());
+    EXPECT_FALSE(fixture::Form1Page(f).legendCaption(2)->isHidden());
     // Calculated 30..60, laboratory 40..60, the reference 29..52: from 25 in steps of 5 to 60.
     EXPECT_EQ(page.axisLabel(0), "25");
     EXPECT_EQ(page.axisLabel(7), "60");
@@ -661,7 +662,7 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
 
     spunta(w, "Check1")->setChecked(false);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "");
-    EXPECT_TRUE(f.PictureLegenda[3]->isHidden());
+    EXPECT_TRUE(fixture::Form1Page(f).legendSwatch(3)->isHidden());
     spunta(w, "Check1")->setChecked(true);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "A pieno");
 
@@ -730,7 +731,7 @@ TEST_F(ComparisonTest, LettersTypedInTheLaboratoryListPickNothing) {
 TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
     Form1& f = *form;
     fixture::Form1Page page(f);
-    f.PictureLegenda[3]->show();
+    fixture::Form1Page(f).legendSwatch(3)->show();
     f.st.STRING_NomePareteLab = QStringLiteral("prima");
     page.markAxisLabel(0, QStringLiteral("x"));
     int shown = 0;

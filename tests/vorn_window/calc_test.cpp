@@ -64,11 +64,11 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     // 200 mm of concrete, m' = 460 kg/m2: the mass law of EN 12354-1 Annex B,
     // 37.5 lg m' - 42 = 57.9 dB, worked by hand; the plate model lands within 2 dB.
     EXPECT_NEAR(shownIndex(), 57.9, 2.0);
-    EXPECT_DOUBLE_EQ(f.st.ris.IndiceRw, shownIndex());
+    EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().IndiceRw, shownIndex());
     EXPECT_TRUE(page.cShown().startsWith("C= "));
-    EXPECT_TRUE(f.Check3->isEnabled());
-    EXPECT_FALSE(f.PictureLegenda[0]->isHidden());
-    EXPECT_FALSE(f.LabelTestoCurva[1]->isHidden());
+    EXPECT_TRUE(fixture::Form1Page(f).autoScaleEnabled());
+    EXPECT_FALSE(fixture::Form1Page(f).legendSwatch(0)->isHidden());
+    EXPECT_FALSE(fixture::Form1Page(f).legendCaption(1)->isHidden());
     for (int b : {3, 8, 9, 12, 13})
         EXPECT_TRUE(f.Toolbar1[b]->isEnabled()) << b;
 
@@ -80,32 +80,32 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     FormTabellaRisultati& t = *f.Form4();
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text1", 21)->text(), "Rw [dB]");
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text2", 21)->text(),
-              QLocale().toString(f.st.ris.IndiceRw, 'f', 1));
+              QLocale().toString(f.documentoElemento.risultati().IndiceRw, 'f', 1));
     t.Command1_Click(1);
     const QStringList copia = QApplication::clipboard()->text().split(QChar(10));
     EXPECT_EQ(copia.size(), 25);
     // The shifted reference curve meets Rw at 500 Hz; at 100 Hz it lies 52 - 33 = 19 dB lower.
     auto riferimento = [&](int riga) { return QLocale().toDouble(copia[riga].section(QChar(9), 2, 2)); };
-    EXPECT_DOUBLE_EQ(riferimento(11), f.st.ris.IndiceRw);     // line 1 + band 10 (500 Hz)
-    EXPECT_DOUBLE_EQ(riferimento(4), f.st.ris.IndiceRw - 19); // line 1 + band 3 (100 Hz)
+    EXPECT_DOUBLE_EQ(riferimento(11), f.documentoElemento.risultati().IndiceRw);     // line 1 + band 10 (500 Hz)
+    EXPECT_DOUBLE_EQ(riferimento(4), f.documentoElemento.risultati().IndiceRw - 19); // line 1 + band 3 (100 Hz)
     EXPECT_FALSE(fixture::controlloDi<QPushButton>(t, "Command1", 1)->isEnabled());
 
     f.resize(f.sizeHint());
-    screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart.png"));
+    screenshot(fixture::Form1Page(f).chartArea(), QStringLiteral("vorn_chart.png"));
     screenshot(&t, QStringLiteral("vorn_table.png"));
     screenshot(&f, QStringLiteral("vorn_calculated.png"));
     page.useAutoScale(true); // Autoscala redraws
-    screenshot(f.PictureGraficoSfondo, QStringLiteral("vorn_chart_auto.png"));
+    screenshot(fixture::Form1Page(f).chartArea(), QStringLiteral("vorn_chart_auto.png"));
 
     // Any input change clears the result and closes the table.
     fixture::Form1Page(f).layerThicknessBox(1, 0)->setText(QStringLiteral("250"));
     EXPECT_EQ(page.result(), "");
     EXPECT_EQ(page.cShown(), "C=");
     EXPECT_EQ(f.Form4(), nullptr);
-    EXPECT_FALSE(f.Check3->isEnabled());
+    EXPECT_FALSE(fixture::Form1Page(f).autoScaleEnabled());
     for (int b : {3, 8, 9, 12, 13})
         EXPECT_FALSE(f.Toolbar1[b]->isEnabled()) << b;
-    EXPECT_EQ(f.st.ris.SpettroRisultato, vorn::models::Spectrum21{});
+    EXPECT_EQ(f.documentoElemento.risultati().SpettroRisultato, vorn::models::Spectrum21{});
 }
 
 TEST_F(CalcTest, FloorRelationNineGivesTheRelationsRating) {
@@ -169,8 +169,8 @@ TEST_F(CalcTest, InsulatingGlassOnRelationEighteen) {
 TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
     Form1& f = *form;
     f.cal_solaio_new_Click(3);
-    EXPECT_EQ(f.LabelRw->text(), "Ln,w = ");
-    EXPECT_FALSE(f.Frame6->isHidden());
+    EXPECT_EQ(fixture::Form1Page(f).ratingName(), "Ln,w = ");
+    EXPECT_TRUE(fixture::Form1Page(f).impactImprovementRowShown());
     layer(1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("250"));
     fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0); // no resilient layer: no improvement
     f.Toolbar1_ButtonClick(11);
@@ -294,7 +294,7 @@ TEST_F(CalcTest, OtherFamiliesRunWithoutFailing) {
 TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
     Form1& f = *form;
     f.TIPO_SOLAIO_DOPPIO_Click();
-    EXPECT_FALSE(f.FrameDrw->isHidden());
+    EXPECT_TRUE(fixture::Form1Page(f).airborneImprovementRowShown());
     layer(1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
     layer(2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
     layer(3, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
@@ -303,7 +303,7 @@ TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
     // R9 = 23 lg 331 - 8 = 49.96, DRw = 72 - 20 lg f0 - R9/2 = 5.67, Rw = 55.63: shown 56 and 6.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 56);
-    EXPECT_EQ(f.LabelDrw[1]->text(), "6 dB");
+    EXPECT_EQ(fixture::Form1Page(f).airborneImprovementShown(), "6 dB");
 }
 
 TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
@@ -344,7 +344,7 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     // 9 dB, Rw 59 dB (worked by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 59);
-    EXPECT_EQ(f.LabelDrw[1]->text(), "9 dB");
+    EXPECT_EQ(fixture::Form1Page(f).airborneImprovementShown(), "9 dB");
     // No C and Ctr from the relation: their labels carry no number.
     EXPECT_EQ(page.cShown(), "C=");
     EXPECT_EQ(page.ctrShown(), "Ctr=");
@@ -377,8 +377,8 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_FALSE(page.result().isEmpty());
-    EXPECT_FALSE(f.PictureLegenda[1]->isHidden()); // base-element legend
-    EXPECT_FALSE(f.LabelTestoCurva[4]->isHidden());
+    EXPECT_FALSE(fixture::Form1Page(f).legendSwatch(1)->isHidden()); // base-element legend
+    EXPECT_FALSE(fixture::Form1Page(f).legendCaption(4)->isHidden());
     // Only 100..3150 Hz are calculated: the other bands say so, as the reports do.
     auto valore = [&f](int riga) {
         return fixture::controlloDi<QLineEdit>(*f.Form4(), "Text2", riga)->text();
@@ -393,7 +393,8 @@ TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
     f.resize(f.sizeHint());
     const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
     if (!dir.isEmpty())
-        f.PictureGraficoSfondo->grab().save(QDir(dir).filePath(QStringLiteral("vorn_lining_chart.png")));
+        fixture::Form1Page(f).chartArea()->grab().save(
+            QDir(dir).filePath(QStringLiteral("vorn_lining_chart.png")));
 }
 
 // A user's first run on the shipped data folder: seeded, the program folder set, the boxes collected.
@@ -436,7 +437,7 @@ TEST_F(ShippedData, SingleConcreteWallFromTheMenu) {
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // m' = 460 kg/m2: 37.5 lg m' - 42 = 57.9 dB (EN 12354-1 Annex B, by hand), within 2 dB.
     EXPECT_NEAR(page.result().section(u' ', 0, 0).toInt(), 57.9, 2.0);
-    EXPECT_TRUE(f.Check3->isEnabled());
+    EXPECT_TRUE(fixture::Form1Page(f).autoScaleEnabled());
     f.resize(f.sizeHint());
     const QString dir = qEnvironmentVariable("VORN_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -573,7 +574,7 @@ TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
     f.Toolbar1_ButtonClick(11);
     ASSERT_FALSE(page.impactImprovementShown().isEmpty()) << boxes.join('|').toStdString();
     // Screed 2300 x 0.05 = 115 kg/m2 on s' = 40 MN/m3: 18 + 15 lg(115 / 40) = 24.88 dB (by hand).
-    EXPECT_NEAR(f.st.ris.IndiceDeltaLw, 24.8796, 1e-3);
+    EXPECT_NEAR(f.documentoElemento.risultati().IndiceDeltaLw, 24.8796, 1e-3);
     EXPECT_EQ(page.impactImprovementShown(), ui::numberText(24.9) + QStringLiteral(" dB"));
 }
 

@@ -92,7 +92,7 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     // No component: the wall's own Rw 50, C -1 and Ctr -4.
     EXPECT_EQ(page.result(), oneDecimal("50"));
     EXPECT_EQ(page.cShown(), "C= -1 dB");
-    EXPECT_DOUBLE_EQ(f.st.ris.AreaParteOpaca, 10.0);
+    EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().AreaParteOpaca, 10.0);
 }
 
 TEST_F(CompositeTest, ZeroTotalAreaIsRefusedByName) {
@@ -131,14 +131,14 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     page.typeComponentRw(2, QStringLiteral("40"));
     page.typeComponentC(2, QStringLiteral("0"));
     page.typeComponentCtr(2, QStringLiteral("0"));
-    f.st.ris.CorrezioneTenutaComponenti = {3, 3, 3, 3, 3, 3, 3, 3, 3};
-    f.st.ris.AreeComponenti[5] = 7; // a component past the count
+    f.documentoElemento.risultati().CorrezioneTenutaComponenti = {3, 3, 3, 3, 3, 3, 3, 3, 3};
+    f.documentoElemento.risultati().AreeComponenti[5] = 7; // a component past the count
     boxes.clear();
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // By hand: 0.65 x 10^-5 + 0.2 x 10^-2.2 + 0.15 x 10^-4 -> 28.92 dB.
     EXPECT_EQ(page.result(), oneDecimal("29"));
-    const auto& r = f.st.ris;
+    const auto& r = f.documentoElemento.risultati();
     EXPECT_DOUBLE_EQ(r.AreaElemento, 10.0);
     EXPECT_DOUBLE_EQ(r.AreaParteOpaca, 6.5);
     EXPECT_DOUBLE_EQ(r.AreeComponenti[0], 2.0);
@@ -149,13 +149,13 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     EXPECT_EQ(r.CorrezioneTenutaComponenti[2], 3); // not a component of this wall
     // Fewer components: the hidden one keeps its area for when it comes back.
     page.typeComponentCount(QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[1], 1.5);
-    EXPECT_DOUBLE_EQ(f.st.ris.PercentualeAreaComponenti, 20.0);
+    EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().AreeComponenti[1], 1.5);
+    EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().PercentualeAreaComponenti, 20.0);
     // A small element ("-") has no correction of its own: the old one stays.
     page.typeComponentArea(1, QStringLiteral("-"));
     f.Toolbar1_ButtonClick(11);
-    EXPECT_DOUBLE_EQ(f.st.ris.AreeComponenti[0], 0.0);
-    EXPECT_EQ(f.st.ris.CorrezioneTenutaComponenti[0], 8);
+    EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().AreeComponenti[0], 0.0);
+    EXPECT_EQ(f.documentoElemento.risultati().CorrezioneTenutaComponenti[0], 8);
 }
 
 TEST_F(CompositeTest, SingleNumbersShowNoLegendAndBandsShowItsCaptions) {
@@ -164,8 +164,8 @@ TEST_F(CompositeTest, SingleNumbersShowNoLegendAndBandsShowItsCaptions) {
     wall();
     f.Toolbar1_ButtonClick(11);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(f.PictureLegenda[i]->isHidden()) << i;
-        EXPECT_TRUE(f.LabelTestoCurva[i]->isHidden()) << i;
+        EXPECT_TRUE(fixture::Form1Page(f).legendSwatch(i)->isHidden()) << i;
+        EXPECT_TRUE(fixture::Form1Page(f).legendCaption(i)->isHidden()) << i;
     }
     page.useSingleNumbers(false);
     boxes.clear();
@@ -173,11 +173,11 @@ TEST_F(CompositeTest, SingleNumbersShowNoLegendAndBandsShowItsCaptions) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // A swatch always with its caption: result and reference.
     for (int i : {0, 2})
-        EXPECT_FALSE(f.PictureLegenda[i]->isHidden()) << i;
+        EXPECT_FALSE(fixture::Form1Page(f).legendSwatch(i)->isHidden()) << i;
     for (int i : {0, 1})
-        EXPECT_FALSE(f.LabelTestoCurva[i]->isHidden()) << i;
-    EXPECT_TRUE(f.PictureLegenda[1]->isHidden());
-    EXPECT_TRUE(f.LabelTestoCurva[4]->isHidden());
+        EXPECT_FALSE(fixture::Form1Page(f).legendCaption(i)->isHidden()) << i;
+    EXPECT_TRUE(fixture::Form1Page(f).legendSwatch(1)->isHidden());
+    EXPECT_TRUE(fixture::Form1Page(f).legendCaption(4)->isHidden());
     f.resize(f.sizeHint());
     fixture::screenshot(&f, QStringLiteral("vorn_composite_bands.png"));
     f.Toolbar1_ButtonClick(12);

@@ -23,7 +23,7 @@ class StateTest : public fixture::LoadedForm1 {
 protected:
     // Values an earlier model might have left.
     void stale() {
-        auto& r = form->st.ris;
+        auto& r = form->documentoElemento.risultati();
         r.FrequenzaCritica = r.FattorePerditaInterno = r.RigidezzaFlessionale = r.AreaElemento = -1;
         r.MassaSuperficialeElemento = -1;
         r.SpettroCalcolato.values.fill(-1);
@@ -89,7 +89,7 @@ TEST_F(StateTest, EveryFamilyStoresItsElementValues) {
         f.Toolbar1_ButtonClick(11);
         ASSERT_TRUE(boxes.isEmpty()) << fam.name << ": " << boxes.join('|').toStdString();
         ASSERT_FALSE(page.result().isEmpty()) << fam.name;
-        const auto& r = f.st.ris;
+        const auto& r = f.documentoElemento.risultati();
         // S = Lx Ly of the sizes the boxes show.
         const double area = page.widthShown().replace(u',', u'.').toDouble() *
                             page.heightShown().replace(u',', u'.').toDouble();
@@ -119,7 +119,7 @@ TEST_F(StateTest, ImpactFloorStoresItsAirborneRating) {
     stale();
     f.Toolbar1_ButtonClick(11);
     ASSERT_FALSE(page.result().isEmpty()) << boxes.join('|').toStdString();
-    const auto& r = f.st.ris;
+    const auto& r = f.documentoElemento.risultati();
     // By hand: m' = 2300 x 0.25 = 575 kg/m2, Ms = 115 kg/m2 on s' = 40 MN/m3:
     // f0 = 160 sqrt(40/115) = 94.36 Hz, Rw = 23 lg 575 - 8 = 55.472,
     // DRw = 72 - 20 lg f0 - Rw/2 = 4.768.
@@ -200,7 +200,7 @@ TEST_F(StateTest, CavityMaterialKeepsTheGroupItDoesNotRead) {
 TEST_F(StateTest, TableValuesRoundHalfToEven) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(0);
-    auto& r = f.st.ris;
+    auto& r = f.documentoElemento.risultati();
     // Ties on the shown digit go to the even one: 45.25 -> 45.2, 45.35 -> 45.4,
     // 45.15 -> 45.2; -0.25 -> -0.2; 52 -> 52.0.
     r.SpettroRisultato[0] = 45.25;

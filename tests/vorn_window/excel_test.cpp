@@ -74,7 +74,7 @@ TEST_F(ExcelCommand, ToolbarButtonSavesTheSheetAndOpensIt) {
     EXPECT_EQ(wb->value(1, "F14")->number, 200);
     // 200 mm at 2300 kg/m3: 460 kg/m2.
     EXPECT_DOUBLE_EQ(wb->value(1, "G14")->number, 460);
-    EXPECT_EQ(wb->value(1, "D59")->number, form->st.ris.IndiceRw);
+    EXPECT_EQ(wb->value(1, "D59")->number, form->documentoElemento.risultati().IndiceRw);
     EXPECT_EQ(wb->value(1, "H27")->text, "200");
 }
 
@@ -162,7 +162,7 @@ TEST_F(ExcelCommand, AnEditedWorkbookWhoseChartMissesTheBandsGivesWayToTheShippe
         ASSERT_TRUE(serie);
         EXPECT_TRUE(
             std::ranges::any_of(*serie, [](const std::string& r) { return r.ends_with("$C$37:$C$57"); }));
-        EXPECT_EQ(wb->value(1, "D59")->number, form->st.ris.IndiceRw);
+        EXPECT_EQ(wb->value(1, "D59")->number, form->documentoElemento.risultati().IndiceRw);
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), miei);

@@ -242,9 +242,9 @@ public:
     // Whether component k's tab is offered.
     [[nodiscard]] bool componentTabShown(int k) const { return w<QTabWidget>("SSTab2")->isTabVisible(k - 1); }
     // The share of the wall's area the components take, and whether it is shown in red.
-    [[nodiscard]] QString areaShareShown() const { return f_.Label19->text(); }
+    [[nodiscard]] QString areaShareShown() const { return w<QLabel>("Label19")->text(); }
     [[nodiscard]] bool areaShareInRed() const {
-        return f_.Label19->styleSheet().contains(QStringLiteral("255,0,0"));
+        return w<QLabel>("Label19")->styleSheet().contains(QStringLiteral("255,0,0"));
     }
     // (each call builds the component tabs first, as their page shown does)
     void typeComponentName(int k, const QString& t) { scheda<ui::LegacyCombo>("Combo16", k - 1)->setText(t); }
@@ -381,19 +381,38 @@ public:
     }
     [[nodiscard]] bool toolbarEnabled(int button) const { return f_.Toolbar1[button]->isEnabled(); }
     // The single-number result shown under the chart.
-    [[nodiscard]] QString result() const { return f_.Label4->text(); }
+    [[nodiscard]] QString result() const { return w<QLabel>("Label4")->text(); }
     // "Autoscala" of the chart.
-    void useAutoScale(bool on) { f_.Check3->setChecked(on); }
+    void useAutoScale(bool on) { w<QCheckBox>("Check3")->setChecked(on); }
+    [[nodiscard]] bool autoScaleEnabled() const { return w<QCheckBox>("Check3")->isEnabled(); }
     // The chart's value-axis labels, bottom (0) to top (7).
-    [[nodiscard]] QString axisLabel(int i) const { return f_.Label16[idx(i)]->text(); }
+    [[nodiscard]] QString axisLabel(int i) const { return w<QLabel>("Label16", i)->text(); }
     // Marks an axis label so a test sees whether the chart was redrawn.
-    void markAxisLabel(int i, const QString& t) { f_.Label16[idx(i)]->setText(t); }
-    void toggleAutoScale() { f_.Check3->setChecked(!f_.Check3->isChecked()); }
+    void markAxisLabel(int i, const QString& t) { w<QLabel>("Label16", i)->setText(t); }
+    void toggleAutoScale() { w<QCheckBox>("Check3")->setChecked(!w<QCheckBox>("Check3")->isChecked()); }
     // C and Ctr shown beside the result.
-    [[nodiscard]] QString cShown() const { return f_.Label48[0]->text(); }
-    [[nodiscard]] QString ctrShown() const { return f_.Label48[1]->text(); }
+    [[nodiscard]] QString cShown() const { return w<QLabel>("Label48", 0)->text(); }
+    [[nodiscard]] QString ctrShown() const { return w<QLabel>("Label48", 1)->text(); }
     // The impact improvement shown for a floating floor.
-    [[nodiscard]] QString impactImprovementShown() const { return f_.Label20->text(); }
+    [[nodiscard]] QString impactImprovementShown() const { return w<QLabel>("Label20")->text(); }
+    // The improvement of a lining or a floating floor's airborne rating, when shown.
+    [[nodiscard]] QString airborneImprovementShown() const { return w<QLabel>("LabelDrw", 1)->text(); }
+    [[nodiscard]] bool airborneImprovementRowShown() const { return !w<QWidget>("FrameDrw")->isHidden(); }
+    [[nodiscard]] bool impactImprovementRowShown() const { return !w<QWidget>("Frame6")->isHidden(); }
+    // The name of the single number: "Rw = " or "Ln,w = ".
+    [[nodiscard]] QString ratingName() const { return w<QLabel>("LabelRw")->text(); }
+    // The chart's legend: swatch n (0 result, 1 base element, 2 reference, 3 laboratory,
+    // 4 in situ) and caption m (0 result, 1 reference, 2 laboratory, 3 in situ, 4 base element).
+    [[nodiscard]] QWidget* legendSwatch(int n) const { return w<QWidget>("PictureLegenda", n); }
+    [[nodiscard]] QLabel* legendCaption(int m) const { return w<QLabel>("LabelTestoCurva", m); }
+    [[nodiscard]] std::array<QWidget*, 5> legendSwatches() const {
+        return {legendSwatch(0), legendSwatch(1), legendSwatch(2), legendSwatch(3), legendSwatch(4)};
+    }
+    [[nodiscard]] std::array<QLabel*, 5> legendCaptions() const {
+        return {legendCaption(0), legendCaption(1), legendCaption(2), legendCaption(3), legendCaption(4)};
+    }
+    // The chart with its axes, for a screenshot.
+    [[nodiscard]] QWidget* chartArea() const { return w<QWidget>("PictureGraficoSfondo"); }
     [[nodiscard]] QString totalThickness() const { return w<QLineEdit>("Text3")->text(); }
     [[nodiscard]] QString surfaceMass() const { return w<QLineEdit>("Text4")->text(); }
     // Leaves a stale total so a test sees whether it is worked out again.

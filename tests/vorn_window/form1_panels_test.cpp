@@ -507,7 +507,7 @@ TEST_F(PanelsTest, EveryPanelShowsItsPageWithNoTextCut) {
     fixture::Form1Page composta(f);
     composta.pickComponentCount(2);
     composta.typeBaseArea(QStringLiteral("10"));
-    f.Label19->show();
+    f.controllo<QLabel>(QStringLiteral("Label19"))->show();
     const QStringList names{
         QStringLiteral("parete1"),     QStringLiteral("parete2"),     QStringLiteral("intercapedine"),
         QStringLiteral("resilienti"),  QStringLiteral("parete_base"), QStringLiteral("componenti"),

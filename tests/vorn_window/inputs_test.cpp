@@ -45,7 +45,7 @@ protected:
         boxes.clear();
         page.calculate();
         EXPECT_TRUE(boxes.isEmpty()) << studs.toStdString() << ": " << boxes.join('|').toStdString();
-        return form->st.ris.IndiceRw;
+        return form->documentoElemento.risultati().IndiceRw;
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(InputsTest, ChangingToACompositeWallClearsTheEarlierResult) {
     f.cal_facciata_Click();
     EXPECT_EQ(page.result(), QString());
     EXPECT_FALSE(page.toolbarEnabled(12));
-    EXPECT_EQ(f.st.ris.IndiceRw, 0);
+    EXPECT_EQ(f.documentoElemento.risultati().IndiceRw, 0);
 }
 
 namespace {
@@ -422,7 +422,7 @@ TEST_F(InputsTest, SeaCavityRowsComputeWithTheThicknessShown) {
         EXPECT_FALSE(page.result().isEmpty()) << typed.toStdString();
         std::vector<double> out(21);
         for (int i = 0; i < 21; ++i)
-            out[static_cast<std::size_t>(i)] = f.st.ris.SpettroRisultato[i];
+            out[static_cast<std::size_t>(i)] = f.documentoElemento.risultati().SpettroRisultato[i];
         return out;
     };
     const auto base = spettro(nullptr, {});

@@ -355,9 +355,9 @@ TEST_F(Form1English, ChartLegendShowsEveryCurveNameWhole) {
         Form1& f = *form;
         f.mnuCalcoloControplaccaggiScelta_Click(0);
         // Every curve drawn at once: result, reference, laboratory, in situ and base element.
-        for (auto* p : f.PictureLegenda)
+        for (auto* p : fixture::Form1Page(f).legendSwatches())
             p->show();
-        for (auto* l : f.LabelTestoCurva) {
+        for (auto* l : fixture::Form1Page(f).legendCaptions()) {
             l->show();
             EXPECT_FALSE(l->text().isEmpty()) << lingua;
         }
@@ -367,7 +367,7 @@ TEST_F(Form1English, ChartLegendShowsEveryCurveNameWhole) {
                                               .arg(QString::fromLatin1(lingua))
                                               .arg(schermo.width())
                                               .arg(schermo.height()));
-        for (auto* l : f.LabelTestoCurva) {
+        for (auto* l : fixture::Form1Page(f).legendCaptions()) {
             const QRect serve = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text());
             EXPECT_LE(serve.width(), l->contentsRect().width()) << l->text().toStdString();
             EXPECT_LE(serve.height(), l->contentsRect().height()) << l->text().toStdString();

@@ -318,8 +318,8 @@ TEST_F(ReportPages, EachReportSpeaksTheLanguageItIsMadeIn) {
         if (QByteArray(c.nome).startsWith("facciata")) {
             // The composite wall's terms as the window shows them (C= and Ctr= beside the rating).
             const QString termini = QStringLiteral("(%1; %2) dB")
-                                        .arg(form->Label48[0]->text().section(u' ', 1, 1),
-                                             form->Label48[1]->text().section(u' ', 1, 1));
+                                        .arg(fixture::Form1Page(*form).cShown().section(u' ', 1, 1),
+                                             fixture::Form1Page(*form).ctrShown().section(u' ', 1, 1));
             EXPECT_TRUE(stampa.contains(termini)) << termini.toStdString() << " in " << stampa.toStdString();
         }
         documenti << f[1];

@@ -86,7 +86,7 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
               "Calcestruzzo (Spessore. 200 mm)");
     EXPECT_DOUBLE_EQ(
         campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("Rw (dB)")).toDouble(),
-        form->st.ris.IndiceRw);
+        form->documentoElemento.risultati().IndiceRw);
     EXPECT_DOUBLE_EQ(
         campo("Potere_fonoisolante", QStringLiteral("Muro di prova"), QStringLiteral("s (mm)")).toDouble(),
         200);
@@ -144,7 +144,7 @@ TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
     EXPECT_EQ(input.requests()[0].defaultText, "Solaio x");
     EXPECT_DOUBLE_EQ(
         campo("Livello_calpestio", QStringLiteral("Solaio di prova"), QStringLiteral("Lnw (dB)")).toDouble(),
-        form->st.ris.IndiceLnw);
+        form->documentoElemento.risultati().IndiceLnw);
     EXPECT_EQ(fixture::Form1Page(*form).baseOfferCount(), listed);
 }
 
@@ -182,7 +182,8 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     EXPECT_EQ(input.requests()[0].prompt, ""); // linings ask without a prompt
     EXPECT_EQ(input.requests()[0].defaultText, "Controparete x");
     const QString n = QStringLiteral("Controparete di prova");
-    EXPECT_DOUBLE_EQ(campo("DRw", n, QStringLiteral("DRw (dB)")).toDouble(), f.st.ris.IndiceDeltaRw);
+    EXPECT_DOUBLE_EQ(campo("DRw", n, QStringLiteral("DRw (dB)")).toDouble(),
+                     f.documentoElemento.risultati().IndiceDeltaRw);
     // The base Rw in its own column; the generic relation gives no area of
     // its own, so none is stored (never the base Rw, as the old files had it).
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("Area (m²)")).isNull());
@@ -425,7 +426,7 @@ TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     boxes.clear();
     // Whatever an earlier run left in the band array is not this result's.
     for (int k = 0; k < 21; ++k)
-        f.st.ris.SpettroRisultato[k] = 40;
+        f.documentoElemento.risultati().SpettroRisultato[k] = 40;
     const QString lungo = QString(256, u'F');
     ui::ScopedInputResponder input(std::vector<QString>{lungo, QStringLiteral("Facciata con finestra")});
     f.Salva_Click();

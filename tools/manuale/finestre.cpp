@@ -134,7 +134,7 @@ void vorn(Figure& figure, QStringList& mancati) {
     chooseText(parete1.listaMateriali(0), QStringLiteral("Calcestruzzo normale 200 mm"));
     parete1.scriviSpessore(0, QStringLiteral("200"));
     f->Toolbar1_ButtonClick(11);
-    if (f->st.ris.IndiceRw <= 0)
+    if (f->documentoElemento.risultati().IndiceRw <= 0)
         mancati << QStringLiteral("Vorn: the example wall gave no Rw");
     figure[QStringLiteral("vorn_parete_singola.png")] = snapshot(f.get(), {1100, 760});
     // The window as the chapter opens on it: a double plasterboard wall with its result.
@@ -145,7 +145,7 @@ void vorn(Figure& figure, QStringList& mancati) {
         foglia.scriviSpessore(0, QStringLiteral("12.5"));
     }
     f->Toolbar1_ButtonClick(11);
-    if (f->st.ris.IndiceRw <= 0)
+    if (f->documentoElemento.risultati().IndiceRw <= 0)
         mancati << QStringLiteral("Vorn: the example double wall gave no Rw");
     figure[QStringLiteral("vorn_finestra.png")] = snapshot(f.get(), {1100, 760});
 }

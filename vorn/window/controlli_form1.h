@@ -165,6 +165,23 @@ inline constexpr VoceControllo kControlliForm1[] = {
     {"Text19", 21, "PannelloComponenti"},
     {"Text20", 21, "PannelloComponenti"},
     {"Text21", 21, "PannelloComponenti"},
+    // Results
+    {"Label4", 0, "PannelloRisultati"},
+    {"Label48", 2, "PannelloRisultati"},
+    {"PictureGraficoSfondo", 0, "PannelloRisultati"},
+    {"Picture1", 0, "PannelloRisultati"},
+    {"Label16", 8, "PannelloRisultati"},
+    {"Label18", 0, "PannelloRisultati"},
+    {"LabelTestoCurva", 5, "PannelloRisultati"},
+    {"Check3", 0, "PannelloRisultati"},
+    {"Label19", 0, "PannelloRisultati"},
+    {"LabelRw", 0, "PannelloRisultati"},
+    {"FrameDrw", 0, "PannelloRisultati"},
+    {"LabelDrw", 2, "PannelloRisultati"},
+    {"Frame6", 0, "PannelloRisultati"},
+    {"LabelDlw", 0, "PannelloRisultati"},
+    {"Label20", 0, "PannelloRisultati"},
+    {"PictureLegenda", 5, "PannelloRisultati"},
 };
 
 // The name a widget carries: "Text5" or, for index i of an indexed control, "Text5(i)".

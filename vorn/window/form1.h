@@ -13,6 +13,7 @@
 #include "vorn/window/pannello_componenti.h"
 #include "vorn/window/pannello_disegno.h"
 #include "vorn/window/pannello_geometria.h"
+#include "vorn/window/pannello_risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include "vorn/models/frame.h"
@@ -122,7 +123,7 @@ public:
                            const std::optional<QString>& nuovo) override;
     void chiudiFinestraMateriali() override { unloadForm2(); }
     bool curvaConfrontoInLegenda(bool laboratorio) const override;
-    bool autoscala() const override { return Check3->checkState() != Qt::Unchecked; }
+    bool autoscala() const override { return risultati_->autoscala(); }
     void disegnaGraficoConfronto(const grafico::DatiGrafico& d) override;
 
     // ---- menus and toolbar ----
@@ -136,18 +137,9 @@ public:
     [[nodiscard]] const PannelloGeometria& pannelloGeometria() const { return *pannelloGeometria_; }
     // "Schema struttura": the cross-section as last drawn.
     [[nodiscard]] const PannelloDisegno& pannelloDisegno() const { return *pannelloDisegno_; }
-    QWidget* PictureGraficoSfondo = nullptr;
-    ui::Canvas* Picture1 = nullptr;
-    std::array<QLabel*, 8> Label16{};
-    QLabel* Label18 = nullptr;
-    std::array<QWidget*, 5> PictureLegenda{};
-    std::array<QLabel*, 5> LabelTestoCurva{};
-    QCheckBox* Check3 = nullptr;
-    QLabel* Label4 = nullptr;
-    std::array<QLabel*, 2> LabelDrw{};
-    QLabel* Label20 = nullptr;
-    std::array<QLabel*, 2> Label48{};
-    QLabel* Label19 = nullptr;
+    // The rating, the chart and the area caption, showing the document's results.
+    [[nodiscard]] PannelloRisultati& pannelloRisultati() { return *risultati_; }
+    [[nodiscard]] const PannelloRisultati& pannelloRisultati() const { return *risultati_; }
 
     // ---- SSTab1 ----
     QTabWidget* SSTab1 = nullptr;
@@ -421,19 +413,10 @@ public:
     void CalcolaCalpestio();
     void CalcolaPareteComposta();
     void CalcolaControparete();
-    void DisegnaGrafico();
-    void DisegnaGraficoControparete(int first, int last);
-    [[nodiscard]] grafico::DatiGrafico datiGrafico() const;
-    void tracciaGrafico(const grafico::DatiGrafico& d);
     void CompilaTabellaRisultati();
     void Check3_Click();
     [[nodiscard]] FormTabellaRisultati* Form4() const;
 
-    // Result panel controls of the structure-kind views.
-    QLabel* LabelRw = nullptr;
-    QWidget* Frame6 = nullptr;
-    QLabel* LabelDlw = nullptr;
-    QWidget* FrameDrw = nullptr;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -469,6 +452,7 @@ private:
     // The handlers of the connection frame.
     void collegaGeometria();
     std::unique_ptr<PannelloComponenti> pannelloComponenti_;
+    std::unique_ptr<PannelloRisultati> risultati_;
     bool schedeInRiordino_ = false; // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
@@ -504,12 +488,8 @@ private:
     // The combos of structural row i (from 0) across the wall, lining and cavity panels.
     [[nodiscard]] std::vector<ui::LegacyCombo*> structuralCombos(int i) const;
 
-    void buildResultPanel();
     void connectDispatch();
     void vistaStruttura(int button);
-    void layoutAereo();
-    void layoutCalpestio();
-    void mostraDrw(bool shown);
     void mostraDisegno(bool shown);
     void mostraFrame2(bool shown);
     void pubblicaAereo(const models::RisultatoElemento& r);

@@ -137,32 +137,13 @@ void Form1::mostraConfronto(bool modal) {
 }
 
 bool Form1::curvaConfrontoInLegenda(bool laboratorio) const {
-    return !PictureLegenda[laboratorio ? 3 : 4]->isHidden();
+    return risultati_->curvaConfrontoInLegenda(laboratorio);
 }
 
 // The chart of the comparison window: the element's own legend rows and
 // "Autoscala" stay as the element's chart left them.
 void Form1::disegnaGraficoConfronto(const grafico::DatiGrafico& d) {
-    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (int i : {2, 3})
-        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4})
-        PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    for (std::size_t k = 0; k < 8; ++k)
-        Label16[k]->setText(QString::number(s.etichette[k]));
-    Picture1->setScale(grafico::scalaPicture1());
-    Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
-        grafico::disegnaSfondo(p);
-        grafico::disegna(p, d, s);
-    });
-    if (d.laboratorio) {
-        LabelTestoCurva[2]->show();
-        PictureLegenda[3]->show();
-    }
-    if (d.inOpera) {
-        LabelTestoCurva[3]->show();
-        PictureLegenda[4]->show();
-    }
+    risultati_->disegnaConfronto(d);
 }
 
 } // namespace vorn::window

@@ -243,7 +243,7 @@ void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int me
     impostaTipo(r);
     didascalieSmorzanti(2, 173, 174);
     pannelloComponenti_->mostraSceltaFacciata(false);
-    LabelTestoCurva[4]->setText(st.Messaggi(messaggioCurva));
+    risultati_->didascaliaCurvaBase(st.Messaggi(messaggioCurva));
 }
 
 void Form1::mostraRivestimento(int pulsanteStruttura) {

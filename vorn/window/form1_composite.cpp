@@ -12,16 +12,6 @@ namespace vorn::window {
 
 using namespace services;
 
-namespace {
-
-void paintShare(QLabel* label, bool red) {
-    label->setAutoFillBackground(true);
-    label->setStyleSheet(red ? QStringLiteral("background: rgb(255,0,0); color: rgb(255,255,255);")
-                             // 15790320 and 4924694 as 0xBBGGRR
-                             : QStringLiteral("background: rgb(240,240,240); color: rgb(22,37,75);"));
-}
-} // namespace
-
 void Form1::Combo15_Change() {
     st.DatiModificati = true;
     // A count outside 0..9 stays as typed: the calculation refuses it by name.
@@ -46,7 +36,7 @@ void Form1::Combo15_Click() {
 void Form1::VerificaAreaComponenti() {
     const auto n = numeroComponenti();
     if (!n) {
-        paintShare(Label19, true);
+        risultati_->quotaAreaNonCalcolata();
         return;
     }
     std::vector<QString> texts;
@@ -56,17 +46,16 @@ void Form1::VerificaAreaComponenti() {
     const auto share =
         rules::areaShare(documentoElemento.parteOpaca().area, texts, st.Messaggi(riga::kAreaComponenti3));
     if (!share.computed) {
-        paintShare(Label19, true);
+        risultati_->quotaAreaNonCalcolata();
         return;
     }
-    auto& ris = st.ris;
+    auto& ris = documentoElemento.risultati();
     ris.AreaElemento = share.AreaElemento;
     // Components past the count keep their areas: they come back when it grows.
     for (std::size_t i = 0; i < share.AreeComponenti.size(); ++i)
         ris.AreeComponenti[i] = share.AreeComponenti[i];
     ris.PercentualeAreaComponenti = share.PercentualeAreaComponenti;
-    Label19->setText(share.caption);
-    paintShare(Label19, share.red);
+    risultati_->quotaArea(share.caption, share.red);
 }
 
 void Form1::Text7_Change() {
@@ -105,10 +94,7 @@ void Form1::Check1_Click() {
 void Form1::Check2_Click() {
     st.DatiModificati = true;
     pannelloComponenti_->mostraModoNumeriUnici();
-    for (auto* l : LabelTestoCurva)
-        l->hide();
-    for (auto* p : PictureLegenda)
-        p->hide();
+    risultati_->nascondiLegenda();
     Nuovo_modifica(1);
 }
 

@@ -22,6 +22,7 @@ namespace vorn::window {
 static excel::DatiFoglio datiFoglio(const Form1& f) {
     excel::DatiFoglio d;
     const auto& st = f.st;
+    const StatoRisultati& ris = f.documentoElemento.risultati();
     d.TipoCalcoloElemento = st.TipoCalcoloElemento;
     d.SottotipoCalcolo = st.SottotipoCalcolo;
     d.TipoStruttura = st.TipoStruttura;
@@ -30,14 +31,14 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     d.CheckDesolidarizza = f.documentoElemento.misure().desolidarizza;
     d.descrizione = st.InfoProgetto[1][7];
     d.note = st.InfoProgetto[1][5];
-    d.IndiceRw = st.ris.IndiceRw;
-    d.AdattamentoC = st.ris.AdattamentoC;
-    d.AdattamentoCtr = st.ris.AdattamentoCtr;
-    d.AdattamentoCi = st.ris.AdattamentoCi;
-    d.SpettroRisultato = st.ris.SpettroRisultato;
-    d.CurvaRiferimento = st.ris.CurvaRiferimento;
-    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
-    d.AreaElemento = st.ris.AreaElemento;
+    d.IndiceRw = ris.IndiceRw;
+    d.AdattamentoC = ris.AdattamentoC;
+    d.AdattamentoCtr = ris.AdattamentoCtr;
+    d.AdattamentoCi = ris.AdattamentoCi;
+    d.SpettroRisultato = ris.SpettroRisultato;
+    d.CurvaRiferimento = ris.CurvaRiferimento;
+    d.TraslazioneRiferimento = ris.TraslazioneRiferimento;
+    d.AreaElemento = ris.AreaElemento;
     d.spessoreTotale = f.documentoElemento.totali().spessore;
     d.massaTotale = f.documentoElemento.totali().massa;
 
@@ -72,7 +73,7 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     const DocumentoElemento& doc = f.documentoElemento;
     c.parteOpaca = doc.parteOpaca().nome;
     c.rwParteOpaca = doc.parteOpaca().indice;
-    c.AreaParteOpaca = st.ris.AreaParteOpaca;
+    c.AreaParteOpaca = ris.AreaParteOpaca;
     c.numeroComponenti = f.documentoElemento.composta().numeroComponenti;
     for (std::size_t i = 0; i < c.nome.size(); ++i) {
         const ElementoScelto& e = doc.componente(static_cast<int>(i) + 1);
@@ -80,8 +81,8 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
         c.rw[i] = e.indice;
         c.area[i] = e.area;
     }
-    c.didascaliaArea = f.Label19 ? f.Label19->text() : QString();
-    c.PercentualeAreaComponenti = st.ris.PercentualeAreaComponenti;
+    c.didascaliaArea = f.pannelloRisultati().didascaliaArea();
+    c.PercentualeAreaComponenti = ris.PercentualeAreaComponenti;
 
     auto& r = d.rivestimento;
     r.massaBase = st.MassaComponenti[0];

@@ -5,7 +5,6 @@
 #include "vorn/window/form1.h"
 #include "vorn/window/form8.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/result_chart.h"
 
 #include "platform/ui/numbers.h"
 
@@ -21,11 +20,10 @@ void Form1::Nuovo_modifica(int index) {
     for (const char* name : {"esp_excel", "mnuFileEsportaWord"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
     Toolbar1[8]->setEnabled(false);
-    Check3->setEnabled(false);
     Toolbar1[13]->setEnabled(false);
     for (const char* name : {"confronta_risultati", "tab_risultati"})
         menu.at(QString::fromLatin1(name))->setEnabled(false);
-    Picture1->setDrawing(grafico::disegnaSfondo);
+    risultati_->svuotaGrafico();
     menu.at(QStringLiteral("Salva"))->setEnabled(false);
     Toolbar1[3]->setEnabled(false);
     if (form8_)
@@ -35,14 +33,9 @@ void Form1::Nuovo_modifica(int index) {
         form4_->deleteLater();
         form4_.clear();
     }
-    auto& r = st.ris;
+    auto& r = documentoElemento.risultati();
     r.IndiceRw = r.IndiceLnw = r.IndiceDeltaLw = r.IndiceDeltaRw = r.TraslazioneRiferimento = 0;
-    Label4->clear();
-    LabelDrw[1]->clear();
-    Label20->clear();
-    Label48[0]->setText(st.tipo() == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Ci=")
-                                                                   : QStringLiteral("C="));
-    Label48[1]->setText(QStringLiteral("Ctr="));
+    risultati_->svuotaValori(st.tipo() == kinds::TipoCalcolo::Calpestio);
     r.SpettroRisultato = {};
     r.SpettroDeltaR = {};
     if (index == 0) {

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
 
 namespace vorn::window {
@@ -29,7 +28,6 @@ using costruisci::label;
 
 namespace {
 
-const QString kNavy = QStringLiteral("rgb(22,37,75)");
 
 // Count lists: whole numbers with the trailing blank of the original lists.
 void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
@@ -37,24 +35,6 @@ void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const
         c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
     c->setEditText(text);
 }
-
-// The unit of the decibel axis, written bottom to top.
-class VerticalText : public QWidget {
-public:
-    VerticalText(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QColor(22, 37, 75));
-        p.translate(0, height());
-        p.rotate(-90);
-        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
-    }
-
-private:
-    QString text_;
-};
 
 } // namespace
 
@@ -75,7 +55,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     prnFrame1->setFixedSize(twips(17115), twips(10335));
     ui::setScrolledCentralWidget(this, prnFrame1);
     buildOutside(prnFrame1);
-    buildResultPanel();
+    risultati_ = std::make_unique<PannelloRisultati>(prnFrame1, documentoElemento);
+    risultati_->collega([this] { Check3_Click(); });
 
     SSTab1 = nomina(place(new QTabWidget(prnFrame1), 120, 1080, 9120, 9135), "SSTab1");
     const QStringList pages{
@@ -255,57 +236,6 @@ void Form1::buildOutside(QWidget* f) {
     pannelloDisegno_ = std::make_unique<PannelloDisegno>(f, st.Geometria.LarghezzaDisegno);
     pannelloGeometria_->costruisciCollegamento();
 
-    Label4 = place(new QLabel(f), 13440, 2280, 3555, 375);
-    Label4->setStyleSheet(QStringLiteral("color: %1; font-size: 14pt; font-weight: bold;").arg(kNavy));
-    LabelDrw[1] = place(new QLabel(f), 13440, 2700, 3555, 255);
-    Label20 = place(new QLabel(f), 13440, 3000, 3555, 255);
-    Label48[0] = label(f, QStringLiteral("C="), 13440, 3300, 1500);
-    Label48[1] = label(f, QStringLiteral("Ctr="), 13440, 3555, 1500);
-
-    PictureGraficoSfondo = place(new QWidget(f), 9360, 4080, 5655, 3975);
-    Picture1 = place(new ui::Canvas(PictureGraficoSfondo), 720, 0, 4800, 3240);
-    for (int m = 0; m < 8; ++m) {
-        // Label16(m) level with the grid line 10 + 10 m dB of a 0..90 dB plot.
-        const int y = 3240 - (10 + 10 * m) * 3240 / 90;
-        auto* l = label(PictureGraficoSfondo, QString::number(10 + 10 * m), 240, y - 120, 360, 240);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label16[static_cast<std::size_t>(m)] = l;
-    }
-    place(new VerticalText(QStringLiteral("[dB]"), PictureGraficoSfondo), 0, 1200, 255, 840);
-    const std::array<QString, 7> freq{QStringLiteral("63"),  QStringLiteral("125"),  QStringLiteral("250"),
-                                      QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
-                                      QStringLiteral("4000")};
-    for (int k = 0; k < 7; ++k) {
-        const int x = 720 + (1 + 3 * k) * 4800 / 20;
-        auto* l = label(PictureGraficoSfondo, freq[static_cast<std::size_t>(k)], x - 300, 3300, 600, 240);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    Label18 = label(PictureGraficoSfondo, QStringLiteral("Frequenza [Hz]"), 720, 3600, 4800, 255);
-    Label18->setAlignment(Qt::AlignCenter);
-
-    const std::array<QString, 5> legend{QStringLiteral("Curva teorica"), QStringLiteral("Curva di rif."),
-                                        QStringLiteral("Dati di lab."), QStringLiteral("Dati in opera"),
-                                        QStringLiteral("Rw parete base")};
-    // Stacking order: result, base element, reference, laboratory, in situ.
-    const std::array<int, 5> captionOfSwatch{0, 4, 1, 2, 3};
-    // A name too long for one line beside the chart takes a second one: never cut.
-    for (int n = 0; n < 5; ++n) {
-        const int top = 4200 + n * 510;
-        PictureLegenda[static_cast<std::size_t>(n)] = place(new QWidget(f), 15120, top, 375, 255);
-        const int m = captionOfSwatch[static_cast<std::size_t>(n)];
-        LabelTestoCurva[static_cast<std::size_t>(m)] =
-            label(f, legend[static_cast<std::size_t>(m)], 15540, top, 1560, 480);
-        LabelTestoCurva[static_cast<std::size_t>(m)]->setWordWrap(true);
-        LabelTestoCurva[static_cast<std::size_t>(m)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        LabelTestoCurva[static_cast<std::size_t>(m)]->setStyleSheet(
-            QStringLiteral("color: %1; font-family: 'Courier New';").arg(kNavy));
-        PictureLegenda[static_cast<std::size_t>(n)]->hide();
-        LabelTestoCurva[static_cast<std::size_t>(m)]->hide();
-    }
-    Check3 = place(new QCheckBox(QStringLiteral("Autoscala"), f), 15120, 7800, 1500, 255);
-    Check3->setEnabled(false);
-    Label19 = place(new QLabel(f), 9360, 8160, 5655, 285);
-    Label19->hide();
 }
 
 } // namespace vorn::window

@@ -215,8 +215,9 @@ struct VerificaFinestra {
                 errore = esito.error();
                 return false;
             }
-            f.st.ris.RwEmpirico = esito->RwEmpirico;
-            f.st.ris.RisultatoAccettato = esito->RisultatoAccettato;
+            StatoRisultati& ris = f.documentoElemento.risultati();
+            ris.RwEmpirico = esito->RwEmpirico;
+            ris.RisultatoAccettato = esito->RisultatoAccettato;
             return esito->RisultatoAccettato;
         };
     }
@@ -241,7 +242,7 @@ void Form1::CalcolaPareteSingola() {
         erroreCalcolo();
         return;
     }
-    registraElemento(st.ris, valori(*r));
+    registraElemento(documentoElemento.risultati(), valori(*r));
     if (!r->RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
@@ -266,15 +267,16 @@ void Form1::CalcolaSolaioGalleggiante() {
         erroreCalcolo();
         return;
     }
-    registraElemento(st.ris, valori(*r));
+    registraElemento(documentoElemento.risultati(), valori(*r));
     if (!r->RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
     }
     pubblicaAereo(*r);
-    st.ris.IndiceDeltaRw = r->IndiceDeltaRw.value_or(0);
-    LabelDrw[1]->setText(ui::numberText(runtime::roundHalfEven(st.ris.IndiceDeltaRw)) +
-                         QStringLiteral(" dB"));
+    StatoRisultati& ris = documentoElemento.risultati();
+    ris.IndiceDeltaRw = r->IndiceDeltaRw.value_or(0);
+    risultati_->mostraDeltaRw(ui::numberText(runtime::roundHalfEven(ris.IndiceDeltaRw)) +
+                              QStringLiteral(" dB"));
 }
 
 void Form1::CalcolaPareteDoppia() {
@@ -325,7 +327,7 @@ void Form1::CalcolaPareteDoppia() {
     }
     if (r->Text9Predefinito)
         profonditaPredefinita(documentoElemento);
-    registraElemento(st.ris, valori(r->elemento));
+    registraElemento(documentoElemento.risultati(), valori(r->elemento));
     if (!r->elemento.RisultatoAccettato) {
         Nuovo_modifica(1);
         return;
@@ -366,7 +368,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     }
     if (r->Text9Predefinito)
         profonditaPredefinita(documentoElemento);
-    registraElemento(st.ris, valori(r->elemento));
+    registraElemento(documentoElemento.risultati(), valori(r->elemento));
     pubblicaAereo(r->elemento);
 }
 
@@ -394,7 +396,7 @@ void Form1::CalcolaPareteSEASingola() {
         MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
-    registraElemento(st.ris, valori(*r));
+    registraElemento(documentoElemento.risultati(), valori(*r));
     pubblicaAereo(comeElemento(*r));
 }
 
@@ -425,7 +427,7 @@ void Form1::CalcolaPareteSEA() {
         MostraErrore(r.error(), st.Messaggi, this);
         return;
     }
-    registraElemento(st.ris, valori(*r));
+    registraElemento(documentoElemento.risultati(), valori(*r));
     pubblicaAereo(comeElemento(*r));
 }
 
@@ -449,7 +451,7 @@ void Form1::CalcolaCalpestio() {
         erroreCalcolo();
         return;
     }
-    auto& ris = st.ris;
+    auto& ris = documentoElemento.risultati();
     registraElemento(ris, valori(*r));
     ris.SpettroDeltaL = r->SpettroDeltaL;
     ris.IndiceDeltaLw = r->IndiceDeltaLw;
@@ -465,11 +467,13 @@ void Form1::CalcolaCalpestio() {
     ris.SommaScostamenti = r->valutazione.SommaScostamenti;
     ris.IndiceLnw = r->IndiceLnw;
     ris.AdattamentoCi = r->AdattamentoCi;
-    Label4->setText(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
-    Label48[0]->setText(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) + QStringLiteral(" dB"));
-    Label20->setText(ui::numberText(runtime::roundHalfEven(r->IndiceDeltaLw, 1)) + QStringLiteral(" dB"));
+    risultati_->mostraIndice(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
+    risultati_->mostraAdattamentoC(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) +
+                                   QStringLiteral(" dB"));
+    risultati_->mostraDeltaLw(ui::numberText(runtime::roundHalfEven(r->IndiceDeltaLw, 1)) +
+                              QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
-    DisegnaGrafico();
+    risultati_->disegnaRisultato();
 }
 
 void Form1::CalcolaPareteComposta() {
@@ -525,7 +529,7 @@ void Form1::CalcolaPareteComposta() {
     }
     d.MassaParteOpaca = st.MassaComponenti[0];
     // The areas are stored before the area test, as the area check stores them.
-    auto& ris = st.ris;
+    auto& ris = documentoElemento.risultati();
     ris.AreaElemento = d.AreaTotale;
     for (std::size_t k = 0; k < d.Componenti.size(); ++k)
         ris.AreeComponenti[k] = d.Componenti[k].Area.value_or(0);
@@ -555,17 +559,16 @@ void Form1::CalcolaPareteComposta() {
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
     // Single numbers show Rw with one decimal ("37,0"); the band rating shows it plain.
-    Label4->setText((r->ModoIndiceUnico ? ui::valueText(r->IndiceRw) : ui::numberText(r->IndiceRw)) +
-                    QStringLiteral(" dB"));
-    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
-    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) + QStringLiteral(" dB"));
+    risultati_->mostraIndice((r->ModoIndiceUnico ? ui::valueText(r->IndiceRw) : ui::numberText(r->IndiceRw)) +
+                             QStringLiteral(" dB"));
+    risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) +
+                                   QStringLiteral(" dB"));
+    risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
+                                     QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
     if (r->ModoIndiceUnico) {
         // No chart in this mode: no legend either.
-        for (auto* l : LabelTestoCurva)
-            l->hide();
-        for (auto* p : PictureLegenda)
-            p->hide();
+        risultati_->nascondiLegenda();
         return;
     }
     ris.CurvaRiferimento = r->valutazione.CurvaRiferimento;
@@ -574,9 +577,8 @@ void Form1::CalcolaPareteComposta() {
     // A band where some element has no value is drawn as no value.
     for (int i = 0; i < 21; ++i)
         ris.SpettroRisultato[i] = r->BandaPresente[static_cast<std::size_t>(i)] ? r->SpettroCalcolato[i] : 0;
-    DisegnaGrafico();
-    LabelTestoCurva[4]->hide();
-    PictureLegenda[1]->hide();
+    risultati_->disegnaRisultato();
+    risultati_->nascondiCurvaBase();
 }
 
 void Form1::CalcolaControparete() {
@@ -612,7 +614,7 @@ void Form1::CalcolaControparete() {
         MostraErrore(r.error(), st.Messaggi, this, true);
         return;
     }
-    auto& ris = st.ris;
+    auto& ris = documentoElemento.risultati();
     ValoriElemento v;
     v.AreaElemento = r->AreaElemento.value_or(0);
     registraElemento(ris, v);
@@ -620,13 +622,14 @@ void Form1::CalcolaControparete() {
     ris.IndiceDeltaRw = r->IndiceDeltaRw;
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
-    Label4->setText(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
-    LabelDrw[1]->setText(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
+    risultati_->mostraIndice(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
+    risultati_->mostraDeltaRw(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
     // The generic relation gives no C and Ctr: their labels stay without a value.
     if (r->metodoSEA) {
-        Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) + QStringLiteral(" dB"));
-        Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
-                            QStringLiteral(" dB"));
+        risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) +
+                                       QStringLiteral(" dB"));
+        risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
+                                         QStringLiteral(" dB"));
     }
     if (!r->metodoSEA) {
         abilitaComandiRisultato(false);
@@ -639,7 +642,7 @@ void Form1::CalcolaControparete() {
     ris.SpettroRisultato = r->SpettroRisultato;
     ris.SpettroDeltaR = r->SpettroDeltaR;
     abilitaComandiRisultato(true);
-    DisegnaGraficoControparete(3, 18);
+    risultati_->disegnaRisultatoConBase(3, 18);
 }
 
 } // namespace vorn::window

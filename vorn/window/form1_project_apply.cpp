@@ -356,10 +356,10 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     st.TipoStruttura = p.TipoStruttura;
     const auto t = st.tipo();
     if (t == kinds::TipoCalcolo::Calpestio) {
-        f.Label48[0]->setText(QStringLiteral("Ci="));
+        f.pannelloRisultati().mostraAdattamentoC(QStringLiteral("Ci="));
     } else if (rules::isAirborneType(t)) {
-        f.Label48[0]->setText(QStringLiteral("C="));
-        f.Label48[1]->setText(QStringLiteral("Ctr="));
+        f.pannelloRisultati().mostraAdattamentoC(QStringLiteral("C="));
+        f.pannelloRisultati().mostraAdattamentoCtr(QStringLiteral("Ctr="));
     }
     if (const auto r = progetto::restauroDelSottotipo(p.SottotipoCalcolo))
         eseguiMenuTipo(f, *r);

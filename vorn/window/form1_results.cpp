@@ -1,32 +1,24 @@
-// Form1: result panel, publication of an accepted result, the chart and the result table.
+// Form1: publication of an accepted result, the chart option and the result table.
 
 #include "righe/vorn.h"
 #include "vorn/rules/relation_checks.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/place.h"
-#include "vorn/window/result_chart.h"
 
-#include "platform/ui/events.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
-#include "platform/ui/twips.h"
-
-#include <QPainter>
-
-#include <cmath>
 
 namespace vorn::window {
 
 namespace {
 
-const QString kNavy = QStringLiteral("color: rgb(22,37,75);");
-
 // The result table's copy reads the results and the single-number box as they are then.
 class RiferimentoForm1 final : public FonteRiferimento {
 public:
     explicit RiferimentoForm1(const Form1& f) : f_(f) {}
-    [[nodiscard]] const StatoRisultati& risultati() const override { return f_.st.ris; }
+    [[nodiscard]] const StatoRisultati& risultati() const override {
+        return f_.documentoElemento.risultati();
+    }
     // A composite wall of single numbers has no rating: no reference column.
     [[nodiscard]] bool colonnaRiferimento() const override {
         return !(f_.st.tipo() == kinds::TipoCalcolo::Facciata && f_.documentoElemento.composta().numeriUnici);
@@ -36,76 +28,7 @@ private:
     const Form1& f_;
 };
 
-// Legend swatch: the curve's colour, a line and, for curves with points, a dot.
-class Campione : public QWidget {
-public:
-    Campione(QColor colour, int width, bool dot, int lineY, QWidget* parent)
-        : QWidget(parent), colour_(colour), width_(width), dot_(dot), lineY_(lineY) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(240, 240, 240));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(colour_, width_));
-        const double y = ui::twipsToPixels(lineY_);
-        p.drawLine(QPointF(ui::twipsToPixels(25), y), QPointF(ui::twipsToPixels(350), y));
-        if (dot_) {
-            p.setBrush(colour_);
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(QPointF(ui::twipsToPixels(200), ui::twipsToPixels(107)), 3, 3);
-        }
-    }
-
-private:
-    QColor colour_;
-    int width_;
-    bool dot_;
-    int lineY_;
-};
-
 } // namespace
-
-void Form1::buildResultPanel() {
-    QWidget* f = prnFrame1;
-    LabelRw = place(new QLabel(QStringLiteral("Rw = "), f), 13440, 2280, 1200, 375);
-    LabelRw->setStyleSheet(kNavy + QStringLiteral(" font-size: 14pt; font-weight: bold;"));
-    Label4->setGeometry(ui::twipsToPixels(14640), ui::twipsToPixels(2280), ui::twipsToPixels(2355),
-                        ui::twipsToPixels(375));
-
-    FrameDrw = place(new QWidget(f), 13440, 2700, 3555, 255);
-    LabelDrw[0] = place(new QLabel(QStringLiteral("DRw ="), FrameDrw), 0, 0, 900, 255);
-    LabelDrw[1]->setParent(FrameDrw);
-    LabelDrw[1]->setGeometry(ui::twipsToPixels(960), 0, ui::twipsToPixels(2500), ui::twipsToPixels(255));
-    Frame6 = place(new QWidget(f), 13440, 3000, 3555, 255);
-    LabelDlw = place(new QLabel(QStringLiteral("DLw ="), Frame6), 0, 0, 900, 255);
-    Label20->setParent(Frame6);
-    Label20->setGeometry(ui::twipsToPixels(960), 0, ui::twipsToPixels(2500), ui::twipsToPixels(255));
-    for (QLabel* l : {LabelDrw[0], LabelDrw[1], LabelDlw, Label20})
-        l->setStyleSheet(kNavy);
-    FrameDrw->hide();
-    Frame6->hide();
-    Label48[0]->move(ui::twipsToPixels(13440), ui::twipsToPixels(3300));
-    Label48[1]->move(ui::twipsToPixels(13440), ui::twipsToPixels(3555));
-
-    // Legend swatches: result, base element, reference, laboratory, in situ.
-    const std::array<QColor, 5> colori{QColor(169, 3, 132), QColor(160, 160, 160), QColor(22, 37, 75),
-                                       QColor(231, 116, 39), QColor(0, 192, 0)};
-    const std::array<int, 5> larghezze{2, 2, 1, 1, 1};
-    const std::array<bool, 5> punti{true, true, false, true, true};
-    const std::array<int, 5> lineaY{107, 107, 107, 97, 97};
-    for (std::size_t n = 0; n < 5; ++n) {
-        QWidget* old = PictureLegenda[n];
-        auto* c = new Campione(colori[n], larghezze[n], punti[n], lineaY[n], f);
-        c->setGeometry(old->geometry());
-        c->hide();
-        delete old;
-        PictureLegenda[n] = c;
-    }
-    Picture1->setScale(grafico::scalaPicture1());
-    Picture1->setDrawing(grafico::disegnaSfondo);
-    ui::onClick(Check3, [this] { Check3_Click(); });
-}
 
 bool Form1::chiediRelazione(int messaggio) {
     const QString primo = messaggio == verifiche::kDomandaIntercapedineVuota
@@ -139,81 +62,33 @@ void Form1::abilitaComandiRisultato(bool tabellaEConfronto) {
 
 // Publication of an accepted airborne result: labels, commands, spectrum, chart.
 void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
-    auto& ris = st.ris;
+    auto& ris = documentoElemento.risultati();
     ris.CurvaRiferimento = r.valutazione.CurvaRiferimento;
     ris.TraslazioneRiferimento = r.valutazione.TraslazioneRiferimento;
     ris.SommaScostamenti = r.valutazione.SommaScostamenti;
     ris.IndiceRw = r.IndiceRw;
     ris.AdattamentoC = r.AdattamentoC;
     ris.AdattamentoCtr = r.AdattamentoCtr;
-    Label4->setText(ui::numberText(r.IndiceRw) + QStringLiteral(" dB"));
-    Label48[0]->setText(QStringLiteral("C= ") + ui::numberText(r.AdattamentoC) + QStringLiteral(" dB"));
-    Label48[1]->setText(QStringLiteral("Ctr= ") + ui::numberText(r.AdattamentoCtr) + QStringLiteral(" dB"));
+    risultati_->mostraIndice(ui::numberText(r.IndiceRw) + QStringLiteral(" dB"));
+    risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r.AdattamentoC) +
+                                   QStringLiteral(" dB"));
+    risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r.AdattamentoCtr) +
+                                     QStringLiteral(" dB"));
     abilitaComandiRisultato(true);
     ris.SpettroRisultato = r.SpettroRisultato;
-    DisegnaGrafico();
-}
-
-// The chart of the published result against its shifted reference curve.
-grafico::DatiGrafico Form1::datiGrafico() const {
-    grafico::DatiGrafico d;
-    d.SpettroRisultato = st.ris.SpettroRisultato;
-    d.CurvaRiferimento = st.ris.CurvaRiferimento;
-    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
-    d.autoscala = Check3->isChecked();
-    return d;
-}
-
-// Scale, dB labels, drawing and the legend rows both charts share.
-void Form1::tracciaGrafico(const grafico::DatiGrafico& d) {
-    for (int i : {2, 3})
-        LabelTestoCurva[static_cast<std::size_t>(i)]->hide();
-    for (int i : {3, 4})
-        PictureLegenda[static_cast<std::size_t>(i)]->hide();
-    const grafico::ScalaGrafico s = grafico::CalcolaScala(d);
-    for (std::size_t m = 0; m < 8; ++m)
-        Label16[m]->setText(QString::number(s.etichette[m]));
-    Picture1->setDrawing([d, s](ui::CanvasPainter& p) {
-        grafico::disegnaSfondo(p);
-        grafico::disegna(p, d, s);
-    });
-    Check3->setEnabled(true);
-    PictureLegenda[0]->show();
-    LabelTestoCurva[0]->show();
-    PictureLegenda[2]->show();
-    LabelTestoCurva[1]->show();
-}
-
-void Form1::DisegnaGrafico() {
-    tracciaGrafico(datiGrafico());
-}
-
-void Form1::DisegnaGraficoControparete(int first, int last) {
-    grafico::DatiGrafico d = datiGrafico();
-    d.prima = first;
-    d.ultima = last;
-    models::Spectrum21 base;
-    for (int i = first; i <= last; ++i) {
-        // A box that is empty or no number has no value (no point, bridged).
-        const auto v = ui::parseNumber(documentoElemento.parteOpaca().bande[static_cast<std::size_t>(i)]);
-        base[i] = v && std::isfinite(*v) ? *v : 0;
-    }
-    d.base = base;
-    tracciaGrafico(d);
-    LabelTestoCurva[4]->show();
-    PictureLegenda[1]->show();
+    risultati_->disegnaRisultato();
 }
 
 void Form1::Check3_Click() {
     if (Toolbar1[20]->isChecked() && documentoElemento.composta().numeriUnici)
         return;
     if (!kinds::rivestimento(st.tipo())) {
-        DisegnaGrafico();
+        risultati_->disegnaRisultato();
         return;
     }
     if (!kinds::unoDi(st.sottotipo(),
                       {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
-        DisegnaGraficoControparete(3, 18);
+        risultati_->disegnaRisultatoConBase(3, 18);
 }
 
 FormTabellaRisultati* Form1::Form4() const {
@@ -233,7 +108,7 @@ void Form1::CompilaTabellaRisultati() {
         connect(this, &QObject::destroyed, table, [table] { delete table; });
     }
     FormTabellaRisultati& f = *form4_;
-    const auto& r = st.ris;
+    const auto& r = documentoElemento.risultati();
     const auto tipo = st.tipo();
     auto valore = [](double v) { return ui::valueText(v); };
     auto frequenza = [&](int i) { return ui::numberText(st.FrequenzeBande[static_cast<std::size_t>(i)]); };

@@ -85,9 +85,10 @@ QSizeF cartaStampante() {
 stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
     stampa::DatiGraficoStampa g;
     const Form1State& st = f.st;
-    g.risultato = st.ris.SpettroRisultato.values;
-    g.riferimento = st.ris.CurvaRiferimento;
-    g.traslazione = st.ris.TraslazioneRiferimento;
+    const StatoRisultati& ris = f.documentoElemento.risultati();
+    g.risultato = ris.SpettroRisultato.values;
+    g.riferimento = ris.CurvaRiferimento;
+    g.traslazione = ris.TraslazioneRiferimento;
     // A composite wall of single numbers has no bands and no rating.
     g.conRiferimento =
         !(st.tipo() == kinds::TipoCalcolo::Facciata && f.documentoElemento.composta().numeriUnici);
@@ -165,7 +166,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     d.InfoProgetto = st.InfoProgetto;
     for (std::size_t i = 0; i < d.InfoProgetto[0].size(); ++i)
         d.InfoProgetto[0][i] = etichettaProgetto(f, i);
-    const StatoRisultati& r = st.ris;
+    const StatoRisultati& r = f.documentoElemento.risultati();
     d.IndiceRw = r.IndiceRw;
     d.AdattamentoC = r.AdattamentoC;
     d.AdattamentoCtr = r.AdattamentoCtr;
@@ -177,26 +178,24 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     d.TraslazioneRiferimento = r.TraslazioneRiferimento;
     d.Check2 = f.documentoElemento.composta().numeriUnici;
 
-    if (f.Picture1) {
-        // The page's own scale: every curve inside, even steps, whatever the window shows.
-        d.graficoTwips = twipsDi(f.Picture1);
-        const stampa::DatiGraficoStampa g = datiGraficoStampa(f);
-        const stampa::ScalaStampa scala = stampa::scalaStampa(g);
-        d.grafico = {QStringLiteral("Picture1"),
-                     stampa::immagineCurve(g, scala, d.graficoTwips / 1440.0, kDpiImmagini)};
-        for (std::size_t i = 0; i < d.Label16.size(); ++i)
-            d.Label16[i] = QString::number(scala.etichette[i]);
-        // The legend names the curves that are drawn: a curve without a value in any band is not.
-        auto valori = [](const stampa::Bande21& b) {
-            return std::any_of(b.begin(), b.end(), [](double v) { return v != 0 && std::isfinite(v); });
-        };
-        const bool risultato = valori(g.risultato);
-        d.curve.risultato = risultato;
-        d.curve.riferimento = g.conRiferimento && risultato;
-        d.curve.base = g.base && valori(*g.base);
-        d.curve.laboratorio = g.laboratorio && valori(*g.laboratorio);
-        d.curve.opera = g.opera && valori(*g.opera);
-    }
+    // The page's own scale: every curve inside, even steps, whatever the window shows.
+    d.graficoTwips = twipsDi(f.pannelloRisultati().dimensioneGrafico());
+    const stampa::DatiGraficoStampa curve = datiGraficoStampa(f);
+    const stampa::ScalaStampa scala = stampa::scalaStampa(curve);
+    d.grafico = {QStringLiteral("Picture1"),
+                 stampa::immagineCurve(curve, scala, d.graficoTwips / 1440.0, kDpiImmagini)};
+    for (std::size_t i = 0; i < d.Label16.size(); ++i)
+        d.Label16[i] = QString::number(scala.etichette[i]);
+    // The legend names the curves that are drawn: a curve without a value in any band is not.
+    auto valori = [](const stampa::Bande21& b) {
+        return std::any_of(b.begin(), b.end(), [](double v) { return v != 0 && std::isfinite(v); });
+    };
+    const bool risultato = valori(curve.risultato);
+    d.curve.risultato = risultato;
+    d.curve.riferimento = curve.conRiferimento && risultato;
+    d.curve.base = curve.base && valori(*curve.base);
+    d.curve.laboratorio = curve.laboratorio && valori(*curve.laboratorio);
+    d.curve.opera = curve.opera && valori(*curve.opera);
     {
         // The picture and its numbered callouts; the page draws the one thickness
         // line and caption itself, along the picture at the element's scale.

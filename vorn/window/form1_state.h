@@ -7,7 +7,6 @@
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
-#include "vorn/documento/risultati.h"
 #include "vorn/window/rules_names.h"
 
 #include <QString>
@@ -56,7 +55,6 @@ struct Form1State {
     QString STRING_NomePareteLab;
     QString STRING_NomePareteOpera;
 
-    StatoRisultati ris; // result variables of the element models
     // Surface masses of the picked opaque part or base element (0) and of the
     // composite wall's components (1..9), kg/m2; 0 while none has been picked.
     std::array<float, 10> MassaComponenti{};

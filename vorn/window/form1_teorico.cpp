@@ -192,7 +192,7 @@ void Form1::Salva_Click() {
         nome = teorico::limitaNome(nome, false);
     }
 
-    const auto& r = st.ris;
+    const auto& r = documentoElemento.risultati();
     teorico::ValoriRisultato v;
     v.IndiceRw = r.IndiceRw;
     v.AdattamentoC = r.AdattamentoC;

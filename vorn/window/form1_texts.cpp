@@ -120,13 +120,7 @@ void Form1::InitMess() {
         Toolbar1[button]->setToolTip(ui::plainCaption(menu.at(QString::fromLatin1(name))->text()));
 
     // Chart legend and option.
-    Label18->setText(m(riga::kFrequenzaHz));
-    LabelTestoCurva[0]->setText(m(riga::kCurvaTeorica));
-    LabelTestoCurva[1]->setText(m(riga::kCurvaRif));
-    LabelTestoCurva[2]->setText(m(riga::kDatiLab));
-    LabelTestoCurva[3]->setText(m(riga::kDatiOpera));
-    LabelTestoCurva[4]->setText(m(riga::kRwPareteBase));
-    Check3->setText(m(riga::kAutoscala));
+    risultati_->testi(m);
 
     // Table 3: "Parete 1" to "Tab 3".
     for (const int g : {documento::kParete1, documento::kParete2}) {

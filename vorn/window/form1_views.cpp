@@ -3,8 +3,6 @@
 #include "righe/vorn.h"
 #include "vorn/window/form1.h"
 
-#include "platform/ui/twips.h"
-
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -86,42 +84,6 @@ const std::initializer_list<kinds::Sottotipo> kSEADoppia{kinds::Sottotipo::Later
 
 } // namespace
 
-void Form1::layoutAereo() {
-    Frame6->hide();
-    LabelRw->setText(QStringLiteral("Rw = "));
-    Label48[0]->setText(QStringLiteral("C="));
-    Label48[1]->setText(QStringLiteral("Ctr="));
-    Label48[1]->show();
-    Label48[0]->move(Label48[0]->x(), ui::twipsToPixels(3300));
-    Label48[1]->move(Label48[1]->x(), ui::twipsToPixels(3555));
-    Label19->hide();
-    for (auto* l : LabelTestoCurva)
-        l->hide();
-    for (auto* p : PictureLegenda)
-        p->hide();
-}
-
-void Form1::layoutCalpestio() {
-    Label19->hide();
-    Label20->clear();
-    Frame6->show();
-    Label20->show();
-    LabelRw->setText(QStringLiteral("Ln,w = "));
-    Label48[0]->setText(QStringLiteral("Ci="));
-    Label48[0]->move(Label48[0]->x(), ui::twipsToPixels(3300));
-    Label48[1]->hide();
-    for (auto* l : LabelTestoCurva)
-        l->hide();
-    for (auto* p : PictureLegenda)
-        p->hide();
-}
-
-void Form1::mostraDrw(bool shown) {
-    FrameDrw->setVisible(shown);
-    if (shown)
-        LabelDrw[1]->clear();
-}
-
 void Form1::mostraDisegno(bool shown) {
     pannelloDisegno_->mostra(shown);
 }
@@ -173,8 +135,8 @@ void Form1::vistaStruttura(int button) {
             picture(0, 4);
         pannelloGeometria_->mostraCollegamento(false);
         mostraFrame2(true);
-        mostraDrw(false);
-        layoutAereo();
+        risultati_->mostraRigaDeltaRw(false);
+        risultati_->layoutAereo();
         mostraDisegno(true);
         break;
     }
@@ -195,8 +157,8 @@ void Form1::vistaStruttura(int button) {
             picture(6, 2), picture(7, 3), picture(8, 6);
         }
         mostraFrame2(true);
-        layoutAereo();
-        mostraDrw(k == kinds::Sottotipo::SolaioLaterocementoGalleggiante);
+        risultati_->layoutAereo();
+        risultati_->mostraRigaDeltaRw(k == kinds::Sottotipo::SolaioLaterocementoGalleggiante);
         mostraDisegno(true);
         if (sea)
             for (int i = 0; i <= 5; ++i)
@@ -221,13 +183,13 @@ void Form1::vistaStruttura(int button) {
         picture(0, 4), picture(1, 7), picture(3, 8);
         mostraFrame2(true);
         if (st.tipo() == kinds::TipoCalcolo::Calpestio) {
-            layoutCalpestio();
+            risultati_->layoutCalpestio();
             mostraDisegno(true);
-            mostraDrw(false);
+            risultati_->mostraRigaDeltaRw(false);
         } else if (st.tipo() == kinds::TipoCalcolo::Doppia) {
-            layoutAereo();
+            risultati_->layoutAereo();
             mostraDisegno(true);
-            mostraDrw(true);
+            risultati_->mostraRigaDeltaRw(true);
         }
         break;
     }
@@ -242,11 +204,10 @@ void Form1::vistaStruttura(int button) {
         if (const auto n = numeroComponenti())
             pannelloComponenti_->mostraSchede(*n);
         mostraFrame2(false);
-        mostraDrw(false);
-        layoutAereo();
-        Label4->clear();
-        Label19->setText(st.Messaggi(riga::kAreaComponenti2));
-        Label19->show();
+        risultati_->mostraRigaDeltaRw(false);
+        risultati_->layoutAereo();
+        risultati_->mostraIndice({});
+        risultati_->mostraDidascaliaArea(st.Messaggi(riga::kAreaComponenti2));
         mostraDisegno(false);
         VerificaAreaComponenti();
         break;
@@ -264,10 +225,10 @@ void Form1::vistaStruttura(int button) {
         else
             picture(4, 4), picture(7, 15), picture(8, 6);
         mostraFrame2(true);
-        mostraDrw(true);
-        layoutAereo();
+        risultati_->mostraRigaDeltaRw(true);
+        risultati_->layoutAereo();
         mostraDisegno(true);
-        Label19->hide();
+        risultati_->nascondiDidascaliaArea();
         break;
     }
     default:

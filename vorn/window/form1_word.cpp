@@ -143,7 +143,7 @@ word::DatiComposta datiComposta(const Form1& f) {
     const DocumentoElemento& doc = f.documentoElemento;
     d.nomeOpaca = doc.parteOpaca().nome;
     d.descrizioneOpaca = doc.parteOpaca().descrizione;
-    d.areaOpaca = f.st.ris.AreaParteOpaca;
+    d.areaOpaca = f.documentoElemento.risultati().AreaParteOpaca;
     d.rwOpaca = doc.parteOpaca().indice;
     d.massaOpaca = f.st.MassaComponenti[0];
     d.numeroComponenti = f.documentoElemento.composta().numeroComponenti;
@@ -152,8 +152,8 @@ word::DatiComposta datiComposta(const Form1& f) {
         d.componenti.push_back({c.nome, c.area, c.indice, f.st.MassaComponenti[static_cast<std::size_t>(k)]});
     }
     d.spessoreTotale = f.documentoElemento.totali().spessore;
-    d.massaElemento = f.st.ris.MassaSuperficialeElemento;
-    d.percentualeArea = f.st.ris.PercentualeAreaComponenti;
+    d.massaElemento = f.documentoElemento.risultati().MassaSuperficialeElemento;
+    d.percentualeArea = f.documentoElemento.risultati().PercentualeAreaComponenti;
     return d;
 }
 
@@ -173,17 +173,18 @@ word::DatiParte1 Form1::datiParte1() {
     d.descrizione = st.InfoProgetto[1][7];
     d.teoria0 = pannelloGeometria_->tipoParete();
     d.teoria1 = pannelloGeometria_->tipoTeoria();
-    d.label4 = Label4->text();
-    d.labelDrw1 = LabelDrw[1]->text();
-    d.label20 = Label20->text();
-    d.AdattamentoC = st.ris.AdattamentoC;
-    d.AdattamentoCtr = st.ris.AdattamentoCtr;
-    d.AdattamentoCi = st.ris.AdattamentoCi;
+    d.label4 = risultati_->indiceMostrato();
+    d.labelDrw1 = risultati_->deltaRwMostrato();
+    d.label20 = risultati_->deltaLwMostrato();
+    const StatoRisultati& ris = documentoElemento.risultati();
+    d.AdattamentoC = ris.AdattamentoC;
+    d.AdattamentoCtr = ris.AdattamentoCtr;
+    d.AdattamentoCi = ris.AdattamentoCi;
     for (std::size_t i = 0; i < d.SpettroRisultato.size(); ++i)
-        d.SpettroRisultato[i] = st.ris.SpettroRisultato[static_cast<int>(i)];
+        d.SpettroRisultato[i] = ris.SpettroRisultato[static_cast<int>(i)];
     for (std::size_t i = 0; i < d.CurvaRiferimento.size(); ++i)
-        d.CurvaRiferimento[i] = st.ris.CurvaRiferimento[i];
-    d.TraslazioneRiferimento = st.ris.TraslazioneRiferimento;
+        d.CurvaRiferimento[i] = ris.CurvaRiferimento[i];
+    d.TraslazioneRiferimento = ris.TraslazioneRiferimento;
     d.check2 = documentoElemento.composta().numeriUnici;
     d.desolidarizza = documentoElemento.misure().desolidarizza;
     for (std::size_t i = 0; i < d.progetto.size(); ++i) {

@@ -345,8 +345,8 @@ void Form8::listClick(bool lab) {
         return;
     }
     const rules::ComparisonCase cc = rules::comparisonCase(f_.stato().TipoCalcoloElemento, lab, m.scelta);
-    if (const auto letto = rules::comparisonRecord(*rec, cc, f_.stato().ris.SpettroRisultato,
-                                                   f_.stato().ris.SpettroDeltaL)) {
+    if (const auto letto = rules::comparisonRecord(*rec, cc, f_.documento().risultati().SpettroRisultato,
+                                                   f_.documento().risultati().SpettroDeltaL)) {
         m.text->setPlainText(letto->description);
         m.labelIndice->setText(letto->caption);
         m.spettro = letto->bands;
@@ -368,7 +368,7 @@ void Form8::checkClick(bool lab) {
 
 rules::ComparisonInputs Form8::datiConfronto() const {
     rules::ComparisonInputs in;
-    const auto& ris = f_.stato().ris;
+    const auto& ris = f_.documento().risultati();
     in.risultato = ris.SpettroRisultato;
     in.laboratorio = SpettroSperimentale;
     in.inOpera = SpettroInOpera;
