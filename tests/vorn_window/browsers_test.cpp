@@ -47,6 +47,13 @@ namespace {
 
 using rules::bandField;
 
+// The element's kind alone, its model and structure kept.
+void impostaCalcolo(Form1& f, const QString& calcolo) {
+    TipoElemento t = f.documentoElemento.tipo();
+    t.calcolo = calcolo;
+    f.documentoElemento.impostaTipo(std::move(t));
+}
+
 QString databases() {
     return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database");
 }
@@ -577,7 +584,7 @@ protected:
     void SetUp() override {
         BrowsersTest::SetUp();
         Form1& f = *form;
-        f.st.TipoCalcoloElemento = QStringLiteral("SINGOLA");
+        impostaCalcolo(f, QStringLiteral("SINGOLA"));
         for (int i = 0; i < 21; ++i)
             f.st.ris.SpettroRisultato[i] = 30 + i * 1.5;
         f.st.ris.CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4, -3, -2, -1, 0, 0, 0, 0, 0};
@@ -657,7 +664,7 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
 TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     Form1& f = *form;
     fixture::Form1Page page(f);
-    f.st.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
+    impostaCalcolo(f, QStringLiteral("CONTROPLACCAGGIO"));
     for (int i = 0; i < 21; ++i)
         page.typeBaseBand(i, QString::number(20 + i));
     page.typeBaseBand(10, QString()); // emptied after the calculation: no value
@@ -713,7 +720,7 @@ TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
 
 TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
     Form1& f = *form;
-    f.st.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
+    impostaCalcolo(f, QStringLiteral("CALPESTIO"));
     f.mostraConfronto(false);
     Form8* w = f.form8();
     EXPECT_EQ(w->sceltaLaboratorio.table, "Lnw_laboratorio");
@@ -723,7 +730,7 @@ TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
     EXPECT_EQ(w->Label2->text(), "Lnw= 58dB");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f.st.TipoCalcoloElemento.clear();
+    impostaCalcolo(f, {});
     f.mostraConfronto(false);
     EXPECT_EQ(f.form8()->TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(f.form8()->List1->count(), 0);

@@ -22,9 +22,9 @@ namespace vorn::window {
 static excel::DatiFoglio datiFoglio(const Form1& f) {
     excel::DatiFoglio d;
     const auto& st = f.st;
-    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = st.SottotipoCalcolo;
-    d.TipoStruttura = st.TipoStruttura;
+    d.TipoCalcoloElemento = f.documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = f.documentoElemento.tipo().struttura;
     for (std::size_t i = 0; i < 2; ++i)
         d.LabelTeoriaApplicata[i] = f.LabelTeoriaApplicata[i] ? f.LabelTeoriaApplicata[i]->text() : QString();
     d.Check1 = f.documentoElemento.composta().numeriUnici;

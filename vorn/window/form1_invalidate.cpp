@@ -40,8 +40,9 @@ void Form1::Nuovo_modifica(int index) {
     Label4->clear();
     LabelDrw[1]->clear();
     Label20->clear();
-    Label48[0]->setText(st.tipo() == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Ci=")
-                                                                   : QStringLiteral("C="));
+    Label48[0]->setText(tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Calpestio
+                            ? QStringLiteral("Ci=")
+                            : QStringLiteral("C="));
     Label48[1]->setText(QStringLiteral("Ctr="));
     r.SpettroRisultato = {};
     r.SpettroDeltaR = {};

@@ -105,7 +105,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         if (watched == Text8) {
             st.DatiModificati = true;
-            NumericKeyFilter::of(Text8)->setTipo(st.tipo() == kinds::TipoCalcolo::Sea
+            NumericKeyFilter::of(Text8)->setTipo(tipoCalcolo(documentoElemento.tipo()) ==
+                                                         kinds::TipoCalcolo::Sea
                                                      ? NumericKeyFilter::Tipo::Intero
                                                      : NumericKeyFilter::Tipo::Numerico);
         }

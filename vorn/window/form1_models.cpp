@@ -199,7 +199,7 @@ struct VerificaFinestra {
     models::VerificaRelazione funzione() {
         return [this](models::CalcoloInCorso& c) {
             verifiche::DatiVerificaPareti d;
-            d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+            d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
             d.Text3 = singola(f.Text3);
             const documento::Intercapedine& cavita = f.intercapedini().intercapedine();
             d.Text9 = singola(cavita.profondita);
@@ -357,7 +357,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.Parete1 = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Parete2 = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.IntercapedineVuota = cavita.riempimento == documento::Intercapedine::Vuota;
-    const auto c = models::CollegamentoDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const auto c = models::CollegamentoDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     in.SpessoreTotale = numero(Text3).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
@@ -411,7 +411,7 @@ void Form1::CalcolaPareteSEA() {
     if (cavitaSEACorta(*this))
         return;
     models::IngressoPareteDoppiaSEA in;
-    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    in.SottotipoCalcolo = documentoElemento.tipo().sottotipo.toStdString();
     in.Lx = numero(documentoElemento.misure().larghezza).value_or(0);
     in.Ly = numero(documentoElemento.misure().altezza).value_or(0);
     in.foglia1 = fogliaSEA(*this, 1);
@@ -445,7 +445,7 @@ void Form1::CalcolaCalpestio() {
     in.SolaioBase = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Massetto = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.StratiResilienti = resilientiInUso(*this);
-    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    in.SottotipoCalcolo = documentoElemento.tipo().sottotipo.toStdString();
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.SolaioBase)) {
         erroreCalcolo();
         return;
@@ -589,7 +589,7 @@ void Form1::CalcolaPareteComposta() {
 }
 
 void Form1::CalcolaControparete() {
-    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const auto modello = models::ModelloDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     if (!modello) {
         erroreCalcolo();
         return;

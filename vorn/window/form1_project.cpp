@@ -119,9 +119,10 @@ Progetto istantaneaProgetto(Form1& f) {
     const documento::GruppoStrati& resilienti = f.documentoElemento.strati(documento::kResilienti);
     Progetto p;
     p.InfoProgetto = st.InfoProgetto;
-    p.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    p.SottotipoCalcolo = st.SottotipoCalcolo;
-    p.TipoStruttura = st.TipoStruttura;
+    const TipoElemento& tipo = f.documentoElemento.tipo();
+    p.TipoCalcoloElemento = tipo.calcolo;
+    p.SottotipoCalcolo = tipo.sottotipo;
+    p.TipoStruttura = tipo.struttura;
     const MisureElemento& misure = f.documentoElemento.misure();
     p.larghezza = NumeroCasella(misure.larghezza);
     p.altezza = NumeroCasella(misure.altezza);

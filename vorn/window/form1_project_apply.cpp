@@ -297,10 +297,8 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         st.InfoProgetto[0][i] = p.InfoProgetto[0][i];
         st.InfoProgetto[1][i] = p.InfoProgetto[1][i];
     }
-    st.TipoCalcoloElemento = p.TipoCalcoloElemento;
-    st.SottotipoCalcolo = p.SottotipoCalcolo;
-    st.TipoStruttura = p.TipoStruttura;
-    const auto t = st.tipo();
+    f.documentoElemento.impostaTipo({p.TipoCalcoloElemento, p.SottotipoCalcolo, p.TipoStruttura});
+    const auto t = tipoCalcolo(f.documentoElemento.tipo());
     if (t == kinds::TipoCalcolo::Calpestio) {
         f.Label48[0]->setText(QStringLiteral("Ci="));
     } else if (rules::isAirborneType(t)) {

@@ -29,7 +29,8 @@ public:
     [[nodiscard]] const StatoRisultati& risultati() const override { return f_.st.ris; }
     // A composite wall of single numbers has no rating: no reference column.
     [[nodiscard]] bool colonnaRiferimento() const override {
-        return !(f_.st.tipo() == kinds::TipoCalcolo::Facciata && f_.documentoElemento.composta().numeriUnici);
+        return !(tipoCalcolo(f_.documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+                 f_.documentoElemento.composta().numeriUnici);
     }
 
 private:
@@ -215,11 +216,11 @@ void Form1::DisegnaGraficoControparete(int first, int last) {
 void Form1::Check3_Click() {
     if (Toolbar1[20]->isChecked() && documentoElemento.composta().numeriUnici)
         return;
-    if (!kinds::rivestimento(st.tipo())) {
+    if (!kinds::rivestimento(tipoCalcolo(documentoElemento.tipo()))) {
         DisegnaGrafico();
         return;
     }
-    if (!kinds::unoDi(st.sottotipo(),
+    if (!kinds::unoDi(sottotipo(documentoElemento.tipo()),
                       {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
         DisegnaGraficoControparete(3, 18);
 }
@@ -243,7 +244,7 @@ void Form1::CompilaTabellaRisultati() {
     }
     FormTabellaRisultati& f = *form4_;
     const auto& r = st.ris;
-    const auto tipo = st.tipo();
+    const auto tipo = tipoCalcolo(documentoElemento.tipo());
     auto valore = [](double v) { return ui::valueText(v); };
     auto bande = [&](int a, int b) {
         for (int i = a; i <= b; ++i) {
@@ -289,8 +290,8 @@ void Form1::CompilaTabellaRisultati() {
             f.Text1[u]->setText(ui::numberText(st.FrequenzeBande[u]));
             f.Text2[u]->setText(QStringLiteral("-"));
         }
-        if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
-                                           kinds::Sottotipo::ControsoffittoGenerico}))
+        if (!kinds::unoDi(sottotipo(documentoElemento.tipo()), {kinds::Sottotipo::ControplaccaggioGenerico,
+                                                                kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);
     }
 }

@@ -86,9 +86,9 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
     g.riferimento = st.ris.CurvaRiferimento;
     g.traslazione = st.ris.TraslazioneRiferimento;
     // A composite wall of single numbers has no bands and no rating.
-    g.conRiferimento =
-        !(st.tipo() == kinds::TipoCalcolo::Facciata && f.documentoElemento.composta().numeriUnici);
-    if (kinds::rivestimento(st.tipo())) {
+    g.conRiferimento = !(tipoCalcolo(f.documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+                         f.documentoElemento.composta().numeriUnici);
+    if (kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo()))) {
         // Linings and ceilings: 100-3150 Hz, with the base element's curve.
         g.prima = 3;
         g.ultima = 18;
@@ -156,9 +156,9 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     stampa::DatiPagina d;
     const Form1State& st = f.st;
     d.Messaggi = st.Messaggi;
-    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = st.SottotipoCalcolo;
-    d.TipoStruttura = st.TipoStruttura;
+    d.TipoCalcoloElemento = f.documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = f.documentoElemento.tipo().struttura;
     d.InfoProgetto = st.InfoProgetto;
     for (std::size_t i = 0; i < d.InfoProgetto[0].size(); ++i)
         d.InfoProgetto[0][i] = etichettaProgetto(f, i);
@@ -214,7 +214,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.Label10[0] ? f.Label10[0]->text() : QString();
     d.Text4 = f.Text4 ? f.Text4->text() : QString();
-    d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
+    d.baseFuoriScala =
+        kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
 
     auto testo = [](const auto* w) { return w ? w->text() : QString(); };
     auto& c = d.composta;
