@@ -78,40 +78,75 @@ void copiaSEA(StratoSEA& r, const StratoSEA& da) {
     r.Poisson = da.Poisson;
 }
 
-void applicaBloccoSEA(ui::LegacyCombo* nome, QLineEdit* spessore, StratoSEA& r,
-                      const progetto::BloccoSEA& b) {
-    nome->setText(b.r.NomeMateriale);
-    spessore->setText(b.spessoreLetto);
+// ---- the sides and the connection: each value into the document, which the page shows ----
+
+void cambiaMisure(Form1& f, const std::function<void(MisureElemento&)>& cambia) {
+    MisureElemento m = f.documentoElemento.misure();
+    cambia(m);
+    f.documentoElemento.impostaMisure(std::move(m));
+}
+
+void applicaLati(Form1& f, const Progetto& p) {
+    cambiaMisure(f, [&](MisureElemento& m) { m.larghezza = p.larghezza.testo(); });
+    cambiaMisure(f, [&](MisureElemento& m) { m.altezza = p.altezza.testo(); });
+}
+
+// ---- the SEA pages: each value into the document as its own edit, which the page shows ----
+
+template <typename Parte> using Cambia = std::function<void(Parte&)>;
+
+void cambiaPareteSEA(Form1& f, int foglia, const Cambia<documento::PareteSEA>& cambia) {
+    documento::PareteSEA v = f.documentoElemento.intercapedini().pareteSEA(foglia);
+    cambia(v);
+    f.documentoElemento.intercapedini().imposta(foglia, std::move(v));
+}
+
+void cambiaIntercapedineSEA(Form1& f, const Cambia<documento::IntercapedineSEA>& cambia) {
+    documento::IntercapedineSEA v = f.documentoElemento.intercapedini().intercapedineSEA();
+    cambia(v);
+    f.documentoElemento.intercapedini().imposta(std::move(v));
+}
+
+// The material, then the thickness of the row `riga(fn)` hands to fn; then the file's record
+// over what the page looked up for that material.
+template <typename SuRiga>
+void applicaBloccoSEA(const SuRiga& riga, StratoSEA& r, const progetto::BloccoSEA& b) {
+    riga([&](auto& x) { x.materiale = b.r.NomeMateriale; });
+    riga([&](auto& x) { x.spessore = b.spessoreLetto; });
     copiaSEA(r, b.r);
 }
 
-void applicaFoglioSEA(Form1& f, SeaLeafPanel& g, const std::vector<progetto::RigaSEA>& righe, int versione) {
-    // The rows read are those the combo shows once it has taken the file's count.
-    g.ComboMatSEA->setText(QString::number(righe.size()));
-    auto& strati = stratiSEA(f.st.sets, g);
-    auto& smorz = stratiSmorzantiSEA(f.st.sets, g);
+void applicaFoglioSEA(Form1& f, int foglia, const std::vector<progetto::RigaSEA>& righe, int versione) {
+    // The rows read are those the page shows once it has taken the file's count.
+    cambiaPareteSEA(f, foglia, [&](documento::PareteSEA& v) { v.righe = QString::number(righe.size()); });
+    auto& strati = foglia == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
+    auto& smorz = foglia == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const auto& riga = righe[k];
-        applicaBloccoSEA(g.ComboMatNormaleSEA[k], g.TextSpessoreMatSEA[k],
-                         strati.row(static_cast<int>(k) + 1), riga.strato);
+        const auto strato = [&](const auto& fn) {
+            cambiaPareteSEA(f, foglia, [&](documento::PareteSEA& v) { fn(v.strati.at(k)); });
+        };
+        applicaBloccoSEA(strato, strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
             const auto& lato = riga.lati[side];
             if (!lato)
                 continue;
             // Older files keep one damping layer per row, on check box k.
             const std::size_t d = versione > 4 ? 2 * k + side : k;
-            g.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Checked);
-            applicaBloccoSEA(g.ComboMatSmorzanteSEA[d], g.TextSpessoreMatSmorzanteSEA[d],
-                             smorz.row(static_cast<int>(d) + 1), *lato);
+            const auto smorzante = [&](const auto& fn) {
+                cambiaPareteSEA(f, foglia, [&](documento::PareteSEA& v) { fn(v.smorzanti.at(d)); });
+            };
+            smorzante([](documento::RigaSmorzante& x) { x.presente = true; });
+            applicaBloccoSEA(smorzante, smorz.row(static_cast<int>(d) + 1), *lato);
         }
     }
 }
 
 void azzeraSmorzanti(Form1& f, bool entrambi) {
     for (std::size_t d = 0; d < 6; ++d) {
-        f.pareteSEA1.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
+        cambiaPareteSEA(f, 1, [d](documento::PareteSEA& v) { v.smorzanti.at(d).presente = false; });
         if (entrambi)
-            f.pareteSEA2.ChecklMatSmorzanteSEA[d]->setCheckState(Qt::Unchecked);
+            cambiaPareteSEA(f, 2, [d](documento::PareteSEA& v) { v.smorzanti.at(d).presente = false; });
     }
 }
 
@@ -121,14 +156,16 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (const auto& fibra = c.fibra[i]) {
             StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
-            f.cavitaSEA.ComboMatFibraIntercSEA[i]->setText(fibra->r.NomeMateriale);
+            cambiaIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.fibre.at(i).materiale = fibra->r.NomeMateriale; });
             // The file has no flow resistivity and absorption: they come from the
             // material of that name, not from whatever the row held before.
             const DbRecord* rec = a2 ? a2->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            f.cavitaSEA.TextSpessoreMatFibraIntercSEA[i]->setText(fibra->spessoreLetto);
+            cambiaIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.fibre.at(i).spessore = fibra->spessoreLetto; });
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -142,14 +179,17 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
         const auto& massa = c.massa[i];
         if (!massa)
             continue;
-        applicaBloccoSEA(f.cavitaSEA.ComboMatMassaIntercSEA[i], f.cavitaSEA.TextSpessoreMatMassaIntercSEA[i],
-                         s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
-        f.cavitaSEA.ChecklMatSmorzanteIntercSEA[i]->setCheckState(massa->smorzante ? Qt::Checked
-                                                                                   : Qt::Unchecked);
+        const auto strato = [&](const auto& fn) {
+            cambiaIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) { fn(v.masse.at(i)); });
+        };
+        const auto smorzante = [&](const auto& fn) {
+            cambiaIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) { fn(v.smorzanti.at(i)); });
+        };
+        applicaBloccoSEA(strato, s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
+        smorzante([&](documento::RigaSmorzante& x) { x.presente = massa->smorzante.has_value(); });
         if (massa->smorzante)
-            applicaBloccoSEA(f.cavitaSEA.ComboMatSmorzIntercSEA[i],
-                             f.cavitaSEA.TextSpessoreMatSmorzIntercSEA[i],
-                             s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
+            applicaBloccoSEA(smorzante, s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1),
+                             *massa->smorzante);
     }
 }
 
@@ -179,12 +219,19 @@ void statoComponente(Form1& f, int k) {
     f.pannelloComponenti().statoComponente(k, piccolo);
 }
 
+// The air-tightness class of component k, as the list shows it.
+void applicaTenuta(Form1& f, int k, int classe) {
+    SceltaComposta scelta = f.documentoElemento.composta();
+    scelta.tenutaAria.at(static_cast<std::size_t>(k - 1)) = classe;
+    f.documentoElemento.impostaComposta(std::move(scelta));
+}
+
 // A component the file does not hold must not keep the previous project's values.
 void svuotaComponente(Form1& f, int k) {
     f.documentoElemento.imposta(k, ElementoScelto{});
     f.st.MassaComponenti[static_cast<std::size_t>(k)] = 0;
     statoComponente(f, k);
-    f.pannelloComponenti().impostaClasseTenutaAria(k, 0);
+    applicaTenuta(f, k, 0);
 }
 
 void applicaComposta(Form1& f, const Progetto& p) {
@@ -206,7 +253,7 @@ void applicaComposta(Form1& f, const Progetto& p) {
     for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)
         svuotaComponente(f, k);
     for (std::size_t i = 0; i < p.tenuta.size(); ++i)
-        f.pannelloComponenti().impostaClasseTenutaAria(static_cast<int>(i) + 1, p.tenuta[i]);
+        applicaTenuta(f, static_cast<int>(i) + 1, p.tenuta[i]);
 }
 
 void applicaParete(Form1& f, const Progetto& p) {
@@ -310,53 +357,50 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
 
     switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p);
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, p.parete1);
         break;
     case Famiglia::Doppia:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p);
         applicaParete(f, p);
         break;
     case Famiglia::Solaio:
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p);
         applicaSolaio(f, p);
         break;
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
-        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
+        applicaLati(f, p);
+        applicaFoglioSEA(f, 1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
-        f.Text1->setText(p.larghezza.testo());
-        f.Text2->setText(p.altezza.testo());
+        applicaLati(f, p);
         if (p.distanzaSupporti)
-            f.Text8->setText(p.distanzaSupporti->testo());
+            cambiaMisure(f, [&](MisureElemento& m) { m.distanzaSupporti = p.distanzaSupporti->testo(); });
         if (p.desolidarizza)
-            f.CheckDesolidarizza->setCheckState(*p.desolidarizza ? Qt::Checked : Qt::Unchecked);
-        applicaFoglioSEA(f, f.pareteSEA1, p.sea1, p.versione);
-        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+            cambiaMisure(f, [&](MisureElemento& m) { m.desolidarizza = *p.desolidarizza; });
+        applicaFoglioSEA(f, 1, p.sea1, p.versione);
+        cambiaIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) { v.tipo = p.tipoIntercapedine; });
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
+            cambiaIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
         if (p.distanzaSupporti)
-            f.Text8->setText(p.distanzaSupporti->testo());
+            cambiaMisure(f, [&](MisureElemento& m) { m.distanzaSupporti = p.distanzaSupporti->testo(); });
         if (p.tipoAppendino)
-            f.ComboTipoAppendino->setListIndex(*p.tipoAppendino);
+            cambiaMisure(f, [&](MisureElemento& m) { m.tipoAppendino = *p.tipoAppendino; });
         applicaBase(f, p.base, false);
-        f.cavitaSEA.ComboTipoIntercSEA->setListIndex(p.tipoIntercapedine);
+        cambiaIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) { v.tipo = p.tipoIntercapedine; });
         applicaIntercapedineSEA(f, p.intercSEA);
-        applicaFoglioSEA(f, f.pareteSEA2, p.sea2, p.versione);
+        applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            f.cavitaSEA.TextSpessoreIntercSEA->setText(p.spessoreIntercSEA->testo());
+            cambiaIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);
@@ -364,8 +408,8 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     case Famiglia::Nessuna:
         // A project saved before its element was chosen: nothing of the
         // previous element stays on the page.
-        f.Text1->clear();
-        f.Text2->clear();
+        cambiaMisure(f, [](MisureElemento& m) { m.larghezza.clear(); });
+        cambiaMisure(f, [](MisureElemento& m) { m.altezza.clear(); });
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, {});
         applicaStrutturale(f, documento::kParete2, st.sets.StratiParete2, {});
         break;
