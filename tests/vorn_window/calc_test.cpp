@@ -182,15 +182,15 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     fixture::Form1Page page(f);
     f.TIPO_PARETE_SEA_Click(0);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
-    EXPECT_EQ(f.SSTab1->currentIndex(), 6);
+        EXPECT_EQ(fixture::Form1Page(f).tabShown(i), i >= 6) << i;
+    EXPECT_EQ(fixture::Form1Page(f).currentTab(), 6);
     EXPECT_EQ(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoIntercSEA"))->count(), 7);
     f.st.ProgettoSalvato = true;
     f.Toolbar1_ButtonClick(20);
     EXPECT_EQ(f.documentoElemento.tipo().calcolo, "FACCIATA");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
+        EXPECT_EQ(fixture::Form1Page(f).tabShown(i), i == 4 || i == 5) << i;
 
     services->onModal = [this](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
