@@ -48,6 +48,13 @@ namespace {
 
 using rules::bandField;
 
+// The element's kind alone, its model and structure kept.
+void impostaCalcolo(Form1& f, const QString& calcolo) {
+    TipoElemento t = f.documentoElemento.tipo();
+    t.calcolo = calcolo;
+    f.documentoElemento.impostaTipo(std::move(t));
+}
+
 QString databases() {
     return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/Database");
 }
@@ -614,7 +621,7 @@ protected:
     void SetUp() override {
         BrowsersTest::SetUp();
         Form1& f = *form;
-        f.st.TipoCalcoloElemento = QStringLiteral("SINGOLA");
+        impostaCalcolo(f, QStringLiteral("SINGOLA"));
         for (int i = 0; i < 21; ++i)
             f.documentoElemento.risultati().SpettroRisultato[i] = 30 + i * 1.5;
         f.documentoElemento.risultati().CurvaRiferimento = {-23, -20, -17, -14, -11, -8, -5, -4,
@@ -695,7 +702,7 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
 TEST_F(ComparisonTest, LiningsCompareOverTheRatedBandsWithTheBaseElement) {
     Form1& f = *form;
     fixture::Form1Page page(f);
-    f.st.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
+    impostaCalcolo(f, QStringLiteral("CONTROPLACCAGGIO"));
     for (int i = 0; i < 21; ++i)
         page.typeBaseBand(i, QString::number(20 + i));
     page.typeBaseBand(10, QString()); // emptied after the calculation: no value
@@ -751,7 +758,7 @@ TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
 
 TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
     Form1& f = *form;
-    f.st.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
+    impostaCalcolo(f, QStringLiteral("CALPESTIO"));
     f.mostraConfronto(false);
     Form8* w = f.form8();
     EXPECT_EQ(w->sceltaLaboratorio.table, "Lnw_laboratorio");
@@ -761,7 +768,7 @@ TEST_F(ComparisonTest, FloorTypeListsFloorsAndNoOtherTypeListsNothing) {
     EXPECT_EQ(etichetta(w, "Label2")->text(), "Lnw= 58dB");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    f.st.TipoCalcoloElemento.clear();
+    impostaCalcolo(f, {});
     f.mostraConfronto(false);
     EXPECT_EQ(albero(f.form8())->topLevelItemCount(), 0);
     EXPECT_EQ(elenco(f.form8())->count(), 0);

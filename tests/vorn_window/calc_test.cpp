@@ -48,8 +48,8 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "SINGOLA");
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete singola Generica");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "SINGOLA");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete singola Generica");
     EXPECT_TRUE(f.Toolbar1[11]->isEnabled());
     EXPECT_TRUE(f.Toolbar1[2]->isEnabled());
     EXPECT_TRUE(f.Toolbar1[17]->isChecked());
@@ -156,7 +156,7 @@ TEST_F(CalcTest, InsulatingGlassOnRelationEighteen) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.VETRATURE_Click(5);
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "DOPPIA");
     EXPECT_TRUE(page.cavityKindChosen(0));
     layer(1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
     layer(2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
@@ -186,15 +186,15 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     fixture::Form1Page page(f);
     f.TIPO_PARETE_SEA_Click(0);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(f.SSTab1->isTabVisible(i), i >= 6) << i;
-    EXPECT_EQ(f.SSTab1->currentIndex(), 6);
+        EXPECT_EQ(fixture::Form1Page(f).tabShown(i), i >= 6) << i;
+    EXPECT_EQ(fixture::Form1Page(f).currentTab(), 6);
     EXPECT_EQ(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoIntercSEA"))->count(), 7);
     f.st.ProgettoSalvato = true;
     f.Toolbar1_ButtonClick(20);
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "FACCIATA");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(f.SSTab1->isTabVisible(i), i == 4 || i == 5) << i;
+        EXPECT_EQ(fixture::Form1Page(f).tabShown(i), i == 4 || i == 5) << i;
 
     services->onModal = [this](QDialog& d) {
         auto& dlg = static_cast<FormDimensioniElemento&>(d);
@@ -249,7 +249,7 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.cal_facciata_Click();
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "FACCIATA");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "FACCIATA");
     page.useSingleNumbers(true);
     page.useSingleNumbersForComponents(true); // kept equal by their click handlers
     page.typeBaseArea(QStringLiteral("10"));
@@ -310,24 +310,24 @@ TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(2);
     f.Toolbar1[18]->trigger(); // the user presses "Parete doppia"
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
-    EXPECT_EQ(f.st.TipoStruttura, "verticale doppia");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "DOPPIA");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
+    EXPECT_EQ(f.documentoElemento.tipo().struttura, "verticale doppia");
     f.Toolbar1[18]->trigger(); // already consistent: the view only
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
     f.Toolbar1[22]->trigger();
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "CONTROSOFFITTO");
-    EXPECT_EQ(f.st.TipoStruttura, "CONTROSOFFITTO");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "CONTROSOFFITTO");
+    EXPECT_EQ(f.documentoElemento.tipo().struttura, "CONTROSOFFITTO");
     f.Toolbar1[20]->trigger();
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete composta");
-    EXPECT_EQ(f.st.TipoStruttura, "Parete composta");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete composta");
+    EXPECT_EQ(f.documentoElemento.tipo().struttura, "Parete composta");
 }
 
 TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.mnuCalcoloControplaccaggiScelta_Click(0);
-    EXPECT_EQ(f.st.TipoStruttura, "CONTROPLACCAGGIO");
+    EXPECT_EQ(f.documentoElemento.tipo().struttura, "CONTROPLACCAGGIO");
     EXPECT_TRUE(page.singleNumbersChosen());
     // A base element of 300 kg/m2 and Rw 50 dB, as a stored element would give it;
     // one 12.5 mm plasterboard on an empty 50 mm cavity.

@@ -97,9 +97,12 @@ TEST_F(CalculationMenu, EveryItemRunsItsRow) {
         a->setEnabled(true);
         a->trigger();
         a->setEnabled(enabled);
-        EXPECT_EQ(f.st.SottotipoCalcolo, kinds::chiave(r.SottotipoCalcolo)) << name.toStdString();
-        EXPECT_EQ(f.st.TipoCalcoloElemento, kinds::chiave(r.TipoCalcoloElemento)) << name.toStdString();
-        EXPECT_EQ(f.st.TipoStruttura, kinds::chiave(r.TipoStruttura)) << name.toStdString();
+        EXPECT_EQ(f.documentoElemento.tipo().sottotipo, kinds::chiave(r.SottotipoCalcolo))
+            << name.toStdString();
+        EXPECT_EQ(f.documentoElemento.tipo().calcolo, kinds::chiave(r.TipoCalcoloElemento))
+            << name.toStdString();
+        EXPECT_EQ(f.documentoElemento.tipo().struttura, kinds::chiave(r.TipoStruttura)) << name.toStdString();
+        EXPECT_EQ(f.LabelTeoriaApplicata[1]->text(), r.etichettaTeoria(f.st.Messaggi)) << name.toStdString();
         EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTeoriaApplicata(1)"))->text(),
                   r.etichettaTeoria(f.st.Messaggi))
             << name.toStdString();
@@ -114,6 +117,6 @@ TEST_F(CalculationMenu, EveryItemRunsItsRow) {
         f.Toolbar1[button]->trigger();
         const auto* r = catalogo::rigaDelPulsante(button);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(f.st.SottotipoCalcolo, kinds::chiave(r->SottotipoCalcolo)) << button;
+        EXPECT_EQ(f.documentoElemento.tipo().sottotipo, kinds::chiave(r->SottotipoCalcolo)) << button;
     }
 }

@@ -61,9 +61,9 @@ protected:
 
 // The "Componenti" page in front, as a user opens it, and its picture.
 QImage paginaComponenti(Form1& f) {
-    f.SSTab1->setCurrentIndex(5);
+    fixture::Form1Page(f).showTab(5);
     QApplication::processEvents();
-    return f.SSTab1->currentWidget()->grab().toImage();
+    return fixture::Form1Page(f).currentTabPage()->grab().toImage();
 }
 
 } // namespace
@@ -110,7 +110,7 @@ TEST_F(ComponentiDifferiti, TabsBuiltLateLookAsTabsBuiltAtTheStart) {
             const QImage visto = paginaComponenti(*tardi);
             EXPECT_FALSE(visto.isNull());
             EXPECT_EQ(visto, atteso);
-            fixture::screenshot(tardi->SSTab1->currentWidget(),
+            fixture::screenshot(fixture::Form1Page(*tardi).currentTabPage(),
                                 QStringLiteral("componenti_%1_%2.png")
                                     .arg(QString::fromLatin1(lingua), QString::fromLatin1(v.nome)));
             fixture::Form1Page page(*tardi);

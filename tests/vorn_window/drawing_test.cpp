@@ -327,7 +327,7 @@ TEST_F(DrawingForm, SeaSingleWallWithDampingOnBothSides) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(4);
-    ASSERT_EQ(f.st.TipoCalcoloElemento, "SEA SINGOLO");
+    ASSERT_EQ(f.documentoElemento.tipo().calcolo, "SEA SINGOLO");
     seaLeaf(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1")), f.st.sets.StratiSEA1, {100});
     f.st.sets.StratiSmorzantiSEA1.row(1).Spessore = 5;
     f.st.sets.StratiSmorzantiSEA1.row(2).Spessore = 5;
@@ -527,7 +527,8 @@ TEST_F(DrawingForm, CompositeWallAndNoTypeLeaveTheDrawing) {
 
     // No type yet: both totals read 0, the caption and the drawing stay; the
     // layers typed are unsaved input all the same.
-    f.st.TipoStruttura.clear();
+    f.documentoElemento.impostaTipo(
+        {f.documentoElemento.tipo().calcolo, f.documentoElemento.tipo().sottotipo, {}});
     f.st.ProgettoSalvato = true;
     const QString caption = page.drawingCaption();
     page.markTotalThickness(QStringLiteral("12"));

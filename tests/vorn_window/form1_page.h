@@ -429,6 +429,16 @@ public:
     // The thickness written beside the cross-section.
     [[nodiscard]] QString drawingCaption() const { return w<QLabel>("Label10", 0)->text(); }
 
+    // ---- the tab control ----
+    void showTab(int i) { f_.mostraScheda(i); }
+    [[nodiscard]] int currentTab() const { return f_.schedaCorrente(); }
+    [[nodiscard]] bool tabShown(int i) const { return tabs()->isTabVisible(i); }
+    // No element chosen yet: the tab control is hidden whole.
+    [[nodiscard]] bool tabsHidden() const { return tabs()->isHidden(); }
+    [[nodiscard]] QWidget* tabPage(int i) const { return tabs()->widget(i); }
+    [[nodiscard]] QWidget* currentTabPage() const { return tabs()->currentWidget(); }
+    [[nodiscard]] QTabWidget* tabs() const { return w<QTabWidget>("SSTab1"); }
+
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
     // A layer page's control by its design name: the name of leaf 1, 2 or 3 of `names`, row `row`.

@@ -486,11 +486,11 @@ TEST_F(PanelsTest, MenusReportWhatIsMissingWithoutEnding) {
 
 TEST_F(PanelsTest, TabChangeShowsRowsFromTheirFirstCharacter) {
     Form1& f = *form;
-    f.SSTab1->setCurrentIndex(6);
+    fixture::Form1Page(f).showTab(6);
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA1(0)"))->lineEdit()->setCursorPosition(5);
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA1(0)"))->lineEdit()->selectAll();
-    f.SSTab1->setCurrentIndex(0);
-    f.SSTab1->setCurrentIndex(6);
+    fixture::Form1Page(f).showTab(0);
+    fixture::Form1Page(f).showTab(6);
     EXPECT_EQ(
         f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA1(0)"))->lineEdit()->cursorPosition(),
         0);
@@ -515,10 +515,10 @@ TEST_F(PanelsTest, EveryPanelShowsItsPageWithNoTextCut) {
     f.resize(f.sizeHint());
     // The page asked for is the one on show, and every text on it fits its box.
     auto shows = [&f](int page, const QString& picture) {
-        f.SSTab1->setCurrentIndex(page);
-        const QWidget* p = f.SSTab1->widget(page);
-        EXPECT_EQ(f.SSTab1->currentWidget(), p) << picture.toStdString();
-        EXPECT_TRUE(p->isVisibleTo(f.SSTab1)) << picture.toStdString();
+        fixture::Form1Page(f).showTab(page);
+        const QWidget* p = fixture::Form1Page(f).tabPage(page);
+        EXPECT_EQ(fixture::Form1Page(f).currentTabPage(), p) << picture.toStdString();
+        EXPECT_TRUE(p->isVisibleTo(fixture::Form1Page(f).tabs())) << picture.toStdString();
         const QStringList cut = cutTexts(p);
         EXPECT_TRUE(cut.isEmpty()) << picture.toStdString() << ": "
                                    << cut.join(QStringLiteral(" | ")).toStdString();
@@ -678,7 +678,7 @@ TEST_F(PanelsTest, VKeyReleasedInTheFocusedRowRunsTheLookupOnce) {
     Form1& f = *form;
     f.show();
     f.TIPO_PARETE_SINGOLA_Click(0); // the input tabs show once a type is chosen
-    f.SSTab1->setCurrentIndex(0);
+    fixture::Form1Page(f).showTab(0);
     ui::LegacyCombo* row = fixture::Form1Page(f).layerMaterialBox(1, 0);
     row->setFocus();
     QApplication::processEvents();

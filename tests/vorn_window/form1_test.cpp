@@ -162,7 +162,7 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
 
     f.resize(f.sizeHint());
     screenshot(&f, QStringLiteral("form1.png"));
-    f.SSTab1->setCurrentIndex(2);
+    fixture::Form1Page(f).showTab(2);
     f.controllo<QRadioButton>(QStringLiteral("Option2(2)"))->setChecked(true);
     screenshot(&f, QStringLiteral("form1_intercapedine.png"));
 }
@@ -329,11 +329,11 @@ TEST_F(Form1Test, StartsOnTheShippedDataFolder) {
     EXPECT_EQ(progress, progressMax);
     f.resize(f.sizeHint());
     screenshot(&f, QStringLiteral("form1_shipped.png"));
-    f.SSTab1->setCurrentIndex(5);
+    fixture::Form1Page(f).showTab(5);
     screenshot(&f, QStringLiteral("form1_componenti.png"));
-    f.SSTab1->setCurrentIndex(6);
+    fixture::Form1Page(f).showTab(6);
     screenshot(&f, QStringLiteral("form1_sea.png"));
-    f.SSTab1->setCurrentIndex(4);
+    fixture::Form1Page(f).showTab(4);
     screenshot(&f, QStringLiteral("form1_base.png"));
     fixture::controlloDi<QTreeWidget>(*f.formSceltaMateriali(), "TreeView1")->expandAll();
     screenshot(f.formSceltaMateriali(), QStringLiteral("lista_materiali.png"));

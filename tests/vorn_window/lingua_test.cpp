@@ -106,7 +106,7 @@ TEST_F(Form1English, MenusLabelsAndStartUpMessageInEnglish) {
     EXPECT_EQ(vuote, 0);
     f.resize(1280, 900);
     fixture::screenshot(&f, QStringLiteral("vorn_english.png"));
-    f.SSTab1->setCurrentIndex(5);
+    fixture::Form1Page(f).showTab(5);
     fixture::screenshot(&f, QStringLiteral("vorn_english_componenti.png"));
 }
 

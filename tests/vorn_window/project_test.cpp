@@ -97,8 +97,8 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     apri(path);
     ASSERT_EQ(boxes.size(), 1); // the unsaved changes were asked about
     EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
-    EXPECT_EQ(f.st.TipoCalcoloElemento, "DOPPIA");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
+    EXPECT_EQ(f.documentoElemento.tipo().calcolo, "DOPPIA");
     EXPECT_EQ(page.widthShown(), "5");
     EXPECT_EQ(fixture::Form1Page(f).layerThicknessBox(1, 0)->text(), "100");
     EXPECT_DOUBLE_EQ(f.st.sets.StratiParete1.row(1).Spessore, 100);
@@ -165,7 +165,7 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         << boxes[1].toStdString();
     EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(vorn::riga::kMotivoFineFile))) << boxes[1].toStdString();
     EXPECT_EQ(page.widthShown(), "7");
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Parete doppia Generica");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
     EXPECT_EQ(f.st.InfoProgetto[1][1], "cliente");
     EXPECT_FALSE(f.st.ProgettoSalvato);
     EXPECT_EQ(f.windowTitle(), title);
@@ -410,7 +410,7 @@ TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
     EXPECT_EQ(f.st.InfoProgetto[0][6], f.st.Messaggi(130));
     EXPECT_TRUE(f.st.InfoProgetto[1][6].isEmpty());
     EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\ndue righe");
-    EXPECT_EQ(f.st.SottotipoCalcolo, "Laterizio SEA");
+    EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Laterizio SEA");
     EXPECT_EQ(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->text(), "2");
     // The one damping layer per row of the older file lands on check box k.
     EXPECT_EQ(f.controllo<QCheckBox>(QStringLiteral("ChecklMatSmorzanteSEA1(1)"))->checkState(), Qt::Checked);

@@ -57,17 +57,17 @@ protected:
     QStringList lookAtEveryTab(const QString& view) {
         Form1& f = *form;
         QStringList problems;
-        const int current = f.SSTab1->currentIndex();
+        const int current = fixture::Form1Page(f).currentTab();
         for (int t = 0; t < 9; ++t) {
-            if (f.SSTab1->isHidden() || !f.SSTab1->isTabVisible(t))
+            if (fixture::Form1Page(f).tabsHidden() || !fixture::Form1Page(f).tabShown(t))
                 continue;
-            f.SSTab1->setCurrentIndex(t);
+            fixture::Form1Page(f).showTab(t);
             for (const QString& c : cutTexts(&f))
                 problems << view + QStringLiteral(", tab %1: cut ").arg(t) + c;
             problems << orphans(view + QStringLiteral(", tab %1").arg(t));
         }
-        f.SSTab1->setCurrentIndex(current);
-        if (f.SSTab1->isHidden()) {
+        fixture::Form1Page(f).showTab(current);
+        if (fixture::Form1Page(f).tabsHidden()) {
             for (const QString& c : cutTexts(&f))
                 problems << view + QStringLiteral(": cut ") + c;
             problems << orphans(view);
@@ -127,7 +127,7 @@ QString fileName(const QString& menu) {
 
 TEST_F(TextsTest, StartUpShowsNoInputUntilATypeIsChosen) {
     Form1& f = *form;
-    EXPECT_TRUE(f.SSTab1->isHidden());
+    EXPECT_TRUE(fixture::Form1Page(f).tabsHidden());
     EXPECT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isHidden());
     EXPECT_TRUE(f.controllo<QRadioButton>(QStringLiteral("Option2(0)"))->isChecked());
     const QStringList problems = lookAtEveryTab(QStringLiteral("start-up"));
@@ -148,14 +148,14 @@ TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
             continue;
         a->trigger();
         boxes.clear();
-        EXPECT_FALSE(f.SSTab1->isHidden()) << name.toStdString();
+        EXPECT_FALSE(fixture::Form1Page(f).tabsHidden()) << name.toStdString();
         problems << lookAtEveryTab(name);
         QApplication::processEvents();
         fixture::screenshot(&f, fileName(name));
     }
     // The cavity with each fill of the generic double wall.
     f.TIPO_PARETE_DOPPIA_Click(0);
-    f.SSTab1->setCurrentIndex(2);
+    fixture::Form1Page(f).showTab(2);
     for (int k : {0, 1, 2}) {
         f.controllo<QRadioButton>(nomeControllo("Option2", static_cast<int>(static_cast<std::size_t>(k))))
             ->click();

@@ -141,8 +141,10 @@ public:
     [[nodiscard]] PannelloRisultati& pannelloRisultati() { return *risultati_; }
     [[nodiscard]] const PannelloRisultati& pannelloRisultati() const { return *risultati_; }
 
-    // ---- SSTab1 ----
-    QTabWidget* SSTab1 = nullptr;
+    // ---- the tab control (SSTab1) ----
+    // Brings tab `indice` to the front, as a click on it does.
+    void mostraScheda(int indice) { SSTab1->setCurrentIndex(indice); }
+    [[nodiscard]] int schedaCorrente() const { return SSTab1->currentIndex(); }
     // "Parete 1", "Parete 2", "Tab 3": the layer rows of documento::kParete1, kParete2, kResilienti.
     [[nodiscard]] PannelloStrati& pannelloStrati(int gruppo) const;
     // "Intercapedine": the cavity's depth and fill, shown from the document.
@@ -424,6 +426,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QTabWidget* SSTab1 = nullptr;
     void buildMenus();
     void buildToolbar();
     void buildOutside(QWidget* frame);

@@ -30,12 +30,25 @@ void distanzaSupporti(documento::DocumentoElemento& d, const QString& testo) {
     m.distanzaSupporti = testo;
     d.impostaMisure(m);
 }
+
+// The model of the row, the kind and the structure kept.
+void sottotipoDi(DocumentoElemento& d, const catalogo::RigaCatalogo& r) {
+    TipoElemento t = d.tipo();
+    t.sottotipo = kinds::chiave(r.SottotipoCalcolo);
+    d.impostaTipo(std::move(t));
+}
+
+// The kind of the row, the model and the structure kept.
+void calcoloDi(DocumentoElemento& d, const catalogo::RigaCatalogo& r) {
+    TipoElemento t = d.tipo();
+    t.calcolo = kinds::chiave(r.TipoCalcoloElemento);
+    d.impostaTipo(std::move(t));
+}
 } // namespace
 
 void Form1::impostaTipo(const catalogo::RigaCatalogo& r) {
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
-    st.TipoStruttura = kinds::chiave(r.TipoStruttura);
-    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
+    documentoElemento.impostaTipo({kinds::chiave(r.TipoCalcoloElemento), kinds::chiave(r.SottotipoCalcolo),
+                                   kinds::chiave(r.TipoStruttura)});
 }
 
 void Form1::etichetteTeoria(const catalogo::RigaCatalogo& r) {
@@ -80,7 +93,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     if (index == 4) {
         etichetteTeoria(r);
         pannelloGeometria_->mostraCollegamento(false);
@@ -123,7 +136,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA2_Click() {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA2, -1);
-    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
+    calcoloDi(documentoElemento, r);
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
@@ -140,7 +153,7 @@ void Form1::TIPO_PARETE_DOPPIA2_Click() {
 
 void Form1::TIPO_PARETE_SEA_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_SEA, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     etichetteTeoria(r);
     pannelloGeometria_->titoloCollegamento(
         st.Messaggi(index == 0 ? riga::kCollegamentoPuntuale2 : riga::kCollegamentoLineare2));
@@ -189,7 +202,7 @@ void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
 
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA_LEGGERA_LLPI, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     pannelloGeometria_->titoloCollegamento(st.Messaggi(43 + index));
     if (index <= 2) {
         pannelloGeometria_->mostraDistanza(true);
@@ -220,7 +233,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
 
 void Form1::TIPO_SOLAIO_DOPPIO_Click() {
     const auto& r = riga(catalogo::MenuControl::TIPO_SOLAIO_DOPPIO, -1);
-    st.TipoCalcoloElemento = kinds::chiave(r.TipoCalcoloElemento);
+    calcoloDi(documentoElemento, r);
     prnFrame1->show();
     SSTab1->show();
     abilitaCalcolo();
@@ -258,7 +271,7 @@ void Form1::mostraRivestimento(int pulsanteStruttura) {
 
 void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::mnuCalcoloControplaccaggiScelta, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     etichetteTeoria(r);
     if (index == 2) {
         pannelloGeometria_->mostraDistanza(true);
@@ -266,7 +279,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         pannelloGeometria_->mostraAppendino(false);
     }
     vistaRivestimento(r, index, 117);
-    if (st.sottotipo() == kinds::Sottotipo::ControplaccaggioOssatura) {
+    if (sottotipo(documentoElemento.tipo()) == kinds::Sottotipo::ControplaccaggioOssatura) {
         pannelloGeometria_->mostraDistanza(true);
         pannelloGeometria_->mostraCollegamento(true);
         pannelloGeometria_->mostraAppendino(false);
@@ -282,10 +295,10 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
 
 void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::mnuCalcoloControsoffittiScelta, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     etichetteTeoria(r);
     vistaRivestimento(r, index, 118);
-    if (st.sottotipo() == kinds::Sottotipo::ControsoffittoSEA) {
+    if (sottotipo(documentoElemento.tipo()) == kinds::Sottotipo::ControsoffittoSEA) {
         pannelloGeometria_->mostraDistanza(false);
         // The frame's heading may still name a wall's connection from an earlier type.
         pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kTipoCollegamento));
@@ -300,7 +313,7 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
 
 void Form1::VETRATURE_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::VETRATURE, index);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
+    sottotipoDi(documentoElemento, r);
     etichetteTeoria(r);
     prnFrame1->show();
     SSTab1->show();
@@ -325,8 +338,8 @@ void Form1::VETRATURE_Click(int index) {
 
 void Form1::cal_facciata_Click() {
     const auto& r = riga(catalogo::MenuControl::cal_facciata, -1);
-    st.SottotipoCalcolo = kinds::chiave(r.SottotipoCalcolo);
-    st.TipoStruttura = kinds::chiave(r.TipoStruttura);
+    documentoElemento.impostaTipo({documentoElemento.tipo().calcolo, kinds::chiave(r.SottotipoCalcolo),
+                                   kinds::chiave(r.TipoStruttura)});
     abilitaCalcolo();
     etichetteTeoria(r);
     pannelloComponenti_->mostraSceltaFacciata(true);

@@ -111,9 +111,9 @@ void Form1::connectDispatch() {
 // catalogue row of the pressed button is chosen instead, unless the current
 // row already belongs to it.
 void Form1::pulsanteStruttura(int button) {
-    const auto* r = catalogo::rigaDelSottotipo(st.SottotipoCalcolo);
-    if (r && r->bottone == button && kinds::tipoCalcolo(st.TipoCalcoloElemento) == r->TipoCalcoloElemento &&
-        kinds::struttura(st.TipoStruttura) == r->TipoStruttura) {
+    const auto* r = catalogo::rigaDelSottotipo(documentoElemento.tipo().sottotipo);
+    if (r && r->bottone == button && tipoCalcolo(documentoElemento.tipo()) == r->TipoCalcoloElemento &&
+        struttura(documentoElemento.tipo()) == r->TipoStruttura) {
         Toolbar1_ButtonClick(button);
         return;
     }
@@ -169,8 +169,8 @@ void Form1::Toolbar1_ButtonClick(int index) {
             break;
         }
         ui::HourglassGuard hourglass;
-        const T tipo = kinds::tipoCalcolo(st.TipoCalcoloElemento);
-        const S sottotipo = kinds::sottotipo(st.SottotipoCalcolo);
+        const T tipo = tipoCalcolo(documentoElemento.tipo());
+        const S sottotipo = window::sottotipo(documentoElemento.tipo());
         // Every comparison is made; no model changes the key, so at most one runs.
         if (tipo == T::Singola)
             CalcolaPareteSingola();
@@ -202,11 +202,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
         form4_->raise();
         break;
     case 15: {
-        FormDimensioniElemento dlg(st.Messaggi, st.TipoCalcoloElemento, this);
+        FormDimensioniElemento dlg(st.Messaggi, documentoElemento.tipo().calcolo, this);
         dlg.impostaDimensioni(documentoElemento.misure().larghezza, documentoElemento.misure().altezza);
         dlg.onKeyPress = [this] { st.ProgettoSalvato = false; };
         dlg.onAccept = [this](const QString& l, const QString& a) {
-            const T t = kinds::tipoCalcolo(st.TipoCalcoloElemento);
+            const T t = tipoCalcolo(documentoElemento.tipo());
             if (kinds::pareteAerea(t) || t == T::Calpestio) {
                 documento::MisureElemento m = documentoElemento.misure();
                 m.larghezza = l;

@@ -45,7 +45,7 @@ double millimetri(const QString& text) {
 } // namespace
 
 disegno::Forma Form1::formaElemento() const {
-    return disegno::formaDa(st.TipoStruttura, st.TipoCalcoloElemento);
+    return disegno::formaDa(documentoElemento.tipo().struttura, documentoElemento.tipo().calcolo);
 }
 
 std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {

@@ -65,8 +65,8 @@ void Form1::regoleCaselle() {
     // plasterboard walls, studs per metre for line fixings, spacing otherwise.
     using T = kinds::TipoCalcolo;
     using S = kinds::Sottotipo;
-    const T tipo = st.tipo();
-    const S sottotipo = st.sottotipo();
+    const T tipo = tipoCalcolo(documentoElemento.tipo());
+    const S sottotipo = window::sottotipo(documentoElemento.tipo());
     ui::NumberRange connessione{0, 1000, false, false, false};
     if (tipo == T::Sea && sottotipo == S::CartongessoSEAPuntuale)
         connessione = {1, 1000, true, true, true};
@@ -108,7 +108,7 @@ bool Form1::caselleValide() {
     regoleCaselle();
     if (!ui::checkBoxes(this))
         return false;
-    const auto tipo = st.tipo();
+    const auto tipo = tipoCalcolo(documentoElemento.tipo());
     if (kinds::pareteAerea(tipo) || tipo == kinds::TipoCalcolo::Calpestio)
         for (QLineEdit* lato : pannelloGeometria_->caselleLati())
             if (!ui::readBox(lato, lato->accessibleName(), kLatoElemento, this))

@@ -35,7 +35,7 @@ void Form1::Nuovo_modifica(int index) {
     }
     auto& r = documentoElemento.risultati();
     r.IndiceRw = r.IndiceLnw = r.IndiceDeltaLw = r.IndiceDeltaRw = r.TraslazioneRiferimento = 0;
-    risultati_->svuotaValori(st.tipo() == kinds::TipoCalcolo::Calpestio);
+    risultati_->svuotaValori(tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Calpestio);
     r.SpettroRisultato = {};
     r.SpettroDeltaR = {};
     if (index == 0) {

@@ -200,7 +200,7 @@ struct VerificaFinestra {
     models::VerificaRelazione funzione() {
         return [this](models::CalcoloInCorso& c) {
             verifiche::DatiVerificaPareti d;
-            d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+            d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
             d.Text3 = singola(f.documentoElemento.totali().spessore);
             const documento::Intercapedine& cavita = f.intercapedini().intercapedine();
             d.Text9 = singola(cavita.profondita);
@@ -347,7 +347,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.Parete1 = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Parete2 = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.IntercapedineVuota = cavita.riempimento == documento::Intercapedine::Vuota;
-    const auto c = models::CollegamentoDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const auto c = models::CollegamentoDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
@@ -404,7 +404,7 @@ void Form1::CalcolaPareteSEA() {
     if (cavitaSEACorta(*this))
         return;
     models::IngressoPareteDoppiaSEA in;
-    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    in.SottotipoCalcolo = documentoElemento.tipo().sottotipo.toStdString();
     in.Lx = numero(documentoElemento.misure().larghezza).value_or(0);
     in.Ly = numero(documentoElemento.misure().altezza).value_or(0);
     in.foglia1 = fogliaSEA(*this, 1);
@@ -438,7 +438,7 @@ void Form1::CalcolaCalpestio() {
     in.SolaioBase = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Massetto = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.StratiResilienti = resilientiInUso(*this);
-    in.SottotipoCalcolo = st.SottotipoCalcolo.toStdString();
+    in.SottotipoCalcolo = documentoElemento.tipo().sottotipo.toStdString();
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.SolaioBase)) {
         erroreCalcolo();
         return;
@@ -582,7 +582,7 @@ void Form1::CalcolaPareteComposta() {
 }
 
 void Form1::CalcolaControparete() {
-    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
+    const auto modello = models::ModelloDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     if (!modello) {
         erroreCalcolo();
         return;

@@ -7,8 +7,7 @@
 #include "vorn/window/form11.h"
 #include "vorn/window/righe_finestre.h"
 
-#include "vorn/project/project_file.h"
-#include "vorn/rules/layer_rules.h"
+#include "vorn/project/progetto_documento.h"
 #include "vorn/rules/program_version.h"
 #include "vorn/rules/window_texts.h"
 
@@ -22,188 +21,13 @@
 
 namespace vorn::window {
 
-using progetto::Famiglia;
-using progetto::NumeroCasella;
 using progetto::Progetto;
 
-namespace {
-
-int righeMostrate(const QString& righe, int lo, int hi) {
-    return std::clamp(rules::wholeNumber(righe).value_or(lo), lo, hi);
-}
-
-// The name and description the file keeps are first lines only; the records are cut too.
-template <typename R> R tagliato(R& r) {
-    progetto::PrimaRiga(r.NomeMateriale);
-    progetto::PrimaRiga(r.Descrizione);
-    return r;
-}
-
-template <typename Set>
-std::vector<progetto::RigaStrutturale> righeStrutturali(Set& set, const documento::GruppoStrati& g) {
-    std::vector<progetto::RigaStrutturale> out;
-    const int n = righeMostrate(g.righe, 1, 10);
-    out.reserve(static_cast<std::size_t>(std::max(0, n)));
-    for (int i = 0; i < n; ++i)
-        out.push_back({tagliato(set.row(i + 1)), {}, progetto::lastreDaTesto(g[i].numero)});
-    return out;
-}
-
-std::vector<progetto::RigaSEA> righeSEA(Form1& f, int foglia) {
-    auto& strati = foglia == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
-    auto& smorz = foglia == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
-    const documento::PareteSEA& parete = f.intercapedini().pareteSEA(foglia);
-    std::vector<progetto::RigaSEA> out;
-    const int n = righeMostrate(parete.righe, 1, 3);
-    for (int k = 0; k < n; ++k) {
-        progetto::RigaSEA riga;
-        riga.strato.r = tagliato(strati.row(k + 1));
-        for (int side = 0; side < 2; ++side)
-            if (parete.smorzanti[2 * static_cast<std::size_t>(k) + static_cast<std::size_t>(side)].presente)
-                riga.lati[static_cast<std::size_t>(side)] =
-                    progetto::BloccoSEA{tagliato(smorz.row(2 * k + side + 1)), {}};
-        out.push_back(riga);
-    }
-    return out;
-}
-
-progetto::IntercapedineSEA intercapedineSEA(Form1& f) {
-    auto& s = f.st.sets;
-    const documento::IntercapedineSEA& doc = f.intercapedini().intercapedineSEA();
-    progetto::IntercapedineSEA c;
-    for (int i = 0; i < 3; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        if (doc.fibre[u].inUso)
-            c.fibra[u] = progetto::FibraSEA{tagliato(s.StratiFibraIntercSEA.row(i + 1)), {}};
-        if (i < 2 && doc.masse[u].inUso) {
-            progetto::MassaSEA m;
-            m.massa.r = tagliato(s.StratiMassaIntercSEA.row(i + 1));
-            if (doc.smorzanti[u].presente)
-                m.smorzante = progetto::BloccoSEA{tagliato(s.StratiSmorzantiIntercSEA.row(i + 1)), {}};
-            c.massa[u] = m;
-        }
-    }
-    return c;
-}
-
-std::array<NumeroCasella, 21> bande(const ElementoScelto& e) {
-    std::array<NumeroCasella, 21> out;
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = NumeroCasella(e.bande[i]);
-    return out;
-}
-
-progetto::ParteBase parteBase(const Form1& f) {
-    const ElementoScelto& e = f.documentoElemento.parteOpaca();
-    progetto::ParteBase b;
-    b.nome = e.nome;
-    b.descrizione = e.descrizione;
-    b.indice = NumeroCasella(e.indice);
-    b.area = NumeroCasella(e.area);
-    b.spessoreTotale = NumeroCasella(f.documentoElemento.totali().spessore);
-    b.spessore = f.st.SpessoreParteBase;
-    b.massa = f.st.MassaComponenti[0];
-    b.bande = bande(e);
-    b.c = NumeroCasella(e.c);
-    b.ctr = NumeroCasella(e.ctr);
-    return b;
-}
-
-} // namespace
-
 Progetto istantaneaProgetto(Form1& f) {
-    auto& st = f.st;
-    // The layer rows as the document holds them.
-    const documento::GruppoStrati& parete1 = f.documentoElemento.strati(documento::kParete1);
-    const documento::GruppoStrati& parete2 = f.documentoElemento.strati(documento::kParete2);
-    const documento::GruppoStrati& resilienti = f.documentoElemento.strati(documento::kResilienti);
-    Progetto p;
-    p.InfoProgetto = st.InfoProgetto;
-    p.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    p.SottotipoCalcolo = st.SottotipoCalcolo;
-    p.TipoStruttura = st.TipoStruttura;
-    const MisureElemento& misure = f.documentoElemento.misure();
-    p.larghezza = NumeroCasella(misure.larghezza);
-    p.altezza = NumeroCasella(misure.altezza);
-    switch (progetto::famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo)) {
-    case Famiglia::Singola:
-        p.parete1 = righeStrutturali(st.sets.StratiParete1, parete1);
-        break;
-    case Famiglia::Doppia: {
-        p.parete1 = righeStrutturali(st.sets.StratiParete1, parete1);
-        p.parete2 = righeStrutturali(st.sets.StratiParete2, parete2);
-        const documento::Intercapedine& cavita = f.intercapedini().intercapedine();
-        p.cavita = cavita.riempimento == documento::Intercapedine::Fibroso ? progetto::Cavita::Fonoassorbente
-                   : cavita.riempimento == documento::Intercapedine::Generico ? progetto::Cavita::Generico
-                                                                              : progetto::Cavita::Vuoto;
-        p.profonditaIntercapedine = NumeroCasella(cavita.profondita);
-        p.secondaDimensione = NumeroCasella(cavita.spessoreRiempimento);
-        if (p.cavita == progetto::Cavita::Generico)
-            for (int i = 0; i < righeMostrate(cavita.righe, 1, 7); ++i)
-                p.intercapedine.push_back(
-                    {tagliato(st.sets.StratiIntercapedine.row(i + 1)),
-                     {},
-                     progetto::lastreDaTesto(cavita.lastre[static_cast<std::size_t>(i)])});
-        break;
-    }
-    case Famiglia::Solaio:
-        p.parete1 = righeStrutturali(st.sets.StratiParete1, parete1);
-        p.parete2 = righeStrutturali(st.sets.StratiParete2, parete2);
-        for (int i = 0; i < righeMostrate(resilienti.righe, 0, 10); ++i)
-            p.resilienti.push_back(
-                {tagliato(st.sets.StratiResilienti.row(i + 1)), {}, NumeroCasella(resilienti[i].numero)});
-        break;
-    case Famiglia::SeaSingolo:
-        p.sea1 = righeSEA(f, 1);
-        break;
-    case Famiglia::Sea:
-        p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
-        p.desolidarizza = misure.desolidarizza;
-        p.sea1 = righeSEA(f, 1);
-        p.tipoIntercapedine = std::max(f.intercapedini().intercapedineSEA().tipo, 0);
-        p.intercSEA = intercapedineSEA(f);
-        p.sea2 = righeSEA(f, 2);
-        p.spessoreIntercSEA = NumeroCasella(f.intercapedini().intercapedineSEA().profondita);
-        break;
-    case Famiglia::Rivestimento:
-        p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
-        p.tipoAppendino = std::max(misure.tipoAppendino, 0);
-        p.base = parteBase(f);
-        p.tipoIntercapedine = std::max(f.intercapedini().intercapedineSEA().tipo, 0);
-        p.intercSEA = intercapedineSEA(f);
-        p.sea2 = righeSEA(f, 2);
-        p.spessoreIntercSEA = NumeroCasella(f.intercapedini().intercapedineSEA().profondita);
-        break;
-    case Famiglia::Composta: {
-        p.numeriUnici =
-            f.documentoElemento.composta().numeriUnici ? progetto::Spunta::Si : progetto::Spunta::No;
-        p.base = parteBase(f);
-        // A count that is no whole number is stored as the one component shown.
-        const auto n = f.numeroComponenti();
-        p.numeroComponenti =
-            NumeroCasella(n ? f.documentoElemento.composta().numeroComponenti : QStringLiteral("1"));
-        const int count = n.value_or(1);
-        for (int k = 1; k <= std::max(count, 1); ++k) {
-            const ElementoScelto& e = f.documentoElemento.componente(k);
-            progetto::Componente c;
-            c.nome = e.nome;
-            c.descrizione = e.descrizione;
-            c.indice = NumeroCasella(e.indice);
-            c.area = NumeroCasella(e.area);
-            c.massa = st.MassaComponenti[static_cast<std::size_t>(k)];
-            c.bande = bande(e);
-            c.c = NumeroCasella(e.c);
-            c.ctr = NumeroCasella(e.ctr);
-            p.componenti.push_back(c);
-        }
-        for (int i = 0; i < count; ++i)
-            p.tenuta.push_back(f.classeTenutaAria(i + 1));
-        break;
-    }
-    case Famiglia::Nessuna:
-        break;
-    }
-    return p;
+    // The totals as "Caratteristiche parete" shows them.
+    f.documentoElemento.aggiornaTotaliDallaVista({f.Text3->text(), f.Text4->text()});
+    progetto::Contorno contorno{f.st.InfoProgetto, f.st.sets, f.st.SpessoreParteBase, f.st.MassaComponenti};
+    return progetto::progettoDelDocumento(f.documentoElemento, contorno);
 }
 
 // ---- commands ----

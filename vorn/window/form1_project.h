@@ -7,7 +7,8 @@ namespace vorn::window {
 
 class Form1;
 
-// What the project file stores of the window now. Names and descriptions of
+// What the project file stores of the element now: the document, with the
+// records and figures the window keeps beside it. Names and descriptions of
 // the stored layer records are cut to their first line, as the file keeps them.
 [[nodiscard]] progetto::Progetto istantaneaProgetto(Form1& f);
 // Rebuilds the window from a file read to its end, in file order, through the

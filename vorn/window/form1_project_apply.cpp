@@ -229,12 +229,19 @@ void statoComponente(Form1& f, int k) {
     f.pannelloComponenti().statoComponente(k, piccolo);
 }
 
+// The air-tightness class of component k, as the list shows it.
+void applicaTenuta(Form1& f, int k, int classe) {
+    SceltaComposta scelta = f.documentoElemento.composta();
+    scelta.tenutaAria.at(static_cast<std::size_t>(k - 1)) = classe;
+    f.documentoElemento.impostaComposta(std::move(scelta));
+}
+
 // A component the file does not hold must not keep the previous project's values.
 void svuotaComponente(Form1& f, int k) {
     f.documentoElemento.imposta(k, ElementoScelto{});
     f.st.MassaComponenti[static_cast<std::size_t>(k)] = 0;
     statoComponente(f, k);
-    f.pannelloComponenti().impostaClasseTenutaAria(k, 0);
+    applicaTenuta(f, k, 0);
 }
 
 void applicaComposta(Form1& f, const Progetto& p) {
@@ -256,7 +263,7 @@ void applicaComposta(Form1& f, const Progetto& p) {
     for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)
         svuotaComponente(f, k);
     for (std::size_t i = 0; i < p.tenuta.size(); ++i)
-        f.pannelloComponenti().impostaClasseTenutaAria(static_cast<int>(i) + 1, p.tenuta[i]);
+        applicaTenuta(f, static_cast<int>(i) + 1, p.tenuta[i]);
 }
 
 void applicaParete(Form1& f, const Progetto& p) {
@@ -351,10 +358,8 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         st.InfoProgetto[0][i] = p.InfoProgetto[0][i];
         st.InfoProgetto[1][i] = p.InfoProgetto[1][i];
     }
-    st.TipoCalcoloElemento = p.TipoCalcoloElemento;
-    st.SottotipoCalcolo = p.SottotipoCalcolo;
-    st.TipoStruttura = p.TipoStruttura;
-    const auto t = st.tipo();
+    f.documentoElemento.impostaTipo({p.TipoCalcoloElemento, p.SottotipoCalcolo, p.TipoStruttura});
+    const auto t = tipoCalcolo(f.documentoElemento.tipo());
     if (t == kinds::TipoCalcolo::Calpestio) {
         f.pannelloRisultati().mostraAdattamentoC(QStringLiteral("Ci="));
     } else if (rules::isAirborneType(t)) {

@@ -21,7 +21,8 @@ public:
     }
     // A composite wall of single numbers has no rating: no reference column.
     [[nodiscard]] bool colonnaRiferimento() const override {
-        return !(f_.st.tipo() == kinds::TipoCalcolo::Facciata && f_.documentoElemento.composta().numeriUnici);
+        return !(tipoCalcolo(f_.documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+                 f_.documentoElemento.composta().numeriUnici);
     }
 
 private:
@@ -82,11 +83,11 @@ void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
 void Form1::Check3_Click() {
     if (Toolbar1[20]->isChecked() && documentoElemento.composta().numeriUnici)
         return;
-    if (!kinds::rivestimento(st.tipo())) {
+    if (!kinds::rivestimento(tipoCalcolo(documentoElemento.tipo()))) {
         risultati_->disegnaRisultato();
         return;
     }
-    if (!kinds::unoDi(st.sottotipo(),
+    if (!kinds::unoDi(sottotipo(documentoElemento.tipo()),
                       {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
         risultati_->disegnaRisultatoConBase(3, 18);
 }
@@ -109,7 +110,7 @@ void Form1::CompilaTabellaRisultati() {
     }
     FormTabellaRisultati& f = *form4_;
     const auto& r = documentoElemento.risultati();
-    const auto tipo = st.tipo();
+    const auto tipo = tipoCalcolo(documentoElemento.tipo());
     auto valore = [](double v) { return ui::valueText(v); };
     auto frequenza = [&](int i) { return ui::numberText(st.FrequenzeBande[static_cast<std::size_t>(i)]); };
     auto bande = [&](int a, int b) {
@@ -144,7 +145,7 @@ void Form1::CompilaTabellaRisultati() {
         // as single numbers only: the other bands say "-", as the reports do.
         for (int i = 0; i < 21; ++i)
             f.impostaRiga(i, frequenza(i), QStringLiteral("-"));
-        if (!kinds::unoDi(st.sottotipo(), {kinds::Sottotipo::ControplaccaggioGenerico,
+        if (!kinds::unoDi(sottotipo(documentoElemento.tipo()), {kinds::Sottotipo::ControplaccaggioGenerico,
                                            kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);
     }

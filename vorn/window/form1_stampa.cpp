@@ -90,9 +90,9 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
     g.riferimento = ris.CurvaRiferimento;
     g.traslazione = ris.TraslazioneRiferimento;
     // A composite wall of single numbers has no bands and no rating.
-    g.conRiferimento =
-        !(st.tipo() == kinds::TipoCalcolo::Facciata && f.documentoElemento.composta().numeriUnici);
-    if (kinds::rivestimento(st.tipo())) {
+    g.conRiferimento = !(tipoCalcolo(f.documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+                         f.documentoElemento.composta().numeriUnici);
+    if (kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo()))) {
         // Linings and ceilings: 100-3150 Hz, with the base element's curve.
         g.prima = 3;
         g.ultima = 18;
@@ -160,9 +160,9 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     stampa::DatiPagina d;
     const Form1State& st = f.st;
     d.Messaggi = st.Messaggi;
-    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = st.SottotipoCalcolo;
-    d.TipoStruttura = st.TipoStruttura;
+    d.TipoCalcoloElemento = f.documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = f.documentoElemento.tipo().struttura;
     d.InfoProgetto = st.InfoProgetto;
     for (std::size_t i = 0; i < d.InfoProgetto[0].size(); ++i)
         d.InfoProgetto[0][i] = etichettaProgetto(f, i);
@@ -217,7 +217,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.pannelloDisegno().didascalia();
     d.Text4 = f.documentoElemento.totali().massa;
-    d.baseFuoriScala = kinds::rivestimento(st.tipo()) && !(st.SpessoreParteBase > 0);
+    d.baseFuoriScala = kinds::rivestimento(tipoCalcolo(documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
 
     auto& c = d.composta;
     c.numero = f.documentoElemento.composta().numeroComponenti;

@@ -8,6 +8,7 @@
 #include "vorn/rules/material_catalogue.h"
 #include "vorn/rules/message_table.h"
 #include "vorn/window/rules_names.h"
+#include "vorn/window/tipo_elemento.h"
 
 #include <QString>
 
@@ -44,13 +45,6 @@ struct Form1State {
     // The material database in memory: read at start-up, refreshed by the material editor.
     materiali::CatalogoMateriali catalogoMateriali;
 
-    // The keys as the project file stores them; decide on the kinds below.
-    QString TipoCalcoloElemento;
-    QString SottotipoCalcolo;
-    QString TipoStruttura;
-    [[nodiscard]] kinds::TipoCalcolo tipo() const { return kinds::tipoCalcolo(TipoCalcoloElemento); }
-    [[nodiscard]] kinds::Sottotipo sottotipo() const { return kinds::sottotipo(SottotipoCalcolo); }
-    [[nodiscard]] kinds::Struttura struttura() const { return kinds::struttura(TipoStruttura); }
     QString DestinazioneMateriale;
     QString STRING_NomePareteLab;
     QString STRING_NomePareteOpera;

@@ -108,7 +108,7 @@ teorico::Esito<QString> Form1::CompilaDescrizioneIntercapedineSEA(bool AriaInTes
 teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     const auto& s = st.sets;
     teorico::IngressoDescrizione in;
-    in.TipoCalcoloElemento = st.TipoCalcoloElemento;
+    in.TipoCalcoloElemento = documentoElemento.tipo().calcolo;
     in.parete1 = tabella(documentoElemento.strati(documento::kParete1), s.StratiParete1);
     in.parete2 = tabella(documentoElemento.strati(documento::kParete2), s.StratiParete2);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
@@ -147,7 +147,7 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
 // ---- saving ----
 
 void Form1::Salva_Click() {
-    const auto famiglia = teorico::famigliaDi(st.TipoCalcoloElemento);
+    const auto famiglia = teorico::famigliaDi(documentoElemento.tipo().calcolo);
     if (!famiglia)
         return;
     const auto& M = st.Messaggi;
@@ -211,17 +211,17 @@ void Form1::Salva_Click() {
     v.Text25 = documentoElemento.parteOpaca().indice;
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
-    const auto modello = models::ModelloDaSottotipo(st.SottotipoCalcolo.toStdString());
-    const bool soloIndici =
-        (st.tipo() == kinds::TipoCalcolo::Facciata && documentoElemento.composta().numeriUnici) ||
-        (famiglia->rivestimento &&
-         (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
-          *modello == models::ModelloControparete::ControsoffittoGenerico));
+    const auto modello = models::ModelloDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
+    const bool soloIndici = (tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+                             documentoElemento.composta().numeriUnici) ||
+                            (famiglia->rivestimento &&
+                             (!modello || *modello == models::ModelloControparete::ControplaccaggioGenerico ||
+                              *modello == models::ModelloControparete::ControsoffittoGenerico));
     if (soloIndici) {
         v.SpettroRisultato = {};
         v.SpettroDeltaR = {};
     }
-    const bool controsoffitto = st.tipo() == kinds::TipoCalcolo::Controsoffitto;
+    const bool controsoffitto = tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Controsoffitto;
     v.SpessoreRivestimento = controsoffitto ? st.SpessoreControsoffitto : st.SpessoreControplaccaggio;
     v.MassaRivestimento = controsoffitto ? st.MassaControsoffitto : st.MassaControplaccaggio;
     const auto campi = teorico::campiRecord(*famiglia, descrizione, nome, v);
@@ -301,7 +301,7 @@ void Form1::Combo14_Click() {
     }
     st.ProgettoSalvato = false;
     Nuovo_modifica(1);
-    if (kinds::rivestimento(st.tipo()))
+    if (kinds::rivestimento(tipoCalcolo(documentoElemento.tipo())))
         calcolo_spessore();
 }
 
@@ -343,7 +343,9 @@ void Form1::rivestimentoIniziale() {
     if (!lastraCaricata_.isEmpty() && lastra->text() == lastraCaricata_)
         if (const int i = lastra->findText(kLastraIniziale); i > 0)
             lastra->setListIndex(i);
-    const QString voluta = st.tipo() == kinds::TipoCalcolo::Controsoffitto ? kBaseSolaio : kBaseParete;
+    const QString voluta = tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Controsoffitto
+                               ? kBaseSolaio
+                               : kBaseParete;
     const QString attuale = documentoElemento.parteOpaca().nome;
     const bool iniziale = attuale.isEmpty() || attuale == kBaseParete || attuale == kBaseSolaio;
     if (!iniziale || (attuale == voluta && st.MassaComponenti[0] > 0))

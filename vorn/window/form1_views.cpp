@@ -101,7 +101,7 @@ void Form1::vistaStruttura(int button) {
         if (pannelloComponenti_->schedeVisibili())
             pannelloComponenti_->costruisciSchede();
     });
-    const auto k = st.sottotipo();
+    const auto k = sottotipo(documentoElemento.tipo());
     auto tabsOnly = [this](std::initializer_list<int> shown) {
         for (int i = 0; i < 9; ++i)
             SSTab1->setTabVisible(i, false);
@@ -182,11 +182,11 @@ void Form1::vistaStruttura(int button) {
         SSTab1->setCurrentIndex(0);
         picture(0, 4), picture(1, 7), picture(3, 8);
         mostraFrame2(true);
-        if (st.tipo() == kinds::TipoCalcolo::Calpestio) {
+        if (tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Calpestio) {
             risultati_->layoutCalpestio();
             mostraDisegno(true);
             risultati_->mostraRigaDeltaRw(false);
-        } else if (st.tipo() == kinds::TipoCalcolo::Doppia) {
+        } else if (tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Doppia) {
             risultati_->layoutAereo();
             mostraDisegno(true);
             risultati_->mostraRigaDeltaRw(true);
@@ -194,7 +194,9 @@ void Form1::vistaStruttura(int button) {
         break;
     }
     case 20: {
-        st.TipoCalcoloElemento = kinds::chiave(kinds::TipoCalcolo::Facciata);
+        TipoElemento tipo = documentoElemento.tipo();
+        tipo.calcolo = kinds::chiave(kinds::TipoCalcolo::Facciata);
+        documentoElemento.impostaTipo(std::move(tipo));
         st.ProgettoSalvato = false;
         pannelloGeometria_->mostraDesolidarizza(false);
         tabsOnly({4, 5});

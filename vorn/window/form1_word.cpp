@@ -57,7 +57,7 @@ word::VoceSEA voce(const documento::RigaSmorzante& riga, const auto& rec) {
 }
 
 bool soffitto(const Form1& f) {
-    return f.st.tipo() == kinds::TipoCalcolo::Controsoffitto;
+    return tipoCalcolo(f.documentoElemento.tipo()) == kinds::TipoCalcolo::Controsoffitto;
 }
 
 word::FogliaSEA fogliaSEA(const Form1& f, int foglia) {
@@ -119,8 +119,8 @@ DisegnoWord immaginiDisegno(const Form1& f) {
 
 word::DatiControparete datiControparete(const Form1& f) {
     word::DatiControparete d;
-    d.TipoCalcoloElemento = f.st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = f.st.SottotipoCalcolo;
+    d.TipoCalcoloElemento = f.documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
     const ElementoScelto& base = f.documentoElemento.parteOpaca();
     d.nomeBase = base.nome;
     d.descrizioneBase = base.descrizione;
@@ -165,9 +165,9 @@ QString Form1::chiediFileWord() {
 
 word::DatiParte1 Form1::datiParte1() {
     word::DatiParte1 d;
-    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = st.SottotipoCalcolo;
-    d.TipoStruttura = st.TipoStruttura;
+    d.TipoCalcoloElemento = documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = documentoElemento.tipo().struttura;
     d.note = st.InfoProgetto[1][5];
     d.codiceAllegato = st.InfoProgetto[1][6];
     d.descrizione = st.InfoProgetto[1][7];
@@ -203,9 +203,9 @@ word::DatiParte1 Form1::datiParte1() {
 
 word::DatiStrati Form1::datiStrati() {
     word::DatiStrati d;
-    d.TipoCalcoloElemento = st.TipoCalcoloElemento;
-    d.SottotipoCalcolo = st.SottotipoCalcolo;
-    d.TipoStruttura = st.TipoStruttura;
+    d.TipoCalcoloElemento = documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = documentoElemento.tipo().struttura;
     d.parete1 = blocco(documentoElemento.strati(documento::kParete1), word::TipoBlocco::Strutturale,
                        st.sets.StratiParete1);
     d.parete2 = blocco(documentoElemento.strati(documento::kParete2), word::TipoBlocco::Strutturale,
@@ -233,7 +233,7 @@ word::DatiStrati Form1::datiStrati() {
     d.intercapedineSEA = intercapedineSEA(*this);
     const DisegnoWord w = immaginiDisegno(*this);
     d.disegno = w.disegno;
-    const auto ts = kinds::struttura(st.TipoStruttura);
+    const auto ts = struttura(documentoElemento.tipo());
     const bool solaio =
         ts == kinds::Struttura::OrizzontaleSingola || ts == kinds::Struttura::OrizzontaleDoppia;
     (solaio ? d.legendaSolaio : d.legendaParete) = w.legenda;
@@ -244,8 +244,8 @@ void Form1::EsportaWord() {
     if (!risultatoDaRiportare(*this))
         return;
     const MessageTable& m = st.Messaggi;
-    const auto tipo = st.tipo();
-    const QString nomeModello = word::modelloDelTipo(st.TipoCalcoloElemento);
+    const auto tipo = tipoCalcolo(documentoElemento.tipo());
+    const QString nomeModello = word::modelloDelTipo(documentoElemento.tipo().calcolo);
     const QString modello = ZumaroCommonModule::ModelloUtente(nomeModello);
     if (!QFileInfo::exists(modello)) {
         ui::msgBox(m(riga::kModelloDocumentoNonTrovato), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,

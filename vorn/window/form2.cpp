@@ -324,7 +324,7 @@ void Form2::materiale_selezionato() {
 }
 
 void Form2::Option1_Click(int index) {
-    const bool sea = f_.stato().tipo() == kinds::TipoCalcolo::Sea;
+    const bool sea = tipoCalcolo(f_.documento().tipo()) == kinds::TipoCalcolo::Sea;
     QString& slot = f_.stato().DestinazioneMateriale;
     switch (index) {
     case 0:

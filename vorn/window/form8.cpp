@@ -217,7 +217,7 @@ void Form8::Form_Load() {
     impostaTesti();
     CaricamentoInCorso = false;
     const rules::ComparisonTrees trees =
-        rules::comparisonTrees(f_.stato().TipoCalcoloElemento, f_.stato().Messaggi, databasesIn);
+        rules::comparisonTrees(f_.documento().tipo().calcolo, f_.stato().Messaggi, databasesIn);
     costruisciAlbero(albero_[0], trees.laboratory, true);
     costruisciAlbero(albero_[1], trees.inSitu, false);
 }
@@ -280,7 +280,7 @@ void nomiInteri(QListWidget* lista) {
 void Form8::caricaElenco(bool lab) {
     const Meta m = meta(lab);
     m.list->clear();
-    const auto tipo = f_.stato().tipo();
+    const auto tipo = tipoCalcolo(f_.documento().tipo());
     if (!rules::isAirborneType(tipo) && tipo != kinds::TipoCalcolo::Calpestio)
         return;
     const services::DbResult r = services::readTable(
@@ -344,7 +344,7 @@ void Form8::listClick(bool lab) {
             checkClick(lab);
         return;
     }
-    const rules::ComparisonCase cc = rules::comparisonCase(f_.stato().TipoCalcoloElemento, lab, m.scelta);
+    const rules::ComparisonCase cc = rules::comparisonCase(f_.documento().tipo().calcolo, lab, m.scelta);
     if (const auto letto = rules::comparisonRecord(*rec, cc, f_.documento().risultati().SpettroRisultato,
                                                    f_.documento().risultati().SpettroDeltaL)) {
         m.text->setPlainText(letto->description);
@@ -379,7 +379,7 @@ rules::ComparisonInputs Form8::datiConfronto() const {
     in.CurvaRiferimento = ris.CurvaRiferimento;
     in.TraslazioneRiferimento = ris.TraslazioneRiferimento;
     in.autoscala = f_.autoscala();
-    if (rules::isLiningType(f_.stato().tipo())) {
+    if (rules::isLiningType(tipoCalcolo(f_.documento().tipo()))) {
         in.prima = 3;
         in.ultima = 18;
         const auto& bande = f_.documento().parteOpaca().bande;

@@ -486,7 +486,8 @@ void Form9::Command2_Click() {
     }
     chiudiTutto();
     f_.inputModificato(1);
-    if (purpose_ == rules::Form9Purpose::BaseElement && rules::isLiningType(f_.stato().tipo()))
+    if (purpose_ == rules::Form9Purpose::BaseElement &&
+        rules::isLiningType(tipoCalcolo(f_.documento().tipo())))
         f_.ricalcolaTotali();
 }
 
