@@ -4,7 +4,7 @@
 The rows are named by the key column of each message table, from which the
 build generates a header of constants per table (build/generated/righe).
 Flagged in the programs' folders:
-- a read of a message row with a number: m(359), M(12, "..."), msg(23, ":"),
+- a read of a message row with a number: m(359), M(12, "..."), msg(23, ":"), m(124 + i),
   st.Messaggi(92), testo(m, 171, "Ok"), messaggio(f, m, 111), and either row of
   m(c ? 277 : 278), RigaMessaggio{231}, r.messaggio = 213,
   for (int n : {415, 416, 417}) ... m(n);
@@ -19,7 +19,7 @@ import sys
 FOLDERS = ["vorn", "pirn", "qex", "wob", "ondaret", "dimensioni", "common"]
 READERS = r"(?:m|M|msg|m_|Messaggi|messaggio|testo|testoRiga)"
 PATTERNS = [
-    re.compile(r"(?<![\w])(?:[A-Za-z_]\w*(?:\(\))?(?:\.|->))*" + READERS + r"\(\s*\d+\s*[,)]"),
+    re.compile(r"(?<![\w])(?:[A-Za-z_]\w*(?:\(\))?(?:\.|->))*" + READERS + r"\(\s*\d+\s*[,)+-]"),
     re.compile(r"\btesto\(m, \d+,"),
     re.compile(r"messaggio\(f, m, [^()]*\b\d+\b"),
     re.compile(r"loaderProgress\(m, \w+, \d+\)"),

@@ -82,7 +82,7 @@ void Form1::TIPO_PARETE_SINGOLA_Click(int index) {
     etichetteTeoria(r);
     if (index == 4) {
         pannelloGeometria_->mostraCollegamento(false);
-        didascalieSmorzanti(1, 157, 158);
+        didascalieSmorzanti(1, riga::kSmorzanteLatoEsterno, riga::kSmorzanteLatoInterno);
     }
     prnFrame1->show();
     SSTab1->show();
@@ -97,8 +97,8 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     if (index == 4) {
         etichetteTeoria(r);
         pannelloGeometria_->mostraCollegamento(false);
-        didascalieSmorzanti(1, 157, 158);
-        didascalieSmorzanti(2, 157, 158);
+        didascalieSmorzanti(1, riga::kSmorzanteLatoEsterno, riga::kSmorzanteLatoInterno);
+        didascalieSmorzanti(2, riga::kSmorzanteLatoEsterno, riga::kSmorzanteLatoInterno);
         impostaTipo(r);
         prnFrame1->show();
         SSTab1->show();
@@ -160,8 +160,8 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     pannelloGeometria_->mostraDistanza(true);
     pannelloGeometria_->mostraCollegamento(true);
     pannelloGeometria_->mostraAppendino(false);
-    didascalieSmorzanti(1, 173, 174);
-    didascalieSmorzanti(2, 173, 174);
+    didascalieSmorzanti(1, riga::kLastraAggiuntivaLatoEsterno, riga::kLastraAggiuntivaLatoInterno);
+    didascalieSmorzanti(2, riga::kLastraAggiuntivaLatoEsterno, riga::kLastraAggiuntivaLatoInterno);
     pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
     distanzaSupporti(documentoElemento, index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
@@ -203,7 +203,7 @@ void Form1::TIPO_DOPPIO_CARTONGESSO_SPERIM_Click(int index) {
 void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::TIPO_PARETE_DOPPIA_LEGGERA_LLPI, index);
     sottotipoDi(documentoElemento, r);
-    pannelloGeometria_->titoloCollegamento(st.Messaggi(43 + index));
+    pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kCollegamentoLineaLinea + index));
     if (index <= 2) {
         pannelloGeometria_->mostraDistanza(true);
         if (index >= 1)
@@ -254,7 +254,7 @@ void Form1::vistaRivestimento(const catalogo::RigaCatalogo& r, int index, int me
     scelta.numeriUnici = index == 0;
     documentoElemento.impostaComposta(scelta);
     impostaTipo(r);
-    didascalieSmorzanti(2, 173, 174);
+    didascalieSmorzanti(2, riga::kLastraAggiuntivaLatoEsterno, riga::kLastraAggiuntivaLatoInterno);
     pannelloComponenti_->mostraSceltaFacciata(false);
     risultati_->didascaliaCurvaBase(st.Messaggi(messaggioCurva));
 }

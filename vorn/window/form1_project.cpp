@@ -24,8 +24,6 @@ namespace vorn::window {
 using progetto::Progetto;
 
 Progetto istantaneaProgetto(Form1& f) {
-    // The totals as "Caratteristiche parete" shows them.
-    f.documentoElemento.aggiornaTotaliDallaVista({f.Text3->text(), f.Text4->text()});
     progetto::Contorno contorno{f.st.InfoProgetto, f.st.sets, f.st.SpessoreParteBase, f.st.MassaComponenti};
     return progetto::progettoDelDocumento(f.documentoElemento, contorno);
 }

@@ -351,7 +351,7 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     for (std::size_t i = 0; i < 8; ++i) {
         if (i >= 6 && !p.coppie67()) {
             // Older files have no pairs 6 and 7: they start empty, not from the previous project.
-            st.InfoProgetto[0][i] = st.Messaggi(124 + static_cast<int>(i));
+            st.InfoProgetto[0][i] = st.Messaggi(riga::kProgetto + static_cast<int>(i));
             st.InfoProgetto[1][i].clear();
             continue;
         }

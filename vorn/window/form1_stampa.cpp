@@ -134,7 +134,7 @@ QString etichettaProgetto(const Form1& f, std::size_t i) {
          {"Allegato n./sigla", "Annex no./code"},
          {"Descrizione dell'elemento", "Element description"}}};
     const QString& salvata = f.st.InfoProgetto[0][i];
-    QString corrente = f.st.Messaggi(124 + static_cast<int>(i));
+    QString corrente = f.st.Messaggi(riga::kProgetto + static_cast<int>(i));
     if (i >= kProgramma.size())
         return salvata;
     for (const char* t : kProgramma[i])

@@ -65,7 +65,7 @@ void Form1::Form_Load() {
     pannelloComponenti_->stileSchede(stile);
 
     for (int j = 0; j < 8; ++j)
-        st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(124 + j);
+        st.InfoProgetto[0][static_cast<std::size_t>(j)] = st.Messaggi(riga::kProgetto + j);
     pannelloComponenti_->impostaTenutaTutte(0);
 
     // From here on, a failure stops the start-up with the window usable but empty.

@@ -272,6 +272,8 @@ void Form6::ImpostaTesti() {
     CommandAlfa->setText(m(riga::kCancella));
     for (QLabel* l : Label32)
         l->setText(m(riga::kFrequenzaHz));
+    for (QLabel* l : Label33)
+        l->setText(m(riga::kAlfa));
     Command1->setText(m(riga::kOk));
     Command2->setText(m(riga::kAnnulla));
     // s', dLw and f0 complete each other: any may stay empty (dLw 0: no improvement). Thicknesses up to a

@@ -7,6 +7,7 @@ void f() {
     box(m(vetro ? 277 : 278));
     r.messaggio = 213;
     testo(m(riga::kDatiLab + i));
+    box(st.Messaggi(124 + i));
 }
 constexpr int kMsgNonNumero = 444;
 } // namespace vorn::window
