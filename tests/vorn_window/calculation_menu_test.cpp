@@ -102,7 +102,6 @@ TEST_F(CalculationMenu, EveryItemRunsItsRow) {
         EXPECT_EQ(f.documentoElemento.tipo().calcolo, kinds::chiave(r.TipoCalcoloElemento))
             << name.toStdString();
         EXPECT_EQ(f.documentoElemento.tipo().struttura, kinds::chiave(r.TipoStruttura)) << name.toStdString();
-        EXPECT_EQ(f.LabelTeoriaApplicata[1]->text(), r.etichettaTeoria(f.st.Messaggi)) << name.toStdString();
         EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTeoriaApplicata(1)"))->text(),
                   r.etichettaTeoria(f.st.Messaggi))
             << name.toStdString();

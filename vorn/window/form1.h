@@ -438,7 +438,6 @@ private:
     // Its steps, in order.
     void connectKeywordFilters();
     void connectMaterialRows();
-    void connectChoosers();
     // What the SEA panels hand over to the window.
     void collegaSEA();
     void connectMenuHandlers();

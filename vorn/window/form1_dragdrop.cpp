@@ -82,8 +82,6 @@ namespace {
 
 ui::LegacyCombo* rowOf(Form1& f, Form1::DropTarget t, int i) {
     using T = Form1::DropTarget;
-    const auto u = static_cast<std::size_t>(i);
-    auto at = [u](auto& arr) -> ui::LegacyCombo* { return u < arr.size() ? arr[u] : nullptr; };
     switch (t) {
     case T::Combo3:
         return f.pannelloStrati(documento::kParete1).listaMateriali(i);

@@ -23,9 +23,9 @@ static excel::DatiFoglio datiFoglio(const Form1& f) {
     excel::DatiFoglio d;
     const auto& st = f.st;
     const StatoRisultati& ris = f.documentoElemento.risultati();
-    d.TipoCalcoloElemento = documentoElemento.tipo().calcolo;
-    d.SottotipoCalcolo = documentoElemento.tipo().sottotipo;
-    d.TipoStruttura = documentoElemento.tipo().struttura;
+    d.TipoCalcoloElemento = f.documentoElemento.tipo().calcolo;
+    d.SottotipoCalcolo = f.documentoElemento.tipo().sottotipo;
+    d.TipoStruttura = f.documentoElemento.tipo().struttura;
     d.LabelTeoriaApplicata = {f.pannelloGeometria().tipoParete(), f.pannelloGeometria().tipoTeoria()};
     d.Check1 = f.documentoElemento.composta().numeriUnici;
     d.CheckDesolidarizza = f.documentoElemento.misure().desolidarizza;

@@ -26,18 +26,6 @@ using costruisci::combo;
 using costruisci::dots;
 using costruisci::label;
 
-namespace {
-
-
-// Count lists: whole numbers with the trailing blank of the original lists.
-void fillNumbers(ui::LegacyCombo* c, int from, int to, bool trailingBlank, const QString& text) {
-    for (int n = from; n <= to; ++n)
-        c->addItem(QString::number(n) + (trailingBlank ? QStringLiteral(" ") : QString()));
-    c->setEditText(text);
-}
-
-} // namespace
-
 Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
     // The window's grey through the palette: a style sheet on the window would

@@ -103,10 +103,6 @@ void Form1::Versione_Click() {
 
 void Form1::SSTab1_Click(int) {
     std::vector<QComboBox*> boxes;
-    auto add = [&boxes](auto&& arr) {
-        for (auto* c : arr)
-            boxes.push_back(c);
-    };
     switch (SSTab1->currentIndex()) {
     case 0:
         boxes = pannelloStrati(documento::kParete1).elenchi();

@@ -23,7 +23,6 @@ void Form1::connectPanelHandlers() {
     intercapedineSEA_->impostaPredefiniti();
     connectKeywordFilters();
     connectMaterialRows();
-    connectChoosers();
     collegaSEA();
 }
 
@@ -80,10 +79,6 @@ void Form1::connectKeywordFilters() {
 // Drops and the V key on every material row.
 void Form1::connectMaterialRows() {
     using T = DropTarget;
-    auto rows = [this](T t, auto& arr) {
-        for (std::size_t i = 0; i < arr.size(); ++i)
-            installMaterialRowEvents(this, t, static_cast<int>(i), arr[i]);
-    };
     const std::array<std::pair<T, int>, 3> strati{{{T::Combo3, documento::kParete1},
                                                    {T::Combo4, documento::kParete2},
                                                    {T::Combo11, documento::kResilienti}}};
@@ -115,14 +110,6 @@ void Form1::connectMaterialRows() {
           [&c](int i) { return c.listaMateriali(FilaIntercSEA::Smorzante, i); });
     righe(T::ComboMatFibraIntercSEA, PannelloIntercapedineSEA::kFibre,
           [&c](int i) { return c.listaMateriali(FilaIntercSEA::Fibra, i); });
-}
-
-void Form1::connectChoosers() {
-    auto buttons = [](auto& arr, const std::function<void(int)>& h) {
-        for (std::size_t i = 0; i < arr.size(); ++i)
-            ui::onClick(arr[i], [h, i] { h(static_cast<int>(i)); });
-    };
-    // The SEA rows' buttons come with their panels.
 }
 
 } // namespace vorn::window

@@ -4,6 +4,7 @@
 // handling runs as for a user's edit; record fields are written after their
 // control, so they end with the values of the file.
 
+#include "righe/vorn.h"
 #include "vorn/window/form1.h"
 #include "vorn/window/form1_project.h"
 #include "vorn/window/material_lists.h"

@@ -40,9 +40,6 @@ constexpr double kPixelCarta = 1.0 / 300.0;
 QSizeF twipsDi(QSize pixel) {
     return {pixel.width() * 15.0, pixel.height() * 15.0};
 }
-QSizeF twipsDi(const QWidget* w) {
-    return w ? twipsDi(w->size()) : QSizeF();
-}
 
 void erroreStampa(Form1& f, const stampa::ErroreStampa& e) {
     QString testo = f.st.Messaggi(riga::kErroreStampa);
@@ -84,7 +81,6 @@ QSizeF cartaStampante() {
 
 stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
     stampa::DatiGraficoStampa g;
-    const Form1State& st = f.st;
     const StatoRisultati& ris = f.documentoElemento.risultati();
     g.risultato = ris.SpettroRisultato.values;
     g.riferimento = ris.CurvaRiferimento;
@@ -217,7 +213,7 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.pannelloDisegno().didascalia();
     d.Text4 = f.documentoElemento.totali().massa;
-    d.baseFuoriScala = kinds::rivestimento(tipoCalcolo(documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
+    d.baseFuoriScala = kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
 
     auto& c = d.composta;
     c.numero = f.documentoElemento.composta().numeroComponenti;

@@ -273,7 +273,6 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
         const auto s = numberField(first, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
         for (int i = 0; i < 7; ++i) {
-            const auto u = static_cast<std::size_t>(i);
             intercapedine_->scriviMateriale(i, name);
             intercapedine_->suggerimentoMateriale(i, name);
             intercapedine_->scriviSpessore(i, sText);
