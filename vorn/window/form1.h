@@ -92,7 +92,10 @@ public:
 
     // A control by its design name ("Text5", "Combo3(2)"), as `kControlliForm1` lists them;
     // nullptr while its page is not built.
-    template <class T> [[nodiscard]] T* controllo(const QString& nome) const { return findChild<T*>(nome); }
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        costruisciPagineDifferite();
+        return findChild<T*>(nome);
+    }
 
     Form1State st;
     // The base element and the components, shown by the controls of "Parete base" and "Componenti".
@@ -490,6 +493,12 @@ private:
     void buildOutside(QWidget* frame);
     std::array<PannelloStrati*, 3> strati_{}; // owned by their pages
     void buildCavityPage(QWidget* page);
+    // A page whose controls `costruisci` makes when the page is first shown, or when a control is
+    // asked for by name; it runs once.
+    void costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci);
+    // The pages waiting for their first show, built now (a control asked for by name).
+    void costruisciPagineDifferite() const;
+    mutable std::vector<std::shared_ptr<std::function<void()>>> pagineDifferite_;
     void buildSeaLeafPage(QWidget* page, SeaLeafPanel& g, int leaf);
     void buildSeaCavityPage(QWidget* page);
     void connectHandlers();

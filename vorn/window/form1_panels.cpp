@@ -188,8 +188,10 @@ void Form1::connectMaterialRows() {
                                                    {T::Combo4, documento::kParete2},
                                                    {T::Combo11, documento::kResilienti}}};
     for (const auto& [t, g] : strati)
-        for (int i = 0; i < PannelloStrati::kRighe; ++i)
-            installMaterialRowEvents(this, t, i, pannelloStrati(g).listaMateriali(i));
+        pannelloStrati(g).quandoCostruito([this, t = t](PannelloStrati& p) {
+            for (int i = 0; i < PannelloStrati::kRighe; ++i)
+                installMaterialRowEvents(this, t, i, p.listaMateriali(i));
+        });
     rows(T::Combo9, intercapedine.Combo9);
     rows(T::ComboMatNormaleSEA1, pareteSEA1.ComboMatNormaleSEA);
     rows(T::ComboMatNormaleSEA2, pareteSEA2.ComboMatNormaleSEA);
