@@ -267,9 +267,9 @@ void VornControFinestraNuda(benchmark::State& state) {
     state.counters["vorn_ms"] = benchmark::Counter(mv);
     state.counters["ratio"] = benchmark::Counter(mv / mn);
     state.counters["cpu_ratio"] = benchmark::Counter(cv / cn);
-    std::printf("Vorn start %.1f ms, bare Qt main window with a menu bar %.1f ms: ratio %.2f "
-                "(CPU %.1f ms against %.1f ms: ratio %.2f)\n",
-                mv, mn, mv / mn, cv, cn, cv / cn);
+    std::printf("Start ratio, Vorn / bare window: %.2f (Vorn %.1f ms, bare Qt main window with a menu bar "
+                "%.1f ms, medians of %zu launches each; CPU %.1f ms against %.1f ms: ratio %.2f)\n",
+                mv / mn, mv, mn, nudo.size(), cv, cn, cv / cn);
 }
 BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 

@@ -98,6 +98,7 @@ public:
     // nullptr while its page is not built. The dialogs this window owns reuse such names: their
     // controls sit in another window and are not this one's.
     template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        costruisciPagineDifferite();
         for (T* w : findChildren<T*>(nome))
             if (w->window() == this)
                 return w;
@@ -432,6 +433,12 @@ private:
     void buildOutside(QWidget* frame);
     std::array<PannelloStrati*, 3> strati_{}; // owned by their pages
     PannelloIntercapedine* intercapedine_ = nullptr; // owned by its page
+    // A page whose controls `costruisci` makes when the page is first shown, or when a control is
+    // asked for by name; it runs once.
+    void costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci);
+    // The pages waiting for their first show, built now (a control asked for by name).
+    void costruisciPagineDifferite() const;
+    mutable std::vector<std::shared_ptr<std::function<void()>>> pagineDifferite_;
     void connectHandlers();
     // Design defaults and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();

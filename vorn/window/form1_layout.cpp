@@ -14,8 +14,13 @@
 #include "platform/ui/scroll.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QStyle>
+
+#include <memory>
+#include <utility>
 
 namespace vorn::window {
 
@@ -25,6 +30,52 @@ using costruisci::box;
 using costruisci::combo;
 using costruisci::dots;
 using costruisci::label;
+
+namespace {
+
+// Runs a page's builder on the page's first show, unless it ran already, then goes.
+class PrimaVista : public QObject {
+public:
+    PrimaVista(QWidget* pagina, std::shared_ptr<std::function<void()>> costruisci)
+        : QObject(pagina), pagina_(pagina), costruisci_(std::move(costruisci)) {
+        pagina->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != pagina_ || event->type() != QEvent::Show)
+            return false;
+        pagina_->removeEventFilter(this);
+        if (*costruisci_) {
+            const auto costruisci = std::exchange(*costruisci_, nullptr);
+            costruisci();
+            // A page shown already takes new children hidden: they show as they would have with it.
+            for (QWidget* w : pagina_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    w->show();
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* pagina_;
+    std::shared_ptr<std::function<void()>> costruisci_;
+};
+
+} // namespace
+
+void Form1::costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci) {
+    auto f = std::make_shared<std::function<void()>>(std::move(costruisci));
+    pagineDifferite_.push_back(f);
+    new PrimaVista(pagina, std::move(f));
+}
+
+void Form1::costruisciPagineDifferite() const {
+    for (const auto& f : pagineDifferite_)
+        if (*f)
+            std::exchange(*f, nullptr)();
+}
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
@@ -60,6 +111,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
                new PannelloStrati(page[1], documento::kParete2, documentoElemento)};
     intercapedine_ = new PannelloIntercapedine(page[2], documentoElemento, st.sets.StratiIntercapedine);
     strati_[2] = new PannelloStrati(page[3], documento::kResilienti, documentoElemento);
+    for (std::size_t g = 0; g < strati_.size(); ++g)
+        costruisciAllaPrimaVista(page[g == 2 ? 3 : g], [p = strati_[g]] { p->costruisci(); });
     pannelloComponenti_ =
         std::make_unique<PannelloComponenti>(page[4], page[5], documentoElemento, kBaseParete);
     sea_ = {new PannelloSEA(page[6], 1, documentoElemento.intercapedini()),

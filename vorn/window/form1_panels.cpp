@@ -83,8 +83,10 @@ void Form1::connectMaterialRows() {
                                                    {T::Combo4, documento::kParete2},
                                                    {T::Combo11, documento::kResilienti}}};
     for (const auto& [t, g] : strati)
-        for (int i = 0; i < PannelloStrati::kRighe; ++i)
-            installMaterialRowEvents(this, t, i, pannelloStrati(g).listaMateriali(i));
+        pannelloStrati(g).quandoCostruito([this, t = t](PannelloStrati& p) {
+            for (int i = 0; i < PannelloStrati::kRighe; ++i)
+                installMaterialRowEvents(this, t, i, p.listaMateriali(i));
+        });
     for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
         installMaterialRowEvents(this, T::Combo9, i, intercapedine_->listaMateriali(i));
     auto righe = [this](T t, int n, const std::function<ui::LegacyCombo*(int)>& riga) {

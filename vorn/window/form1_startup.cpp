@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QDir>
 
+#include <optional>
+#include <vector>
+
 namespace vorn::window {
 
 using namespace services;
@@ -148,11 +151,11 @@ void Form1::stepLoader(int steps) {
         loader_->step();
 }
 
+// The SEA pages' lists of row i; the layer pages fill theirs when their controls are made.
 std::vector<ui::LegacyCombo*> Form1::structuralCombos(int i) const {
     using FilaSEA = PannelloSEA::Fila;
     using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
-    std::vector<ui::LegacyCombo*> v{pannelloStrati(documento::kParete1).listaMateriali(i),
-                                    pannelloStrati(documento::kParete2).listaMateriali(i)};
+    std::vector<ui::LegacyCombo*> v;
     if (i < PannelloSEA::kSmorzanti)
         v.insert(v.end(), {pannelloSEA(1).listaMateriali(FilaSEA::Smorzante, i),
                            pannelloSEA(2).listaMateriali(FilaSEA::Smorzante, i)});
@@ -177,6 +180,11 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
     }
     // Fill: each list in one go.
     const QStringList nomiStrutturali = nomi(modello);
+    for (const int g : {documento::kParete1, documento::kParete2})
+        pannelloStrati(g).quandoCostruito([nomiStrutturali](PannelloStrati& p) {
+            for (int i = 0; i < PannelloStrati::kRighe; ++i)
+                p.listaMateriali(i)->addSorted(nomiStrutturali);
+        });
     for (int i = 0; i < 10; ++i)
         for (auto* c : structuralCombos(i))
             c->addSorted(nomiStrutturali);
@@ -185,11 +193,16 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
                                    name);
     stepLoader(NS);
     const QString firstName = textField(A1.rows.front(), col::Materiale).value_or(QString());
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
+        for (const int g : {documento::kParete1, documento::kParete2}) {
+            pannelloStrati(g).scriviMateriale(i, firstName);
+            pannelloStrati(g).suggerimentoMateriale(i, firstName);
+        }
         for (auto* c : structuralCombos(i)) {
             c->setText(firstName);
             c->setToolTip(firstName);
         }
+    }
     fillStructuralKeywords(A1);
     fillStructuralThicknesses(A1);
     return true;
@@ -197,22 +210,26 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
 
 void Form1::fillStructuralKeywords(const DbTable& A1) {
     const MessageTable& m = st.Messaggi;
-    const std::array<ui::LegacyCombo*, 2> Combo7{pannelloStrati(documento::kParete1).listaParole(),
-                                                 pannelloStrati(documento::kParete2).listaParole()};
-    for (auto* c : Combo7) {
-        c->addSorted(m(riga::kTutti));
-        c->setText(m(riga::kTutti));
-    }
+    std::vector<std::optional<QString>> parole;
     for (const auto& rec : A1.rows) {
         stepLoader(1);
-        const auto kw = textField(rec, col::ParolaChiave);
-        QStringList list;
-        for (int k = 0; k < Combo7[0]->count(); ++k)
-            list << Combo7[0]->itemText(k);
-        if (kw && keywordJoins(list, kw, m(riga::kGenerale)))
-            for (auto* c : Combo7)
-                c->addSorted(*kw);
+        parole.push_back(textField(rec, col::ParolaChiave));
     }
+    // The keyword list Combo7 of each leaf, filled when its page is made.
+    auto riempi = [parole, tutti = m(riga::kTutti), generale = m(riga::kGenerale)](PannelloStrati& p) {
+        ui::LegacyCombo* c = p.listaParole();
+        c->addSorted(tutti);
+        c->setText(tutti);
+        for (const auto& kw : parole) {
+            QStringList list;
+            for (int k = 0; k < c->count(); ++k)
+                list << c->itemText(k);
+            if (kw && keywordJoins(list, kw, generale))
+                c->addSorted(*kw);
+        }
+    };
+    for (const int g : {documento::kParete1, documento::kParete2})
+        pannelloStrati(g).quandoCostruito(riempi);
 }
 
 void Form1::fillStructuralThicknesses(const DbTable& A1) {
@@ -224,8 +241,10 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
             continue;
         const auto s = numberField(*rec, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
-        std::vector<QLineEdit*> boxes{pannelloStrati(documento::kParete1).casellaSpessore(i),
-                                      pannelloStrati(documento::kParete2).casellaSpessore(i)};
+        for (const int g : {documento::kParete1, documento::kParete2})
+            pannelloStrati(g).scriviSpessore(i, sText);
+        std::vector<QLineEdit*> boxes;
+        std::vector<QLineEdit*> boxes;
         if (i < PannelloSEA::kSmorzanti)
             boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Smorzante, i),
                                        pannelloSEA(2).casellaSpessore(FilaSEA::Smorzante, i)});
@@ -296,22 +315,28 @@ void Form1::loadResilientMaterials(const DbTable& A3, const materiali::ModelloFa
     const MessageTable& m = st.Messaggi;
     const int NR = static_cast<int>(A3.rows.size());
     showLoaderProgress(texts::loaderProgress(m, NR, riga::kMaterialiResilienti));
-    ui::LegacyCombo* Combo8 = pannelloStrati(documento::kResilienti).listaParole();
-    Combo8->addKeepingText(m(riga::kTutti));
-    Combo8->setText(m(riga::kTutti));
+    std::vector<std::optional<QString>> parole;
     for (const auto& rec : A3.rows) {
         stepLoader(1);
-        QStringList list;
-        for (int k = 0; k < Combo8->count(); ++k)
-            list << Combo8->itemText(k);
-        const auto kw = textField(rec, col::ParolaChiave);
-        if (kw && keywordJoins(list, kw, QString()))
-            Combo8->addKeepingText(*kw);
+        parole.push_back(textField(rec, col::ParolaChiave));
     }
     const QStringList nomiResilienti = nomi(modello);
     PannelloStrati& resilienti = pannelloStrati(documento::kResilienti);
-    for (int i = 0; i < PannelloStrati::kRighe; ++i)
-        resilienti.listaMateriali(i)->addSorted(nomiResilienti);
+    // The keyword list Combo8 and the material lists, filled when the page is made.
+    resilienti.quandoCostruito([parole, nomiResilienti, tutti = m(riga::kTutti)](PannelloStrati& p) {
+        ui::LegacyCombo* Combo8 = p.listaParole();
+        Combo8->addKeepingText(tutti);
+        Combo8->setText(tutti);
+        for (const auto& kw : parole) {
+            QStringList list;
+            for (int k = 0; k < Combo8->count(); ++k)
+                list << Combo8->itemText(k);
+            if (kw && keywordJoins(list, kw, QString()))
+                Combo8->addKeepingText(*kw);
+        }
+        for (int i = 0; i < PannelloStrati::kRighe; ++i)
+            p.listaMateriali(i)->addSorted(nomiResilienti);
+    });
     for (const QString& name : nomiResilienti)
         sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + name, name);
     stepLoader(NR);

@@ -126,7 +126,7 @@ void Form1::InitMess() {
     for (const int g : {documento::kParete1, documento::kParete2}) {
         pannelloStrati(g).testi(m(riga::kMateriale), m(riga::kNMateriali), m(riga::kTipologiaMateriale),
                                 m(riga::kSpessoreMm), m(riga::kNStrati));
-        pannelloStrati(g).listaParole()->clearKeepingText();
+        pannelloStrati(g).quandoCostruito([](PannelloStrati& p) { p.listaParole()->clearKeepingText(); });
     }
     intercapedine_->testi(m);
     pannelloStrati(documento::kResilienti)

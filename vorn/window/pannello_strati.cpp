@@ -75,7 +75,21 @@ std::size_t at(int i) {
 } // namespace
 
 PannelloStrati::PannelloStrati(QWidget* p, int gruppo, documento::DocumentoElemento& documento)
-    : QObject(p), gruppo_(gruppo), documento_(documento) {
+    : QObject(p), gruppo_(gruppo), documento_(documento), pagina_(p) {
+    // What a new page shows: the count "1", one row laid out, one layer of each material.
+    vista_.righe = QStringLiteral("1");
+    vista_.inUso = 1;
+    for (auto& r : vista_.riga)
+        r.numero = QStringLiteral("1");
+    documento_.aggiornaStratiDallaVista(gruppo_, vista_);
+    documento_.osservaStrati([this](int g) { mostraDocumento(g); });
+}
+
+void PannelloStrati::costruisci() {
+    if (costruito())
+        return;
+    QWidget* p = pagina_;
+    const int gruppo = gruppo_;
     const Nomi& n = kNomi[static_cast<std::size_t>(std::clamp(gruppo, 0, 2))];
     didascaliaRighe_ = nomina(label(p, QStringLiteral("N° materiali"), 240, 270, 1200), "Label2", gruppo);
     righe_ = nomina(combo(p, 1560, 240, 735), n.righe);
@@ -101,12 +115,33 @@ PannelloStrati::PannelloStrati(QWidget* p, int gruppo, documento::DocumentoEleme
         numero_[u] = nomina(combo(p, 7320, y, 855), n.numero, i);
         numero_[u]->dropAllKeys();
         fillNumbers(numero_[u], 1, 10, QStringLiteral("1"));
-        const bool shown = i == 0;
+        const bool shown = i < vista_.inUso;
         materiale_[u]->setVisible(shown);
         pulsante_[u]->setVisible(shown);
         spessore_[u]->setVisible(shown);
         numero_[u]->setVisible(shown);
     }
+
+    // The work asked of the controls before they were made, in its order.
+    auto attesa = std::move(inAttesa_);
+    inAttesa_.clear();
+    for (auto& f : attesa)
+        f(*this);
+    // The rows as the page shows them, their tips and the texts in the configured language.
+    auto scrivi = [](auto* c, const QString& t) {
+        if (c->text() != t)
+            c->setText(t);
+    };
+    scrivi(righe_, vista_.righe);
+    for (int i = 0; i < kRighe; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        scrivi(materiale_[u], vista_.riga[u].materiale);
+        scrivi(spessore_[u], vista_.riga[u].spessore);
+        scrivi(numero_[u], vista_.riga[u].numero);
+        if (!suggerimenti_[u].isNull())
+            materiale_[u]->setToolTip(suggerimenti_[u]);
+    }
+    testi(testi_[0], testi_[1], testi_[2], testi_[3], testi_[4]);
 
     // Every text written into the page reaches the document, whoever wrote it.
     auto leggiOra = [this] { leggi(); };
@@ -118,11 +153,37 @@ PannelloStrati::PannelloStrati(QWidget* p, int gruppo, documento::DocumentoEleme
         QObject::connect(numero_[u]->lineEdit(), &QLineEdit::textChanged, this, leggiOra);
     }
     leggi();
-    documento_.osservaStrati([this](int g) { mostraDocumento(g); });
+    if (collegato_)
+        collegaControlli();
+}
+
+void PannelloStrati::quandoCostruito(std::function<void(PannelloStrati&)> f) {
+    if (costruito())
+        f(*this);
+    else
+        inAttesa_.push_back(std::move(f));
+}
+
+PannelloStrati& PannelloStrati::pronto() const {
+    auto& p = const_cast<PannelloStrati&>(*this);
+    p.costruisci();
+    return p;
+}
+
+// A row written while the controls are not made: the document takes it as the page would.
+void PannelloStrati::cambiaRiga(int i, const std::function<void(documento::RigaStrato&)>& cambia) {
+    cambia(vista_.riga[at(i)]);
+    documento_.aggiornaStratiDallaVista(gruppo_, vista_);
 }
 
 void PannelloStrati::collega(Azioni azioni) {
     azioni_ = std::move(azioni);
+    collegato_ = true;
+    if (costruito())
+        collegaControlli();
+}
+
+void PannelloStrati::collegaControlli() {
     // The document takes each edit before the window's handler sees it.
     auto dopo = [this](const std::function<void()>& h) {
         return [this, h] {
@@ -183,6 +244,8 @@ void PannelloStrati::mostraDocumento(int gruppo) {
     if (gruppo != gruppo_)
         return;
     const documento::GruppoStrati g = documento_.strati(gruppo_);
+    // Made showing the rows before the change, so each control's handling runs on it.
+    costruisci();
     righe_->setText(g.righe);
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -206,38 +269,55 @@ QString PannelloStrati::numero(int i) const {
     return righe()[i].numero;
 }
 QString PannelloStrati::parola() const {
-    return parola_->text();
+    return pronto().parola_->text();
 }
 
 void PannelloStrati::scriviRighe(const QString& t) {
-    righe_->setText(t);
+    pronto().righe_->setText(t);
 }
 void PannelloStrati::scegliRighe(int voce) {
-    righe_->setListIndex(voce);
+    pronto().righe_->setListIndex(voce);
 }
 void PannelloStrati::scriviMateriale(int i, const QString& t) {
-    materiale_[at(i)]->setText(t);
+    // The material list runs no handler on a written text.
+    if (!costruito())
+        cambiaRiga(i, [&t](documento::RigaStrato& r) { r.materiale = t; });
+    else
+        materiale_[at(i)]->setText(t);
 }
 void PannelloStrati::scegliMateriale(int i, int voce) {
-    materiale_[at(i)]->setListIndex(voce);
+    pronto().materiale_[at(i)]->setListIndex(voce);
 }
 void PannelloStrati::scriviSpessore(int i, const QString& t) {
-    spessore_[at(i)]->setText(t);
+    if (costruito()) {
+        spessore_[at(i)]->setText(t);
+        return;
+    }
+    // As the box would: a new text reaches the document, then the handler.
+    if (vista_.riga[at(i)].spessore == t)
+        return;
+    cambiaRiga(i, [&t](documento::RigaStrato& r) { r.spessore = t; });
+    if (collegato_ && azioni_.spessoreCambiato)
+        azioni_.spessoreCambiato(static_cast<int>(at(i)));
 }
 void PannelloStrati::scriviNumero(int i, const QString& t) {
-    numero_[at(i)]->setText(t);
+    pronto().numero_[at(i)]->setText(t);
 }
 void PannelloStrati::scriviParola(const QString& t) {
-    parola_->setText(t);
+    pronto().parola_->setText(t);
 }
 void PannelloStrati::suggerimentoMateriale(int i) {
-    materiale_[at(i)]->setToolTip(materiale_[at(i)]->text());
+    suggerimentoMateriale(i, materiale(static_cast<int>(at(i))));
 }
 void PannelloStrati::suggerimentoMateriale(int i, const QString& t) {
-    materiale_[at(i)]->setToolTip(t);
+    if (costruito())
+        materiale_[at(i)]->setToolTip(t);
+    else
+        suggerimenti_[at(i)] = t;
 }
 
 int PannelloStrati::mostraRighe() {
+    costruisci();
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         materiale_[u]->hide();
@@ -266,6 +346,9 @@ bool PannelloStrati::rigaMostrata(int i) const {
 
 void PannelloStrati::testi(const QString& materiale, const QString& numeroMateriali, const QString& tipologia,
                            const QString& spessore, const QString& strati) {
+    testi_ = {materiale, numeroMateriali, tipologia, spessore, strati};
+    if (!costruito())
+        return;
     didascaliaRighe_->setText(numeroMateriali);
     didascaliaParola_->setText(tipologia);
     intestazioni_[0]->setText(materiale);
@@ -274,21 +357,22 @@ void PannelloStrati::testi(const QString& materiale, const QString& numeroMateri
 }
 
 QString PannelloStrati::didascaliaSpessore() const {
-    return intestazioni_[1]->text();
+    return costruito() ? intestazioni_[1]->text() : testi_[3];
 }
 
 ui::LegacyCombo* PannelloStrati::listaMateriali(int i) const {
-    return i >= 0 && i < kRighe ? materiale_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kRighe ? pronto().materiale_[static_cast<std::size_t>(i)] : nullptr;
 }
 ui::LegacyCombo* PannelloStrati::listaParole() const {
-    return parola_;
+    return pronto().parola_;
 }
 QLineEdit* PannelloStrati::casellaSpessore(int i) const {
-    return i >= 0 && i < kRighe ? spessore_[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kRighe ? pronto().spessore_[static_cast<std::size_t>(i)] : nullptr;
 }
 
 std::vector<QComboBox*> PannelloStrati::elenchi() const {
-    std::vector<QComboBox*> v{righe_, parola_};
+    const PannelloStrati& p = pronto();
+    std::vector<QComboBox*> v{p.righe_, p.parola_};
     v.insert(v.end(), materiale_.begin(), materiale_.end());
     v.insert(v.end(), numero_.begin(), numero_.end());
     return v;

@@ -2,7 +2,8 @@
 // One page of layer rows on SSTab1: "Parete 1", "Parete 2" or "Tab 3" (the
 // resilient layers). The panel owns the page's controls, keeps the document's
 // rows of its group in step with them, and hands the user's edits to the
-// window's handlers through `Azioni`.
+// window's handlers through `Azioni`. The controls are made when the page is
+// first shown or first asked for; until then the document holds the rows.
 
 #include "vorn/documento/documento.h"
 
@@ -42,8 +43,15 @@ public:
         std::function<void()> tastoNelloSpessore;  // a key in a thickness box, before its filter
     };
 
-    // Builds the controls of group `gruppo` (documento::kParete1, kParete2, kResilienti) on `pagina`.
+    // The panel of group `gruppo` (documento::kParete1, kParete2, kResilienti) on `pagina`;
+    // the document takes the rows a new page shows.
     PannelloStrati(QWidget* pagina, int gruppo, documento::DocumentoElemento& documento);
+
+    // Makes the page's controls, once, showing the rows the page shows.
+    void costruisci();
+    [[nodiscard]] bool costruito() const { return righe_ != nullptr; }
+    // Work on the controls: now if they are made, else when they are, in the order asked.
+    void quandoCostruito(std::function<void(PannelloStrati&)> f);
 
     // The handlers, the numeric filters of the thickness boxes and the key watch.
     void collega(Azioni azioni);
@@ -93,9 +101,14 @@ public:
 private:
     void leggi();
     void mostraDocumento(int gruppo);
+    void collegaControlli();
+    // The panel with its controls made, for the accessors that hand them out.
+    [[nodiscard]] PannelloStrati& pronto() const;
+    void cambiaRiga(int i, const std::function<void(documento::RigaStrato&)>& cambia);
 
     int gruppo_;
     documento::DocumentoElemento& documento_;
+    QWidget* pagina_;
     Azioni azioni_;
 
     ui::LegacyCombo* righe_ = nullptr;                 // Combo1 / Combo5 / Combo12
@@ -107,6 +120,15 @@ private:
     QLabel* didascaliaRighe_ = nullptr;                // Label2(gruppo)
     QLabel* didascaliaParola_ = nullptr;               // Label22(gruppo)
     std::array<QLabel*, 3> intestazioni_{};            // material, thickness, count headings
+
+    // Until the controls are made: their texts, tips and the work waiting for them.
+    bool collegato_ = false;
+    documento::GruppoStrati vista_; // the rows the page shows
+    std::array<QString, 5> testi_{QStringLiteral("Materiale:"), QStringLiteral("N° materiali"),
+                                  QStringLiteral("Tipologia materiale"), QStringLiteral("Spessore (mm)"),
+                                  QStringLiteral("N° strati")};
+    std::array<QString, kRighe> suggerimenti_{};
+    std::vector<std::function<void(PannelloStrati&)>> inAttesa_;
 };
 
 } // namespace vorn::window
