@@ -244,7 +244,6 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
         for (const int g : {documento::kParete1, documento::kParete2})
             pannelloStrati(g).scriviSpessore(i, sText);
         std::vector<QLineEdit*> boxes;
-        std::vector<QLineEdit*> boxes;
         if (i < PannelloSEA::kSmorzanti)
             boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Smorzante, i),
                                        pannelloSEA(2).casellaSpessore(FilaSEA::Smorzante, i)});
