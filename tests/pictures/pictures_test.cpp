@@ -458,7 +458,7 @@ TEST(FinestreImmagini, VornToolbarLoadsEveryButtonPicture) {
     {
         vorn::window::Form1 form;
         for (int i = 1; i <= 23; ++i) {
-            QAction* a = form.Toolbar1[i];
+            QAction* a = form.barra()[i];
             ASSERT_NE(a, nullptr);
             if (!a->isSeparator()) {
                 EXPECT_FALSE(a->icon().isNull()) << "button " << i;
@@ -478,7 +478,7 @@ TEST(FinestreImmagini, VornToolbarLoadsEveryButtonPicture) {
     ZumaroCommonModule::ImpostaCartellaProgramma(vuota.path());
     {
         vorn::window::Form1 form;
-        EXPECT_TRUE(form.Toolbar1[1]->icon().isNull());
+        EXPECT_TRUE(form.barra()[1]->icon().isNull());
         EXPECT_TRUE(form.PictureToolbar.isNull());
         EXPECT_FALSE(form.grab().isNull());
     }

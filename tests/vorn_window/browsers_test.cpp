@@ -749,8 +749,8 @@ TEST_F(ComparisonTest, ReopeningTicksTheShownCurvesWithoutRedrawing) {
         ++shown;
         pulsante(&w, "Command1")->click();
     };
-    f.Toolbar1[13]->setEnabled(true);
-    f.Toolbar1[13]->trigger();
+    f.barra()[13]->setEnabled(true);
+    f.barra()[13]->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(f.st.STRING_NomePareteLab, "prima");
     EXPECT_EQ(page.axisLabel(0), "x");

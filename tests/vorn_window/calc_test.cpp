@@ -50,9 +50,9 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     f.TIPO_PARETE_SINGOLA_Click(0);
     EXPECT_EQ(f.documentoElemento.tipo().calcolo, "SINGOLA");
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete singola Generica");
-    EXPECT_TRUE(f.Toolbar1[11]->isEnabled());
-    EXPECT_TRUE(f.Toolbar1[2]->isEnabled());
-    EXPECT_TRUE(f.Toolbar1[17]->isChecked());
+    EXPECT_TRUE(f.barra()[11]->isEnabled());
+    EXPECT_TRUE(f.barra()[2]->isEnabled());
+    EXPECT_TRUE(f.barra()[17]->isChecked());
     layer(1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
     EXPECT_EQ(page.totalThickness(), "200");
     EXPECT_EQ(page.surfaceMass(), "460");
@@ -70,13 +70,13 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_FALSE(fixture::Form1Page(f).legendSwatch(0)->isHidden());
     EXPECT_FALSE(fixture::Form1Page(f).legendCaption(1)->isHidden());
     for (int b : {3, 8, 9, 12, 13})
-        EXPECT_TRUE(f.Toolbar1[b]->isEnabled()) << b;
+        EXPECT_TRUE(f.barra()[b]->isEnabled()) << b;
 
     // The table is filled hidden after the run and shown by button 12.
     ASSERT_NE(f.Form4(), nullptr);
     EXPECT_TRUE(f.Form4()->isHidden());
     f.Toolbar1_ButtonClick(12);
-    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    EXPECT_FALSE(f.barra()[12]->isEnabled());
     FormTabellaRisultati& t = *f.Form4();
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text1", 21)->text(), "Rw [dB]");
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text2", 21)->text(),
@@ -104,7 +104,7 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_EQ(f.Form4(), nullptr);
     EXPECT_FALSE(fixture::Form1Page(f).autoScaleEnabled());
     for (int b : {3, 8, 9, 12, 13})
-        EXPECT_FALSE(f.Toolbar1[b]->isEnabled()) << b;
+        EXPECT_FALSE(f.barra()[b]->isEnabled()) << b;
     EXPECT_EQ(f.documentoElemento.risultati().SpettroRisultato, vorn::models::Spectrum21{});
 }
 
@@ -128,7 +128,7 @@ TEST_F(CalcTest, RefusedResultPublishesNothing) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], f.st.Messaggi(195) + QChar(13) + f.st.Messaggi(190));
     EXPECT_EQ(page.result(), "");
-    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
+    EXPECT_FALSE(f.barra()[12]->isEnabled());
     EXPECT_FALSE(f.st.DatiModificati);
     // Yes aligns to 16 lg 460 + 7 = 49.6 dB (by hand): shown as 50.
     answer = ui::MsgResult::Yes;
@@ -309,16 +309,16 @@ TEST_F(CalcTest, FloatingFloorOnRelationsNineAndSeventeen) {
 TEST_F(CalcTest, StructureButtonPressedDirectlySelectsAConsistentType) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(2);
-    f.Toolbar1[18]->trigger(); // the user presses "Parete doppia"
+    f.barra()[18]->trigger(); // the user presses "Parete doppia"
     EXPECT_EQ(f.documentoElemento.tipo().calcolo, "DOPPIA");
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
     EXPECT_EQ(f.documentoElemento.tipo().struttura, "verticale doppia");
-    f.Toolbar1[18]->trigger(); // already consistent: the view only
+    f.barra()[18]->trigger(); // already consistent: the view only
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
-    f.Toolbar1[22]->trigger();
+    f.barra()[22]->trigger();
     EXPECT_EQ(f.documentoElemento.tipo().calcolo, "CONTROSOFFITTO");
     EXPECT_EQ(f.documentoElemento.tipo().struttura, "CONTROSOFFITTO");
-    f.Toolbar1[20]->trigger();
+    f.barra()[20]->trigger();
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete composta");
     EXPECT_EQ(f.documentoElemento.tipo().struttura, "Parete composta");
 }
@@ -349,9 +349,9 @@ TEST_F(CalcTest, GenericLiningOnRelationTwentyEight) {
     EXPECT_EQ(page.cShown(), "C=");
     EXPECT_EQ(page.ctrShown(), "Ctr=");
     // The generic models give no table and no comparison.
-    EXPECT_TRUE(f.Toolbar1[9]->isEnabled());
-    EXPECT_FALSE(f.Toolbar1[12]->isEnabled());
-    EXPECT_FALSE(f.Toolbar1[13]->isEnabled());
+    EXPECT_TRUE(f.barra()[9]->isEnabled());
+    EXPECT_FALSE(f.barra()[12]->isEnabled());
+    EXPECT_FALSE(f.barra()[13]->isEnabled());
 }
 
 TEST_F(CalcTest, SeaLiningDrawsTheBaseCurve) {
@@ -433,7 +433,7 @@ TEST_F(ShippedData, SingleConcreteWallFromTheMenu) {
     ASSERT_GE(i, 0);
     c->setListIndex(i);
     fixture::Form1Page(f).layerThicknessBox(1, 0)->setText(QStringLiteral("200"));
-    f.Toolbar1[11]->trigger();
+    f.barra()[11]->trigger();
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // m' = 460 kg/m2: 37.5 lg m' - 42 = 57.9 dB (EN 12354-1 Annex B, by hand), within 2 dB.
     EXPECT_NEAR(page.result().section(u' ', 0, 0).toInt(), 57.9, 2.0);
@@ -477,7 +477,7 @@ TEST_F(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
             << f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(0)"))->text().toStdString();
         EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSEA2(0)"))->text(),
                   QStringLiteral("12.5"));
-        f.Toolbar1[11]->trigger();
+        f.barra()[11]->trigger();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         bool numero = false;
         const int rw = page.result().section(u' ', 0, 0).toInt(&numero);
@@ -514,7 +514,7 @@ TEST_F(ShippedData, AMissingBaseElementIsNamedAsMissing) {
     EXPECT_TRUE(page.baseRwShown().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 0);
     boxes.clear();
-    f.Toolbar1[11]->trigger();
+    f.barra()[11]->trigger();
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Parete che non esiste"))) << boxes[0].toStdString();
     EXPECT_FALSE(boxes[0].contains(QStringLiteral("densit"))) << boxes[0].toStdString();

@@ -113,7 +113,7 @@ TEST_F(CalculationMenu, EveryItemRunsItsRow) {
     // A structure-kind button pressed on a row of another kind runs the row the table gives it.
     for (int button : {17, 18, 19, 20, 21, 22}) {
         f.VETRATURE_Click(button == 17 ? 4 : 0); // a row of another button
-        f.Toolbar1[button]->trigger();
+        f.barra()[button]->trigger();
         const auto* r = catalogo::rigaDelPulsante(button);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(f.documentoElemento.tipo().sottotipo, kinds::chiave(r->SottotipoCalcolo)) << button;

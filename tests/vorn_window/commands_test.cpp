@@ -112,17 +112,17 @@ TEST_F(CommandsTest, EveryMenuItemAndButtonDoesSomethingVisible) {
             silent.push_back(name);
     }
     for (int i = 1; i <= 23; ++i) {
-        if (form->Toolbar1[i]->isSeparator())
+        if (form->barra()[i]->isSeparator())
             continue;
         int level = 0;
         for (; level <= 2; ++level) {
             fresh();
             prepare(level);
-            if (form->Toolbar1[i]->isEnabled())
+            if (form->barra()[i]->isEnabled())
                 break;
         }
         ASSERT_LE(level, 2) << "button " << i << " is never enabled";
-        if (!visible([&] { form->Toolbar1[i]->trigger(); }))
+        if (!visible([&] { form->barra()[i]->trigger(); }))
             silent.push_back(QStringLiteral("button %1").arg(i));
     }
     EXPECT_TRUE(silent.empty()) << QStringList(silent.begin(), silent.end()).join(u", ").toStdString();
@@ -131,7 +131,7 @@ TEST_F(CommandsTest, EveryMenuItemAndButtonDoesSomethingVisible) {
 TEST_F(CommandsTest, OneExitQuestionEverywhere) {
     // The toolbar's exit, the menu's and the close box ask the same question and act alike.
     const std::vector<std::pair<const char*, std::function<void(Form1&)>>> exits{
-        {"button 23", [](Form1& f) { f.Toolbar1[23]->trigger(); }},
+        {"button 23", [](Form1& f) { f.barra()[23]->trigger(); }},
         {"menu Esci", [](Form1& f) { f.menu.at(QStringLiteral("esci"))->trigger(); }},
         {"close box", [](Form1& f) { f.close(); }},
     };

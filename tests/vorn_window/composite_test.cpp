@@ -67,7 +67,7 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
             EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
         }
         EXPECT_EQ(page.result(), "") << c.what;
-        EXPECT_FALSE(f.Toolbar1[12]->isEnabled()) << c.what;
+        EXPECT_FALSE(f.barra()[12]->isEnabled()) << c.what;
     }
     // The same wall with every box filled: the sum of EN 12354-3 by hand,
     // -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB, shown whole with one decimal.

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ExcelCommand, ToolbarButtonSavesTheSheetAndOpensIt) {
     scelto = out.filePath(QStringLiteral("parete"));
-    form->Toolbar1[9]->trigger();
+    form->barra()[9]->trigger();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const QString file = out.filePath(QStringLiteral("parete.xlsx"));
     ASSERT_EQ(aperti, QStringList{file});
@@ -109,14 +109,14 @@ TEST_F(ExcelCommand, CancelWritesNothingAndReplacingAsksFirst) {
 
 TEST_F(ExcelCommand, MissingTemplateOrUnwritableNameIsReported) {
     scelto = out.filePath(QStringLiteral("nessuna/cartella/x.xlsx"));
-    form->Toolbar1[9]->trigger();
+    form->barra()[9]->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(aperti.isEmpty());
 
     boxes.clear();
     ASSERT_TRUE(QFile::remove(modello));
     scelto = out.filePath(QStringLiteral("y.xlsx"));
-    form->Toolbar1[9]->trigger();
+    form->barra()[9]->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("Formato_vorn.xlsx")));
     EXPECT_FALSE(QFile::exists(scelto));
@@ -148,7 +148,7 @@ TEST_F(ExcelCommand, AnEditedWorkbookWhoseChartMissesTheBandsGivesWayToTheShippe
     for (int volta = 0; volta < 2; ++volta) {
         boxes.clear();
         scelto = out.filePath(QStringLiteral("parete%1.xlsx").arg(volta));
-        form->Toolbar1[9]->trigger();
+        form->barra()[9]->trigger();
         if (volta == 0) {
             ASSERT_EQ(boxes.size(), 1);
             EXPECT_TRUE(boxes[0].contains(QDir::toNativeSeparators(modello))) << boxes[0].toStdString();

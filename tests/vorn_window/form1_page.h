@@ -379,7 +379,7 @@ public:
         f_.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(cavityMm);
         calculate();
     }
-    [[nodiscard]] bool toolbarEnabled(int button) const { return f_.Toolbar1[button]->isEnabled(); }
+    [[nodiscard]] bool toolbarEnabled(int button) const { return f_.barra()[button]->isEnabled(); }
     // The single-number result shown under the chart.
     [[nodiscard]] QString result() const { return w<QLabel>("Label4")->text(); }
     // "Autoscala" of the chart.

@@ -93,7 +93,7 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
     EXPECT_EQ(ui::plainCaption(f.menu.at("TIPO_PARETE_SINGOLA(6)")->text()),
               "Cartongesso (massa areica fino a 150 Kg/m²) [relazione sperimentale 3]");
-    EXPECT_EQ(f.Toolbar1[1]->toolTip(), ui::plainCaption(f.menu.at("Apri_Progetto")->text()));
+    EXPECT_EQ(f.barra()[1]->toolTip(), ui::plainCaption(f.menu.at("Apri_Progetto")->text()));
     EXPECT_EQ(versionLabel, "ZUMAROpro versione 2.1.2");
     // Progress ends exactly full: 2 x (5 + 3 + 4) raises from 1, the last dropped.
     EXPECT_EQ(progressMax, 24);
@@ -154,7 +154,7 @@ TEST_F(Form1Test, StartUpLoadsTextsAndTheFirstMaterialOfEveryFamily) {
         EXPECT_EQ(f.classeTenutaAria(k), 0);
         EXPECT_EQ(page.airTightnessShown(k), "Classe 0 (nessuna correzione)");
     }
-    EXPECT_FALSE(f.Toolbar1[3]->isEnabled());
+    EXPECT_FALSE(f.barra()[3]->isEnabled());
     EXPECT_TRUE(f.st.ProgettoSalvato);
     EXPECT_TRUE(f.st.DatiModificati);
     EXPECT_EQ(f.st.BandeSEA[18], 6300);

@@ -378,7 +378,7 @@ TEST_F(Form1English, ChartLegendShowsEveryCurveNameWhole) {
 // Fault mended: under English the toolbar's lining button read "Controplaccaggio".
 TEST_F(Form1English, StructureButtonsSpeakTheTablesLanguage) {
     Form1& f = *form;
-    EXPECT_EQ(f.Toolbar1[21]->text(), f.st.Messaggi(487));
-    EXPECT_EQ(f.Toolbar1[21]->text(), QStringLiteral("Lining"));
-    EXPECT_EQ(f.Toolbar1[22]->text(), QStringLiteral("Suspended ceiling"));
+    EXPECT_EQ(f.barra()[21]->text(), f.st.Messaggi(487));
+    EXPECT_EQ(f.barra()[21]->text(), QStringLiteral("Lining"));
+    EXPECT_EQ(f.barra()[22]->text(), QStringLiteral("Suspended ceiling"));
 }

@@ -116,7 +116,7 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
 
     // The toolbar's button redraws the page anew in the same window, from the window's state now.
     form->st.InfoProgetto[1][1] = QStringLiteral("Cliente di prova");
-    form->Toolbar1[5]->trigger();
+    form->barra()[5]->trigger();
     EXPECT_EQ(form12(*form), w);
     EXPECT_NE(w->pagina(), primo);
     EXPECT_TRUE(boxes.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form12(*form), nullptr);
-    form->Toolbar1[5]->trigger();
+    form->barra()[5]->trigger();
     ASSERT_NE(form12(*form), nullptr);
     EXPECT_TRUE(form12(*form)->isVisible());
 }
@@ -160,7 +160,7 @@ TEST_F(PrintReport, PreviewAfterABoxIsEmptiedRefusesTheResultNoLongerShown) {
     singleWall();
     // The emptied thickness puts the result out of date: no page is drawn from it.
     fixture::Form1Page(*form).layerThicknessBox(1, 0)->setText(QString());
-    form->Toolbar1[5]->trigger();
+    form->barra()[5]->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kNessunRisultato));
     EXPECT_EQ(form12(*form), nullptr);
@@ -183,7 +183,7 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
         f.write("stampa precedente");
     }
     fixture::Form1Page(*form).layerThicknessBox(1, 0)->setText(QString());
-    form->Toolbar1[6]->trigger();
+    form->barra()[6]->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kNessunRisultato));
     QFile f(pdf);
@@ -197,7 +197,7 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
     form->Toolbar1_ButtonClick(11);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     pdf = out.filePath(QStringLiteral("nessuna/cartella/relazione.pdf"));
-    form->Toolbar1[6]->trigger();
+    form->barra()[6]->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(m(291)));
 }
@@ -289,7 +289,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         fam.prepara(*form);
         boxes.clear();
         pdf = out.filePath(QString::fromLatin1(fam.nome) + QStringLiteral(".pdf"));
-        form->Toolbar1[6]->trigger();
+        form->barra()[6]->trigger();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         const QString testo = pdfText(pdf);
         ASSERT_FALSE(testo.isEmpty());
@@ -318,7 +318,7 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
     f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));
-    form->Toolbar1[6]->trigger();
+    form->barra()[6]->trigger();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const QString testo = pdfText(pdf);
     EXPECT_TRUE(testo.contains(m(472))) << testo.toStdString();

@@ -119,7 +119,7 @@ protected:
             p.setPageSize(QPageSize(QPageSize::A4));
             return true;
         };
-        f.Toolbar1[6]->trigger();
+        f.barra()[6]->trigger();
         const QString docx = out.filePath(nome + QStringLiteral("_word.docx"));
         // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
         services->onWordReportFile = [docx] { return docx; };

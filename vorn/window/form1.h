@@ -129,7 +129,8 @@ public:
 
     // ---- menus and toolbar ----
     std::map<QString, QAction*> menu; // by the menu command's name
-    ui::ToolbarButtons Toolbar1;      // 1-based buttons; separators too
+    // The toolbar's buttons, 1-based; separators too.
+    [[nodiscard]] const ui::ToolbarButtons& barra() const { return Toolbar1; }
     QPixmap PictureToolbar;           // picture of the toolbar brush
 
     // ---- outside the tab control ----
@@ -428,6 +429,7 @@ protected:
 
 private:
     QTabWidget* SSTab1 = nullptr;
+    ui::ToolbarButtons Toolbar1; // 1-based buttons; separators too
     void buildMenus();
     void buildToolbar();
     void buildOutside(QWidget* frame);
