@@ -42,7 +42,8 @@ Form11::Form11(const dao::MessageTable& m, const engine::StatoCalcolo& st, QWidg
         LabelCategoria[i] =
             etichetta(frame1, m(riga::kCategoria) + QStringLiteral(" ") + lettera + QStringLiteral(":"), 480,
                       y, 1380, 360);
-        LabelDescrizioneCategoria[i] = etichetta(frame1, m(riga::kEdificiAdibitiResidenzaAssimilabili + i), 1860, y, 7140, 360);
+        LabelDescrizioneCategoria[i] =
+            etichetta(frame1, m(riga::kEdificiAdibitiResidenzaAssimilabili + i), 1860, y, 7140, 360);
         for (QLabel* l : {LabelCategoria[i], LabelDescrizioneCategoria[i]}) {
             l->setAutoFillBackground(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -220,7 +220,8 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         const int i = categoria.size() == 1 ? categoria[0].unicode() - u'A' : 0;
         if (i > 0 && i < 7) {
             risultato.LabelCategoria->setText(Messaggi(riga::kCategoria) + u' ' + categoria +
-                                              QStringLiteral(": ") + Messaggi(riga::kEdificiAdibitiResidenzaAssimilabili + i));
+                                              QStringLiteral(": ") +
+                                              Messaggi(riga::kEdificiAdibitiResidenzaAssimilabili + i));
             const Requisito r = RequisitoCategoria(categoria, st.ModoCalcolo);
             risultato.LabelValoreRichiestoNorma->setText(r.testo);
             st.LIMITE = r.limite;

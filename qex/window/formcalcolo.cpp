@@ -318,7 +318,9 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
                                  "Traffico ferroviario (alta velocità)"};
         for (int i = 0; i < 3; ++i) {
             auto* o =
-                new QRadioButton(M(riga::kTrafficoStradale + i).isEmpty() ? QString::fromUtf8(design[i]) : M(riga::kTrafficoStradale + i), Picture3);
+                new QRadioButton(M(riga::kTrafficoStradale + i).isEmpty() ? QString::fromUtf8(design[i])
+                                                                          : M(riga::kTrafficoStradale + i),
+                                 Picture3);
             o->setObjectName(QStringLiteral("OptionPonderazione%1").arg(i));
             OptionPonderazione.set(i, o);
             p->addWidget(o);

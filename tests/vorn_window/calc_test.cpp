@@ -86,8 +86,9 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     EXPECT_EQ(copia.size(), 25);
     // The shifted reference curve meets Rw at 500 Hz; at 100 Hz it lies 52 - 33 = 19 dB lower.
     auto riferimento = [&](int riga) { return QLocale().toDouble(copia[riga].section(QChar(9), 2, 2)); };
-    EXPECT_DOUBLE_EQ(riferimento(11), f.documentoElemento.risultati().IndiceRw);     // line 1 + band 10 (500 Hz)
-    EXPECT_DOUBLE_EQ(riferimento(4), f.documentoElemento.risultati().IndiceRw - 19); // line 1 + band 3 (100 Hz)
+    EXPECT_DOUBLE_EQ(riferimento(11), f.documentoElemento.risultati().IndiceRw); // line 1 + band 10 (500 Hz)
+    EXPECT_DOUBLE_EQ(riferimento(4),
+                     f.documentoElemento.risultati().IndiceRw - 19); // line 1 + band 3 (100 Hz)
     EXPECT_FALSE(fixture::controlloDi<QPushButton>(t, "Command1", 1)->isEnabled());
 
     f.resize(f.sizeHint());

@@ -131,7 +131,7 @@ public:
     std::map<QString, QAction*> menu; // by the menu command's name
     // The toolbar's buttons, 1-based; separators too.
     [[nodiscard]] const ui::ToolbarButtons& barra() const { return Toolbar1; }
-    QPixmap PictureToolbar;           // picture of the toolbar brush
+    QPixmap PictureToolbar; // picture of the toolbar brush
 
     // ---- outside the tab control ----
     // "Caratteristiche parete", "Teoria applicata" and the connection frame.
@@ -421,7 +421,6 @@ public:
     void Check3_Click();
     [[nodiscard]] FormTabellaRisultati* Form4() const;
 
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
@@ -433,7 +432,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildOutside(QWidget* frame);
-    std::array<PannelloStrati*, 3> strati_{}; // owned by their pages
+    std::array<PannelloStrati*, 3> strati_{};        // owned by their pages
     PannelloIntercapedine* intercapedine_ = nullptr; // owned by its page
     // A page whose controls `costruisci` makes when the page is first shown, or when a control is
     // asked for by name; it runs once.
@@ -467,7 +466,7 @@ private:
     bool schedeInRiordino_ = false; // vistaStruttura is showing and hiding SSTab1's tabs
     void apriForm7(const rules::Form7Setup& setup);
     void apriForm9(const QString& modo, int component, const QString& banner, const QString& caption);
-    std::array<PannelloSEA*, 2> sea_{};                   // owned by their pages
+    std::array<PannelloSEA*, 2> sea_{};                    // owned by their pages
     PannelloIntercapedineSEA* intercapedineSEA_ = nullptr; // owned by its page
     void stratiSEAMostrati(int foglia, int n);
     void spessoreSEACambiato(int foglia, PannelloSEA::Fila fila, int index);

@@ -91,7 +91,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         if (pannelloGeometria_ && pannelloGeometria_->eCasellaDistanza(watched)) {
             st.DatiModificati = true;
-            pannelloGeometria_->distanzaIntera(tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Sea);
+            pannelloGeometria_->distanzaIntera(tipoCalcolo(documentoElemento.tipo()) ==
+                                               kinds::TipoCalcolo::Sea);
         }
     }
     return QMainWindow::eventFilter(watched, event);

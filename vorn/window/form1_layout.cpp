@@ -276,7 +276,6 @@ void Form1::buildOutside(QWidget* f) {
     pannelloGeometria_ = std::make_unique<PannelloGeometria>(f, documentoElemento);
     pannelloDisegno_ = std::make_unique<PannelloDisegno>(f, st.Geometria.LarghezzaDisegno);
     pannelloGeometria_->costruisciCollegamento();
-
 }
 
 } // namespace vorn::window

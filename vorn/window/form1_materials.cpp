@@ -32,8 +32,7 @@ std::optional<RigaSlot> riga(const std::array<ui::LegacyCombo*, N>& combos,
     return RigaSlot{combos[static_cast<std::size_t>(r)], boxes[static_cast<std::size_t>(r)]};
 }
 
-template <class Pannello, class Fila>
-std::optional<RigaSlot> rigaSEA(const Pannello& p, Fila fila, int r) {
+template <class Pannello, class Fila> std::optional<RigaSlot> rigaSEA(const Pannello& p, Fila fila, int r) {
     ui::LegacyCombo* combo = p.listaMateriali(fila, r);
     if (!combo)
         return std::nullopt;

@@ -116,7 +116,7 @@ void applicaFoglioSEA(Form1& f, int foglia, const std::vector<progetto::RigaSEA>
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const auto& riga = righe[k];
         applicaBloccoSEA(
-            scrivi, [k](documento::PareteSEA& v) -> auto& { return v.strati[k]; },
+            scrivi, [k](documento::PareteSEA & v) -> auto& { return v.strati[k]; },
             strati.row(static_cast<int>(k) + 1), riga.strato);
         for (std::size_t side = 0; side < 2; ++side) {
             const auto& lato = riga.lati[side];
@@ -126,7 +126,7 @@ void applicaFoglioSEA(Form1& f, int foglia, const std::vector<progetto::RigaSEA>
             const std::size_t d = versione > 4 ? 2 * k + side : k;
             scrivi([d](documento::PareteSEA& v) { v.smorzanti[d].presente = true; });
             applicaBloccoSEA(
-                scrivi, [d](documento::PareteSEA& v) -> auto& { return v.smorzanti[d]; },
+                scrivi, [d](documento::PareteSEA & v) -> auto& { return v.smorzanti[d]; },
                 smorz.row(static_cast<int>(d) + 1), *lato);
         }
     }
@@ -146,9 +146,8 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (const auto& fibra = c.fibra[i]) {
             StratoFibrosoSEA& r = s.StratiFibraIntercSEA.row(static_cast<int>(i) + 1);
-            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
-                v.fibre[i].materiale = fibra->r.NomeMateriale;
-            });
+            scriviIntercapedineSEA(
+                f, [&](documento::IntercapedineSEA& v) { v.fibre[i].materiale = fibra->r.NomeMateriale; });
             // The file has no flow resistivity and absorption: they come from the
             // material of that name, not from whatever the row held before.
             const DbRecord* rec = a2 ? a2->seek(col::Materiale, fibra->r.NomeMateriale) : nullptr;
@@ -172,13 +171,13 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
             continue;
         auto scrivi = [&f](const auto& cambia) { scriviIntercapedineSEA(f, cambia); };
         applicaBloccoSEA(
-            scrivi, [i](documento::IntercapedineSEA& v) -> auto& { return v.masse[i]; },
+            scrivi, [i](documento::IntercapedineSEA & v) -> auto& { return v.masse[i]; },
             s.StratiMassaIntercSEA.row(static_cast<int>(i) + 1), massa->massa);
         const bool smorzante = massa->smorzante.has_value();
         scrivi([i, smorzante](documento::IntercapedineSEA& v) { v.smorzanti[i].presente = smorzante; });
         if (massa->smorzante)
             applicaBloccoSEA(
-                scrivi, [i](documento::IntercapedineSEA& v) -> auto& { return v.smorzanti[i]; },
+                scrivi, [i](documento::IntercapedineSEA & v) -> auto& { return v.smorzanti[i]; },
                 s.StratiSmorzantiIntercSEA.row(static_cast<int>(i) + 1), *massa->smorzante);
     }
 }

@@ -146,7 +146,7 @@ void Form1::CompilaTabellaRisultati() {
         for (int i = 0; i < 21; ++i)
             f.impostaRiga(i, frequenza(i), QStringLiteral("-"));
         if (!kinds::unoDi(sottotipo(documentoElemento.tipo()), {kinds::Sottotipo::ControplaccaggioGenerico,
-                                           kinds::Sottotipo::ControsoffittoGenerico}))
+                                                                kinds::Sottotipo::ControsoffittoGenerico}))
             bande(3, 18);
     }
 }

@@ -213,7 +213,8 @@ stampa::DatiPagina datiPagina(const Form1& f) {
     }
     d.Label10 = f.pannelloDisegno().didascalia();
     d.Text4 = f.documentoElemento.totali().massa;
-    d.baseFuoriScala = kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
+    d.baseFuoriScala =
+        kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
 
     auto& c = d.composta;
     c.numero = f.documentoElemento.composta().numeroComponenti;
