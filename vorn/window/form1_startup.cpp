@@ -34,6 +34,27 @@ QStringList nomi(const materiali::ModelloFamiglia& mf) {
         l << v.name;
     return l;
 }
+
+// A keyword list: "tutti" first, then each record's keyword that joins the list. The leaves' lists
+// are sorted; the resilient layers' keep the order of first appearance.
+void riempiParole(ui::LegacyCombo* c, const std::vector<std::optional<QString>>& parole, const QString& tutti,
+                  const QString& generale, bool ordinata) {
+    auto aggiungi = [c, ordinata](const QString& t) {
+        if (ordinata)
+            c->addSorted(t);
+        else
+            c->addKeepingText(t);
+    };
+    aggiungi(tutti);
+    c->setText(tutti);
+    for (const auto& kw : parole) {
+        QStringList list;
+        for (int k = 0; k < c->count(); ++k)
+            list << c->itemText(k);
+        if (kw && keywordJoins(list, kw, generale))
+            aggiungi(*kw);
+    }
+}
 } // namespace
 
 void Form1::Form_Load() {
@@ -217,16 +238,7 @@ void Form1::fillStructuralKeywords(const DbTable& A1) {
     }
     // The keyword list Combo7 of each leaf, filled when its page is made.
     auto riempi = [parole, tutti = m(riga::kTutti), generale = m(riga::kGenerale)](PannelloStrati& p) {
-        ui::LegacyCombo* c = p.listaParole();
-        c->addSorted(tutti);
-        c->setText(tutti);
-        for (const auto& kw : parole) {
-            QStringList list;
-            for (int k = 0; k < c->count(); ++k)
-                list << c->itemText(k);
-            if (kw && keywordJoins(list, kw, generale))
-                c->addSorted(*kw);
-        }
+        riempiParole(p.listaParole(), parole, tutti, generale, true);
     };
     for (const int g : {documento::kParete1, documento::kParete2})
         pannelloStrati(g).quandoCostruito(riempi);
@@ -323,16 +335,7 @@ void Form1::loadResilientMaterials(const DbTable& A3, const materiali::ModelloFa
     PannelloStrati& resilienti = pannelloStrati(documento::kResilienti);
     // The keyword list Combo8 and the material lists, filled when the page is made.
     resilienti.quandoCostruito([parole, nomiResilienti, tutti = m(riga::kTutti)](PannelloStrati& p) {
-        ui::LegacyCombo* Combo8 = p.listaParole();
-        Combo8->addKeepingText(tutti);
-        Combo8->setText(tutti);
-        for (const auto& kw : parole) {
-            QStringList list;
-            for (int k = 0; k < Combo8->count(); ++k)
-                list << Combo8->itemText(k);
-            if (kw && keywordJoins(list, kw, QString()))
-                Combo8->addKeepingText(*kw);
-        }
+        riempiParole(p.listaParole(), parole, tutti, QString(), false);
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             p.listaMateriali(i)->addSorted(nomiResilienti);
     });
