@@ -65,6 +65,19 @@ void DocumentoElemento::impostaTotali(TotaliElemento t) {
     cambia(totali_, std::move(t), osservatoriTotali_);
 }
 
+void DocumentoElemento::impostaLati(QString larghezza, QString altezza) {
+    MisureElemento m = misure_;
+    m.larghezza = std::move(larghezza);
+    m.altezza = std::move(altezza);
+    impostaMisure(std::move(m));
+}
+
+void DocumentoElemento::impostaDistanzaSupporti(QString distanza) {
+    MisureElemento m = misure_;
+    m.distanzaSupporti = std::move(distanza);
+    impostaMisure(std::move(m));
+}
+
 void DocumentoElemento::impostaMisure(MisureElemento m) {
     cambia(misure_, std::move(m), osservatoriMisure_);
 }

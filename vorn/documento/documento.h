@@ -128,6 +128,10 @@ public:
     // The sides and the connection, as `composta`.
     [[nodiscard]] const MisureElemento& misure() const { return misure_; }
     void impostaMisure(MisureElemento m);
+    // The sides alone, as typed; the connection kept.
+    void impostaLati(QString larghezza, QString altezza);
+    // The supports' spacing alone, as typed; the rest kept.
+    void impostaDistanzaSupporti(QString distanza);
     void aggiornaMisureDallaVista(const MisureElemento& m) { misure_ = m; }
     void osservaMisure(std::function<void()> o) { osservatoriMisure_.push_back(std::move(o)); }
 

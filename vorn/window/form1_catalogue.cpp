@@ -18,17 +18,7 @@ const catalogo::RigaCatalogo& riga(catalogo::MenuControl control, int index) {
 
 // The design's sides of a kind of element, through the document to their boxes.
 void lati(documento::DocumentoElemento& d, double larghezza, double altezza) {
-    documento::MisureElemento m = d.misure();
-    m.larghezza = ui::numberText(larghezza);
-    m.altezza = ui::numberText(altezza);
-    d.impostaMisure(m);
-}
-
-// The connection's spacing as the design sets it for a kind of element; its box's handler runs.
-void distanzaSupporti(documento::DocumentoElemento& d, const QString& testo) {
-    documento::MisureElemento m = d.misure();
-    m.distanzaSupporti = testo;
-    d.impostaMisure(m);
+    d.impostaLati(ui::numberText(larghezza), ui::numberText(altezza));
 }
 
 // The model of the row, the kind and the structure kept.
@@ -164,7 +154,7 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     didascalieSmorzanti(2, riga::kLastraAggiuntivaLatoEsterno, riga::kLastraAggiuntivaLatoInterno);
     pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
-    distanzaSupporti(documentoElemento, index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
+    documentoElemento.impostaDistanzaSupporti(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
     lati(documentoElemento, 1.2, 2.8);
     impostaTipo(r);
     prnFrame1->show();
@@ -207,7 +197,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     if (index <= 2) {
         pannelloGeometria_->mostraDistanza(true);
         if (index >= 1)
-            distanzaSupporti(documentoElemento, QStringLiteral("60"));
+            documentoElemento.impostaDistanzaSupporti(QStringLiteral("60"));
         etichetteTeoria(r);
         pannelloGeometria_->didascaliaDistanza(
             st.Messaggi(index == 2 ? riga::kDistanzaCollegamentiPuntualiCm : riga::kDistanzaSupportiCm));
@@ -215,7 +205,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
         pannelloGeometria_->mostraDistanza(false);
         etichetteTeoria(r);
     }
-    distanzaSupporti(documentoElemento, QStringLiteral("60"));
+    documentoElemento.impostaDistanzaSupporti(QStringLiteral("60"));
     impostaTipo(r);
     prnFrame1->show();
     SSTab1->show();
@@ -286,7 +276,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         // Studs: a line connection, their count per metre; no type to choose.
         pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kCollegamentoLineare2));
         pannelloGeometria_->didascaliaDistanza(st.Messaggi(riga::kMontantiMetro) + u':');
-        distanzaSupporti(documentoElemento, QStringLiteral("1"));
+        documentoElemento.impostaDistanzaSupporti(QStringLiteral("1"));
     } else {
         pannelloGeometria_->mostraCollegamento(false);
     }

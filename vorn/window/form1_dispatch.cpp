@@ -208,10 +208,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
         dlg.onAccept = [this](const QString& l, const QString& a) {
             const T t = tipoCalcolo(documentoElemento.tipo());
             if (kinds::pareteAerea(t) || t == T::Calpestio) {
-                documento::MisureElemento m = documentoElemento.misure();
-                m.larghezza = l;
-                m.altezza = a;
-                documentoElemento.impostaMisure(m);
+                documentoElemento.impostaLati(l, a);
             } else if (t == T::Facciata) {
                 if (const auto area = AreaFacciata(l, a))
                     pannelloComponenti_->impostaAreaBase(*area);

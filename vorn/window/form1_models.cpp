@@ -361,11 +361,8 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text8Predefinito) {
-        documento::MisureElemento m = documentoElemento.misure();
-        m.distanzaSupporti = QStringLiteral("10");
-        documentoElemento.impostaMisure(m);
-    }
+    if (r->Text8Predefinito)
+        documentoElemento.impostaDistanzaSupporti(QStringLiteral("10"));
     if (r->Text9Predefinito)
         profonditaPredefinita(documentoElemento);
     registraElemento(documentoElemento.risultati(), valori(r->elemento));

@@ -204,14 +204,6 @@ void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
     f.st.MassaComponenti[0] = b.massa;
 }
 
-// The sides go into the document, which writes their boxes.
-void applicaLati(Form1& f, const QString& larghezza, const QString& altezza) {
-    documento::MisureElemento m = f.documentoElemento.misure();
-    m.larghezza = larghezza;
-    m.altezza = altezza;
-    f.documentoElemento.impostaMisure(m);
-}
-
 // The connection as the file has it; what it leaves out stays as shown.
 void applicaCollegamento(Form1& f, const std::optional<progetto::NumeroCasella>& distanza,
                          std::optional<bool> desolidarizza) {
@@ -371,25 +363,25 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
 
     switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, p.parete1);
         break;
     case Famiglia::Doppia:
-        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
         applicaParete(f, p);
         break;
     case Famiglia::Solaio:
-        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
         applicaSolaio(f, p);
         break;
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
-        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
         applicaFoglioSEA(f, 1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
-        applicaLati(f, p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
         applicaCollegamento(f, p.distanzaSupporti, p.desolidarizza);
         applicaFoglioSEA(f, 1, p.sea1, p.versione);
         f.pannelloIntercapedineSEA().scegliTipo(p.tipoIntercapedine);
@@ -418,7 +410,7 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     case Famiglia::Nessuna:
         // A project saved before its element was chosen: nothing of the
         // previous element stays on the page.
-        applicaLati(f, QString(), QString());
+        f.documentoElemento.impostaLati(QString(), QString());
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, {});
         applicaStrutturale(f, documento::kParete2, st.sets.StratiParete2, {});
         break;
