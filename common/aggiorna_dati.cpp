@@ -94,7 +94,7 @@ QString ImprontaModello(std::string_view bytes) {
 }
 
 void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDati, QStringList& aggiornati,
-                          QStringList& errori) {
+                          QStringList& errori, const QStringList& copiati) {
     const QDir origine(predefiniti);
     const QDir destinazione(cartellaDati);
     // A link or a folder at a shipped name is the user's doing: left alone.
@@ -132,6 +132,13 @@ void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDat
         const auto attuale = leggi(destinazione.filePath(relativo));
         if (!contenuto || !attuale)
             continue;
+        // The same bytes as shipped: nothing to replace. Its digest, dear to work out at
+        // every start, is recorded when the list lacks it or the file was copied just now.
+        if (*contenuto == *attuale) {
+            if (!elenco.contains(relativo) || copiati.contains(relativo))
+                elenco.insert(relativo, ImprontaModello(*contenuto));
+            continue;
+        }
         const QString nuova = ImprontaModello(*contenuto);
         const QString vecchia = ImprontaModello(*attuale);
         if (vecchia == nuova) {

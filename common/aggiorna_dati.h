@@ -38,9 +38,10 @@ struct ModelloPrecedente {
 [[nodiscard]] QString ImprontaModello(std::string_view bytes);
 
 // Replaces what the programs own in `cartellaDati` as described above.
-// `aggiornati` gets the paths replaced, `errori` each failure with its file.
+// `aggiornati` gets the paths replaced, `errori` each failure with its file;
+// `copiati` are the paths the seeding has just copied from the defaults.
 void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDati, QStringList& aggiornati,
-                          QStringList& errori);
+                          QStringList& errori, const QStringList& copiati = {});
 
 // The shipped template `nome` in the read-only defaults.
 [[nodiscard]] QString ModelloSpedito(const QString& nome);

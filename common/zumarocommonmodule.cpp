@@ -108,7 +108,7 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
         else if (*aggiunto)
             esito.copiati << relativo;
     }
-    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori);
+    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori, esito.copiati);
     return esito;
 }
 

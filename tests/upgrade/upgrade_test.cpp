@@ -224,6 +224,32 @@ TEST(Aggiornamento, AListedTemplateFollowsTheNextReleaseAndAnEditedOneStays) {
     EXPECT_EQ(leggi(dati + QStringLiteral("/Templates/B.docx")), "b v1, edited");
 }
 
+// An edited template deleted to get the shipped one back is the shipped one again:
+// the next release replaces it, though the list recorded the release before.
+TEST(Aggiornamento, ATemplateDeletedAndSeededAgainFollowsTheNextRelease) {
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(QStringLiteral("dati"));
+    const QString a = dati + QStringLiteral("/Templates/A.docx");
+    QStringList rilasci;
+    for (const char* v : {"v1", "v2", "v3"}) {
+        rilasci << radice.filePath(QLatin1String(v));
+        QDir().mkpath(rilasci.back() + QStringLiteral("/Templates"));
+        scrivi(rilasci.back() + QStringLiteral("/Templates/A.docx"), QByteArray("a ") + v);
+    }
+    ASSERT_TRUE(Z::SeminaCartellaDati(rilasci[0], dati).errori.isEmpty());
+    scrivi(a, "a v1, edited");
+    EXPECT_TRUE(Z::SeminaCartellaDati(rilasci[1], dati).aggiornati.isEmpty());
+    ASSERT_TRUE(QFile::remove(a));
+    EXPECT_EQ(Z::SeminaCartellaDati(rilasci[1], dati).copiati,
+              QStringList{QStringLiteral("Templates/A.docx")});
+    // Later starts of the same release find it as shipped and leave it.
+    EXPECT_TRUE(Z::SeminaCartellaDati(rilasci[1], dati).aggiornati.isEmpty());
+    const auto esito = Z::SeminaCartellaDati(rilasci[2], dati);
+    EXPECT_TRUE(esito.errori.isEmpty());
+    EXPECT_EQ(esito.aggiornati, QStringList{QStringLiteral("Templates/A.docx")});
+    EXPECT_EQ(leggi(a), "a v3");
+}
+
 // The message tables read when the data folder could not be brought up to
 // date (read-only, say): what the release's file lacks comes from the shipped one.
 TEST(Aggiornamento, MessagesTheOldDatabaseLacksComeFromTheShippedOne) {
