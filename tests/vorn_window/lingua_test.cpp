@@ -382,3 +382,54 @@ TEST_F(Form1English, StructureButtonsSpeakTheTablesLanguage) {
     EXPECT_EQ(f.barra()[21]->text(), QStringLiteral("Lining"));
     EXPECT_EQ(f.barra()[22]->text(), QStringLiteral("Suspended ceiling"));
 }
+
+// The pages of a double wall and of an SEA wall, each brought to the front as a user does
+// (a page makes its controls then), hold no text of the other language, on a small and a large
+// screen; a picture of each is kept.
+TEST_F(Form1English, CavityAndSeaPagesSpeakOneLanguageWhenFirstShown) {
+    struct Vista {
+        void (Form1::*tipo)(int);
+        int voce;
+        std::vector<int> schede; // SSTab1's pages of the kind
+        const char* nome;
+    };
+    const std::vector<Vista> viste{{&Form1::TIPO_PARETE_DOPPIA_Click, 0, {0, 1, 2}, "doppia"},
+                                   {&Form1::TIPO_PARETE_SEA_Click, 1, {6, 7, 8}, "sea"}};
+    for (const char* lingua : {"English", "Italiano"}) {
+        if (QString::fromLatin1(lingua) == u"Italiano") {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        for (const Vista& v : viste) {
+            (f.*v.tipo)(v.voce);
+            for (const int scheda : v.schede) {
+                f.mostraScheda(scheda);
+                for (const QSize schermo : {QSize(800, 600), QSize(1920, 1080)}) {
+                    f.resize(schermo);
+                    testsupport::fotografaLingua(&f, QStringLiteral("vorn_%1_%2_scheda%3_%4x%5.png")
+                                                         .arg(QLatin1String(v.nome), QLatin1String(lingua))
+                                                         .arg(scheda)
+                                                         .arg(schermo.width())
+                                                         .arg(schermo.height()));
+                }
+                // The material lists show the database's records as named there: data, not texts.
+                QSet<QString> materiali;
+                for (const QComboBox* c : f.findChildren<QComboBox*>())
+                    if (c->objectName().startsWith(u"ComboMat") || c->objectName().startsWith(u"Combo3") ||
+                        c->objectName().startsWith(u"Combo4") || c->objectName().startsWith(u"Combo9"))
+                        for (int i = 0; i < c->count(); ++i)
+                            materiali.insert(c->itemText(i));
+                QStringList testi = testsupport::testiVisibili(&f);
+                testi.removeIf([&](const QString& t) {
+                    const qsizetype dopo = t.indexOf(QStringLiteral(": "));
+                    return dopo > 0 && materiali.contains(t.mid(dopo + 2));
+                });
+                EXPECT_GT(testi.size(), 20) << v.nome << " page " << scheda;
+                const QStringList altre =
+                    testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
+                EXPECT_TRUE(altre.isEmpty()) << lingua << ", " << v.nome << " page " << scheda << ":\n"
+                                             << altre.join(u'\n').toStdString();
+            }
+        }
+    }
+}
