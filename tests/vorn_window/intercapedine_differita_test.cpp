@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace vorn::window;
 using fixture::app;
@@ -195,6 +196,7 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
     prepara();
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
+    std::optional<double> spessoreFoglie;
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         auto presto = avvia(true);
@@ -210,8 +212,20 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         EXPECT_TRUE(fixture::Form1Page(*f).cavityKindChosen(caso.riempimento));
         EXPECT_EQ(cavita(*f), cavita(*presto));
 
-        // Saved as a double wall and opened in a window whose page is not made yet.
-        f->TIPO_PARETE_DOPPIA_Click(0);
+        // The totals of a double wall count the cavity as the page made at the start has it.
+        for (Form1* w : {presto.get(), f.get()})
+            w->TIPO_PARETE_DOPPIA_Click(0);
+        EXPECT_EQ(fixture::Form1Page(*f).totalThickness(), fixture::Form1Page(*presto).totalThickness());
+        // The leaves stay as the start left them: the total less the depth is the same in every case.
+        bool numero = false;
+        const double foglie = fixture::Form1Page(*f).totalThickness().toDouble(&numero) -
+                              QString::fromLatin1(caso.profondita).toDouble();
+        ASSERT_TRUE(numero);
+        if (!spessoreFoglie)
+            spessoreFoglie = foglie;
+        EXPECT_DOUBLE_EQ(foglie, *spessoreFoglie);
+
+        // Saved and opened in a window whose page is not made yet.
         ASSERT_EQ(cavita(*f).profondita, QString::fromLatin1(caso.profondita));
         progetto = cartella.filePath(QStringLiteral("cavita.vorn"));
         f->Salva_Progetto_Click();
