@@ -110,6 +110,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     strati_ = {new PannelloStrati(page[0], documento::kParete1, documentoElemento),
                new PannelloStrati(page[1], documento::kParete2, documentoElemento)};
     intercapedine_ = new PannelloIntercapedine(page[2], documentoElemento, st.sets.StratiIntercapedine);
+    costruisciAllaPrimaVista(page[2], [p = intercapedine_] { p->costruisci(); });
     strati_[2] = new PannelloStrati(page[3], documento::kResilienti, documentoElemento);
     for (std::size_t g = 0; g < strati_.size(); ++g)
         costruisciAllaPrimaVista(page[g == 2 ? 3 : g], [p = strati_[g]] { p->costruisci(); });

@@ -87,8 +87,10 @@ void Form1::connectMaterialRows() {
             for (int i = 0; i < PannelloStrati::kRighe; ++i)
                 installMaterialRowEvents(this, t, i, p.listaMateriali(i));
         });
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        installMaterialRowEvents(this, T::Combo9, i, intercapedine_->listaMateriali(i));
+    intercapedine_->quandoCostruito([this](PannelloIntercapedine& p) {
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            installMaterialRowEvents(this, T::Combo9, i, p.listaMateriali(i));
+    });
     auto righe = [this](T t, int n, const std::function<ui::LegacyCombo*(int)>& riga) {
         for (int i = 0; i < n; ++i)
             installMaterialRowEvents(this, t, i, riga(i));

@@ -277,8 +277,11 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
     const int NF = static_cast<int>(A2.rows.size());
     showLoaderProgress(texts::loaderProgress(m, NF, riga::kMaterialiFibrosi));
     const QStringList nomiFibrosi = nomi(modello);
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        intercapedine_->listaMateriali(i)->addSorted(nomiFibrosi);
+    // The cavity's material lists and keyword list Combo19, filled when its page is made.
+    intercapedine_->quandoCostruito([nomiFibrosi](PannelloIntercapedine& p) {
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            p.listaMateriali(i)->addSorted(nomiFibrosi);
+    });
     for (int i = 0; i < PannelloIntercapedineSEA::kFibre; ++i)
         pannelloIntercapedineSEA()
             .listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)
@@ -286,17 +289,23 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
     stepLoader(NF);
-    ui::LegacyCombo* parole = intercapedine_->listaParole();
-    parole->addSorted(m(riga::kTutti));
+    std::vector<std::optional<QString>> parole;
     for (const auto& rec : A2.rows) {
         stepLoader(1);
-        QStringList list;
-        for (int k = 0; k < parole->count(); ++k)
-            list << parole->itemText(k);
-        const auto kw = textField(rec, col::ParolaChiave);
-        if (kw && keywordJoins(list, kw, QStringLiteral("non specificato")))
-            parole->addSorted(*kw);
+        parole.push_back(textField(rec, col::ParolaChiave));
     }
+    // Its text stays as the page shows it.
+    intercapedine_->quandoCostruito([parole, tutti = m(riga::kTutti)](PannelloIntercapedine& p) {
+        ui::LegacyCombo* c = p.listaParole();
+        c->addSorted(tutti);
+        for (const auto& kw : parole) {
+            QStringList list;
+            for (int k = 0; k < c->count(); ++k)
+                list << c->itemText(k);
+            if (kw && keywordJoins(list, kw, QStringLiteral("non specificato")))
+                c->addSorted(*kw);
+        }
+    });
     if (NF > 0) {
         const DbRecord& first = A2.rows.front();
         const QString name = textField(first, col::Materiale).value_or(QString());

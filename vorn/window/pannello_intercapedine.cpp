@@ -57,23 +57,78 @@ std::size_t at(int i) {
 
 PannelloIntercapedine::PannelloIntercapedine(QWidget* p, documento::DocumentoElemento& documento,
                                              Strati& strati)
-    : QObject(p), documento_(documento), strati_(strati) {
-    costruisci(p);
-    collegaDocumento();
+    : QObject(p), documento_(documento), strati_(strati), pagina_(p) {
+    // What a new page shows: an empty cavity 60 mm deep, one row of one sheet counted, no row in use.
+    vista_.profondita = QStringLiteral("60");
+    vista_.spessoreRiempimento = QStringLiteral("30");
+    vista_.righe = QStringLiteral("1 ");
+    vista_.lastre.fill(QStringLiteral("1 "));
+    aggiornaVista();
+    documento_.intercapedini().osserva([this](Parte parte) {
+        if (parte == Parte::Intercapedine)
+            mostraDocumento();
+    });
 }
 
-void PannelloIntercapedine::costruisci(QWidget* p) {
-    Label25 = nomina(label(p, QStringLiteral("Spessore intercapedine (mm):"), 240, 270, 2895), "Label25");
+void PannelloIntercapedine::costruisci() {
+    if (costruito())
+        return;
+    creaControlli();
+    // The work asked of the controls before they were made, in its order.
+    auto attesa = std::move(inAttesa_);
+    inAttesa_.clear();
+    for (auto& f : attesa)
+        f(*this);
+    // What the page shows, written before the document and the handlers are connected:
+    // the handling of each change ran when it was written.
+    auto scrivi = [](auto* c, const QString& t) {
+        if (c->text() != t)
+            c->setText(t);
+    };
+    scrivi(Text9, vista_.profondita);
+    scrivi(Text31, vista_.spessoreRiempimento);
+    scrivi(Combo18, vista_.righe);
+    for (std::size_t i = 0; i < Combo9.size(); ++i) {
+        scrivi(Combo9[i], vista_.strati[i].materiale);
+        scrivi(Text26[i], vista_.strati[i].spessore);
+        scrivi(Combo17[i], vista_.lastre[i]);
+        if (!suggerimenti_[i].isNull())
+            Combo9[i]->setToolTip(suggerimenti_[i]);
+    }
+    Text31->setEnabled(riempimentoAbilitato_);
+    collegaDocumento();
+    if (collegato_)
+        collegaControlli();
+}
+
+void PannelloIntercapedine::quandoCostruito(std::function<void(PannelloIntercapedine&)> f) {
+    if (costruito())
+        f(*this);
+    else
+        inAttesa_.push_back(std::move(f));
+}
+
+PannelloIntercapedine& PannelloIntercapedine::pronto() const {
+    auto& p = const_cast<PannelloIntercapedine&>(*this);
+    p.costruisci();
+    return p;
+}
+
+void PannelloIntercapedine::aggiornaVista() {
+    documento_.intercapedini().aggiornaDallaVista(vista_);
+}
+
+void PannelloIntercapedine::creaControlli() {
+    QWidget* p = pagina_;
+    const Testi& t = testi_;
+    Label25 = nomina(label(p, t.profondita, 240, 270, 2895), "Label25");
     Text9 = nomina(box(p, QStringLiteral("60"), 3240, 240, 975), "Text9");
-    Label21 = nomina(label(p, QStringLiteral("Tipologia di intercapedine:"), 240, 780, 2895), "Label21");
-    const std::array<QString, 3> captions{QStringLiteral("Vuota"),
-                                          QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):"),
-                                          QStringLiteral("Materiale generico")};
+    Label21 = nomina(label(p, t.tipologia, 240, 780, 2895), "Label21");
     for (int k = 0; k < 3; ++k) {
         const int y = 1110 + k * 360;
         const auto u = static_cast<std::size_t>(k);
         Option2[u] = nomina(place(new QRadioButton(p), 360, y, 255, 255), "Option2", k);
-        LabelItercapedine[u] = nomina(label(p, captions[u], 660, y, 4860), "LabelItercapedine", k);
+        LabelItercapedine[u] = nomina(label(p, t.scelte[u], 660, y, 4860), "LabelItercapedine", k);
     }
     // The cavity starts empty: exactly one fill option is chosen at any time.
     Option2[0]->setChecked(true);
@@ -81,19 +136,18 @@ void PannelloIntercapedine::costruisci(QWidget* p) {
     Text31 = nomina(box(p, QStringLiteral("30"), 5580, 1440, 855, 285), "Text31");
     Text31->setEnabled(false);
     Text31->hide();
-    Label45 = nomina(label(p, QStringLiteral("N° Materiali"), 240, 2430, 1200), "Label45");
+    Label45 = nomina(label(p, t.righe, 240, 2430, 1200), "Label45");
     Combo18 = nomina(combo(p, 1560, 2400, 735), "Combo18");
     NumericKeyFilter::install(Combo18->lineEdit(), NumericKeyFilter::Tipo::Intero, false);
     for (int n = 1; n <= 7; ++n)
         Combo18->addItem(QString::number(n) + u' ');
     Combo18->setEditText(QStringLiteral("1 "));
-    Label46 = nomina(label(p, QStringLiteral("Parola chiave"), 2640, 2430, 1800), "Label46");
+    Label46 = nomina(label(p, t.parola, 2640, 2430, 1800), "Label46");
     Combo19 = nomina(combo(p, 4500, 2400, 2595), "Combo19");
     Combo19->setEditText(QStringLiteral("tutti"));
-    LabelMateriale =
-        nomina(label(p, QStringLiteral("Materiale:"), 240, 2940, 2000), "LabelMatNormaleSEA1", 3);
-    Label35 = nomina(label(p, QStringLiteral("Spes. (mm)"), 5880, 2940, 1440), "Label35");
-    Label37 = nomina(label(p, QStringLiteral("N° strati"), 7320, 2940, 1000), "Label37");
+    LabelMateriale = nomina(label(p, t.materiale, 240, 2940, 2000), "LabelMatNormaleSEA1", 3);
+    Label35 = nomina(label(p, t.spessore, 5880, 2940, 1440), "Label35");
+    Label37 = nomina(label(p, t.lastre, 7320, 2940, 1000), "Label37");
     for (int i = 0; i < kRighe; ++i) {
         const int y = 3240 + i * 420;
         const auto u = static_cast<std::size_t>(i);
@@ -129,14 +183,16 @@ void PannelloIntercapedine::collegaDocumento() {
         Combo9[i]->installEventFilter(visibilita);
     }
     leggi();
-    documento_.intercapedini().osserva([this](Parte p) {
-        if (p == Parte::Intercapedine)
-            mostraDocumento();
-    });
 }
 
 void PannelloIntercapedine::collega(Azioni azioni) {
     azioni_ = std::move(azioni);
+    collegato_ = true;
+    if (costruito())
+        collegaControlli();
+}
+
+void PannelloIntercapedine::collegaControlli() {
     for (QRadioButton* o : Option2)
         ui::onClick(o, [this] { sceltoRiempimento(); });
     Combo18->onChange = [this] { righeCambiate(); };
@@ -200,6 +256,8 @@ void PannelloIntercapedine::leggi() {
 // decide (the row count and the kind written here decide it).
 void PannelloIntercapedine::mostraDocumento() {
     const documento::Intercapedine v = intercapedine();
+    // Made showing the page before the change, so each control's handling runs on it.
+    costruisci();
     const documento::Intercapedine prima = vista();
     if (v.riempimento != prima.riempimento)
         Option2[static_cast<std::size_t>(std::clamp(v.riempimento, 0, 2))]->setChecked(true);
@@ -323,6 +381,7 @@ void PannelloIntercapedine::spessoreCambiato(int i) {
 }
 
 void PannelloIntercapedine::prendiMateriale(int i) {
+    costruisci();
     azioni_.modificato();
     const auto u = at(i);
     const rules::DbRecord* rec = azioni_.materialeFibroso(Combo9[u]->text());
@@ -380,40 +439,42 @@ void PannelloIntercapedine::riempimentoLasciato() {
 
 void PannelloIntercapedine::mostraScelta(int riempimento, bool shown) {
     const auto u = static_cast<std::size_t>(std::clamp(riempimento, 0, 2));
-    Option2[u]->setVisible(shown);
+    pronto().Option2[u]->setVisible(shown);
     LabelItercapedine[u]->setVisible(shown);
 }
 
 void PannelloIntercapedine::nascondiDidascaliaGenerico() {
-    LabelItercapedine[2]->hide();
+    pronto().LabelItercapedine[2]->hide();
 }
 
 void PannelloIntercapedine::didascaliaFibroso(const QString& testo) {
-    LabelItercapedine[1]->setText(testo);
+    pronto().LabelItercapedine[1]->setText(testo);
 }
 
 QString PannelloIntercapedine::didascaliaFibroso() const {
-    return LabelItercapedine[1]->text();
+    return costruito() ? LabelItercapedine[1]->text() : testi_.scelte[1];
 }
 
 void PannelloIntercapedine::mostraSpessoreRiempimento(bool shown) {
-    Text31->setVisible(shown);
+    pronto().Text31->setVisible(shown);
 }
 
 void PannelloIntercapedine::abilitaSpessoreRiempimento() {
-    Text31->setEnabled(Option2[1]->isChecked());
+    riempimentoAbilitato_ = vista_.riempimento == Riempimento::Fibroso;
+    if (costruito())
+        Text31->setEnabled(Option2[1]->isChecked());
 }
 
 void PannelloIntercapedine::mostraIntestazioneMateriale(bool shown) {
-    LabelMateriale->setVisible(shown);
+    pronto().LabelMateriale->setVisible(shown);
 }
 
 void PannelloIntercapedine::scegli(int riempimento) {
-    Option2[static_cast<std::size_t>(std::clamp(riempimento, 0, 2))]->setChecked(true);
+    pronto().Option2[static_cast<std::size_t>(std::clamp(riempimento, 0, 2))]->setChecked(true);
 }
 
 bool PannelloIntercapedine::genericoAlFibroso() {
-    if (!Option2[2]->isChecked())
+    if (!pronto().Option2[2]->isChecked())
         return false;
     Option2[1]->setChecked(true);
     return true;
@@ -422,6 +483,7 @@ bool PannelloIntercapedine::genericoAlFibroso() {
 // ---- the depth before a calculation ----
 
 std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& sottile) {
+    costruisci();
     double fill = 0;
     if (!Text31->isHidden() && Option2[1]->isChecked())
         fill = ui::parseNumber(Text31->text()).value_or(0.0);
@@ -440,74 +502,107 @@ std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& s
 }
 
 void PannelloIntercapedine::fuocoSullaProfondita() {
-    Text9->setFocus();
+    pronto().Text9->setFocus();
 }
 
 // ---- texts and lists ----
 
 void PannelloIntercapedine::testi(const rules::MessageTable& m) {
-    Label25->setText(m(riga::kSpessoreIntercapedineMm));
-    Label21->setText(m(riga::kTipologiaIntercapedine));
-    Label35->setText(m(riga::kSpessoreMm));
-    Label37->setText(m(riga::kNStrati));
-    Label45->setText(m(riga::kNMateriali));
-    Label46->setText(m(riga::kParolaChiave));
-    LabelItercapedine[0]->setText(m(riga::kIntercapedineVuota));
-    LabelItercapedine[1]->setText(m(riga::kMatFibrosoPorosoMax));
-    LabelItercapedine[2]->setText(m(riga::kMaterialeGenerico));
-    LabelMateriale->setText(m(riga::kMateriale));
+    testi_.profondita = m(riga::kSpessoreIntercapedineMm);
+    testi_.tipologia = m(riga::kTipologiaIntercapedine);
+    testi_.spessore = m(riga::kSpessoreMm);
+    testi_.lastre = m(riga::kNStrati);
+    testi_.righe = m(riga::kNMateriali);
+    testi_.parola = m(riga::kParolaChiave);
+    testi_.scelte = {m(riga::kIntercapedineVuota), m(riga::kMatFibrosoPorosoMax),
+                     m(riga::kMaterialeGenerico)};
+    testi_.materiale = m(riga::kMateriale);
+    if (!costruito())
+        return;
+    Label25->setText(testi_.profondita);
+    Label21->setText(testi_.tipologia);
+    Label35->setText(testi_.spessore);
+    Label37->setText(testi_.lastre);
+    Label45->setText(testi_.righe);
+    Label46->setText(testi_.parola);
+    for (std::size_t k = 0; k < LabelItercapedine.size(); ++k)
+        LabelItercapedine[k]->setText(testi_.scelte[k]);
+    LabelMateriale->setText(testi_.materiale);
 }
 
 void PannelloIntercapedine::scriviMateriale(int i, const QString& t) {
-    Combo9[at(i)]->setText(t);
+    // The material list runs no handler on a written text.
+    if (costruito()) {
+        Combo9[at(i)]->setText(t);
+        return;
+    }
+    vista_.strati[at(i)].materiale = t;
+    aggiornaVista();
 }
 void PannelloIntercapedine::suggerimentoMateriale(int i, const QString& t) {
-    Combo9[at(i)]->setToolTip(t);
+    if (costruito())
+        Combo9[at(i)]->setToolTip(t);
+    else
+        suggerimenti_[at(i)] = t;
 }
 void PannelloIntercapedine::scriviSpessore(int i, const QString& t) {
-    Text26[at(i)]->setText(t);
+    // A generic fill's thickness raises the depth: its page does that.
+    if (costruito() || vista_.riempimento == Riempimento::Generico) {
+        pronto().Text26[at(i)]->setText(t);
+        return;
+    }
+    // As the box would: a new text reaches the document, then the handler, which asks
+    // no more of an empty or fibrous cavity than that the element changed.
+    auto& spessore = vista_.strati[at(i)].spessore;
+    if (spessore == t)
+        return;
+    spessore = t;
+    aggiornaVista();
+    if (collegato_)
+        azioni_.modificato();
 }
 
 ui::LegacyCombo* PannelloIntercapedine::listaMateriali(int i) const {
-    return i >= 0 && i < kRighe ? Combo9[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kRighe ? pronto().Combo9[static_cast<std::size_t>(i)] : nullptr;
 }
 QLineEdit* PannelloIntercapedine::casellaSpessore(int i) const {
-    return i >= 0 && i < kRighe ? Text26[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && i < kRighe ? pronto().Text26[static_cast<std::size_t>(i)] : nullptr;
 }
 ui::LegacyCombo* PannelloIntercapedine::listaParole() const {
-    return Combo19;
+    return pronto().Combo19;
 }
 
 std::vector<QComboBox*> PannelloIntercapedine::elenchi() const {
-    std::vector<QComboBox*> v{Combo18, Combo19};
-    v.insert(v.end(), Combo9.begin(), Combo9.end());
-    v.insert(v.end(), Combo17.begin(), Combo17.end());
+    const PannelloIntercapedine& p = pronto();
+    std::vector<QComboBox*> v{p.Combo18, p.Combo19};
+    v.insert(v.end(), p.Combo9.begin(), p.Combo9.end());
+    v.insert(v.end(), p.Combo17.begin(), p.Combo17.end());
     return v;
 }
 
 QLineEdit* PannelloIntercapedine::casellaProfondita() const {
-    return Text9;
+    return pronto().Text9;
 }
 QString PannelloIntercapedine::didascaliaProfondita() const {
-    return Label25->text();
+    return costruito() ? Label25->text() : testi_.profondita;
 }
 QLineEdit* PannelloIntercapedine::casellaRiempimento() const {
-    return Text31;
+    return pronto().Text31;
 }
 QLineEdit* PannelloIntercapedine::casellaRighe() const {
-    return Combo18->lineEdit();
+    return pronto().Combo18->lineEdit();
 }
 QString PannelloIntercapedine::didascaliaRighe() const {
-    return Label45->text();
+    return costruito() ? Label45->text() : testi_.righe;
 }
 QLineEdit* PannelloIntercapedine::casellaLastre(int i) const {
-    return i >= 0 && i < kRighe ? Combo17[static_cast<std::size_t>(i)]->lineEdit() : nullptr;
+    return i >= 0 && i < kRighe ? pronto().Combo17[static_cast<std::size_t>(i)]->lineEdit() : nullptr;
 }
 QString PannelloIntercapedine::didascaliaLastre() const {
-    return Label37->text();
+    return costruito() ? Label37->text() : testi_.lastre;
 }
 QString PannelloIntercapedine::didascaliaSpessore() const {
-    return Label35->text();
+    return costruito() ? Label35->text() : testi_.spessore;
 }
 
 } // namespace vorn::window

@@ -4,7 +4,8 @@
 // both ways, and handles what an edit means on the page itself (rows shown, the
 // depth raised to the fill); what it means for the element (recount,
 // invalidation, a material read from the catalogue) it asks of the window
-// through `Azioni`.
+// through `Azioni`. The controls are made when the page is first shown or
+// first asked for; until then the document holds the cavity.
 
 #include "vorn/documento/documento.h"
 #include "vorn/rules/layer_records.h"
@@ -48,9 +49,15 @@ public:
         std::function<void()> parolaScelta;       // the keyword filter of the rows
     };
 
-    // Builds the page's controls on `pagina`; `strati` are the rows' material
-    // records, which the calculation reads with the document.
+    // The panel on `pagina`; the document takes what a new page shows. `strati`
+    // are the rows' material records, which the calculation reads with the document.
     PannelloIntercapedine(QWidget* pagina, documento::DocumentoElemento& documento, Strati& strati);
+
+    // Makes the page's controls, once, showing what the page shows.
+    void costruisci();
+    [[nodiscard]] bool costruito() const { return Text9 != nullptr; }
+    // Work on the controls: now if they are made, else when they are, in the order asked.
+    void quandoCostruito(std::function<void(PannelloIntercapedine&)> f);
 
     // The handlers, the numeric filters and the focus watch of the boxes.
     void collega(Azioni azioni);
@@ -113,8 +120,27 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void costruisci(QWidget* p);
+    // The design texts, as the page is made with them until the configured language's come.
+    struct Testi {
+        QString profondita = QStringLiteral("Spessore intercapedine (mm):");
+        QString tipologia = QStringLiteral("Tipologia di intercapedine:");
+        std::array<QString, 3> scelte{QStringLiteral("Vuota"),
+                                      QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):"),
+                                      QStringLiteral("Materiale generico")};
+        QString righe = QStringLiteral("N° Materiali");
+        QString parola = QStringLiteral("Parola chiave");
+        QString materiale = QStringLiteral("Materiale:");
+        QString spessore = QStringLiteral("Spes. (mm)");
+        QString lastre = QStringLiteral("N° strati");
+    };
+
+    void creaControlli();
     void collegaDocumento();
+    void collegaControlli();
+    // The panel with its controls made, for the accessors that hand them out.
+    [[nodiscard]] PannelloIntercapedine& pronto() const;
+    // What the unmade page shows, into the document as the page would put it.
+    void aggiornaVista();
     void leggi();
     void mostraDocumento();
     [[nodiscard]] documento::Intercapedine vista() const;
@@ -139,7 +165,16 @@ private:
 
     documento::DocumentoElemento& documento_;
     Strati& strati_;
+    QWidget* pagina_;
     Azioni azioni_;
+
+    // Until the controls are made: what they show, their tips and texts, the work waiting for them.
+    bool collegato_ = false;
+    documento::Intercapedine vista_;
+    std::array<QString, kRighe> suggerimenti_{};
+    bool riempimentoAbilitato_ = false; // Text31 takes a value
+    Testi testi_;
+    std::vector<std::function<void(PannelloIntercapedine&)>> inAttesa_;
 
     std::array<QRadioButton*, 3> Option2{};
     std::array<QLabel*, 3> LabelItercapedine{};
