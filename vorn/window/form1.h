@@ -495,8 +495,6 @@ private:
     // The loader's progress text and bar, when the loader shows.
     void showLoaderProgress(const QString& text);
     void stepLoader(int steps);
-    // The combos of structural row i (from 0) across the wall, lining and cavity panels.
-    [[nodiscard]] std::vector<ui::LegacyCombo*> structuralCombos(int i) const;
 
     void connectDispatch();
     void vistaStruttura(int button);

@@ -119,6 +119,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     sea_ = {new PannelloSEA(page[6], 1, documentoElemento.intercapedini()),
             new PannelloSEA(page[7], 2, documentoElemento.intercapedini())};
     intercapedineSEA_ = new PannelloIntercapedineSEA(page[8], documentoElemento.intercapedini());
+    for (std::size_t foglia = 0; foglia < sea_.size(); ++foglia)
+        costruisciAllaPrimaVista(page[6 + foglia], [p = sea_[foglia]] { p->costruisci(); });
+    costruisciAllaPrimaVista(page[8], [p = intercapedineSEA_] { p->costruisci(); });
 
     connectHandlers();
     connectDispatch();

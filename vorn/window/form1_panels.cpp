@@ -97,23 +97,22 @@ void Form1::connectMaterialRows() {
     };
     using FilaSEA = PannelloSEA::Fila;
     using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
-    const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
-    for (int foglia : {1, 2}) {
-        const PannelloSEA& p = pannelloSEA(foglia);
-        righe(foglia == 1 ? T::ComboMatNormaleSEA1 : T::ComboMatNormaleSEA2, PannelloSEA::kStrati,
-              [&p](int i) { return p.listaMateriali(FilaSEA::Strato, i); });
-    }
-    for (int foglia : {1, 2}) {
-        const PannelloSEA& p = pannelloSEA(foglia);
-        righe(foglia == 1 ? T::ComboMatSmorzanteSEA1 : T::ComboMatSmorzanteSEA2, PannelloSEA::kSmorzanti,
-              [&p](int i) { return p.listaMateriali(FilaSEA::Smorzante, i); });
-    }
-    righe(T::ComboMatMassaIntercSEA, PannelloIntercapedineSEA::kMasse,
-          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Massa, i); });
-    righe(T::ComboMatSmorzIntercSEA, PannelloIntercapedineSEA::kMasse,
-          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Smorzante, i); });
-    righe(T::ComboMatFibraIntercSEA, PannelloIntercapedineSEA::kFibre,
-          [&c](int i) { return c.listaMateriali(FilaIntercSEA::Fibra, i); });
+    // The SEA pages' rows when their controls are made.
+    for (int foglia : {1, 2})
+        pannelloSEA(foglia).quandoCostruito([righe, foglia](PannelloSEA& p) {
+            righe(foglia == 1 ? T::ComboMatNormaleSEA1 : T::ComboMatNormaleSEA2, PannelloSEA::kStrati,
+                  [&p](int i) { return p.listaMateriali(FilaSEA::Strato, i); });
+            righe(foglia == 1 ? T::ComboMatSmorzanteSEA1 : T::ComboMatSmorzanteSEA2, PannelloSEA::kSmorzanti,
+                  [&p](int i) { return p.listaMateriali(FilaSEA::Smorzante, i); });
+        });
+    pannelloIntercapedineSEA().quandoCostruito([righe](PannelloIntercapedineSEA& c) {
+        righe(T::ComboMatMassaIntercSEA, PannelloIntercapedineSEA::kMasse,
+              [&c](int i) { return c.listaMateriali(FilaIntercSEA::Massa, i); });
+        righe(T::ComboMatSmorzIntercSEA, PannelloIntercapedineSEA::kMasse,
+              [&c](int i) { return c.listaMateriali(FilaIntercSEA::Smorzante, i); });
+        righe(T::ComboMatFibraIntercSEA, PannelloIntercapedineSEA::kFibre,
+              [&c](int i) { return c.listaMateriali(FilaIntercSEA::Fibra, i); });
+    });
 }
 
 } // namespace vorn::window

@@ -17,6 +17,7 @@
 #include <QDir>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorn::window {
@@ -172,25 +173,10 @@ void Form1::stepLoader(int steps) {
         loader_->step();
 }
 
-// The SEA pages' lists of row i; the layer pages fill theirs when their controls are made.
-std::vector<ui::LegacyCombo*> Form1::structuralCombos(int i) const {
-    using FilaSEA = PannelloSEA::Fila;
-    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
-    std::vector<ui::LegacyCombo*> v;
-    if (i < PannelloSEA::kSmorzanti)
-        v.insert(v.end(), {pannelloSEA(1).listaMateriali(FilaSEA::Smorzante, i),
-                           pannelloSEA(2).listaMateriali(FilaSEA::Smorzante, i)});
-    if (i < PannelloSEA::kStrati)
-        v.insert(v.end(), {pannelloSEA(1).listaMateriali(FilaSEA::Strato, i),
-                           pannelloSEA(2).listaMateriali(FilaSEA::Strato, i)});
-    if (i < PannelloIntercapedineSEA::kMasse)
-        v.insert(v.end(), {pannelloIntercapedineSEA().listaMateriali(FilaIntercSEA::Massa, i),
-                           pannelloIntercapedineSEA().listaMateriali(FilaIntercSEA::Smorzante, i)});
-    return v;
-}
-
 bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloFamiglia& modello,
                                     const QString& path) {
+    using FilaSEA = PannelloSEA::Fila;
+    using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
     const MessageTable& m = st.Messaggi;
     const int NS = static_cast<int>(A1.rows.size());
     showLoaderProgress(texts::loaderProgress(m, NS, riga::kMaterialiStrutturali));
@@ -206,9 +192,19 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
             for (int i = 0; i < PannelloStrati::kRighe; ++i)
                 p.listaMateriali(i)->addSorted(nomiStrutturali);
         });
-    for (int i = 0; i < 10; ++i)
-        for (auto* c : structuralCombos(i))
-            c->addSorted(nomiStrutturali);
+    // The SEA pages' structural lists, filled when their controls are made.
+    for (const int foglia : {1, 2})
+        pannelloSEA(foglia).quandoCostruito([nomiStrutturali](PannelloSEA& p) {
+            for (int i = 0; i < PannelloSEA::kSmorzanti; ++i)
+                p.listaMateriali(FilaSEA::Smorzante, i)->addSorted(nomiStrutturali);
+            for (int i = 0; i < PannelloSEA::kStrati; ++i)
+                p.listaMateriali(FilaSEA::Strato, i)->addSorted(nomiStrutturali);
+        });
+    pannelloIntercapedineSEA().quandoCostruito([nomiStrutturali](PannelloIntercapedineSEA& c) {
+        for (int i = 0; i < PannelloIntercapedineSEA::kMasse; ++i)
+            for (const FilaIntercSEA fila : {FilaIntercSEA::Massa, FilaIntercSEA::Smorzante})
+                c.listaMateriali(fila, i)->addSorted(nomiStrutturali);
+    });
     for (const QString& name : nomiStrutturali)
         sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name,
                                    name);
@@ -219,10 +215,18 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
             pannelloStrati(g).scriviMateriale(i, firstName);
             pannelloStrati(g).suggerimentoMateriale(i, firstName);
         }
-        for (auto* c : structuralCombos(i)) {
-            c->setText(firstName);
-            c->setToolTip(firstName);
-        }
+        for (const int foglia : {1, 2})
+            for (const auto& [fila, n] : {std::pair{FilaSEA::Smorzante, PannelloSEA::kSmorzanti},
+                                          std::pair{FilaSEA::Strato, PannelloSEA::kStrati}})
+                if (i < n) {
+                    pannelloSEA(foglia).scriviMateriale(fila, i, firstName);
+                    pannelloSEA(foglia).suggerimentoMateriale(fila, i, firstName);
+                }
+        if (i < PannelloIntercapedineSEA::kMasse)
+            for (const FilaIntercSEA fila : {FilaIntercSEA::Massa, FilaIntercSEA::Smorzante}) {
+                pannelloIntercapedineSEA().scriviMateriale(fila, i, firstName);
+                pannelloIntercapedineSEA().suggerimentoMateriale(fila, i, firstName);
+            }
     }
     fillStructuralKeywords(A1);
     fillStructuralThicknesses(A1);
@@ -255,19 +259,15 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
         const QString sText = s ? formatGeneral(*s) : QString();
         for (const int g : {documento::kParete1, documento::kParete2})
             pannelloStrati(g).scriviSpessore(i, sText);
-        std::vector<QLineEdit*> boxes;
-        if (i < PannelloSEA::kSmorzanti)
-            boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Smorzante, i),
-                                       pannelloSEA(2).casellaSpessore(FilaSEA::Smorzante, i)});
-        if (i < PannelloSEA::kStrati)
-            boxes.insert(boxes.end(), {pannelloSEA(1).casellaSpessore(FilaSEA::Strato, i),
-                                       pannelloSEA(2).casellaSpessore(FilaSEA::Strato, i)});
-        const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+        // Written as into the boxes, in their order: each runs its handler.
+        for (const auto& [fila, n] : {std::pair{FilaSEA::Smorzante, PannelloSEA::kSmorzanti},
+                                      std::pair{FilaSEA::Strato, PannelloSEA::kStrati}})
+            if (i < n)
+                for (const int foglia : {1, 2})
+                    pannelloSEA(foglia).scriviSpessore(fila, i, sText);
         if (i < PannelloIntercapedineSEA::kMasse)
-            boxes.insert(boxes.end(), {c.casellaSpessore(FilaIntercSEA::Massa, i),
-                                       c.casellaSpessore(FilaIntercSEA::Smorzante, i)});
-        for (auto* b : boxes)
-            b->setText(sText);
+            for (const FilaIntercSEA fila : {FilaIntercSEA::Massa, FilaIntercSEA::Smorzante})
+                pannelloIntercapedineSEA().scriviSpessore(fila, i, sText);
         fillSeaRowsFromStructural(*rec, i);
     }
 }
@@ -282,10 +282,10 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
         for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
             p.listaMateriali(i)->addSorted(nomiFibrosi);
     });
-    for (int i = 0; i < PannelloIntercapedineSEA::kFibre; ++i)
-        pannelloIntercapedineSEA()
-            .listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)
-            ->addSorted(nomiFibrosi);
+    pannelloIntercapedineSEA().quandoCostruito([nomiFibrosi](PannelloIntercapedineSEA& c) {
+        for (int i = 0; i < PannelloIntercapedineSEA::kFibre; ++i)
+            c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->addSorted(nomiFibrosi);
+    });
     for (const QString& name : nomiFibrosi)
         sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
     stepLoader(NF);
@@ -316,10 +316,11 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
             intercapedine_->suggerimentoMateriale(i, name);
             intercapedine_->scriviSpessore(i, sText);
             if (i < PannelloIntercapedineSEA::kFibre) {
-                const PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
-                c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->setText(name);
-                c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->setToolTip(name);
-                c.casellaSpessore(PannelloIntercapedineSEA::Fila::Fibra, i)->setText(sText);
+                using F = PannelloIntercapedineSEA::Fila;
+                PannelloIntercapedineSEA& c = pannelloIntercapedineSEA();
+                c.scriviMateriale(F::Fibra, i, name);
+                c.suggerimentoMateriale(F::Fibra, i, name);
+                c.scriviSpessore(F::Fibra, i, sText);
             }
         }
         for (int i = 1; i <= 7; ++i)

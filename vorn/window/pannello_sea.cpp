@@ -108,11 +108,80 @@ template <class T, std::size_t N> T* at(const std::array<T*, N>& a, int i) {
 // ---- "Parete 1 SEA", "Parete 2 SEA" ----
 
 PannelloSEA::PannelloSEA(QWidget* pagina, int foglia, documento::DocumentoIntercapedini& documento)
-    : QObject(pagina), foglia_(foglia), documento_(documento) {
-    costruisci(pagina);
+    : QObject(pagina), foglia_(foglia), documento_(documento), pagina_(pagina) {
+    // What a new page shows: the count "1", the first layer with its two damping rows.
+    vista_.righe = QStringLiteral("1");
+    vista_.strati[0].inUso = true;
+    vista_.smorzanti[0].inUso = true;
+    vista_.smorzanti[1].inUso = true;
+    for (std::size_t j = 0; j < didascalieSmorzanti_.size(); ++j)
+        didascalieSmorzanti_[j] = j % 2 == 0 ? QStringLiteral("Lato dx") : QStringLiteral("Lato sx");
+    documento_.aggiornaDallaVista(foglia_, vista_);
+    const Parte parte = foglia_ == 1 ? Parte::PareteSEA1 : Parte::PareteSEA2;
+    documento_.osserva([this, parte](Parte cambiata) {
+        if (cambiata == parte)
+            mostraDocumento();
+    });
 }
 
-void PannelloSEA::costruisci(QWidget* p) {
+void PannelloSEA::costruisci() {
+    if (costruito())
+        return;
+    creaControlli(pagina_);
+    if (predefiniti_)
+        riempiNumeri(numero_, 3, QStringLiteral("1 "));
+    // The work asked of the controls before they were made, in its order.
+    auto attesa = std::move(inAttesa_);
+    inAttesa_.clear();
+    for (auto& f : attesa)
+        f(*this);
+    // What the page shows, its tips and the texts in the configured language.
+    numero_->setText(vista_.righe);
+    for (std::size_t k = 0; k < materiali_.size(); ++k) {
+        scriviRiga(materiali_[k], spessori_[k], vista_.strati[k]);
+        if (!suggerimenti_[0][k].isNull())
+            materiali_[k]->setToolTip(suggerimenti_[0][k]);
+    }
+    for (std::size_t j = 0; j < spunte_.size(); ++j) {
+        scriviRiga(materialiSmorzanti_[j], spessoriSmorzanti_[j], vista_.smorzanti[j]);
+        if (!suggerimenti_[1][j].isNull())
+            materialiSmorzanti_[j]->setToolTip(suggerimenti_[1][j]);
+        spunte_[j]->setText(didascalieSmorzanti_[j]);
+    }
+    if (testi_)
+        testi((*testi_)[0], (*testi_)[1], (*testi_)[2]);
+
+    // Every text written into the page reaches the document, whoever wrote it.
+    auto leggiOra = [this] { leggi(); };
+    leggiCambi(this, numero_, leggiOra);
+    for (std::size_t k = 0; k < materiali_.size(); ++k) {
+        leggiCambi(this, materiali_[k], leggiOra);
+        leggiCambi(this, spessori_[k], leggiOra);
+    }
+    for (std::size_t j = 0; j < spunte_.size(); ++j) {
+        leggiCambi(this, spunte_[j], leggiOra);
+        leggiCambi(this, materialiSmorzanti_[j], leggiOra);
+        leggiCambi(this, spessoriSmorzanti_[j], leggiOra);
+    }
+    leggi();
+    if (collegato_)
+        collegaControlli();
+}
+
+void PannelloSEA::quandoCostruito(std::function<void(PannelloSEA&)> f) {
+    if (costruito())
+        f(*this);
+    else
+        inAttesa_.push_back(std::move(f));
+}
+
+PannelloSEA& PannelloSEA::pronto() const {
+    auto& p = const_cast<PannelloSEA&>(*this);
+    p.costruisci();
+    return p;
+}
+
+void PannelloSEA::creaControlli(QWidget* p) {
     // The design's names of each leaf's controls end in the leaf's number.
     static constexpr std::array<std::array<std::string_view, 11>, 2> kNomi{{
         {"ComboMatSEA1", "LabelMatNormaleSEA1", "ComboMatNormaleSEA1", "CommandMatSEA1",
@@ -160,37 +229,35 @@ void PannelloSEA::costruisci(QWidget* p) {
             for (QWidget* w : riga(u))
                 w->hide();
     }
-
-    // Every text written into the page reaches the document, whoever wrote it.
-    auto leggiOra = [this] { leggi(); };
-    leggiCambi(this, numero_, leggiOra);
-    for (std::size_t k = 0; k < materiali_.size(); ++k) {
-        leggiCambi(this, materiali_[k], leggiOra);
-        leggiCambi(this, spessori_[k], leggiOra);
-        materiali_[k]->installEventFilter(this);
-    }
-    for (std::size_t j = 0; j < spunte_.size(); ++j) {
-        leggiCambi(this, spunte_[j], leggiOra);
-        leggiCambi(this, materialiSmorzanti_[j], leggiOra);
-        leggiCambi(this, spessoriSmorzanti_[j], leggiOra);
-        materialiSmorzanti_[j]->installEventFilter(this);
-    }
-    leggi();
-    const Parte parte = foglia_ == 1 ? Parte::PareteSEA1 : Parte::PareteSEA2;
-    documento_.osserva([this, parte](Parte cambiata) {
-        if (cambiata == parte)
-            mostraDocumento();
-    });
+    for (QWidget* w : materiali_)
+        w->installEventFilter(this);
+    for (QWidget* w : materialiSmorzanti_)
+        w->installEventFilter(this);
 }
 
 void PannelloSEA::impostaPredefiniti() {
+    for (std::size_t j = 0; j < didascalieSmorzanti_.size(); ++j)
+        didascalieSmorzanti_[j] = j % 2 == 0 ? QStringLiteral("Lato sx") : QStringLiteral("Lato dx");
+    if (!costruito()) {
+        // The list of counts waits for the controls; its text reaches the document now.
+        predefiniti_ = true;
+        vista_.righe = QStringLiteral("1 ");
+        documento_.aggiornaDallaVista(foglia_, vista_);
+        return;
+    }
     riempiNumeri(numero_, 3, QStringLiteral("1 "));
     for (std::size_t j = 0; j < spunte_.size(); ++j)
-        spunte_[j]->setText(j % 2 == 0 ? QStringLiteral("Lato sx") : QStringLiteral("Lato dx"));
+        spunte_[j]->setText(didascalieSmorzanti_[j]);
 }
 
 void PannelloSEA::collega(Azioni azioni) {
     azioni_ = std::move(azioni);
+    collegato_ = true;
+    if (costruito())
+        collegaControlli();
+}
+
+void PannelloSEA::collegaControlli() {
     auto modificato = [this] {
         if (azioni_.modificato)
             azioni_.modificato();
@@ -255,6 +322,8 @@ void PannelloSEA::leggi() {
 // page's to decide (the count written here decides it).
 void PannelloSEA::mostraDocumento() {
     const documento::PareteSEA v = parete();
+    // Made showing the page before the change, so each control's handling runs on it.
+    costruisci();
     numero_->setText(v.righe);
     for (std::size_t k = 0; k < v.strati.size(); ++k)
         scriviRiga(materiali_[k], spessori_[k], v.strati[k]);
@@ -322,6 +391,10 @@ QString PannelloSEA::destinazione(Fila fila) const {
 }
 
 void PannelloSEA::testi(const QString& numeroMateriali, const QString& materiale, const QString& spessore) {
+    if (!costruito()) {
+        testi_ = {numeroMateriali, materiale, spessore};
+        return;
+    }
     didascaliaNumero_->setText(numeroMateriali);
     for (QLabel* l : didascalieStrati_)
         l->setText(materiale);
@@ -329,6 +402,10 @@ void PannelloSEA::testi(const QString& numeroMateriali, const QString& materiale
 }
 
 void PannelloSEA::didascalieSmorzanti(const QString& primo, const QString& secondo) {
+    for (std::size_t j = 0; j < didascalieSmorzanti_.size(); ++j)
+        didascalieSmorzanti_[j] = j % 2 == 0 ? primo : secondo;
+    if (!costruito())
+        return;
     for (std::size_t i = 0; i < kStrati; ++i) {
         spunte_[2 * i]->setText(primo);
         spunte_[2 * i + 1]->setText(secondo);
@@ -336,19 +413,73 @@ void PannelloSEA::didascalieSmorzanti(const QString& primo, const QString& secon
 }
 
 QString PannelloSEA::didascaliaSmorzante(int j) const {
+    if (!costruito())
+        return j >= 0 && j < kSmorzanti ? didascalieSmorzanti_[static_cast<std::size_t>(j)] : QString();
     const QCheckBox* c = at(spunte_, j);
     return c ? c->text() : QString();
 }
 
+std::pair<QString*, QString*> PannelloSEA::rigaVista(Fila fila, int i) {
+    const int n = fila == Fila::Strato ? kStrati : kSmorzanti;
+    if (i < 0 || i >= n)
+        return {nullptr, nullptr};
+    const auto u = static_cast<std::size_t>(i);
+    if (fila == Fila::Strato)
+        return {&vista_.strati[u].materiale, &vista_.strati[u].spessore};
+    return {&vista_.smorzanti[u].materiale, &vista_.smorzanti[u].spessore};
+}
+
+void PannelloSEA::scriviMateriale(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (ui::LegacyCombo* c = listaMateriali(fila, i))
+            c->setText(t);
+        return;
+    }
+    // The material lists run no handler on a written text.
+    if (QString* m = rigaVista(fila, i).first) {
+        *m = t;
+        documento_.aggiornaDallaVista(foglia_, vista_);
+    }
+}
+
+void PannelloSEA::suggerimentoMateriale(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (ui::LegacyCombo* c = listaMateriali(fila, i))
+            c->setToolTip(t);
+        return;
+    }
+    if (rigaVista(fila, i).first)
+        suggerimenti_[fila == Fila::Strato ? 0 : 1][static_cast<std::size_t>(i)] = t;
+}
+
+void PannelloSEA::scriviSpessore(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (QLineEdit* b = casellaSpessore(fila, i))
+            b->setText(t);
+        return;
+    }
+    // As the box would: a new text reaches the document, then the handler.
+    QString* s = rigaVista(fila, i).second;
+    if (!s || *s == t)
+        return;
+    *s = t;
+    documento_.aggiornaDallaVista(foglia_, vista_);
+    if (collegato_ && azioni_.spessoreCambiato)
+        azioni_.spessoreCambiato(fila, i);
+}
+
 ui::LegacyCombo* PannelloSEA::listaMateriali(Fila fila, int i) const {
-    return fila == Fila::Strato ? at(materiali_, i) : at(materialiSmorzanti_, i);
+    const PannelloSEA& p = pronto();
+    return fila == Fila::Strato ? at(p.materiali_, i) : at(p.materialiSmorzanti_, i);
 }
 
 QLineEdit* PannelloSEA::casellaSpessore(Fila fila, int i) const {
-    return fila == Fila::Strato ? at(spessori_, i) : at(spessoriSmorzanti_, i);
+    const PannelloSEA& p = pronto();
+    return fila == Fila::Strato ? at(p.spessori_, i) : at(p.spessoriSmorzanti_, i);
 }
 
 std::vector<CasellaSEA> PannelloSEA::caselleRegolate() const {
+    (void)pronto();
     const QString didascalia = didascaliaSpessore_->text();
     std::vector<CasellaSEA> v;
     v.reserve(spessori_.size() + spessoriSmorzanti_.size());
@@ -360,6 +491,7 @@ std::vector<CasellaSEA> PannelloSEA::caselleRegolate() const {
 }
 
 std::vector<QComboBox*> PannelloSEA::elenchi() const {
+    (void)pronto();
     std::vector<QComboBox*> v{numero_};
     for (std::size_t i = 0; i < kSmorzanti; ++i) {
         if (i < kStrati)
@@ -373,11 +505,84 @@ std::vector<QComboBox*> PannelloSEA::elenchi() const {
 
 PannelloIntercapedineSEA::PannelloIntercapedineSEA(QWidget* pagina,
                                                    documento::DocumentoIntercapedini& documento)
-    : QObject(pagina), documento_(documento) {
-    costruisci(pagina);
+    : QObject(pagina), documento_(documento), pagina_(pagina) {
+    // What a new page shows: no kind, the design's depth, every row in place, no damping layer.
+    vista_.profondita = QStringLiteral("50");
+    for (auto& r : vista_.masse)
+        r.inUso = true;
+    for (auto& r : vista_.smorzanti)
+        r.inUso = true;
+    for (auto& r : vista_.fibre)
+        r.inUso = true;
+    didascalieSmorzanti_.fill(QStringLiteral("Materiale smorzante:"));
+    documento_.aggiornaDallaVista(vista_);
+    documento_.osserva([this](Parte cambiata) {
+        if (cambiata == Parte::IntercapedineSEA)
+            mostraDocumento();
+    });
 }
 
-void PannelloIntercapedineSEA::costruisci(QWidget* p) {
+void PannelloIntercapedineSEA::costruisci() {
+    if (costruito())
+        return;
+    creaControlli(pagina_);
+    if (predefiniti_)
+        predefinitiDeiControlli();
+    // The work asked of the controls before they were made, in its order.
+    auto attesa = std::move(inAttesa_);
+    inAttesa_.clear();
+    for (auto& f : attesa)
+        f(*this);
+    // What the page shows, its tips and the texts in the configured language.
+    profondita_->setText(vista_.profondita);
+    auto riga = [this](ui::LegacyCombo* c, QLineEdit* b, const auto& r, const QString& suggerimento) {
+        scriviRiga(c, b, r);
+        if (!suggerimento.isNull())
+            c->setToolTip(suggerimento);
+    };
+    for (std::size_t i = 0; i < kMasse; ++i) {
+        riga(materialiMasse_[i], spessoriMasse_[i], vista_.masse[i], suggerimenti_[0][i]);
+        riga(materialiSmorzanti_[i], spessoriSmorzanti_[i], vista_.smorzanti[i], suggerimenti_[1][i]);
+        spunte_[i]->setText(didascalieSmorzanti_[i]);
+    }
+    for (std::size_t i = 0; i < kFibre; ++i)
+        riga(materialiFibre_[i], spessoriFibre_[i], vista_.fibre[i], suggerimenti_[2][i]);
+    if (testi_)
+        testi((*testi_)[0], (*testi_)[1], (*testi_)[2], (*testi_)[3], (*testi_)[4]);
+
+    auto leggiOra = [this] { leggi(); };
+    QObject::connect(tipo_, &QComboBox::currentIndexChanged, this, leggiOra);
+    leggiCambi(this, profondita_, leggiOra);
+    for (std::size_t i = 0; i < kMasse; ++i) {
+        leggiCambi(this, materialiMasse_[i], leggiOra);
+        leggiCambi(this, spessoriMasse_[i], leggiOra);
+        leggiCambi(this, spunte_[i], leggiOra);
+        leggiCambi(this, materialiSmorzanti_[i], leggiOra);
+        leggiCambi(this, spessoriSmorzanti_[i], leggiOra);
+    }
+    for (std::size_t i = 0; i < kFibre; ++i) {
+        leggiCambi(this, materialiFibre_[i], leggiOra);
+        leggiCambi(this, spessoriFibre_[i], leggiOra);
+    }
+    leggi();
+    if (collegato_)
+        collegaControlli();
+}
+
+void PannelloIntercapedineSEA::quandoCostruito(std::function<void(PannelloIntercapedineSEA&)> f) {
+    if (costruito())
+        f(*this);
+    else
+        inAttesa_.push_back(std::move(f));
+}
+
+PannelloIntercapedineSEA& PannelloIntercapedineSEA::pronto() const {
+    auto& p = const_cast<PannelloIntercapedineSEA&>(*this);
+    p.costruisci();
+    return p;
+}
+
+void PannelloIntercapedineSEA::creaControlli(QWidget* p) {
     didascalieTipo_[0] =
         nomina(label(p, QStringLiteral("Stratigrafia"), 240, 270, 1300), "LabelTipoIntSEA", 0);
     tipo_ = nomina(combo(p, 1680, 240, 4335), "ComboTipoIntercSEA");
@@ -427,33 +632,27 @@ void PannelloIntercapedineSEA::costruisci(QWidget* p) {
         line->hide();
         parentesi_[l] = line;
     }
-
-    auto leggiOra = [this] { leggi(); };
-    QObject::connect(tipo_, &QComboBox::currentIndexChanged, this, leggiOra);
-    leggiCambi(this, profondita_, leggiOra);
     for (std::size_t i = 0; i < kMasse; ++i) {
-        leggiCambi(this, materialiMasse_[i], leggiOra);
-        leggiCambi(this, spessoriMasse_[i], leggiOra);
-        leggiCambi(this, spunte_[i], leggiOra);
-        leggiCambi(this, materialiSmorzanti_[i], leggiOra);
-        leggiCambi(this, spessoriSmorzanti_[i], leggiOra);
         materialiMasse_[i]->installEventFilter(this);
         materialiSmorzanti_[i]->installEventFilter(this);
     }
-    for (std::size_t i = 0; i < kFibre; ++i) {
-        leggiCambi(this, materialiFibre_[i], leggiOra);
-        leggiCambi(this, spessoriFibre_[i], leggiOra);
-        materialiFibre_[i]->installEventFilter(this);
-    }
-    leggi();
-    documento_.osserva([this](Parte cambiata) {
-        if (cambiata == Parte::IntercapedineSEA)
-            mostraDocumento();
-    });
+    for (QWidget* w : materialiFibre_)
+        w->installEventFilter(this);
 }
 
 void PannelloIntercapedineSEA::impostaPredefiniti() {
+    if (!costruito()) {
+        // The kinds and the heading wait for the controls; the depth reaches the document now.
+        predefiniti_ = true;
+        vista_.profondita = QStringLiteral("30");
+        documento_.aggiornaDallaVista(vista_);
+        return;
+    }
     profondita_->setText(QStringLiteral("30"));
+    predefinitiDeiControlli();
+}
+
+void PannelloIntercapedineSEA::predefinitiDeiControlli() {
     if (tipo_->count() == 0) {
         for (const char* t : {"Intercapedine vuota", "Fibroso", "Fibroso+ Massa", "Massa+ Fibroso+ Massa",
                               "Fibroso+ Massa+ Fibroso", "Fibroso+ Massa+ Fibroso+ Massa",
@@ -468,6 +667,12 @@ void PannelloIntercapedineSEA::impostaPredefiniti() {
 
 void PannelloIntercapedineSEA::collega(Azioni azioni) {
     azioni_ = std::move(azioni);
+    collegato_ = true;
+    if (costruito())
+        collegaControlli();
+}
+
+void PannelloIntercapedineSEA::collegaControlli() {
     auto modificato = [this] {
         if (azioni_.modificato)
             azioni_.modificato();
@@ -551,6 +756,8 @@ void PannelloIntercapedineSEA::leggi() {
 
 void PannelloIntercapedineSEA::mostraDocumento() {
     const documento::IntercapedineSEA v = intercapedine();
+    // Made showing the page before the change, so each control's handling runs on it.
+    costruisci();
     if (v.tipo != tipo_->currentIndex())
         tipo_->setListIndex(v.tipo);
     profondita_->setText(v.profondita);
@@ -577,6 +784,20 @@ std::array<QWidget*, 4> PannelloIntercapedineSEA::rigaFibra(std::size_t k) const
 
 std::optional<int> PannelloIntercapedineSEA::spessoreStrati() const {
     std::vector<QString> contati;
+    if (!costruito()) {
+        // The rows in use and the damping layers taken, as the document holds them.
+        const documento::IntercapedineSEA& v = intercapedine();
+        for (std::size_t u = 0; u < 3; ++u) {
+            if (u < kMasse && v.masse[u].inUso) {
+                contati.push_back(v.masse[u].spessore);
+                if (v.smorzanti[u].presente)
+                    contati.push_back(v.smorzanti[u].spessore);
+            }
+            if (v.fibre[u].inUso)
+                contati.push_back(v.fibre[u].spessore);
+        }
+        return rules::seaCavitySum(contati);
+    }
     for (std::size_t u = 0; u < 3; ++u) {
         if (u < kMasse && !materialiMasse_[u]->isHidden()) {
             contati.push_back(spessoriMasse_[u]->text());
@@ -593,9 +814,9 @@ bool PannelloIntercapedineSEA::seguiStrati() {
     const auto somma = spessoreStrati();
     if (!somma)
         return false;
-    const auto passo = rules::seaDepthFollowUp(profondita_->text(), *somma);
+    const auto passo = rules::seaDepthFollowUp(profondita(), *somma);
     if (passo.newDepth)
-        profondita_->setText(*passo.newDepth);
+        scriviProfonditaInterna(*passo.newDepth);
     if (passo.recompute && azioni_.ricalcola)
         azioni_.ricalcola();
     return true;
@@ -677,16 +898,35 @@ void PannelloIntercapedineSEA::smorzanteSpuntato(int i) {
     (void)seguiStrati();
 }
 
+QString PannelloIntercapedineSEA::profondita() const {
+    return costruito() ? profondita_->text() : vista_.profondita;
+}
+
+// The depth written by code: as the box would, a new text reaches the document, then the handler.
+void PannelloIntercapedineSEA::scriviProfonditaInterna(const QString& testo) {
+    if (costruito()) {
+        profondita_->setText(testo);
+        return;
+    }
+    if (vista_.profondita == testo)
+        return;
+    vista_.profondita = testo;
+    documento_.aggiornaDallaVista(vista_);
+    if (collegato_)
+        profonditaCambiata();
+}
+
 void PannelloIntercapedineSEA::profonditaCambiata() {
     if (azioni_.modificato)
         azioni_.modificato();
-    if (profondita_->text().isEmpty())
+    if (profondita().isEmpty())
         return;
     if (azioni_.profonditaCambiata)
         azioni_.profonditaCambiata();
 }
 
 void PannelloIntercapedineSEA::profonditaLasciata() {
+    costruisci();
     if (!azioni_.datiModificati || !azioni_.datiModificati())
         return;
     const auto somma = spessoreStrati();
@@ -714,6 +954,7 @@ QString PannelloIntercapedineSEA::destinazione(Fila fila) {
 }
 
 void PannelloIntercapedineSEA::mostraTipi(const QStringList& tipi, int scelto) {
+    costruisci();
     tipo_->clear();
     tipo_->addItems(tipi);
     tipo_->setListIndex(scelto);
@@ -721,15 +962,24 @@ void PannelloIntercapedineSEA::mostraTipi(const QStringList& tipi, int scelto) {
 }
 
 void PannelloIntercapedineSEA::scegliTipo(int tipo) {
-    tipo_->setListIndex(tipo);
+    pronto().tipo_->setListIndex(tipo);
 }
 
 void PannelloIntercapedineSEA::scriviProfondita(const QString& testo) {
-    profondita_->setText(testo);
+    pronto().profondita_->setText(testo);
+}
+
+QLineEdit* PannelloIntercapedineSEA::casellaProfondita() const {
+    return pronto().profondita_;
 }
 
 void PannelloIntercapedineSEA::testi(const QString& stratigrafia, const QString& spessore,
                                      const QString& massa, const QString& smorzante, const QString& fibra) {
+    didascalieSmorzanti_.fill(smorzante);
+    if (!costruito()) {
+        testi_ = {stratigrafia, spessore, massa, smorzante, fibra};
+        return;
+    }
     didascalieTipo_[0]->setText(stratigrafia);
     didascalieTipo_[1]->setText(spessore);
     didascaliaSpessore_->setText(spessore);
@@ -742,11 +992,69 @@ void PannelloIntercapedineSEA::testi(const QString& stratigrafia, const QString&
 }
 
 QString PannelloIntercapedineSEA::didascaliaSmorzante(int i) const {
+    if (!costruito())
+        return i >= 0 && i < kMasse ? didascalieSmorzanti_[static_cast<std::size_t>(i)] : QString();
     const QCheckBox* c = at(spunte_, i);
     return c ? c->text() : QString();
 }
 
+std::pair<QString*, QString*> PannelloIntercapedineSEA::rigaVista(Fila fila, int i) {
+    const int n = fila == Fila::Fibra ? kFibre : kMasse;
+    if (i < 0 || i >= n)
+        return {nullptr, nullptr};
+    const auto u = static_cast<std::size_t>(i);
+    switch (fila) {
+    case Fila::Massa:
+        return {&vista_.masse[u].materiale, &vista_.masse[u].spessore};
+    case Fila::Smorzante:
+        return {&vista_.smorzanti[u].materiale, &vista_.smorzanti[u].spessore};
+    case Fila::Fibra:
+        break;
+    }
+    return {&vista_.fibre[u].materiale, &vista_.fibre[u].spessore};
+}
+
+void PannelloIntercapedineSEA::scriviMateriale(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (ui::LegacyCombo* c = listaMateriali(fila, i))
+            c->setText(t);
+        return;
+    }
+    // The material lists run no handler on a written text.
+    if (QString* m = rigaVista(fila, i).first) {
+        *m = t;
+        documento_.aggiornaDallaVista(vista_);
+    }
+}
+
+void PannelloIntercapedineSEA::suggerimentoMateriale(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (ui::LegacyCombo* c = listaMateriali(fila, i))
+            c->setToolTip(t);
+        return;
+    }
+    if (rigaVista(fila, i).first)
+        suggerimenti_[static_cast<std::size_t>(fila)][static_cast<std::size_t>(i)] = t;
+}
+
+void PannelloIntercapedineSEA::scriviSpessore(Fila fila, int i, const QString& t) {
+    if (costruito()) {
+        if (QLineEdit* b = casellaSpessore(fila, i))
+            b->setText(t);
+        return;
+    }
+    // As the box would: a new text reaches the document, then the handler, then the depth follows.
+    QString* s = rigaVista(fila, i).second;
+    if (!s || *s == t)
+        return;
+    *s = t;
+    documento_.aggiornaDallaVista(vista_);
+    if (collegato_)
+        spessoreCambiato(fila, i);
+}
+
 ui::LegacyCombo* PannelloIntercapedineSEA::listaMateriali(Fila fila, int i) const {
+    (void)pronto();
     switch (fila) {
     case Fila::Massa:
         return at(materialiMasse_, i);
@@ -759,6 +1067,7 @@ ui::LegacyCombo* PannelloIntercapedineSEA::listaMateriali(Fila fila, int i) cons
 }
 
 QLineEdit* PannelloIntercapedineSEA::casellaSpessore(Fila fila, int i) const {
+    (void)pronto();
     switch (fila) {
     case Fila::Massa:
         return at(spessoriMasse_, i);
@@ -773,6 +1082,7 @@ QLineEdit* PannelloIntercapedineSEA::casellaSpessore(Fila fila, int i) const {
 // A row's thickness by the row's caption: mass, damping and fibre rows share
 // the thickness heading and their numbers.
 std::vector<CasellaSEA> PannelloIntercapedineSEA::caselleRegolate() const {
+    (void)pronto();
     const QString intestazione = didascaliaSpessore_->text();
     auto riga = [&intestazione](const QString& didascalia) -> QString {
         return ui::boxName(didascalia) + u", " + intestazione;
@@ -788,6 +1098,7 @@ std::vector<CasellaSEA> PannelloIntercapedineSEA::caselleRegolate() const {
 }
 
 std::vector<QComboBox*> PannelloIntercapedineSEA::elenchi() const {
+    (void)pronto();
     std::vector<QComboBox*> v{tipo_};
     v.insert(v.end(), materialiMasse_.begin(), materialiMasse_.end());
     v.insert(v.end(), materialiFibre_.begin(), materialiFibre_.end());

@@ -3,7 +3,9 @@
 // one per leaf) and "Intercapedine SEA" (`PannelloIntercapedineSEA`). Each
 // panel owns its page's controls, keeps its part of the document in step with
 // them, shows and lays out its rows, and hands the user's edits that concern
-// the element's records or totals to the window through `Azioni`.
+// the element's records or totals to the window through `Azioni`. The controls
+// are made when the page is first shown or first asked for; until then the
+// document holds what the page shows.
 
 #include "vorn/documento/intercapedini.h"
 
@@ -14,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -54,8 +57,14 @@ public:
         std::function<void(Fila, int)> sceltaMateriale; // the row's "..."
     };
 
-    // Builds the page of leaf `foglia` (1 or 2) on `pagina`.
+    // The panel of leaf `foglia` (1 or 2) on `pagina`; the document takes what a new page shows.
     PannelloSEA(QWidget* pagina, int foglia, documento::DocumentoIntercapedini& documento);
+
+    // Makes the page's controls, once, showing what the document holds.
+    void costruisci();
+    [[nodiscard]] bool costruito() const { return numero_ != nullptr; }
+    // Work on the controls: now if they are made, else when they are, in the order asked.
+    void quandoCostruito(std::function<void(PannelloSEA&)> f);
 
     // The design defaults, before the handlers are connected.
     void impostaPredefiniti();
@@ -73,6 +82,11 @@ public:
     void didascalieSmorzanti(const QString& primo, const QString& secondo);
     [[nodiscard]] QString didascaliaSmorzante(int j) const;
 
+    // ---- a row written by code, as into its controls: a thickness runs its handler ----
+    void scriviMateriale(Fila fila, int i, const QString& t);
+    void suggerimentoMateriale(Fila fila, int i, const QString& t);
+    void scriviSpessore(Fila fila, int i, const QString& t);
+
     // ---- the rows, for the lists filled across the panels, the material window and the drops ----
     [[nodiscard]] ui::LegacyCombo* listaMateriali(Fila fila, int i) const;
     [[nodiscard]] QLineEdit* casellaSpessore(Fila fila, int i) const;
@@ -84,7 +98,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void costruisci(QWidget* p);
+    void creaControlli(QWidget* p);
+    void collegaControlli();
+    // The panel with its controls made, for the accessors that hand them out.
+    [[nodiscard]] PannelloSEA& pronto() const;
+    // The row's texts in `vista_`: material and thickness; nullptr out of range.
+    [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
     void leggi();
     void mostraDocumento();
     void numeroCambiato();
@@ -94,7 +113,17 @@ private:
 
     int foglia_;
     documento::DocumentoIntercapedini& documento_;
+    QWidget* pagina_;
     Azioni azioni_;
+
+    // Until the controls are made: what they show, their texts and the work waiting for them.
+    bool collegato_ = false;
+    bool predefiniti_ = false;
+    documento::PareteSEA vista_;
+    std::optional<std::array<QString, 3>> testi_;
+    std::array<QString, kSmorzanti> didascalieSmorzanti_{};
+    std::array<std::array<QString, kSmorzanti>, 2> suggerimenti_{}; // by Fila
+    std::vector<std::function<void(PannelloSEA&)>> inAttesa_;
 
     QLabel* didascaliaNumero_ = nullptr;   // LabelMaterialiSEA
     QLabel* didascaliaSpessore_ = nullptr; // LabelSpessoreMatSEA1
@@ -127,7 +156,14 @@ public:
         std::function<void()> profonditaCambiata; // the project changed and the totals again
     };
 
+    // The panel on `pagina`; the document takes what a new page shows.
     PannelloIntercapedineSEA(QWidget* pagina, documento::DocumentoIntercapedini& documento);
+
+    // Makes the page's controls, once, showing what the document holds.
+    void costruisci();
+    [[nodiscard]] bool costruito() const { return tipo_ != nullptr; }
+    // Work on the controls: now if they are made, else when they are, in the order asked.
+    void quandoCostruito(std::function<void(PannelloIntercapedineSEA&)> f);
 
     void impostaPredefiniti();
     void collega(Azioni azioni);
@@ -145,7 +181,7 @@ public:
     // The depth written as the user would type it.
     void scriviProfondita(const QString& testo);
     // The depth box, for the message that refuses what it holds.
-    [[nodiscard]] QLineEdit* casellaProfondita() const { return profondita_; }
+    [[nodiscard]] QLineEdit* casellaProfondita() const;
     // Thickness of the layers in use in whole mm; -1 with an empty box, nothing
     // when a counted box is not a number.
     [[nodiscard]] std::optional<int> spessoreStrati() const;
@@ -158,6 +194,11 @@ public:
                const QString& smorzante, const QString& fibra);
     [[nodiscard]] QString didascaliaSmorzante(int i) const;
 
+    // A row written by code, as into its controls: a thickness runs its handler.
+    void scriviMateriale(Fila fila, int i, const QString& t);
+    void suggerimentoMateriale(Fila fila, int i, const QString& t);
+    void scriviSpessore(Fila fila, int i, const QString& t);
+
     [[nodiscard]] ui::LegacyCombo* listaMateriali(Fila fila, int i) const;
     [[nodiscard]] QLineEdit* casellaSpessore(Fila fila, int i) const;
     [[nodiscard]] std::vector<CasellaSEA> caselleRegolate() const;
@@ -166,7 +207,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void costruisci(QWidget* p);
+    void creaControlli(QWidget* p);
+    void collegaControlli();
+    [[nodiscard]] PannelloIntercapedineSEA& pronto() const;
+    [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
+    // The depth as the box holds it, made or not.
+    [[nodiscard]] QString profondita() const;
+    void scriviProfonditaInterna(const QString& testo);
+    // The kinds offered and the thickness heading's place.
+    void predefinitiDeiControlli();
     void leggi();
     void mostraDocumento();
     void tipoScelto();
@@ -179,7 +228,17 @@ private:
     [[nodiscard]] std::array<QWidget*, 4> rigaFibra(std::size_t k) const;
 
     documento::DocumentoIntercapedini& documento_;
+    QWidget* pagina_;
     Azioni azioni_;
+
+    // Until the controls are made: what they show, their texts and the work waiting for them.
+    bool collegato_ = false;
+    bool predefiniti_ = false;
+    documento::IntercapedineSEA vista_;
+    std::optional<std::array<QString, 5>> testi_;
+    std::array<QString, kMasse> didascalieSmorzanti_{};
+    std::array<std::array<QString, kFibre>, 3> suggerimenti_{}; // by Fila
+    std::vector<std::function<void(PannelloIntercapedineSEA&)>> inAttesa_;
 
     std::array<QLabel*, 2> didascalieTipo_{}; // LabelTipoIntSEA: kind, depth
     ui::LegacyCombo* tipo_ = nullptr;
