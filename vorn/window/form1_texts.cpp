@@ -137,8 +137,13 @@ void Form1::InitMess() {
     pannelloComponenti_->testi(m, [&m](QWidget* radice) { traduciTestiFissi(m, radice); });
 
     // Table 6: SEA pages.
-    for (int foglia : {1, 2})
+    // The damping layers' captions until an element kind names them: the design's sides, as a page
+    // made later shows them too.
+    for (int foglia : {1, 2}) {
         pannelloSEA(foglia).testi(m(riga::kNMateriali), m(riga::kMateriale), m(riga::kSpessoreMm));
+        pannelloSEA(foglia).didascalieSmorzanti(testoFisso(m, QStringLiteral("Lato sx")),
+                                                testoFisso(m, QStringLiteral("Lato dx")));
+    }
     pannelloIntercapedineSEA().testi(m(riga::kStratigrafia), m(riga::kSpessoreMm), m(riga::kMaterialeMassa),
                                      m(riga::kMaterialeSmorzante), m(riga::kMaterialeFibroso));
 
