@@ -75,10 +75,7 @@ void PannelloIntercapedine::costruisci() {
         return;
     creaControlli();
     // The work asked of the controls before they were made, in its order.
-    auto attesa = std::move(inAttesa_);
-    inAttesa_.clear();
-    for (auto& f : attesa)
-        f(*this);
+    eseguiAttesa();
     // What the page shows, written before the document and the handlers are connected:
     // the handling of each change ran when it was written.
     auto scrivi = [](auto* c, const QString& t) {
@@ -99,19 +96,6 @@ void PannelloIntercapedine::costruisci() {
     collegaDocumento();
     if (collegato_)
         collegaControlli();
-}
-
-void PannelloIntercapedine::quandoCostruito(std::function<void(PannelloIntercapedine&)> f) {
-    if (costruito())
-        f(*this);
-    else
-        inAttesa_.push_back(std::move(f));
-}
-
-PannelloIntercapedine& PannelloIntercapedine::pronto() const {
-    auto& p = const_cast<PannelloIntercapedine&>(*this);
-    p.costruisci();
-    return p;
 }
 
 void PannelloIntercapedine::aggiornaVista() {

@@ -10,6 +10,7 @@
 #include "vorn/documento/documento.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/message_table.h"
+#include "vorn/window/pagina_differita.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,7 @@ class LegacyCombo;
 
 namespace vorn::window {
 
-class PannelloIntercapedine : public QObject {
+class PannelloIntercapedine : public QObject, public PaginaDifferita<PannelloIntercapedine> {
 public:
     static constexpr int kRighe = documento::Intercapedine::kRighe;
     using Strati = rules::LayerSet<rules::StratoFibroso, kRighe>;
@@ -56,8 +57,6 @@ public:
     // Makes the page's controls, once, showing what the page shows.
     void costruisci();
     [[nodiscard]] bool costruito() const { return Text9 != nullptr; }
-    // Work on the controls: now if they are made, else when they are, in the order asked.
-    void quandoCostruito(std::function<void(PannelloIntercapedine&)> f);
 
     // The handlers, the numeric filters and the focus watch of the boxes.
     void collega(Azioni azioni);
@@ -137,8 +136,6 @@ private:
     void creaControlli();
     void collegaDocumento();
     void collegaControlli();
-    // The panel with its controls made, for the accessors that hand them out.
-    [[nodiscard]] PannelloIntercapedine& pronto() const;
     // What the unmade page shows, into the document as the page would put it.
     void aggiornaVista();
     void leggi();
@@ -174,7 +171,6 @@ private:
     std::array<QString, kRighe> suggerimenti_{};
     bool riempimentoAbilitato_ = false; // Text31 takes a value
     Testi testi_;
-    std::vector<std::function<void(PannelloIntercapedine&)>> inAttesa_;
 
     std::array<QRadioButton*, 3> Option2{};
     std::array<QLabel*, 3> LabelItercapedine{};

@@ -131,10 +131,7 @@ void PannelloSEA::costruisci() {
     if (predefiniti_)
         riempiNumeri(numero_, 3, QStringLiteral("1 "));
     // The work asked of the controls before they were made, in its order.
-    auto attesa = std::move(inAttesa_);
-    inAttesa_.clear();
-    for (auto& f : attesa)
-        f(*this);
+    eseguiAttesa();
     // What the page shows, its tips and the texts in the configured language.
     numero_->setText(vista_.righe);
     for (std::size_t k = 0; k < materiali_.size(); ++k) {
@@ -166,19 +163,6 @@ void PannelloSEA::costruisci() {
     leggi();
     if (collegato_)
         collegaControlli();
-}
-
-void PannelloSEA::quandoCostruito(std::function<void(PannelloSEA&)> f) {
-    if (costruito())
-        f(*this);
-    else
-        inAttesa_.push_back(std::move(f));
-}
-
-PannelloSEA& PannelloSEA::pronto() const {
-    auto& p = const_cast<PannelloSEA&>(*this);
-    p.costruisci();
-    return p;
 }
 
 void PannelloSEA::creaControlli(QWidget* p) {
@@ -529,10 +513,7 @@ void PannelloIntercapedineSEA::costruisci() {
     if (predefiniti_)
         predefinitiDeiControlli();
     // The work asked of the controls before they were made, in its order.
-    auto attesa = std::move(inAttesa_);
-    inAttesa_.clear();
-    for (auto& f : attesa)
-        f(*this);
+    eseguiAttesa();
     // What the page shows, its tips and the texts in the configured language.
     profondita_->setText(vista_.profondita);
     auto riga = [this](ui::LegacyCombo* c, QLineEdit* b, const auto& r, const QString& suggerimento) {
@@ -567,19 +548,6 @@ void PannelloIntercapedineSEA::costruisci() {
     leggi();
     if (collegato_)
         collegaControlli();
-}
-
-void PannelloIntercapedineSEA::quandoCostruito(std::function<void(PannelloIntercapedineSEA&)> f) {
-    if (costruito())
-        f(*this);
-    else
-        inAttesa_.push_back(std::move(f));
-}
-
-PannelloIntercapedineSEA& PannelloIntercapedineSEA::pronto() const {
-    auto& p = const_cast<PannelloIntercapedineSEA&>(*this);
-    p.costruisci();
-    return p;
 }
 
 void PannelloIntercapedineSEA::creaControlli(QWidget* p) {

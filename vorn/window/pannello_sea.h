@@ -8,6 +8,7 @@
 // document holds what the page shows.
 
 #include "vorn/documento/intercapedini.h"
+#include "vorn/window/pagina_differita.h"
 
 #include <QObject>
 #include <QString>
@@ -41,7 +42,7 @@ struct CasellaSEA {
 };
 
 // One SEA leaf: up to three layers, each with two damping layers (2k and 2k + 1 on layer k).
-class PannelloSEA : public QObject {
+class PannelloSEA : public QObject, public PaginaDifferita<PannelloSEA> {
 public:
     static constexpr int kStrati = 3;
     static constexpr int kSmorzanti = 6;
@@ -63,8 +64,6 @@ public:
     // Makes the page's controls, once, showing what the document holds.
     void costruisci();
     [[nodiscard]] bool costruito() const { return numero_ != nullptr; }
-    // Work on the controls: now if they are made, else when they are, in the order asked.
-    void quandoCostruito(std::function<void(PannelloSEA&)> f);
 
     // The design defaults, before the handlers are connected.
     void impostaPredefiniti();
@@ -100,8 +99,6 @@ public:
 private:
     void creaControlli(QWidget* p);
     void collegaControlli();
-    // The panel with its controls made, for the accessors that hand them out.
-    [[nodiscard]] PannelloSEA& pronto() const;
     // The row's texts in `vista_`: material and thickness; nullptr out of range.
     [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
     void leggi();
@@ -123,7 +120,6 @@ private:
     std::optional<std::array<QString, 3>> testi_;
     std::array<QString, kSmorzanti> didascalieSmorzanti_{};
     std::array<std::array<QString, kSmorzanti>, 2> suggerimenti_{}; // by Fila
-    std::vector<std::function<void(PannelloSEA&)>> inAttesa_;
 
     QLabel* didascaliaNumero_ = nullptr;   // LabelMaterialiSEA
     QLabel* didascaliaSpessore_ = nullptr; // LabelSpessoreMatSEA1
@@ -140,7 +136,7 @@ private:
 
 // "Intercapedine SEA": the cavity's kind and depth, two mass layers each with a
 // damping layer, three fibrous layers, placed by the kind.
-class PannelloIntercapedineSEA : public QObject {
+class PannelloIntercapedineSEA : public QObject, public PaginaDifferita<PannelloIntercapedineSEA> {
 public:
     static constexpr int kMasse = 2;
     static constexpr int kFibre = 3;
@@ -162,8 +158,6 @@ public:
     // Makes the page's controls, once, showing what the document holds.
     void costruisci();
     [[nodiscard]] bool costruito() const { return tipo_ != nullptr; }
-    // Work on the controls: now if they are made, else when they are, in the order asked.
-    void quandoCostruito(std::function<void(PannelloIntercapedineSEA&)> f);
 
     void impostaPredefiniti();
     void collega(Azioni azioni);
@@ -209,7 +203,6 @@ public:
 private:
     void creaControlli(QWidget* p);
     void collegaControlli();
-    [[nodiscard]] PannelloIntercapedineSEA& pronto() const;
     [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
     // The depth as the box holds it, made or not.
     [[nodiscard]] QString profondita() const;
@@ -238,7 +231,6 @@ private:
     std::optional<std::array<QString, 5>> testi_;
     std::array<QString, kMasse> didascalieSmorzanti_{};
     std::array<std::array<QString, kFibre>, 3> suggerimenti_{}; // by Fila
-    std::vector<std::function<void(PannelloIntercapedineSEA&)>> inAttesa_;
 
     std::array<QLabel*, 2> didascalieTipo_{}; // LabelTipoIntSEA: kind, depth
     ui::LegacyCombo* tipo_ = nullptr;

@@ -123,10 +123,7 @@ void PannelloStrati::costruisci() {
     }
 
     // The work asked of the controls before they were made, in its order.
-    auto attesa = std::move(inAttesa_);
-    inAttesa_.clear();
-    for (auto& f : attesa)
-        f(*this);
+    eseguiAttesa();
     // The rows as the page shows them, their tips and the texts in the configured language.
     auto scrivi = [](auto* c, const QString& t) {
         if (c->text() != t)
@@ -155,19 +152,6 @@ void PannelloStrati::costruisci() {
     leggi();
     if (collegato_)
         collegaControlli();
-}
-
-void PannelloStrati::quandoCostruito(std::function<void(PannelloStrati&)> f) {
-    if (costruito())
-        f(*this);
-    else
-        inAttesa_.push_back(std::move(f));
-}
-
-PannelloStrati& PannelloStrati::pronto() const {
-    auto& p = const_cast<PannelloStrati&>(*this);
-    p.costruisci();
-    return p;
 }
 
 // A row written while the controls are not made: the document takes it as the page would.

@@ -6,6 +6,7 @@
 // first shown or first asked for; until then the document holds the rows.
 
 #include "vorn/documento/documento.h"
+#include "vorn/window/pagina_differita.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +27,7 @@ class LegacyCombo;
 
 namespace vorn::window {
 
-class PannelloStrati : public QObject {
+class PannelloStrati : public QObject, public PaginaDifferita<PannelloStrati> {
 public:
     static constexpr int kRighe = documento::GruppoStrati::kRighe;
 
@@ -50,8 +51,6 @@ public:
     // Makes the page's controls, once, showing the rows the page shows.
     void costruisci();
     [[nodiscard]] bool costruito() const { return righe_ != nullptr; }
-    // Work on the controls: now if they are made, else when they are, in the order asked.
-    void quandoCostruito(std::function<void(PannelloStrati&)> f);
 
     // The handlers, the numeric filters of the thickness boxes and the key watch.
     void collega(Azioni azioni);
@@ -102,8 +101,6 @@ private:
     void leggi();
     void mostraDocumento(int gruppo);
     void collegaControlli();
-    // The panel with its controls made, for the accessors that hand them out.
-    [[nodiscard]] PannelloStrati& pronto() const;
     void cambiaRiga(int i, const std::function<void(documento::RigaStrato&)>& cambia);
 
     int gruppo_;
@@ -128,7 +125,6 @@ private:
                                   QStringLiteral("Tipologia materiale"), QStringLiteral("Spessore (mm)"),
                                   QStringLiteral("N° strati")};
     std::array<QString, kRighe> suggerimenti_{};
-    std::vector<std::function<void(PannelloStrati&)>> inAttesa_;
 };
 
 } // namespace vorn::window
