@@ -36,6 +36,10 @@ protected:
     }
 
 private:
+    // Only the panel itself is such a page.
+    PaginaDifferita() = default;
+    friend Pannello;
+
     Pannello& pannello() { return static_cast<Pannello&>(*this); }
     std::vector<std::function<void(Pannello&)>> inAttesa_;
 };
