@@ -2,8 +2,8 @@
 // builds none of them, their page shown builds them, and built late they look
 // and behave as the tabs the start used to build (here: built before the load).
 
-#include "fixture.h"
 #include "form1_page.h"
+#include "pagine_differite.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
@@ -21,42 +21,11 @@ using fixture::app;
 
 namespace {
 
-// A data folder with the shipped message table, read in `lingua`.
-class ComponentiDifferiti : public ::testing::Test {
+// The component tabs, made before the load where the start used to; message boxes answered Ok.
+class ComponentiDifferiti : public PagineDifferite {
 protected:
-    void prepara(const QString& lingua) {
-        app();
-        // Each language on a fresh folder, the previous one forgotten.
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-        data = std::make_unique<fixture::DataFolder>();
-        ASSERT_TRUE(data->usaMessaggiSpediti(lingua));
-        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
-        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
-            boxes << r.text;
-            return ui::MsgResult::Ok;
-        });
-    }
-    // A started window; `primaDelCaricamento` builds the tabs where the start used to.
-    std::unique_ptr<CountingForm1> avvia(bool primaDelCaricamento) {
-        FakeForm1Services* services = nullptr;
-        auto f = makeForm1(services);
-        if (primaDelCaricamento)
-            f->costruisciSchedeComponenti();
-        f->Form_Load();
-        f->show();
-        QApplication::processEvents();
-        boxes.clear(); // the fixture's catalogue names a material it leaves out
-        return f;
-    }
-    void TearDown() override {
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-    }
-
-    std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<ui::ScopedMsgResponder> responder;
-    QStringList boxes;
+    ComponentiDifferiti() { risposta = ui::MsgResult::Ok; }
+    void costruisciPrima(Form1& f) override { f.costruisciSchedeComponenti(); }
 };
 
 // The "Componenti" page in front, as a user opens it, and its picture.

@@ -2,8 +2,8 @@
 // it, the document holds the cavity meanwhile, and made late the page looks and
 // behaves as the page the start used to make (here: made before the load).
 
-#include "fixture.h"
 #include "form1_page.h"
+#include "pagine_differite.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/legacycombo.h"
@@ -28,45 +28,9 @@ using vorn::documento::Intercapedine;
 
 namespace {
 
-class IntercapedineDifferita : public ::testing::Test {
+class IntercapedineDifferita : public PagineDifferite {
 protected:
-    // A fresh data folder; `lingua` names the shipped message table to read, none the fixture's.
-    void prepara(const QString& lingua = QString()) {
-        app();
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-        data = std::make_unique<fixture::DataFolder>();
-        if (!lingua.isEmpty()) {
-            ASSERT_TRUE(data->usaMessaggiSpediti(lingua));
-        }
-        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
-        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
-            boxes << r.text;
-            return ui::MsgResult::No;
-        });
-    }
-    // A started window; `primaDelCaricamento` makes the page where the start used to.
-    std::unique_ptr<CountingForm1> avvia(bool primaDelCaricamento) {
-        FakeForm1Services* services = nullptr;
-        auto f = makeForm1(services);
-        services->onProjectFile = [this](bool) { return progetto; };
-        if (primaDelCaricamento)
-            f->pannelloIntercapedine().costruisci();
-        f->Form_Load();
-        f->show();
-        QApplication::processEvents();
-        boxes.clear(); // the fixture's catalogue names a material it leaves out
-        return f;
-    }
-    void TearDown() override {
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-    }
-
-    std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<ui::ScopedMsgResponder> responder;
-    QStringList boxes;
-    QString progetto; // what the project file dialogs answer
+    void costruisciPrima(Form1& f) override { f.pannelloIntercapedine().costruisci(); }
 };
 
 const Intercapedine& cavita(const Form1& f) {

@@ -3,8 +3,8 @@
 // the document holds what they show meanwhile, and built late they look and
 // behave as the pages the start used to build (here: built before the load).
 
-#include "fixture.h"
 #include "form1_page.h"
+#include "pagine_differite.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/legacycombo.h"
@@ -30,45 +30,13 @@ using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
 
 namespace {
 
-class PagineSEADifferite : public ::testing::Test {
+class PagineSEADifferite : public PagineDifferite {
 protected:
-    void prepara(const QString& lingua) {
-        app();
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-        data = std::make_unique<fixture::DataFolder>();
-        ASSERT_TRUE(data->usaMessaggiSpediti(lingua));
-        ZumaroCommonModule::ImpostaCartellaProgramma(data->programFolder());
-        responder = std::make_unique<ui::ScopedMsgResponder>([this](const ui::MsgRequest& r) {
-            boxes << r.text;
-            return ui::MsgResult::No;
-        });
+    void costruisciPrima(Form1& f) override {
+        f.pannelloSEA(1).costruisci();
+        f.pannelloSEA(2).costruisci();
+        f.pannelloIntercapedineSEA().costruisci();
     }
-    // A started window; `primaDelCaricamento` builds the SEA pages where the start used to.
-    std::unique_ptr<CountingForm1> avvia(bool primaDelCaricamento) {
-        FakeForm1Services* services = nullptr;
-        auto f = makeForm1(services);
-        services->onProjectFile = [this](bool) { return progetto; };
-        if (primaDelCaricamento) {
-            f->pannelloSEA(1).costruisci();
-            f->pannelloSEA(2).costruisci();
-            f->pannelloIntercapedineSEA().costruisci();
-        }
-        f->Form_Load();
-        f->show();
-        QApplication::processEvents();
-        boxes.clear(); // the fixture's catalogue names a material it leaves out
-        return f;
-    }
-    void TearDown() override {
-        responder.reset();
-        ZumaroCommonModule::AzzeraMemoria();
-    }
-
-    std::unique_ptr<fixture::DataFolder> data;
-    std::unique_ptr<ui::ScopedMsgResponder> responder;
-    QStringList boxes;
-    QString progetto; // what the file dialogs answer
 };
 
 bool nessunaCostruita(Form1& f) {
