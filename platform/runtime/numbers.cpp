@@ -157,6 +157,32 @@ std::string formatNumber(float value, std::string_view pattern, const NumberLoca
     return formatReal(value, pattern, locale, 7);
 }
 
+NumberLanguage numberLanguageOf(std::string_view languageName) {
+    constexpr std::string_view english = "english";
+    if (languageName.size() != english.size())
+        return NumberLanguage::Italian;
+    for (std::size_t i = 0; i < english.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(languageName[i])) != english[i])
+            return NumberLanguage::Italian;
+    return NumberLanguage::English;
+}
+
+NumberLocale localeOf(NumberLanguage language) {
+    return language == NumberLanguage::English ? NumberLocale{".", ""} : NumberLocale{",", ""};
+}
+
+std::string formatValue(double value, int decimals, NumberLanguage language) {
+    if (!std::isfinite(value))
+        return "-";
+    decimals = decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals);
+    const std::string pattern =
+        decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    std::string text = formatReal(value, pattern, localeOf(language), 15);
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 std::string numberToText(double value, const NumberLocale& locale) {
     if (std::isnan(value))
         return "NaN";

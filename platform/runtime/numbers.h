@@ -50,6 +50,25 @@ inline constexpr std::string_view kGroupedOneDecimal = "###,#0.0";
 // that is not negative, no "0" before the point (" .5", "-2.5", " 4").
 [[nodiscard]] std::string classicNumberText(double value);
 
+// The language a window's results or a report are written in: it alone sets
+// how a shown number is written, never the system's number locale.
+enum class NumberLanguage { Italian, English };
+
+// The language of a message-table language name: "English" (any case) is
+// English, every other name Italian, as the tables fall back to Italian.
+[[nodiscard]] NumberLanguage numberLanguageOf(std::string_view languageName);
+
+// The separators of that language, with no digit groups.
+[[nodiscard]] NumberLocale localeOf(NumberLanguage language);
+
+// The one formatter of every number a window's results or a report show:
+// `decimals` fixed decimals (0 to 15), a decimal comma in Italian and a point
+// in English, never a digit group. Rounded half away from zero on the value's
+// 15-digit decimal form (2.675 -> "2.68", -0.25 -> "-0.3"); a value that
+// rounds to zero shows no sign. A value that is not finite shows "-": a
+// result is checked before it is shown, so this only keeps "NaN" off a page.
+[[nodiscard]] std::string formatValue(double value, int decimals, NumberLanguage language);
+
 enum class ParseError { Empty, NotANumber, OutOfRange };
 
 // The one number reader for typed text and files: blanks around are ignored;

@@ -23,6 +23,10 @@ QString valueText(double value) {
     return formatNumber(runtime::roundHalfEven(value, 1), runtime::kOneDecimal);
 }
 
+QString formatValue(double value, int decimals, runtime::NumberLanguage language) {
+    return QString::fromStdString(runtime::formatValue(value, decimals, language));
+}
+
 QString numberText(double value) {
     return QString::fromStdString(runtime::numberToText(value, userNumberLocale()));
 }

@@ -228,3 +228,49 @@ TEST(LeadingNumber, LongTextIsReadInOnePass) {
 }
 
 } // namespace
+
+namespace {
+
+// Worked by hand: decimal comma or point by the language alone, no digit
+// groups, half away from zero on the decimal form, no "-0".
+TEST(FormatValue, OneRuleInBothLanguages) {
+    using runtime::NumberLanguage;
+    struct Case {
+        double value;
+        int decimals;
+        const char* italian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {1800.0, 1, "1800,0", "1800.0"},
+        {1234567.891, 2, "1234567,89", "1234567.89"},
+        {315.0, 2, "315,00", "315.00"},
+        {2.675, 2, "2,68", "2.68"},
+        {0.125, 2, "0,13", "0.13"},
+        {-0.25, 1, "-0,3", "-0.3"},
+        {-0.04, 1, "0,0", "0.0"},
+        {55.5, 0, "56", "56"},
+        {54.5, 0, "55", "55"},
+        {35.7040596008301, 1, "35,7", "35.7"},
+        {0.0, 0, "0", "0"},
+        {12.5, 3, "12,500", "12.500"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runtime::formatValue(c.value, c.decimals, NumberLanguage::Italian), c.italian) << c.value;
+        EXPECT_EQ(runtime::formatValue(c.value, c.decimals, NumberLanguage::English), c.english) << c.value;
+    }
+    EXPECT_EQ(runtime::formatValue(std::nan(""), 1, NumberLanguage::English), "-");
+    EXPECT_EQ(runtime::formatValue(-std::numeric_limits<double>::infinity(), 1, NumberLanguage::Italian),
+              "-");
+}
+
+TEST(FormatValue, LanguageFromTheMessageTableName) {
+    using runtime::NumberLanguage;
+    EXPECT_EQ(runtime::numberLanguageOf("English"), NumberLanguage::English);
+    EXPECT_EQ(runtime::numberLanguageOf("ENGLISH"), NumberLanguage::English);
+    EXPECT_EQ(runtime::numberLanguageOf("Italiano"), NumberLanguage::Italian);
+    EXPECT_EQ(runtime::numberLanguageOf("Deutsch"), NumberLanguage::Italian);
+    EXPECT_EQ(runtime::numberLanguageOf(""), NumberLanguage::Italian);
+}
+
+} // namespace
