@@ -16,8 +16,8 @@ class Workbook;
 namespace ZumaroCommonModule {
 
 // The workbook's file name as chosen: trimmed, NULs dropped from its end,
-// ".xlsx" appended unless it already ends so (letter case counts, as in the
-// save of the original programs).
+// ".xlsx" appended unless it already ends so (letter case counts: "x.XLSX"
+// becomes "x.XLSX.xlsx", so a name never changes case without a word).
 [[nodiscard]] QString excelFileName(QString name);
 
 // Asks `services` for the file (`title` on the dialog), saves `workbook` there

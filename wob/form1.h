@@ -50,7 +50,7 @@ public:
     void Incolla(ui::ControlArray<QLineEdit>& famiglia, int banda);
     Form2* form2() const { return form2_.get(); }
 
-    // Controls, named as the window's design names them.
+    // Controls, named as the window's control names them.
     std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
     ui::ControlArray<QLineEdit> Text1, Text3, Text5, TextRumoreFondo;

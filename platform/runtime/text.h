@@ -1,7 +1,7 @@
 #pragma once
 // Text files of the suite: written as UTF-8 with CRLF line ends; read as UTF-8
-// when the bytes are valid UTF-8, else as Windows-1252 (files written by the
-// original programs), with CRLF, LF or CR line ends. Strings are UTF-8.
+// when the bytes are valid UTF-8, else as Windows-1252 (files written by
+// earlier releases), with CRLF, LF or CR line ends. Strings are UTF-8.
 
 #include "platform/runtime/save.h"
 

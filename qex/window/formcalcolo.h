@@ -144,7 +144,7 @@ public:
 
 private:
     QString M(int n) const { return host_.Messaggi(n); }
-    // Row n, or the Italian design text without a message table.
+    // Row n, or the built-in Italian text without a message table.
     QString testoRiga(int n, const char* italiano) const {
         const QString t = M(n);
         return t.isEmpty() ? QString::fromUtf8(italiano) : t;

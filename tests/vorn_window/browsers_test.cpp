@@ -119,7 +119,7 @@ std::map<QString, QVariant> with(std::map<QString, QVariant> a, const std::map<Q
 }
 
 // The controls of the comparison window, the browser and its information window by
-// their design names: "List1", "Text1(3)" as Text1 with index 3.
+// their control names: "List1", "Text1(3)" as Text1 with index 3.
 QTreeWidget* albero(const QWidget* w, std::string_view nome = "TreeView1") {
     return fixture::controlloDi<QTreeWidget>(*w, nome);
 }

@@ -441,12 +441,12 @@ public:
 
 private:
     static std::size_t idx(int i) { return static_cast<std::size_t>(i); }
-    // A layer page's control by its design name: the name of leaf 1, 2 or 3 of `names`, row `row`.
+    // A layer page's control by its control name: the name of leaf 1, 2 or 3 of `names`, row `row`.
     template <class T>
     [[nodiscard]] T* control(int leaf, const std::array<std::string_view, 3>& names, int row = -1) const {
         return f_.controllo<T>(nomeControllo(names[idx(leaf - 1)], row));
     }
-    // A control of the window by its design name; a missing one fails the case.
+    // A control of the window by its control name; a missing one fails the case.
     template <class T> T* w(std::string_view nome, int i = -1) const {
         T* t = f_.controllo<T>(nomeControllo(nome, i));
         if (!t)

@@ -198,7 +198,7 @@ TEST_F(Form1English, EveryViewSpeaksOneLanguage) {
                 for (int i = 0; i < c->count(); ++i)
                     materiali.insert(c->itemText(i));
             }
-        // A list is named by its design name where it has one ("Combo3(0): ..."), by its class otherwise.
+        // A list is named by its control name where it has one ("Combo3(0): ..."), by its class otherwise.
         testi.removeIf([&](const QString& t) {
             const qsizetype dopo = t.indexOf(QStringLiteral(": "));
             const QString chi = t.left(dopo);

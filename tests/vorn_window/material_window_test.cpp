@@ -41,7 +41,7 @@ using namespace vorn::window;
 
 namespace {
 
-// The windows' controls by their design names.
+// The windows' controls by their control names.
 QLineEdit* casella(const QWidget& w, std::string_view nome, int indice = -1) {
     return fixture::controlloDi<QLineEdit>(w, nome, indice);
 }

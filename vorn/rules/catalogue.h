@@ -1,6 +1,6 @@
 #pragma once
 // The calculation menu in one table: every item of "Tipo di calcolo" with its
-// place in the menu, its caption (design text and message rows), the number of
+// place in the menu, its caption (built-in text and message rows), the number of
 // its empirical relation, the three keys it sets, its two theory-applied labels
 // and the structure-kind button it presses. The window builds, captions and
 // dispatches the menu from this table; the keys' stored text is in element_kinds.
@@ -41,7 +41,7 @@ enum class MenuControl {
 
 // How a caption is made (message n is row n of the message table).
 enum class CaptionForm {
-    Design,        // keeps its design text
+    Design,        // keeps its built-in text
     Plain,         // message `row`
     Relation,      // message `row`, " [", message 142, a blank, the relation number, "]"
     RelationTight, // the same with "[" and no blank before it

@@ -94,7 +94,7 @@ public:
     // The element's classification by its structure kind and model key.
     [[nodiscard]] disegno::Forma formaElemento() const;
 
-    // A control by its design name ("Text5", "Combo3(2)"), as `kControlliForm1` lists them;
+    // A control by its control name ("Text5", "Combo3(2)"), as `kControlliForm1` lists them;
     // nullptr while its page is not built. The dialogs this window owns reuse such names: their
     // controls sit in another window and are not this one's.
     template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
@@ -441,7 +441,7 @@ private:
     void costruisciPagineDifferite() const;
     mutable std::vector<std::shared_ptr<std::function<void()>>> pagineDifferite_;
     void connectHandlers();
-    // Design defaults and handlers of the panels of the later inputs and the menus.
+    // Initial values and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();
     // Its steps, in order.
     void connectKeywordFilters();

@@ -1,4 +1,4 @@
-// Form1: design defaults and handler connections of the keyword filters, drops,
+// Form1: initial values and handler connections of the keyword filters, drops,
 // choosers, connection frame and SEA panels; the composite wall's with its panel.
 
 #include "vorn/rules/panel_rules.h"
@@ -16,7 +16,7 @@ namespace vorn::window {
 void installMaterialRowEvents(Form1* form, Form1::DropTarget target, int index, ui::LegacyCombo* row);
 
 void Form1::connectPanelHandlers() {
-    // The design defaults go in before the handlers are connected.
+    // The initial values go in before the handlers are connected.
     pannelloComponenti_->impostaPredefiniti();
     for (PannelloSEA* p : sea_)
         p->impostaPredefiniti();

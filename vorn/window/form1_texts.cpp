@@ -16,7 +16,7 @@ namespace vorn::window {
 
 namespace {
 
-// Design texts that stand in several places (tabs, labels, check boxes,
+// Built-in texts that stand in several places (tabs, labels, check boxes,
 // menu entries): each takes its row wherever it stands.
 const std::pair<const char*, int> kDesign[] = {{"Parete 1", 476},
                                                {"Parete 2", 477},

@@ -56,7 +56,7 @@ private:
     QAction* Copia = nullptr;
     QAction* Elimina = nullptr;
 
-    // Gives each control its design name.
+    // Gives each control its control name.
     void nominaControlli();
     // Reads the shown table and fills the grid; an unreadable table is reported.
     void caricaGriglia();

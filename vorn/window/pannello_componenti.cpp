@@ -1,4 +1,4 @@
-// "Parete base" and "Componenti": the controls, their design defaults and
+// "Parete base" and "Componenti": the controls, their initial values and
 // texts, and the document's values shown in them both ways.
 
 #include "vorn/window/pannello_componenti.h"
@@ -86,7 +86,7 @@ const std::array<double, 21> kComponentSpectrum{15, 17.5, 18, 20, 27, 25, 23, 23
 const std::array<double, 21> kBaseSpectrum{38.5, 38.7, 38.0, 37.0, 29.8, 33.0, 35.9, 38.8, 41.8, 44.9, 47.8,
                                            50.8, 54,   56.9, 59.8, 63.0, 65.9, 68.8, 71.8, 74.9, 77.8};
 
-// The spectrum boxes' design name of component k: Text12, then Text14..Text21.
+// The spectrum boxes' control name of component k: Text12, then Text14..Text21.
 std::string_view nomeSpettro(int k) {
     static constexpr std::array<std::string_view, 9> kNomi{"Text12", "Text14", "Text15", "Text16", "Text17",
                                                            "Text18", "Text19", "Text20", "Text21"};

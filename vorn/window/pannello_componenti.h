@@ -35,7 +35,7 @@ namespace vorn::window {
 
 class PannelloComponenti {
 public:
-    // Form1's handlers of the panel's controls, under their design names.
+    // Form1's handlers of the panel's controls, under their control names.
     struct Gestori {
         std::function<void()> Combo15_Change, Combo15_Click, Text7_Change, Check1_Click, Check2_Click,
             Combo14_Click, Command3_Click;

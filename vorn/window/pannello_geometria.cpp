@@ -1,5 +1,5 @@
 // "Caratteristiche parete", "Teoria applicata" and the connection frame: the
-// controls, their design defaults and texts, and the document's values shown in
+// controls, their initial values and texts, and the document's values shown in
 // them both ways.
 
 #include "vorn/window/pannello_geometria.h"

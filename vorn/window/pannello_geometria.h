@@ -29,7 +29,7 @@ namespace vorn::window {
 
 class PannelloGeometria {
 public:
-    // Form1's handlers of the panel's controls, under their design names.
+    // Form1's handlers of the panel's controls, under their control names.
     struct Gestori {
         std::function<void()> Text8_Change, ComboTipoAppendino_Click;
     };

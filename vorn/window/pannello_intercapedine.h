@@ -119,7 +119,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The design texts, as the page is made with them until the configured language's come.
+    // The built-in texts, as the page is made with them until the configured language's come.
     struct Testi {
         QString profondita = QStringLiteral("Spessore intercapedine (mm):");
         QString tipologia = QStringLiteral("Tipologia di intercapedine:");

@@ -65,7 +65,7 @@ public:
     void costruisci();
     [[nodiscard]] bool costruito() const { return numero_ != nullptr; }
 
-    // The design defaults, before the handlers are connected.
+    // The initial values, before the handlers are connected.
     void impostaPredefiniti();
     // The handlers and the numeric filters of the thickness boxes.
     void collega(Azioni azioni);
@@ -75,7 +75,7 @@ public:
     // Destination of the material window for a row ("Parete 1 normale SEA").
     [[nodiscard]] QString destinazione(Fila fila) const;
 
-    // The design texts in the configured language.
+    // The built-in texts in the configured language.
     void testi(const QString& numeroMateriali, const QString& materiale, const QString& spessore);
     // The damping layers' captions by the element's kind: first and second of each layer.
     void didascalieSmorzanti(const QString& primo, const QString& secondo);

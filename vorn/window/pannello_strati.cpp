@@ -23,7 +23,7 @@ using costruisci::label;
 
 namespace {
 
-// The design names of each group's controls.
+// The control names of each group's controls.
 struct Nomi {
     std::string_view righe, materiale, pulsante, spessore, numero, parola;
     int indiceParola; // Combo7(0..1); Combo8 has none

@@ -81,7 +81,7 @@ public:
     int mostraRighe();
     [[nodiscard]] bool rigaMostrata(int i) const;
 
-    // The design texts in the configured language: headings, count, keyword caption.
+    // The built-in texts in the configured language: headings, count, keyword caption.
     void testi(const QString& materiale, const QString& numeroMateriali, const QString& tipologia,
                const QString& spessore, const QString& strati);
     [[nodiscard]] QString didascaliaSpessore() const;
