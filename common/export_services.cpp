@@ -1,24 +1,20 @@
 #include "common/export_services.h"
 
+#include "common/dialoghi_file.h"
+
 #include "common/zumarocommonmodule.h"
 
 #include "platform/ui/messagebox.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QUrl>
 
 namespace ZumaroCommonModule {
 
 QString desktopExportFile(QWidget* owner, const QString& title, const QString& filter) {
-    QFileDialog dlg(owner, title, QString(), filter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
     // The export asks itself, on the name with its extension.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return QString();
-    return dlg.selectedFiles().first();
+    return ScegliFileDaSalvare(owner, title, filter);
 }
 
 void showSavedExport(ExportServices& services, QWidget* owner, const QString& path) {

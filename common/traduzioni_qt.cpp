@@ -29,6 +29,23 @@ QLocale LocaleLingua(const QString& lingua) {
                                            : QLocale(QLocale::Italian, QLocale::Italy);
 }
 
+namespace {
+
+// Qt 6 asks the file dialogs' type names ("Folder", "Drive") under a context
+// its Italian translation does not have yet; the older context holds them.
+class TraduttoreQt : public QTranslator {
+public:
+    [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                                    int n) const override {
+        QString testo = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (testo.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            testo = QTranslator::translate("QFileDialog", sourceText, nullptr, n);
+        return testo;
+    }
+};
+
+} // namespace
+
 bool CaricaTraduzioniQt(const QString& lingua) {
     auto* app = QCoreApplication::instance();
     if (!app)
@@ -39,7 +56,7 @@ bool CaricaTraduzioniQt(const QString& lingua) {
         delete attuale;
         attuale = nullptr;
     }
-    auto traduttore = std::make_unique<QTranslator>();
+    auto traduttore = std::make_unique<TraduttoreQt>();
     if (!traduttore->load(QStringLiteral("qtbase_") + CodiceLinguaQt(lingua),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;

@@ -1,7 +1,8 @@
 #include "ondaret/window/form1_services.h"
 
+#include "common/dialoghi_file.h"
+
 #include <QDialog>
-#include <QFileDialog>
 
 namespace ondaret::window {
 
@@ -10,7 +11,7 @@ void DesktopForm1Services::runModal(QDialog& dialog) {
 }
 
 QString DesktopForm1Services::pictureFile(QWidget* owner, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, title, {}, filter);
+    return ZumaroCommonModule::ScegliFileDaAprire(owner, title, filter);
 }
 
 } // namespace ondaret::window

@@ -1,12 +1,13 @@
 #include "pirn/window/torbin_services.h"
 
+#include "common/dialoghi_file.h"
+
 #include "common/zumarocommonmodule.h"
 #include "pirn/print/stampa.h"
 #include "pirn/window/form_scelta_disposizione.h"
 #include "pirn/window/torbin.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QProcess>
 
@@ -28,15 +29,13 @@ int DesktopTorbinServices::roomArrangement(FormSceltaDisposizione& dialog) {
 
 QString DesktopTorbinServices::projectFile(QWidget* owner, const QString& title, const QString& filter,
                                            bool save) {
-    // The original dialogs hide the read-only box and ask nothing on overwrite.
-    const auto opzioni = QFileDialog::DontConfirmOverwrite;
-    return save ? QFileDialog::getSaveFileName(owner, title, QString(), filter, nullptr, opzioni)
-                : QFileDialog::getOpenFileName(owner, title, QString(), filter, nullptr, opzioni);
+    // The save asks itself before replacing a file.
+    return save ? ZumaroCommonModule::ScegliFileDaSalvare(owner, title, filter)
+                : ZumaroCommonModule::ScegliFileDaAprire(owner, title, filter);
 }
 
 QString DesktopTorbinServices::exchangeFile(QWidget* owner, const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, title, QString(), filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return ZumaroCommonModule::ScegliFileDaSalvare(owner, title, filter);
 }
 
 bool DesktopTorbinServices::choosePrinter(QPrinter& printer, QWidget* owner) {

@@ -1,7 +1,8 @@
 #include "qex/window/mdi_services.h"
 
+#include "common/dialoghi_file.h"
+
 #include <QDialog>
-#include <QFileDialog>
 
 namespace qex::window {
 
@@ -11,12 +12,11 @@ int DesktopMdiServices::runModal(QDialog& dialog) {
 
 QString DesktopMdiServices::saveFile(QWidget* owner, const QString& title, const QString& proposal,
                                      const QString& filter) {
-    return QFileDialog::getSaveFileName(owner, title, proposal, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return ZumaroCommonModule::ScegliFileDaSalvare(owner, title, filter, proposal);
 }
 
 QString DesktopMdiServices::openFile(QWidget* owner, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+    return ZumaroCommonModule::ScegliFileDaAprire(owner, title, filter);
 }
 
 } // namespace qex::window

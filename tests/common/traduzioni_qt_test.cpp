@@ -11,7 +11,10 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/inputs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -47,6 +50,15 @@ TEST(TraduzioniQt, StandardButtonsSpeakTheLanguageOfTheTable) {
     ASSERT_TRUE(CaricaTraduzioniQt(QStringLiteral("Italiano")));
     EXPECT_EQ(testi().first, QString::fromUtf8("&Sì"));
     (void)CaricaTraduzioniQt(QStringLiteral("English"));
+}
+
+// Fault mended: the type column of the file dialogs read "Folder" in Italian.
+TEST(TraduzioniQt, FileDialogTypeNamesSpeakTheLanguageOfTheTable) {
+    const auto cartella = [] { return QFileIconProvider().type(QFileInfo(QDir::tempPath())); };
+    ASSERT_TRUE(CaricaTraduzioniQt(QStringLiteral("Italiano")));
+    EXPECT_EQ(cartella(), QStringLiteral("Cartella"));
+    (void)CaricaTraduzioniQt(QStringLiteral("English"));
+    EXPECT_EQ(cartella(), QStringLiteral("Folder"));
 }
 
 namespace {

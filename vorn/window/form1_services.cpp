@@ -1,4 +1,6 @@
 #include "vorn/window/form1_services.h"
+
+#include "common/dialoghi_file.h"
 #include "righe/vorn.h"
 
 #include "vorn/window/form1.h"
@@ -12,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QProcess>
@@ -44,15 +45,13 @@ QString testo(QWidget* owner, int riga) {
 QString DesktopForm1Services::projectFile(QWidget* owner, bool save) {
     const QString filter = testo(owner, riga::kFiltroProgetto);
     // Rows 3 and 2: the toolbar's "save project" and "open project".
-    return save ? QFileDialog::getSaveFileName(owner, testo(owner, 3), {}, filter, nullptr,
-                                               QFileDialog::DontConfirmOverwrite)
-                : QFileDialog::getOpenFileName(owner, testo(owner, 2), {}, filter);
+    return save ? ZumaroCommonModule::ScegliFileDaSalvare(owner, testo(owner, 3), filter)
+                : ZumaroCommonModule::ScegliFileDaAprire(owner, testo(owner, 2), filter);
 }
 
 QString DesktopForm1Services::wordReportFile(QWidget* owner) {
-    return QFileDialog::getSaveFileName(owner, testo(owner, riga::kSalvaConNome), QString(),
-                                        testo(owner, riga::kFiltroWord), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return ZumaroCommonModule::ScegliFileDaSalvare(owner, testo(owner, riga::kSalvaConNome),
+                                                   testo(owner, riga::kFiltroWord));
 }
 
 QString DesktopForm1Services::exportFile(QWidget* owner, const QString& title, const QString& filter) {
