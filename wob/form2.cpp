@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -209,6 +210,15 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
 }
 
 Form2::~Form2() = default;
+
+// A window of results closes with Esc, as the program's dialogs do.
+void Form2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
 
 void Form2::ImpostaTesti() {
     const auto& M = m_.Messaggi;

@@ -65,6 +65,7 @@ private:
     void ImpostaTesti();
     void posizionaEtichette();
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool risultati() const { return m_.TipoGrafico == QStringLiteral("Risultati"); }
 
     Module1& m_;
