@@ -226,11 +226,11 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_NE(v.testo.find(a), std::string::npos) << a;
         if (tipo <= 1) {
             EXPECT_NE(v.testo.find("Locale tecnico"), std::string::npos);
-            EXPECT_NE(v.testo.find("\t10 m²"), std::string::npos);
-            EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t10,00 m²"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t40,00 m³"), std::string::npos);
         }
         if (tipo == 4 && !potenza) {                        // 1000 Hz: 70 dB(A) and the road-traffic term -8
-            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62.0"); // calculated: one decimal, as its column
+            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62,0"); // calculated: one decimal, as its column
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());
         pdf.push_back(M(tipo == 0   ? 111
