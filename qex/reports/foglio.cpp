@@ -49,33 +49,32 @@ void risultatiBande(Foglio& f, const RisultatoBande& r, int primo) {
     f.L2Fondo = DaSingolo(r.LivelloL2Fondo);
 }
 
-// Whether the time at 500 Hz alone stands for every band from `primo` on.
-bool tempoUnico(const Foglio& f, int primo) {
-    if (!positivo(f.tdrBande[10]))
-        return false;
+// The time at 500 Hz when it alone stands for every band from `primo` on.
+Forse tempoUnico(const Foglio& f, int primo) {
     for (int b = primo; b < 21; ++b)
         if (b != 10 && f.tdrBande[u(b)])
-            return false;
-    return true;
+            return std::nullopt;
+    return positivo(f.tdrBande[10]);
 }
 
 // A = 0.16 V / T with one time at 500 Hz, else band by band.
 void assorbimento(Foglio& f) {
     if (!f.volume)
         return;
-    if (tempoUnico(f, 0)) {
-        f.assorbimento = kSabine * *f.volume / *f.tdrBande[10];
+    const double V = *f.volume;
+    if (const auto T = tempoUnico(f, 0)) {
+        f.assorbimento = kSabine * V / *T;
         return;
     }
     for (int b = 0; b < 21; ++b)
         if (const auto t = positivo(f.tdrBande[u(b)]))
-            f.assorbimentoBande[u(b)] = kSabine * *f.volume / *t;
+            f.assorbimentoBande[u(b)] = kSabine * V / *t;
 }
 
 // 10 lg(T / 0.5) with one time at 500 Hz, else band by band.
 void termineTempo(Foglio& f, int primo) {
-    if (tempoUnico(f, primo)) {
-        f.termineTempo = 10.0 * std::log10(*f.tdrBande[10] / 0.5);
+    if (const auto T = tempoUnico(f, primo)) {
+        f.termineTempo = 10.0 * std::log10(*T / 0.5);
         return;
     }
     for (int b = primo; b < 21; ++b)
@@ -121,8 +120,8 @@ Foglio DaCalcolo(const InputAmbientiUnico& in, const RisultatoAmbientiUnico& r) 
     f.tdr = numero(in.tdr);
     f.fondo = numero(in.fondo);
     f.sorgente = numero(in.lpa);
-    if (f.volume && positivo(f.tdr))
-        f.assorbimento = kSabine * *f.volume / *f.tdr;
+    if (const auto T = positivo(f.tdr); f.volume && T)
+        f.assorbimento = kSabine * *f.volume / *T;
     f.L2 = DaSingolo(r.LivelloL2);
     f.L2Fondo = DaSingolo(r.LivelloL2Fondo);
     return f;

@@ -199,7 +199,7 @@ void FormCalcolo::MostraFoglio(const qex::foglio::Foglio& f) {
         return;
     }
     for (int riga = 0; riga < MSFlexGridRisultati->rowCount(); ++riga) {
-        const auto b = static_cast<std::size_t>(riga + PrimaBanda());
+        const auto b = static_cast<std::size_t>(riga) + static_cast<std::size_t>(PrimaBanda());
         if (b >= f.L2Bande.size())
             break;
         MSFlexGridRisultati->item(riga, 1)->setText(livello(f.L2Bande[b]));
