@@ -191,7 +191,13 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
         p.chiave("[Area_elemento_val]", N(d, f.area, Unita::MetriQuadri) + QStringLiteral(" m²"));
         p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
-        p.chiave("[Volume_ric_val]", N(d, f.volume, Unita::MetriCubi) + QStringLiteral(" m³\r\n"));
+        // The absorption area the level was worked out with, below the sizes it comes from.
+        QString volume = N(d, f.volume, Unita::MetriCubi) + QStringLiteral(" m³");
+        if (f.assorbimento)
+            volume += QStringLiteral("\r\n") + M(d, riga::kAreaAssorbimentoEquivalente) +
+                      QStringLiteral(":\t") + N(d, f.assorbimento, Unita::MetriQuadri) +
+                      QStringLiteral(" m²");
+        p.chiave("[Volume_ric_val]", volume + QStringLiteral("\r\n"));
         p.sezione("GEOM_DATI_START", "GEOM_DATI_END");
         p.centra(G, 2, 2);
         if (t == 0) {
@@ -219,7 +225,12 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     p.chiave("[Dimensioni_edificio]", M(d, 132));
     p.chiave("[ALT_ED]", N(d, f.edificio[0], Unita::Metri) + QStringLiteral(" x "));
     p.chiave("[LARG_ED]", N(d, f.edificio[1], Unita::Metri) + QStringLiteral(" x "));
-    p.chiave("[PROF_ED]", N(d, f.edificio[2], Unita::Metri));
+    // The reverberation time's term of the level, below the building it stands for.
+    QString profondita = N(d, f.edificio[2], Unita::Metri);
+    if (f.termineTempo)
+        profondita += QStringLiteral("\r\n") + M(d, riga::kTermineTempoRiverbero) + QStringLiteral(": ") +
+                      N(d, f.termineTempo) + QStringLiteral(" dB");
+    p.chiave("[PROF_ED]", profondita);
     if (d.tag > 0) {
         p.cella(G, 1, 2, M(d, riga::kDimensioniEdificio));
         p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
@@ -243,7 +254,12 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         p.chiave("[Altezza_facciata]", M(d, 117) + m);
         p.chiave("[Altezza_facciata_val]", N(d, f.posRicevitore[0], Unita::Metri));
         p.chiave("[Scostamento_edificio]", M(d, scostamento) + m);
-        p.chiave("[Scostamento_edificio_val]", N(d, f.posRicevitore[1], Unita::Metri));
+        // The distance the sound power's spreading is worked out over.
+        QString laterale = N(d, f.posRicevitore[1], Unita::Metri);
+        if (f.distanza)
+            laterale += QStringLiteral("\r\n") + M(d, riga::kDistanzaSorgentePunto2m) + m +
+                        QStringLiteral("\t") + N(d, f.distanza, Unita::Metri);
+        p.chiave("[Scostamento_edificio_val]", laterale);
     }
     p.centra(G, 2, 2);
     const QString lwLp = d.tag < 0 ? QStringLiteral("Lw") : QStringLiteral("L1,2m");

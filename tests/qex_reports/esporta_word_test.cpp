@@ -495,7 +495,7 @@ TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
     EXPECT_EQ(qextest::cella(v, 4, 1, 2), "Building size");
     for (const char* italiano : {"Dimensioni", "Frequenza", "Progetto", "Cliente", "Tecnico"})
         EXPECT_EQ(v.testo.find(italiano), std::string::npos) << italiano;
-    officetest::expectInPdf(salvato, {"Building size"}, {"Dimensioni"});
+    officetest::expectInPdf(salvato, {"Building size", "Time term 10 lg(T / 0.5 s): 0.0 dB"}, {"Dimensioni"});
 }
 
 } // namespace
@@ -611,6 +611,20 @@ TEST_F(Word, SameReportsUnderEverySystemLocale) {
             for (const char* v : {"31,0", "34,0", "31,3", "34,2"})
                 numeri.push_back(std::string(v) + " dB(A)");
             EXPECT_EQ(finestra.split(u'\n').mid(0, 4), QStringList({"31,0", "34,0", "31,3", "34,2"}));
+        }
+        // The terms a reader redoes the level with: A = 0.16 x 40 / 0.5 = 12.80 m² beside the rooms;
+        // 10 lg(0.5 / 0.5) = 0.0 dB beside the building; the distance the sound power spreads over.
+        if (tipo <= 1) {
+            numeri.emplace_back("Assorbimento A = 0,16 V / T:");
+            numeri.emplace_back("12,80 m²");
+        } else {
+            numeri.emplace_back("Termine del tempo 10 lg(T / 0,5 s): 0,0 dB");
+        }
+        // Source 2 m high, 5 m before the facade; the point 5 m high, 10 m aside:
+        // r = √((2 - 5)² + 10² + (5 - 2)²) = √118 = 10.86 m.
+        if (potenza) {
+            numeri.emplace_back("Distanza r sorgente – punto a 2 m [m]:");
+            numeri.emplace_back("10,86");
         }
         officetest::expectInPdf(QString(primo + nome + QStringLiteral(".docx")).toStdString(), numeri);
     }
