@@ -374,7 +374,9 @@ TEST(QexRelazione, AStepStopsAtItsFirstFailureAndNamesIt) {
     ASSERT_TRUE(senzaTabella.deleteTable(5));
     auto g = R::CompilaGeometria(senzaTabella, d);
     ASSERT_FALSE(g);
-    EXPECT_TRUE(contiene(g.error().message, "table 5")) << g.error().message;
+    // In the language of the shared texts the run has loaded last (the Word cases load Italian).
+    EXPECT_TRUE(contiene(g.error().message, "table 5") || contiene(g.error().message, "tabella 5"))
+        << g.error().message;
 }
 
 TEST(QexRelazione, KeysMatchWholeAndIgnoreCase) {
