@@ -48,8 +48,11 @@ private:
     QString error_;
 };
 
-QString formatSingle(float v) {
-    return ui::singleText(v);
+// A cell's number as the sheet shows it: rounded to its shown decimals by the one
+// formatter, so no binary tail (35.7040596008301) is left beyond them.
+double mostrato(double v, int decimali) {
+    const auto n = runtime::parseNumber(runtime::formatValue(v, decimali, runtime::NumberLanguage::English));
+    return n ? *n : v;
 }
 
 // A typed size (area, volume) into its cell as typed: the number of its shortest
@@ -117,15 +120,16 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         const double v = m.SpettroIndice[static_cast<std::size_t>(b)];
         if (v == 0)
             continue;
-        p << wb.setNumber(foglio, "C" + std::to_string(17 + b), v);
+        p << wb.setNumber(foglio, "C" + std::to_string(17 + b), mostrato(v, 1));
         minimo = std::min(minimo, v);
         massimo = std::max(massimo, v);
     }
     // The reference curve beside the band values, 100..3150 Hz.
     for (int i = 0; i < kBandeValutate; ++i)
-        p << wb.setNumber(
-            foglio, "D" + std::to_string(20 + i),
-            static_cast<float>(m.CurvaValutazione[static_cast<std::size_t>(i)] + m.TraslazioneCurva));
+        p << wb.setNumber(foglio, "D" + std::to_string(20 + i),
+                          mostrato(m.CurvaValutazione[static_cast<std::size_t>(i)] +
+                                       static_cast<double>(m.TraslazioneCurva),
+                                   1));
     // Bands corrected for the background carry the window's mark, and the
     // sheet says below the chart what each mark means.
     bool segnate[3] = {};
@@ -158,13 +162,15 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         p << wb.formatCharacters(foglio, "B45", 3, 1, subscriptFont());
         p << wb.formatCharacters(foglio, "B45", 9, 2, subscriptFont());
     }
-    const QString indice = formatSingle(static_cast<float>(m.indice()));
+    // The index and its terms are whole decibels (ISO 717), written in the table's language.
+    const auto intero = [&m](double v) { return ui::formatValue(v, 0, m.Lingua()); };
+    const QString indice = intero(m.indice());
     const QString risultato =
-        impatto ? QString(indice + QStringLiteral(" (") + formatSingle(m.TermineCi) + QStringLiteral(") dB"))
-                : QString(indice + QStringLiteral(" (") + formatSingle(m.TermineC) + QStringLiteral("; ") +
-                          formatSingle(m.TermineCtr) + QStringLiteral(") dB"));
+        impatto ? QString(indice + QStringLiteral(" (") + intero(m.TermineCi) + QStringLiteral(") dB"))
+                : QString(indice + QStringLiteral(" (") + intero(m.TermineC) + QStringLiteral("; ") +
+                          intero(m.TermineCtr) + QStringLiteral(") dB"));
     p << wb.setText(foglio, "D45", u8(risultato));
-    // The impact window shows CI,50-2500 beside Ci: so does the line below.
+    // The impact window shows Ci,50-2500 beside Ci: so does the line below.
     if (impatto) {
         // In the result's own font (Arial 12, bold), under it.
         office::FontChange risultatoFont;
@@ -172,8 +178,8 @@ std::expected<void, QString> RiempiCartella(office::Workbook& wb, const Module1&
         risultatoFont.size = 12;
         risultatoFont.bold = true;
         if (m.TermineCi50_2500) {
-            p << wb.setText(foglio, "B46", "CI,50-2500 =");
-            p << wb.setText(foglio, "D46", u8(formatSingle(*m.TermineCi50_2500) + QStringLiteral(" dB")));
+            p << wb.setText(foglio, "B46", "Ci,50-2500 =");
+            p << wb.setText(foglio, "D46", u8(intero(*m.TermineCi50_2500) + QStringLiteral(" dB")));
             p << wb.setFont(foglio, "B46:D46", risultatoFont);
             p << wb.formatCharacters(foglio, "B46", 2, 9, subscriptFont());
         } else {
@@ -215,6 +221,11 @@ std::expected<void, QString> EsportaSu(const Module1& m, const QString& modello,
 }
 
 void EsportaRisultatiExcel(const Module1& m, ZumaroCommonModule::ExportServices& servizi, QWidget* owner) {
+    // Only a result computed from the levels now entered is exported as the result.
+    if (!m.RisultatoCorrente) {
+        ui::msgCritical(m.Messaggi(riga::kNessunRisultatoCorrente), owner);
+        return;
+    }
     // The text says what failed; the title is the product's, as every other box of the suite.
     auto errore = [&](const QString& testo) {
         ui::msgCritical(m.Messaggi(riga::kErroreNellEsportazioneDati) + QStringLiteral(" ") + testo, owner);

@@ -309,8 +309,11 @@ void Form1::collega() {
         }
         ui::onChange(f.barra, [this, pf] { navigazione(*pf); });
     }
-    for (const auto& [b, e] : TextRumoreFondo)
+    for (const auto& [b, e] : TextRumoreFondo) {
         e->installEventFilter(new FiltroIncolla(e, [this, b = b] { Incolla(TextRumoreFondo, b); }));
+        // The background is read from its boxes at each run: any edit is a change.
+        ui::onChange(e, [this] { risultatoSuperato(); });
+    }
     ui::onChange(Text7, [this] { cambioGeometria(Text7, m_.AreaDivisoria); });
     ui::onChange(Text8, [this] { cambioGeometria(Text8, m_.VolumeRicevente); });
 
@@ -325,6 +328,7 @@ void Form1::collega() {
             });
     }
     ui::onClick(CheckRumoreFondo, [this] {
+        risultatoSuperato();
         for (const auto& [b, e] : TextRumoreFondo)
             e->setEnabled(!CheckRumoreFondo->isChecked());
     });
@@ -448,7 +452,7 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
 }
 
 void Form1::NuovoCalcolo() {
-    Label12->clear();
+    risultatoSuperato();
     for (int b = 0; b < kBande; ++b) {
         m_.MediaEmittente[b] = m_.MediaRicevente[b] = m_.MediaTempi[b] = 0;
         coloreTesto(Label3[b], kTestoNormale);
@@ -478,14 +482,35 @@ void Form1::cambioBanda(Famiglia& f, int banda) {
     const auto v = ui::checkNumber(e->accessibleName(), e->text(), ui::boxRange(e).value_or(kLivello));
     const auto valore = static_cast<float>(v ? v->value_or(0.0) : 0.0);
     const int riga = f.posizione->text().toInt() - 1;
-    if (riga >= 0 && riga < kPosizioni)
-        (*f.tabella)[static_cast<std::size_t>(riga)][static_cast<std::size_t>(banda)] = valore;
+    if (riga < 0 || riga >= kPosizioni)
+        return;
+    float& cella = (*f.tabella)[static_cast<std::size_t>(riga)][static_cast<std::size_t>(banda)];
+    // Showing another position writes the stored values back: only a new value is a change.
+    if (cella != valore)
+        risultatoSuperato();
+    cella = valore;
+}
+
+void Form1::risultatoSuperato() {
+    m_.RisultatoCorrente = false;
+    Label12->clear();
+    for (int b = 0; b < kBande; ++b) {
+        coloreTesto(Label3[b], kTestoNormale);
+        LabelWarning[b]->clear();
+    }
+    Toolbar1->button(7)->setEnabled(false);
+    Toolbar1->button(8)->setEnabled(false);
+    if (form2_ && m_.TipoGrafico == QStringLiteral("Risultati"))
+        form2_->hide();
 }
 
 void Form1::cambioGeometria(QLineEdit* casella, float& valore) {
     const auto v =
         ui::checkNumber(casella->accessibleName(), casella->text(), ui::boxRange(casella).value_or(kArea));
-    valore = static_cast<float>(v ? v->value_or(0.0) : 0.0);
+    const auto nuovo = static_cast<float>(v ? v->value_or(0.0) : 0.0);
+    if (nuovo != valore)
+        risultatoSuperato();
+    valore = nuovo;
 }
 
 bool Form1::controllaColonna(const Famiglia& f) {
@@ -579,12 +604,8 @@ void Form1::CalcolaComando() {
     const TipoIndice tipo = indexTypeFromText(m_.TipoIndice.toStdString());
     if (tipo == TipoIndice::Nessuno)
         return;
-    // An earlier result no longer stands for what the boxes hold: nor does its view.
-    Label12->clear();
-    Toolbar1->button(7)->setEnabled(false);
-    Toolbar1->button(8)->setEnabled(false);
-    if (form2_ && m_.TipoGrafico == QStringLiteral("Risultati"))
-        form2_->hide();
+    // An earlier result no longer stands for what the boxes hold: nor do its marks and view.
+    risultatoSuperato();
     // Every box shown against its own range first, naming the first refused.
     if (!ui::checkBoxes(this, this))
         return;
@@ -635,7 +656,8 @@ void Form1::CalcolaComando() {
         m_.TermineCi = *r->TermineCi;
         m_.TermineCi50_2500 = r->TermineCi50_2500;
     }
-    Label12->setText(QString::number(m_.indice()) + QStringLiteral(" dB"));
+    Label12->setText(ui::formatValue(m_.indice(), 0, m_.Lingua()) + QStringLiteral(" dB"));
+    m_.RisultatoCorrente = true;
     Toolbar1->button(7)->setEnabled(true);
     Toolbar1->button(8)->setEnabled(true);
 }

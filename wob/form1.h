@@ -105,6 +105,8 @@ private:
     void mostraPosizione(Famiglia& f, int posizione);
     void apriMedia(const QString& tipo);
     void mostraRisultati();
+    // An input changed after a run: the result, its marks and its exports go.
+    void risultatoSuperato();
 
     Module1 m_;
     std::unique_ptr<ZumaroCommonModule::ExportServices> servizi_ =

@@ -31,13 +31,14 @@ const QColor kCurva(169, 3, 132);
 constexpr int kEtichetteFrequenza[7] = {63, 125, 250, 500, 1000, 2000, 4000};
 constexpr double kMargineBanda = 0.5; // room left and right of the first and last band, in bands
 
-QString intero(float v) {
-    return QString::number(static_cast<int>(runtime::roundHalfEven(v)));
+// The index, its terms and the reference curve are whole decibels, in the table's language.
+QString intero(const Module1& m, double v) {
+    return ui::formatValue(v, 0, m.Lingua());
 }
 
-// CI,50-2500 needs the 50..80 Hz bands: "n.c." (not calculated) without them.
+// Ci,50-2500 needs the 50..80 Hz bands: "n.c." (not calculated) without them.
 QString ci50_2500(const Module1& m) {
-    return m.TermineCi50_2500 ? intero(*m.TermineCi50_2500) : QStringLiteral("n.c.");
+    return m.TermineCi50_2500 ? intero(m, *m.TermineCi50_2500) : QStringLiteral("n.c.");
 }
 
 } // namespace
@@ -268,7 +269,7 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
     // A band without a value (not measured, not computed) stays empty, as in the chart.
     for (int b = 0; b < kBande; ++b) {
         const double v = valori[static_cast<std::size_t>(b)];
-        Text1[b]->setText(v == 0 ? QString() : ui::formatNumber(v, "###0.0"));
+        Text1[b]->setText(v == 0 ? QString() : ui::formatValue(v, 1, m_.Lingua()));
     }
     if (m_.TipoGrafico == QStringLiteral("Camera Ricevente") ||
         m_.TipoGrafico == QStringLiteral("Camera Emittente")) {
@@ -295,13 +296,13 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
         const int tipo = impatto ? 1 : m_.TipoIndice == QStringLiteral("D2mntw") ? 2 : 0;
         for (int i = 0; i < 3; ++i)
             Image1[i]->setVisible(i == tipo);
-        Label12->setText(ui::formatNumber(m_.indice(), "###0") + QStringLiteral(" dB"));
+        Label12->setText(intero(m_, m_.indice()) + QStringLiteral(" dB"));
         if (impatto) {
-            Label6->setText(QStringLiteral("Ci= ") + intero(m_.TermineCi));
-            Label7->setText(QStringLiteral("CI,50-2500= ") + ci50_2500(m_));
+            Label6->setText(QStringLiteral("Ci= ") + intero(m_, m_.TermineCi));
+            Label7->setText(QStringLiteral("Ci,50-2500= ") + ci50_2500(m_));
         } else {
-            Label6->setText(QStringLiteral("C= ") + ui::singleText(m_.TermineC));
-            Label7->setText(QStringLiteral("Ctr= ") + ui::singleText(m_.TermineCtr));
+            Label6->setText(QStringLiteral("C= ") + intero(m_, m_.TermineC));
+            Label7->setText(QStringLiteral("Ctr= ") + intero(m_, m_.TermineCtr));
         }
         Label11->setText(M(tipo == 1 ? 25 : tipo == 2 ? 26 : 19));
         Frame5->show();
@@ -336,21 +337,21 @@ QString Form2::testoAppunti() const {
     for (int b = 0; b < kBande; ++b) {
         QString rif;
         if (b >= 3 && b <= 18)
-            rif = ui::singleText(static_cast<float>(m_.CurvaValutazione[static_cast<std::size_t>(b - 3)] +
-                                                    m_.TraslazioneCurva));
+            rif = intero(m_, m_.CurvaValutazione[static_cast<std::size_t>(b - 3)] +
+                                 static_cast<double>(m_.TraslazioneCurva));
         t += Label3[b]->text() + tab + Text1[b]->text() + tab + rif + tab + lf;
     }
     const bool impatto = m_.TipoIndice == QStringLiteral("Lnw");
     const QString nome = impatto                                     ? QStringLiteral("Lnw= ")
                          : m_.TipoIndice == QStringLiteral("D2mntw") ? QStringLiteral("D2mntw= ")
                                                                      : QStringLiteral("R'w= ");
-    t += nome + tab + ui::formatNumber(m_.indice(), "###0.0") + tab + QStringLiteral("dB") + tab + lf;
+    t += nome + tab + intero(m_, m_.indice()) + tab + QStringLiteral("dB") + tab + lf;
     if (impatto) {
-        t += QStringLiteral("Ci= ") + tab + intero(m_.TermineCi) + tab + tab + lf;
-        t += QStringLiteral("CI,50-2500=") + tab + ci50_2500(m_) + tab + tab + lf;
+        t += QStringLiteral("Ci= ") + tab + intero(m_, m_.TermineCi) + tab + tab + lf;
+        t += QStringLiteral("Ci,50-2500=") + tab + ci50_2500(m_) + tab + tab + lf;
     } else {
-        t += QStringLiteral("C= ") + tab + intero(m_.TermineC) + tab + tab + lf;
-        t += QStringLiteral("Ctr= ") + tab + intero(m_.TermineCtr) + tab + tab + lf;
+        t += QStringLiteral("C= ") + tab + intero(m_, m_.TermineC) + tab + tab + lf;
+        t += QStringLiteral("Ctr= ") + tab + intero(m_, m_.TermineCtr) + tab + tab + lf;
     }
     return t;
 }

@@ -3,6 +3,7 @@
 // and the Excel export.
 
 #include "platform/dao/messages.h"
+#include "platform/runtime/numbers.h"
 #include "wob/core/calcolo.h"
 
 #include <QString>
@@ -35,11 +36,18 @@ struct Module1 {
     std::optional<float> TermineCi50_2500; // with the 50..80 Hz bands measured
     // Background marks of the last calculation, band by band.
     std::array<Marcatore, kBande> Marcatori{};
+    // The result above stands for the levels, times and sizes it was computed from: any change
+    // to them since makes it no longer current, and nothing shows or exports it.
+    bool RisultatoCorrente = false;
 
     QString TipoGrafico;
     std::array<double, kBande> ValoriGrafico{};
 
     [[nodiscard]] double indice() const { return CurvaValutazione[7] + TraslazioneCurva; }
+    // The language of the message table, which sets how every view writes the numbers.
+    [[nodiscard]] runtime::NumberLanguage Lingua() const {
+        return runtime::numberLanguageOf(Messaggi.language().toStdString());
+    }
 };
 
 // Band centres as the labels show them.

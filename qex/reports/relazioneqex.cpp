@@ -4,11 +4,9 @@
 #include "qex/reports/moduleesporta.h"
 
 #include "platform/office/bandchart.h"
-#include "platform/runtime/numbers.h"
 
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 namespace qex::relazione {
 
@@ -83,44 +81,11 @@ int primaBanda(const DatiRelazione& d) {
     return tipo(d) == 4 ? 3 : 0;
 }
 
-// The separator of the window's calculated texts; none when all are whole.
-std::optional<runtime::NumberLocale> SeparatoreCalcolati(const DatiRelazione& d) {
-    std::vector<const QString*> testi = {&d.risultato, &d.risultatoFondo};
-    for (const QString& t : d.risultatiIndice)
-        testi.push_back(&t);
-    for (const auto* colonna : {&d.grigliaL2, &d.grigliaFondo})
-        for (const QString& t : *colonna)
-            testi.push_back(&t);
-    if (tipo(d) == 4) // the outdoor level is calculated there, typed in the other windows
-        for (const QString& t : d.livelloSorgente)
-            testi.push_back(&t);
-    for (const QString* t : testi) {
-        if (t->contains(QLatin1Char(',')))
-            return runtime::NumberLocale::italian();
-        if (t->contains(QLatin1Char('.')))
-            return runtime::NumberLocale::english();
-    }
-    return std::nullopt;
-}
+using foglio::Unita;
 
-// A calculated value with one decimal, so that a report never mixes "56" and
-// "55,7"; a text that is no number stays.
-QString UnDecimale(const QString& testo, const std::optional<runtime::NumberLocale>& locale) {
-    if (!locale)
-        return testo;
-    if (const auto v = runtime::parseNumber(testo.trimmed().toStdString()))
-        return QString::fromStdString(runtime::formatNumber(*v, "0.0", *locale));
-    return testo;
-}
-
-// The calculated band levels: source (window 4 only), L'2 and L2.
-std::array<std::array<QString, 21>, 3> LivelliCalcolati(const DatiRelazione& d) {
-    std::array<std::array<QString, 21>, 3> c = {d.livelloSorgente, d.grigliaL2, d.grigliaFondo};
-    const auto locale = SeparatoreCalcolati(d);
-    for (std::size_t k = tipo(d) == 4 ? 0 : 1; k < c.size(); ++k)
-        for (QString& t : c[k])
-            t = UnDecimale(t, locale);
-    return c;
+// A number of the sheet in the report's language with its unit's decimals; "" when empty.
+QString N(const DatiRelazione& d, const foglio::Forse& v, Unita u = Unita::Decibel) {
+    return QString::fromStdString(foglio::Testo(v, u, d.lingua));
 }
 
 } // namespace
@@ -154,18 +119,18 @@ office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const 
 office::Result<void> CompilaRisultati(office::WordDocument& documento, const DatiRelazione& d) {
     Passo p(documento);
     const int t = tipo(d);
-    const auto locale = SeparatoreCalcolati(d);
+    const auto& f = d.foglio;
     if (t == 2) {
         p.chiave("[DBA]", QStringLiteral("(A)"), ReplaceMode::All);
         p.chiave("[ADATTAMENTO]", M(d, 156));
         p.chiave("[ADATTAMENTO_FONDO]", M(d, 156));
-        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultatiIndice[0], locale));
-        p.chiave("[RISULTATO_CALCOLO_2]", UnDecimale(d.risultatiIndice[1], locale));
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatiIndice[2], locale));
-        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", UnDecimale(d.risultatiIndice[3], locale));
+        p.chiave("[RISULTATO_CALCOLO]", N(d, f.L2C));
+        p.chiave("[RISULTATO_CALCOLO_2]", N(d, f.L2Ctr));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", N(d, f.L2FondoC));
+        p.chiave("[RISULTATO_CALCOLO_2_FONDO]", N(d, f.L2FondoCtr));
     } else {
-        p.chiave("[RISULTATO_CALCOLO]", UnDecimale(d.risultato, locale));
-        p.chiave("[RISULTATO_CALCOLO_FONDO]", UnDecimale(d.risultatoFondo, locale));
+        p.chiave("[RISULTATO_CALCOLO]", N(d, f.L2));
+        p.chiave("[RISULTATO_CALCOLO_FONDO]", N(d, f.L2Fondo));
         p.sezione("RISULTATO_CTR_START", "RISULTATO_CTR_END");
         p.sezione("RISULTATO_CTR_START_FONDO", "RISULTATO_CTR_END_FONDO");
         p.chiave("[ADATTAMENTO]", QString());
@@ -181,12 +146,13 @@ office::Result<void> CompilaRisultati(office::WordDocument& documento, const Dat
     }
     if (t == 4)
         p.eliminaRiga(3, 2, 3); // 50, 63 and 80 Hz
-    const auto livelli = LivelliCalcolati(d);
+    // The source column is the level the calculation used: the outdoor level at 2 m
+    // where it comes from the sound power or the overall level.
     for (int i = primaBanda(d); i < 21; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        p.banda("[RIF", i, livelli[0][b]);
-        p.banda("[RI", i, livelli[1][b]);
-        p.banda("[RIS_FONDO", i, livelli[2][b]);
+        p.banda("[RIF", i, N(d, f.L1Bande[b]));
+        p.banda("[RI", i, N(d, f.L2Bande[b]));
+        p.banda("[RIS_FONDO", i, N(d, f.L2FondoBande[b]));
     }
     p.immagine(2, 1, 1, d.grafico, 104);
     return p.esito();
@@ -199,13 +165,14 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     // The geometry and input tables, after the results step's deletions.
     const int G = t == 0 || t == 2 ? 2 : 4;
     const int D = G + 1;
+    const auto& f = d.foglio;
     auto bande = [&] {
         for (int i = 0; i < 21; ++i) {
             const auto b = static_cast<std::size_t>(i);
-            p.banda("[RI_S", i, d.ri[b]);
-            p.banda("[RIV", i, d.tdr[b]);
-            p.banda("[L1I_S", i, d.lp[b]);
-            p.banda("[RI_FONDO", i, d.rumoreFondo[b]);
+            p.banda("[RI_S", i, N(d, f.ri[b]));
+            p.banda("[RIV", i, N(d, f.tdrBande[b], Unita::Secondi));
+            p.banda("[L1I_S", i, N(d, f.sorgenteBande[b]));
+            p.banda("[RI_FONDO", i, N(d, f.fondoBande[b]));
         }
     };
 
@@ -222,16 +189,22 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         p.immagine(G, 2, 1, d.vista3d, 80);
         p.cella(G, 1, 2, M(d, riga::kDimensioniAmbienti));
         p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
-        p.chiave("[Area_elemento_val]", d.area + QStringLiteral(" m²"));
+        p.chiave("[Area_elemento_val]", N(d, f.area, Unita::MetriQuadri) + QStringLiteral(" m²"));
         p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
-        p.chiave("[Volume_ric_val]", d.volume + QStringLiteral(" m³\r\n"));
+        // The absorption area the level was worked out with, below the sizes it comes from.
+        QString volume = N(d, f.volume, Unita::MetriCubi) + QStringLiteral(" m³");
+        if (f.assorbimento)
+            volume += QStringLiteral("\r\n") + M(d, riga::kAreaAssorbimentoEquivalente) +
+                      QStringLiteral(":\t") + N(d, f.assorbimento, Unita::MetriQuadri) +
+                      QStringLiteral(" m²");
+        p.chiave("[Volume_ric_val]", volume + QStringLiteral("\r\n"));
         p.sezione("GEOM_DATI_START", "GEOM_DATI_END");
         p.centra(G, 2, 2);
         if (t == 0) {
-            p.chiave("[CAR_ACUS_VAL]", d.rw);
-            p.chiave("[RIVERBERO_VAL]", d.tdr500);
-            p.chiave("[LPA_VAL]", d.lpA);
-            p.chiave("[RUMORE_FONDO]", d.rumoreFondo1);
+            p.chiave("[CAR_ACUS_VAL]", N(d, f.rw));
+            p.chiave("[RIVERBERO_VAL]", N(d, f.tdr, Unita::Secondi));
+            p.chiave("[LPA_VAL]", N(d, f.sorgente));
+            p.chiave("[RUMORE_FONDO]", N(d, f.fondo));
         } else {
             bande();
         }
@@ -250,9 +223,14 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     p.immagine(G, 2, 1, d.vista3d, 80);
     p.sezione("GEOM_DATI_INT_START", "GEOM_DATI_INT_END");
     p.chiave("[Dimensioni_edificio]", M(d, 132));
-    p.chiave("[ALT_ED]", d.altezzaEdificio + QStringLiteral(" x "));
-    p.chiave("[LARG_ED]", d.larghezzaEdificio + QStringLiteral(" x "));
-    p.chiave("[PROF_ED]", d.profonditaEdificio);
+    p.chiave("[ALT_ED]", N(d, f.edificio[0], Unita::Metri) + QStringLiteral(" x "));
+    p.chiave("[LARG_ED]", N(d, f.edificio[1], Unita::Metri) + QStringLiteral(" x "));
+    // The reverberation time's term of the level, below the building it stands for.
+    QString profondita = N(d, f.edificio[2], Unita::Metri);
+    if (f.termineTempo)
+        profondita += QStringLiteral("\r\n") + M(d, riga::kTermineTempoRiverbero) + QStringLiteral(": ") +
+                      N(d, f.termineTempo) + QStringLiteral(" dB");
+    p.chiave("[PROF_ED]", profondita);
     if (d.tag > 0) {
         p.cella(G, 1, 2, M(d, riga::kDimensioniEdificio));
         p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
@@ -267,39 +245,44 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         const QString spazio = t == 3 ? QString() : QStringLiteral(" ");
         const int scostamento = t == 3 ? 119 : 143;
         p.chiave("[Altezza_sorgente]", M(d, 117) + m + spazio);
-        p.chiave("[Altezza_sorgente_val]", d.posSorgente[0]);
+        p.chiave("[Altezza_sorgente_val]", N(d, f.posSorgente[0], Unita::Metri));
         p.chiave("[Distanza_sorgente]", M(d, 118) + m + spazio);
-        p.chiave("[Distanza_sorgente_val]", d.posSorgente[1]);
+        p.chiave("[Distanza_sorgente_val]", N(d, f.posSorgente[1], Unita::Metri));
         p.chiave("[Scostamento_sorgente]", M(d, scostamento) + m + spazio);
-        p.chiave("[Scostamento_sorgente_val]", d.posSorgente[2]);
+        p.chiave("[Scostamento_sorgente_val]", N(d, f.posSorgente[2], Unita::Metri));
         p.chiave("[Posizione_facciata]", M(d, 120));
         p.chiave("[Altezza_facciata]", M(d, 117) + m);
-        p.chiave("[Altezza_facciata_val]", d.posRicevitore[0]);
+        p.chiave("[Altezza_facciata_val]", N(d, f.posRicevitore[0], Unita::Metri));
         p.chiave("[Scostamento_edificio]", M(d, scostamento) + m);
-        p.chiave("[Scostamento_edificio_val]", d.posRicevitore[1]);
+        // The distance the sound power's spreading is worked out over.
+        QString laterale = N(d, f.posRicevitore[1], Unita::Metri);
+        if (f.distanza)
+            laterale += QStringLiteral("\r\n") + M(d, riga::kDistanzaSorgentePunto2m) + m +
+                        QStringLiteral("\t") + N(d, f.distanza, Unita::Metri);
+        p.chiave("[Scostamento_edificio_val]", laterale);
     }
     p.centra(G, 2, 2);
     const QString lwLp = d.tag < 0 ? QStringLiteral("Lw") : QStringLiteral("L1,2m");
     if (t == 2) {
-        p.chiave("[CAR_ACUS_VAL]", d.d2mntw);
-        p.chiave("[C_VAL]", d.c);
-        p.chiave("[Ctr_VAL]", d.ctr);
-        p.chiave("[RUMORE_FONDO]", d.rumoreFondo1);
-        p.chiave("[RIVERBERO_VAL]", d.tdr500);
+        p.chiave("[CAR_ACUS_VAL]", N(d, f.d2mntw));
+        p.chiave("[C_VAL]", N(d, f.c));
+        p.chiave("[Ctr_VAL]", N(d, f.ctr));
+        p.chiave("[RUMORE_FONDO]", N(d, f.fondo));
+        p.chiave("[RIVERBERO_VAL]", N(d, f.tdr, Unita::Secondi));
         p.chiave("[LW_LP]", lwLp);
-        p.chiave("[LPA_VAL]", d.lpA);
+        p.chiave("[LPA_VAL]", N(d, f.sorgente));
     } else if (bandeIntere) {
         bande();
         p.chiave("[LW_LP]", lwLp);
     } else {
         for (int i = 3; i < 21; ++i) {
             const auto b = static_cast<std::size_t>(i);
-            p.banda("[RI_S", i, d.ri[b]);
-            p.banda("[RIV", i, d.tdr[b]);
-            p.banda("[RIS_FONDO", i, d.rumoreFondo[b]);
+            p.banda("[RI_S", i, N(d, f.ri[b]));
+            p.banda("[RIV", i, N(d, f.tdrBande[b], Unita::Secondi));
+            p.banda("[RIS_FONDO", i, N(d, f.fondoBande[b]));
         }
         p.chiave("[LW_LP]", lwLp);
-        p.chiave("[LPA_VAL]", d.lpA);
+        p.chiave("[LPA_VAL]", N(d, f.sorgente));
         p.chiave("[Tipo_ponderazione]", d.ponderazione);
     }
     return p.esito();

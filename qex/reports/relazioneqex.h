@@ -1,10 +1,12 @@
 #pragma once
 // The Word report of one Qex calculation window, told apart by its Tag (0, 1,
 // ±2, ±3, ±4; negative when the outdoor level comes from the source's sound
-// power). The window hands over what its controls show; the three steps drop
-// from the one template the tables, rows and sections that do not apply to
-// that Tag and fill the keys of the rest.
+// power). The window hands over its result sheet and project information; the
+// three steps drop from the one template the tables, rows and sections that do
+// not apply to that Tag and fill the keys of the rest.
 #include "platform/office/word.h"
+#include "platform/runtime/numbers.h"
+#include "qex/reports/foglio.h"
 
 #include <QImage>
 #include <QString>
@@ -15,36 +17,18 @@
 
 namespace qex::relazione {
 
-// Rows of Qex's message table: the headings of the geometry picture.
-
 // The template's file name in the data folder's Templates.
 inline constexpr const char* kNomeModello = "Template_calcolo_qex.docx";
 
 struct DatiRelazione {
     int tag = 0;
     std::function<QString(int)> messaggi; // row n of the message table
+    // The report's language (that of the message table): it alone sets how numbers are written.
+    runtime::NumberLanguage lingua = runtime::NumberLanguage::Italian;
     // Project information: attachment code, kind of source, receiving room, source room.
     std::array<QString, 4> info;
-
-    // Results as the result boxes show them: L'2 and the ambient L2 (Tag 0
-    // and the band windows); Tags ±2 L'2 with C, with Ctr, ambient with C, with Ctr.
-    QString risultato, risultatoFondo;
-    std::array<QString, 4> risultatiIndice;
-    // Band windows, by band (0 = 50 Hz): the source-room or outdoor level,
-    // and the results grid's two level columns.
-    std::array<QString, 21> livelloSorgente, grigliaL2, grigliaFondo;
-
-    // Inputs as the user typed them. Band columns by band; the single-number
-    // windows' fields alone.
-    std::array<QString, 21> ri, tdr, rumoreFondo, lp;
-    QString rw, tdr500, rumoreFondo1, lpA, d2mntw, c, ctr;
-    // Two rooms: area of the separating element and receiving-room volume.
-    QString area, volume;
-    // Facade: building sizes; source (height, distance, lateral offset) and
-    // facade point (height, lateral offset).
-    QString altezzaEdificio, larghezzaEdificio, profonditaEdificio;
-    std::array<QString, 3> posSorgente;
-    std::array<QString, 2> posRicevitore;
+    // What the calculation read and gave; every number of the report comes from it.
+    foglio::Foglio foglio;
     QString ponderazione; // the chosen adaptation spectrum (Tags ±4); empty when none
 
     QImage grafico, vista3d; // the band chart and the 3D view

@@ -1,6 +1,6 @@
 // The Word report of a calculation window: the frame's command passes it to
-// the active window, which hands what its controls show to the fill steps,
-// asks where to save and says how it went.
+// the active window, which hands its result sheet to the fill steps, asks
+// where to save and says how it went.
 #include "common/aggiorna_dati.h"
 #include "common/modulecopiacontrolli.h"
 #include "common/zumarocommonmodule.h"
@@ -28,16 +28,6 @@ namespace {
 
 namespace R = qex::relazione;
 
-QString testo(const QLineEdit* t) {
-    return t ? t->text() : QString();
-}
-
-void colonna(const ui::ControlArray<QLineEdit>& c, std::array<QString, 21>& out) {
-    for (const auto& [b, box] : c)
-        if (b >= 0 && b < 21)
-            out[static_cast<std::size_t>(b)] = box->text();
-}
-
 } // namespace
 
 void FormCalcolo::Esporta_Word() {
@@ -53,78 +43,35 @@ void FormCalcolo::Esporta_Word() {
                    ui::kProductTitle, this);
         return;
     }
+    // The report prints the sheet of the current result: the values the calculation read and gave.
+    // The command is offered only with one; without it nothing is printed.
+    if (!foglio_) {
+        ui::msgBox(M(riga::kImpossibileCreareRelazioneCalcolo), ui::MsgButtons::OkOnly, ui::MsgIcon::Critical,
+                   ui::kProductTitle, this);
+        return;
+    }
     R::DatiRelazione d;
     d.tag = Tag.toInt();
     d.messaggi = [this](int n) { return M(n); };
+    d.lingua = host_.LinguaNumeri();
     for (int i = 0; i < 4; ++i)
         d.info[static_cast<std::size_t>(i)] = Get_InfoProgetto(i);
-    if (tipo_ == 0) {
-        d.risultato = testo(TextRisultato);
-        d.risultatoFondo = testo(TextRisultatoFondo);
-    } else if (tipo_ == 2) {
-        for (const auto& [i, box] : TextRisulLivello)
-            if (i >= 0 && i < 4)
-                d.risultatiIndice[static_cast<std::size_t>(i)] = box->text();
-    } else {
-        d.risultato = testo(TextRisulLivello[0]);
-        d.risultatoFondo = testo(TextRisulLivelloFondo);
-        for (int r = 0; r < MSFlexGridRisultati->rowCount(); ++r) {
-            const int banda = r + PrimaBanda();
-            if (banda >= 21)
-                break;
-            const auto b = static_cast<std::size_t>(banda);
-            d.grigliaL2[b] = MSFlexGridRisultati->item(r, 1)->text();
-            d.grigliaFondo[b] = MSFlexGridRisultati->item(r, 2)->text();
-            // The outdoor band levels of window "4" are the calculation's own.
-            d.livelloSorgente[b] = tipo_ == 4 ? (static_cast<std::size_t>(r) < SpettroL1.size()
-                                                     ? ui::singleText(SpettroL1[static_cast<std::size_t>(r)])
-                                                     : QString())
-                                              : testo(TextLp[static_cast<int>(b)]);
-        }
-        // The chart drawn anew for print from the curves the window shows.
-        if (Picture1 && Picture1->disegnato()) {
-            std::array<R::CurvaBande, 3> curve;
-            for (int c = 0; c < 3; ++c)
-                curve[static_cast<std::size_t>(c)] = Picture1->curva(c).valori;
-            auto voce = [this](int n, const char* predefinito) {
-                return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
-            };
-            d.grafico = R::GraficoBande(
-                curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
-                voce(55, "Frequenza [Hz]"));
-        }
+    d.foglio = *foglio_;
+    // The band chart drawn anew for print from the curves the window shows.
+    if ((tipo_ == 1 || tipo_ >= 3) && Picture1 && Picture1->disegnato()) {
+        std::array<R::CurvaBande, 3> curve;
+        for (int c = 0; c < 3; ++c)
+            curve[static_cast<std::size_t>(c)] = Picture1->curva(c).valori;
+        auto voce = [this](int n, const char* predefinito) {
+            return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
+        };
+        d.grafico = R::GraficoBande(
+            curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
+            voce(55, "Frequenza [Hz]"));
     }
-    colonna(TextRi, d.ri);
-    colonna(TextTdr, d.tdr);
-    colonna(TextRumoreFondo, d.rumoreFondo);
-    colonna(TextLp, d.lp);
-    d.rw = testo(TextRw);
-    d.tdr500 = testo(TextTdr1);
-    d.rumoreFondo1 = testo(TextRumoreFondo1);
-    d.lpA = testo(TextLpA);
-    d.d2mntw = testo(TextD2mntw);
-    if (TextCorrezione.contains(0))
-        d.c = TextCorrezione[0]->text();
-    if (TextCorrezione.contains(1))
-        d.ctr = TextCorrezione[1]->text();
-    if (tipo_ == 0) {
-        d.area = testo(TextAreaD);
-        d.volume = testo(TextVolumeRic);
-    } else if (tipo_ == 1) {
-        d.area = ui::singleText(AreaDivisorio);
-        d.volume = ui::singleText(VolumeRicevente);
-    } else {
-        d.altezzaEdificio = ui::singleText(Facciata.AltezzaEdificio);
-        d.larghezzaEdificio = ui::singleText(Facciata.LarghezzaEdificio);
-        d.profonditaEdificio = ui::singleText(Facciata.ProfonditaEdificio);
-        for (int i = 0; i < 3; ++i)
-            d.posSorgente[static_cast<std::size_t>(i)] = testo(TextPosSorgente[i]);
-        for (int i = 0; i < 2; ++i)
-            d.posRicevitore[static_cast<std::size_t>(i)] = testo(TextPosRicevitore[i]);
-    }
-    for (const auto& [k, o] : OptionPonderazione)
-        if (o->isChecked())
-            d.ponderazione = o->text();
+    // The spectrum the calculation used, by its option's name.
+    if (OptionPonderazione.contains(foglio_->ponderazione))
+        d.ponderazione = OptionPonderazione[foglio_->ponderazione]->text();
     (void)ModuleCopiaControlli::CopiaControllo(PictureStanza, d.vista3d, true);
 
     // Each step that fails says why; nothing is saved. A template edited for

@@ -250,11 +250,12 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     auto* g = new QGridLayout(FrameIsolamentoAereo);
     g->setVerticalSpacing(1);
     g->setHorizontalSpacing(4);
-    const QString ri = tipo_ == 1 ? QStringLiteral("R' [dB]") : QStringLiteral("D2m,nT,w [dB]");
+    // The facade's band values are D2m,nT; D2m,nT,w is the single number rated from them.
+    const QString ri = tipo_ == 1 ? QStringLiteral("R' [dB]") : QStringLiteral("D2m,nT [dB]");
     const QString intestazioni[4] = {QStringLiteral("Frequenza [Hz]"), ri,
                                      QStringLiteral("Tempo di riverbero ambiente ricevente [s]"),
                                      QStringLiteral("Rumore di fondo ambiente ricevente [dB]")};
-    const int righeTesto[4] = {55, tipo_ == 1 ? 56 : 121, 57, 58};
+    const int righeTesto[4] = {55, tipo_ == 1 ? 56 : riga::kD2mNTDB, 57, 58};
     for (int c = 0; c < 4; ++c) {
         auto* l =
             etichetta(M(righeTesto[c]).isEmpty() ? intestazioni[c] : M(righeTesto[c]), FrameIsolamentoAereo);
@@ -302,8 +303,10 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     sorgente->addWidget(FrameTempiRiverbero);
     auto* s = new QGridLayout(FrameTempiRiverbero);
     s->setVerticalSpacing(1);
-    LabelSorgenteLwLp =
-        etichetta(tipo_ == 1 ? QStringLiteral("L1 [dB]") : QStringLiteral("Lw [dB]"), FrameTempiRiverbero);
+    LabelSorgenteLwLp = etichetta(tipo_ == 1   ? QStringLiteral("L1 [dB]")
+                                  : tipo_ == 4 ? QStringLiteral("Lw [dB(A)]")
+                                               : QStringLiteral("Lw [dB]"),
+                                  FrameTempiRiverbero);
     if (tipo_ == 4) {
         TextLpA = casella(FrameTempiRiverbero);
         s->addWidget(LabelSorgenteLwLp, 0, 0);
@@ -611,8 +614,9 @@ void FormCalcolo::Form_Load() {
         VScrollLp->setValue(0);
         B_AggiornaScroll = true;
     }
-    if ((tipo_ == 3 || tipo_ == 4) && !M(riga::kL12mDB).isEmpty())
-        LabelSorgenteLwLp->setText(M(riga::kL12mDB));
+    if (const int etichetta = tipo_ == 3 ? riga::kL12mDB : riga::kL12mDBA;
+        (tipo_ == 3 || tipo_ == 4) && !M(etichetta).isEmpty())
+        LabelSorgenteLwLp->setText(M(etichetta));
     const std::size_t n = tipo_ == 4 ? 18 : 21;
     SpettroL1.assign(n, 0);
     SpettroL2.assign(n, 0);
@@ -657,6 +661,9 @@ void FormCalcolo::Form_Activate() {
 }
 
 void FormCalcolo::Esportazione(bool attiva) {
+    // A result that is no longer valid is no longer the one a report prints.
+    if (!attiva)
+        foglio_.reset();
     host_.Esportazione(attiva);
 }
 

@@ -10,6 +10,7 @@
 #include "qex/calcoli/geometria.h"
 #include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
+#include "qex/reports/foglio.h"
 #include "qex/vista3d/renderer3d.h"
 #include "qex/window/calcolo_host.h"
 
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -141,6 +143,9 @@ public:
     [[nodiscard]] int PrimaBanda() const { return tipo_ == 4 ? 3 : 0; }
     [[nodiscard]] bool Facciata_() const { return tipo_ >= 2; }
     [[nodiscard]] bool Potenza() const { return Tag.startsWith(QLatin1Char('-')); }
+    // The sheet of the current result, which the result boxes and the report show; empty when
+    // there is none (never run, refused, or an input changed since).
+    [[nodiscard]] const std::optional<qex::foglio::Foglio>& FoglioRisultati() const { return foglio_; }
 
 private:
     QString M(int n) const { return host_.Messaggi(n); }
@@ -190,11 +195,16 @@ private:
     void mostraGeometriaFacciata(bool posizioni);
     void prendiGeometriaFacciata(bool potenza);
     void ScriviRisultatiBande(const qex::RisultatoBande& r);
+    // The result boxes and grid from the sheet, which becomes the current one.
+    void MostraFoglio(const qex::foglio::Foglio& f);
+    // A level in the window's language, one decimal; "" when empty.
+    [[nodiscard]] QString livello(const std::optional<double>& v) const;
     QString testiCampo(const QLineEdit* box) const;
 
     int tipo_;
     CalcoloHost& host_;
     std::array<QString, 4> InfoProgetto;
+    std::optional<qex::foglio::Foglio> foglio_;
 };
 
 } // namespace qex::window

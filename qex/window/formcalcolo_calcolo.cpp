@@ -1,8 +1,8 @@
 // The calculation of a window (toolbar "Esegui calcolo"), the overall of the
 // source column and the result graph.
-#include "platform/runtime/rounding.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
+#include "qex/reports/foglio.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/graficorisultati.h"
 #include "qex/window/vistastanza.h"
@@ -28,15 +28,6 @@ qex::Testi21 colonna(const ui::ControlArray<QLineEdit>& c) {
     return a;
 }
 
-// Results shown rounded to one decimal, half to even, as the shortest text.
-QString arrotondato(float v) {
-    return ui::numberText(runtime::roundHalfEven(static_cast<double>(v), 1));
-}
-// Results shown with exactly one decimal.
-QString fisso(float v) {
-    return ui::formatNumber(v, "###0.0");
-}
-
 } // namespace
 
 void FormCalcolo::EseguiCalcolo() {
@@ -45,7 +36,8 @@ void FormCalcolo::EseguiCalcolo() {
         for (int n : messaggi)
             t += QStringLiteral("- ") + M(n) + QStringLiteral("\r\n");
         ui::msgCritical(t, this);
-        // No earlier result stays on screen as if it were this run's.
+        // No earlier result stays on screen, nor in a report, as if it were this run's.
+        foglio_.reset();
         if (Facciata_() || tipo_ == 0)
             ResetRisultati();
         B_CALCOLO_VALIDO = false;
@@ -54,6 +46,7 @@ void FormCalcolo::EseguiCalcolo() {
             B_AGGIORNATO = false;
     };
     auto errore = [this] {
+        foglio_.reset();
         if (Facciata_() || tipo_ == 0)
             ResetRisultati();
         ui::msgCritical(
@@ -68,6 +61,7 @@ void FormCalcolo::EseguiCalcolo() {
 
     // A box refused by its rule is named with its text; nothing is computed and no earlier result stays.
     if (!caselleValide()) {
+        foglio_.reset();
         ResetRisultati();
         B_CALCOLO_VALIDO = false;
         Esportazione(false);
@@ -76,16 +70,16 @@ void FormCalcolo::EseguiCalcolo() {
         return;
     }
     if (tipo_ == 0) {
-        const auto r = qex::CalcolaAmbientiUnico({testo(TextAreaD), testo(TextVolumeRic), testo(TextRw),
-                                                  testo(TextTdr1), testo(TextRumoreFondo1), testo(TextLpA)});
+        const qex::InputAmbientiUnico in{testo(TextAreaD), testo(TextVolumeRic),    testo(TextRw),
+                                         testo(TextTdr1),  testo(TextRumoreFondo1), testo(TextLpA)};
+        const auto r = qex::CalcolaAmbientiUnico(in);
         if (r.stato == qex::Stato::Rifiutato)
             return rifiuta(r.messaggi);
         if (r.stato == qex::Stato::Errore)
             return errore();
         LivelloL2 = r.LivelloL2;
         LivelloL2Fondo = r.LivelloL2Fondo;
-        TextRisultato->setText(arrotondato(LivelloL2));
-        TextRisultatoFondo->setText(arrotondato(LivelloL2Fondo));
+        MostraFoglio(qex::foglio::DaCalcolo(in, r));
         return riuscito();
     }
     if (tipo_ == 1) {
@@ -98,6 +92,7 @@ void FormCalcolo::EseguiCalcolo() {
         ScriviRisultatiBande(r);
         if (r.stato == qex::Stato::Errore)
             return errore();
+        MostraFoglio(qex::foglio::DaCalcolo(in, r));
         AggiornaGrafico();
         return riuscito();
     }
@@ -120,10 +115,14 @@ void FormCalcolo::EseguiCalcolo() {
     }
 
     if (tipo_ == 2) {
-        const auto r = qex::CalcolaFacciataIndice({potenza, testo(TextD2mntw), testo(TextCorrezione[0]),
-                                                   testo(TextCorrezione[1]), testo(TextTdr1),
-                                                   testo(TextRumoreFondo1), testo(TextLpA)},
-                                                  geometria, Facciata);
+        const qex::InputFacciataIndice in{potenza,
+                                          testo(TextD2mntw),
+                                          testo(TextCorrezione[0]),
+                                          testo(TextCorrezione[1]),
+                                          testo(TextTdr1),
+                                          testo(TextRumoreFondo1),
+                                          testo(TextLpA)};
+        const auto r = qex::CalcolaFacciataIndice(in, geometria, Facciata);
         if (r.stato == qex::Stato::Rifiutato)
             return rifiuta(r.messaggi);
         if (r.stato == qex::Stato::Errore)
@@ -131,17 +130,17 @@ void FormCalcolo::EseguiCalcolo() {
         LivelloL1 = r.LivelloL1;
         LivelloL2FondoC = r.LivelloL2FondoC;
         LivelloL2FondoCtr = r.LivelloL2FondoCtr;
-        TextRisulLivello[0]->setText(fisso(r.L2C));
-        TextRisulLivello[1]->setText(fisso(r.L2Ctr));
-        TextRisulLivello[2]->setText(fisso(r.LivelloL2FondoC));
-        TextRisulLivello[3]->setText(fisso(r.LivelloL2FondoCtr));
+        MostraFoglio(qex::foglio::DaCalcolo(in, Facciata, r));
         return riuscito();
     }
     qex::RisultatoBande r;
+    std::optional<qex::foglio::Foglio> foglio;
     if (tipo_ == 3) {
-        r = qex::CalcolaFacciataBande(
-            {potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), colonna(TextLp)},
-            geometria, Facciata);
+        const qex::InputFacciataBande in{potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo),
+                                         colonna(TextLp)};
+        r = qex::CalcolaFacciataBande(in, geometria, Facciata);
+        if (r.stato == qex::Stato::Successo)
+            foglio = qex::foglio::DaCalcolo(in, Facciata, r);
     } else {
         qex::InputFacciataUnico in{
             potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), -1};
@@ -149,12 +148,15 @@ void FormCalcolo::EseguiCalcolo() {
             if (o->isChecked())
                 in.ponderazione = i;
         r = qex::CalcolaFacciataUnico(in, geometria, Facciata);
+        if (r.stato == qex::Stato::Successo)
+            foglio = qex::foglio::DaCalcolo(in, Facciata, r);
     }
     if (r.stato == qex::Stato::Rifiutato)
         return rifiuta(r.messaggi);
-    if (r.stato == qex::Stato::Errore)
+    if (r.stato == qex::Stato::Errore || !foglio)
         return errore();
     ScriviRisultatiBande(r);
+    MostraFoglio(*foglio);
     AggiornaGrafico();
     riuscito();
 }
@@ -167,16 +169,44 @@ void FormCalcolo::ScriviRisultatiBande(const qex::RisultatoBande& r) {
         SpettroL2[i] = r.SpettroL2[i];
         SpettroL2Fondo[i] = r.SpettroL2Fondo[i];
         BandaCalcolata[i] = true;
+        // A failure keeps in the grid the bands computed before it.
         const int riga = static_cast<int>(i);
-        MSFlexGridRisultati->item(riga, 1)->setText(arrotondato(r.SpettroL2[i]));
-        MSFlexGridRisultati->item(riga, 2)->setText(arrotondato(r.SpettroL2Fondo[i]));
+        MSFlexGridRisultati->item(riga, 1)->setText(livello(qex::foglio::DaSingolo(r.SpettroL2[i])));
+        MSFlexGridRisultati->item(riga, 2)->setText(livello(qex::foglio::DaSingolo(r.SpettroL2Fondo[i])));
     }
     if (r.stato != qex::Stato::Successo)
         return;
     LivelloL2 = r.LivelloL2;
     LivelloL2Fondo = r.LivelloL2Fondo;
-    TextRisulLivello[0]->setText(arrotondato(LivelloL2));
-    TextRisulLivelloFondo->setText(arrotondato(LivelloL2Fondo));
+}
+
+QString FormCalcolo::livello(const std::optional<double>& v) const {
+    return QString::fromStdString(qex::foglio::Testo(v, qex::foglio::Unita::Decibel, host_.LinguaNumeri()));
+}
+
+void FormCalcolo::MostraFoglio(const qex::foglio::Foglio& f) {
+    foglio_ = f;
+    if (tipo_ == 0) {
+        TextRisultato->setText(livello(f.L2));
+        TextRisultatoFondo->setText(livello(f.L2Fondo));
+        return;
+    }
+    if (tipo_ == 2) {
+        TextRisulLivello[0]->setText(livello(f.L2C));
+        TextRisulLivello[1]->setText(livello(f.L2Ctr));
+        TextRisulLivello[2]->setText(livello(f.L2FondoC));
+        TextRisulLivello[3]->setText(livello(f.L2FondoCtr));
+        return;
+    }
+    for (int riga = 0; riga < MSFlexGridRisultati->rowCount(); ++riga) {
+        const auto b = static_cast<std::size_t>(riga) + static_cast<std::size_t>(PrimaBanda());
+        if (b >= f.L2Bande.size())
+            break;
+        MSFlexGridRisultati->item(riga, 1)->setText(livello(f.L2Bande[b]));
+        MSFlexGridRisultati->item(riga, 2)->setText(livello(f.L2FondoBande[b]));
+    }
+    TextRisulLivello[0]->setText(livello(f.L2));
+    TextRisulLivelloFondo->setText(livello(f.L2Fondo));
 }
 
 void FormCalcolo::AggiornaGrafico() {
@@ -185,14 +215,12 @@ void FormCalcolo::AggiornaGrafico() {
     const int primo = PrimaBanda();
     for (std::size_t i = 0; i < BandaCalcolata.size(); ++i) {
         const auto b = i + static_cast<std::size_t>(primo);
-        if (tipo_ == 4) {
-            if (SpettroL1[i] != 0)
-                L1.valori[b] = SpettroL1[i];
-        } else if (const auto v = ui::parseNumber(TextLp[static_cast<int>(b)]->text()); v && *v != 0) {
-            L1.valori[b] = *v; // the source column as entered
-        }
         if (!BandaCalcolata[i])
             continue;
+        // The source level the calculation used: the outdoor level at 2 m where it comes from the sound
+        // power.
+        if (SpettroL1[i] != 0)
+            L1.valori[b] = SpettroL1[i];
         if (SpettroL2[i] != 0)
             L2.valori[b] = SpettroL2[i];
         if (SpettroL2Fondo[i] != 0)

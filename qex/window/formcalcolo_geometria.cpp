@@ -174,8 +174,12 @@ void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, f
 void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
     PictureSorgente->setHidden(!potenza);
     PictureSorgente->setEnabled(potenza);
-    if (LabelSorgenteLwLp && !M(potenza ? riga::kLwDB : riga::kL12mDB).isEmpty())
-        LabelSorgenteLwLp->setText(M(potenza ? riga::kLwDB : riga::kL12mDB));
+    // Windows "2" and "4" take one A-weighted level, window "3" a level per band.
+    const bool ponderato = tipo_ != 3;
+    const int etichetta =
+        potenza ? (ponderato ? riga::kLwDBA : riga::kLwDB) : (ponderato ? riga::kL12mDBA : riga::kL12mDB);
+    if (LabelSorgenteLwLp && !M(etichetta).isEmpty())
+        LabelSorgenteLwLp->setText(M(etichetta));
     if (potenza) {
         Facciata.AltezzaSorgente = 2;
         Facciata.DistanzaSorgente = 5;

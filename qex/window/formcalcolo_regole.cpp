@@ -85,7 +85,7 @@ void FormCalcolo::regoleCaselle() {
         regola(TextLpA, sorgente, kLivello);
         break;
     default: // the band facade windows
-        colonna(TextRi, M(riga::kD2mNTWDB), kIsolamento);
+        colonna(TextRi, M(riga::kD2mNTDB), kIsolamento);
         colonna(TextTdr, M(riga::kTempoRiverberoAmbienteRicevente), kTempoBanda);
         colonna(TextRumoreFondo, M(riga::kRumoreFondoAmbienteRicevente), kFondoOZero);
         colonna(TextLp, sorgente, kLivello);

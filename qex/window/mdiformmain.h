@@ -38,6 +38,9 @@ public:
 
     // Text n of the message table ("" when the table or the row is missing).
     [[nodiscard]] QString Messaggi(int n) const override { return messaggi_(n); }
+    [[nodiscard]] runtime::NumberLanguage LinguaNumeri() const override {
+        return runtime::numberLanguageOf(messaggi_.language().toStdString());
+    }
 
     // Calculation windows.
     void ApriSceltaCalcolo();

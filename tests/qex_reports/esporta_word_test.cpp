@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -226,11 +227,11 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
             EXPECT_NE(v.testo.find(a), std::string::npos) << a;
         if (tipo <= 1) {
             EXPECT_NE(v.testo.find("Locale tecnico"), std::string::npos);
-            EXPECT_NE(v.testo.find("\t10 m²"), std::string::npos);
-            EXPECT_NE(v.testo.find("\t40 m³"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t10,00 m²"), std::string::npos);
+            EXPECT_NE(v.testo.find("\t40,00 m³"), std::string::npos);
         }
         if (tipo == 4 && !potenza) {                        // 1000 Hz: 70 dB(A) and the road-traffic term -8
-            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62.0"); // calculated: one decimal, as its column
+            EXPECT_EQ(qextest::cella(v, 3, 12, 2), "62,0"); // calculated: one decimal, as its column
         }
         std::vector<std::string> pdf(attesi.begin(), attesi.end());
         pdf.push_back(M(tipo == 0   ? 111
@@ -494,7 +495,137 @@ TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
     EXPECT_EQ(qextest::cella(v, 4, 1, 2), "Building size");
     for (const char* italiano : {"Dimensioni", "Frequenza", "Progetto", "Cliente", "Tecnico"})
         EXPECT_EQ(v.testo.find(italiano), std::string::npos) << italiano;
-    officetest::expectInPdf(salvato, {"Building size"}, {"Dimensioni"});
+    officetest::expectInPdf(salvato, {"Building size", "Time term 10 lg(T / 0.5 s): 0.0 dB"}, {"Dimensioni"});
 }
 
 } // namespace
+
+namespace {
+
+// What a child run writes for each window: its Word report and the texts of its result boxes and grid.
+constexpr const char* kCartellaFiglio = "QEX_VISTE_OUT";
+
+const std::pair<int, bool> kFinestre[] = {{0, false}, {1, false}, {2, false}, {2, true},
+                                          {3, false}, {3, true},  {4, false}, {4, true}};
+
+QStringList testiRisultati(const FormCalcolo& w) {
+    QStringList t;
+    for (QLineEdit* box : {w.TextRisultato, w.TextRisultatoFondo, w.TextRisulLivelloFondo})
+        if (box)
+            t << box->text();
+    for (const auto& [i, box] : w.TextRisulLivello)
+        t << box->text();
+    if (w.MSFlexGridRisultati)
+        for (int r = 0; r < w.MSFlexGridRisultati->rowCount(); ++r)
+            for (int c : {1, 2})
+                t << w.MSFlexGridRisultati->item(r, c)->text();
+    return t;
+}
+
+} // namespace
+
+// Run by the test below in a child process under a given LANG; skipped on its own.
+TEST_F(Word, ChildRunWritesEveryWindowsViews) {
+    const QString cartella = qEnvironmentVariable(kCartellaFiglio);
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "made by SameReportsUnderEverySystemLocale";
+    for (const auto& [tipo, potenza] : kFinestre) {
+        auto* w = calcolato(tipo, potenza);
+        const QString nome = cartella + QStringLiteral("/tag") + w->Tag;
+        rispondi(w, nome);
+        ui::ScopedMsgResponder risposte;
+        f->EsportaWordFormCorrente();
+        ASSERT_TRUE(QFile::exists(nome + QStringLiteral(".docx"))) << nome.toStdString();
+        QFile testi(nome + QStringLiteral(".txt"));
+        ASSERT_TRUE(testi.open(QIODevice::WriteOnly));
+        testi.write(testiRisultati(*w).join(u'\n').toUtf8());
+    }
+}
+
+// One project's window results and Word reports, made under three system locales in child
+// processes (Qt reads LANG itself): the same texts under each, Italian as the message table,
+// the window's numbers in the report as LibreOffice reads it, and the single-number results
+// worked out here from the inputs.
+TEST_F(Word, SameReportsUnderEverySystemLocale) {
+    if (!qEnvironmentVariable(kCartellaFiglio).isEmpty())
+        GTEST_SKIP();
+    const QStringList lingue = {QStringLiteral("C.UTF-8"), QStringLiteral("it_IT.UTF-8"),
+                                QStringLiteral("en_US.UTF-8")};
+    // Kept to the end of the run, when LibreOffice reads the reports.
+    const QString base = QString::fromStdString((officetest::outputDir() / "lang").string());
+    for (const QString& lang : lingue) {
+        const QString cartella = base + QLatin1Char('/') + lang;
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        QProcess figlio;
+        auto ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+            ambiente.remove(QString::fromLatin1(v));
+        ambiente.insert(QStringLiteral("LANG"), lang);
+        ambiente.insert(QString::fromLatin1(kCartellaFiglio), cartella);
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        figlio.setProcessEnvironment(ambiente);
+        figlio.setProcessChannelMode(QProcess::MergedChannels);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=Word.ChildRunWritesEveryWindowsViews")});
+        ASSERT_TRUE(figlio.waitForFinished(240000));
+        ASSERT_EQ(figlio.exitCode(), 0) << lang.toStdString() << "\n" << figlio.readAll().toStdString();
+    }
+    auto leggiTesto = [](const QString& p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                              : QStringLiteral("<missing>");
+    };
+    const QString primo = base + QLatin1Char('/') + lingue[0];
+    for (const auto& [tipo, potenza] : kFinestre) {
+        const QString tag = QString::number(potenza ? -tipo : tipo);
+        SCOPED_TRACE("Tag " + tag.toStdString());
+        const QString nome = QStringLiteral("/tag") + tag;
+        const auto riferimento =
+            qextest::leggiFile(QString(primo + nome + QStringLiteral(".docx")).toStdString());
+        const QString finestra = leggiTesto(primo + nome + QStringLiteral(".txt"));
+        // Italian: a decimal comma, never a point, in the window's results.
+        EXPECT_FALSE(finestra.contains(QLatin1Char('.'))) << finestra.toStdString();
+        for (qsizetype k = 1; k < lingue.size(); ++k) {
+            const QString altra = base + QLatin1Char('/') + lingue[k];
+            const auto v = qextest::leggiFile(QString(altra + nome + QStringLiteral(".docx")).toStdString());
+            EXPECT_EQ(v.testo, riferimento.testo) << lingue[k].toStdString();
+            EXPECT_EQ(v.tabelle, riferimento.tabelle) << lingue[k].toStdString();
+            EXPECT_EQ(leggiTesto(altra + nome + QStringLiteral(".txt")), finestra) << lingue[k].toStdString();
+        }
+        // Every number the window shows is in the report as LibreOffice reads it.
+        std::vector<std::string> numeri;
+        for (const QString& t : finestra.split(u'\n'))
+            if (!t.isEmpty())
+                numeri.push_back(t.toStdString());
+        // Worked out here: A = 0.16 x 40 / 0.5 = 12.8 m²; L'2 = 85 - 52 + 10 lg(10 / 12.8) = 31.93,
+        // with 25 dB(A) of background 10 lg(10^3.193 + 10^2.5) = 32.73. The facade: 70 - (40 - 1) = 31.0
+        // and 70 - (40 - 4) = 34.0, with 20 dB(A) 31.33 and 34.18.
+        if (tipo == 0) {
+            const double L2 = 85 - 52 + 10 * std::log10(10 / (0.16 * 40 / 0.5));
+            const double fondo = 10 * std::log10(std::pow(10, L2 / 10) + std::pow(10, 2.5));
+            for (double v : {L2, fondo})
+                numeri.push_back(runtime::formatValue(v, 1, runtime::NumberLanguage::Italian) + " dB(A)");
+            EXPECT_EQ(numeri[0], "31,9");
+            EXPECT_EQ(numeri[1], "32,7");
+        } else if (tipo == 2 && !potenza) {
+            for (const char* v : {"31,0", "34,0", "31,3", "34,2"})
+                numeri.push_back(std::string(v) + " dB(A)");
+            EXPECT_EQ(finestra.split(u'\n').mid(0, 4), QStringList({"31,0", "34,0", "31,3", "34,2"}));
+        }
+        // The terms a reader redoes the level with: A = 0.16 x 40 / 0.5 = 12.80 m² beside the rooms;
+        // 10 lg(0.5 / 0.5) = 0.0 dB beside the building; the distance the sound power spreads over.
+        if (tipo <= 1) {
+            numeri.emplace_back("Assorbimento A = 0,16 V / T:");
+            numeri.emplace_back("12,80 m²");
+        } else {
+            numeri.emplace_back("Termine del tempo 10 lg(T / 0,5 s): 0,0 dB");
+        }
+        // Source 2 m high, 5 m before the facade; the point 5 m high, 10 m aside:
+        // r = √((2 - 5)² + 10² + (5 - 2)²) = √118 = 10.86 m.
+        if (potenza) {
+            numeri.emplace_back("Distanza r sorgente – punto a 2 m [m]:");
+            numeri.emplace_back("10,86");
+        }
+        officetest::expectInPdf(QString(primo + nome + QStringLiteral(".docx")).toStdString(), numeri);
+    }
+}

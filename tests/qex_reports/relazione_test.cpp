@@ -3,6 +3,7 @@
 // rows and sections the Tag removes, and each value lands in its place.
 #include "report_view.h"
 
+#include "platform/runtime/numbers.h"
 #include "qex/reports/moduleesporta.h"
 #include "qex/reports/relazioneqex.h"
 
@@ -32,41 +33,75 @@ QImage immagine(int w, int h, QColor colore) {
     return img;
 }
 
-// Values that say where they come from: message n is "M<n>", band inputs carry their band.
+// Values that say where they come from: message n is "M<n>"; each band column has its own
+// decimal (R' and D2m,nT x,0 from 30 dB, T 0,5x s, source x,2 from 70 dB, background x,4 from 10 dB;
+// results: source x,1 from 60 dB, L'2 x,3 and L2 x,6 from 20 dB), so a value in the wrong place shows.
+double ri(int i) {
+    return 30 + i;
+}
+double tempo(int i) {
+    return 0.5 + i / 100.0;
+}
+double lp(int i) {
+    return 70.2 + i;
+}
+double n(int i) {
+    return 10.4 + i;
+}
+double S(int i) {
+    return 60.1 + i;
+}
+double L(int i) {
+    return 20.3 + i;
+}
+double F(int i) {
+    return 20.6 + i;
+}
+// A value as an Italian report writes it.
+std::string it(double v, int decimali = 1) {
+    return runtime::formatValue(v, decimali, runtime::NumberLanguage::Italian);
+}
+std::string bande(int i) {
+    return "\n" + it(ri(i)) + "\n" + it(tempo(i), 2) + "\n" + it(lp(i)) + "\n" + it(n(i)) + "\n";
+}
+
 R::DatiRelazione dati(int tag) {
     R::DatiRelazione d;
     d.tag = tag;
     d.messaggi = [](int n) { return QStringLiteral("M%1").arg(n); };
     d.info = {QStringLiteral("ALL-7"), QStringLiteral("Ventilatore"), QStringLiteral("Camera"),
               QStringLiteral("Soggiorno")};
-    d.risultato = QStringLiteral("41.3");
-    d.risultatoFondo = QStringLiteral("42.0");
-    d.risultatiIndice = {QStringLiteral("34.3"), QStringLiteral("35.1"), QStringLiteral("34.4"),
-                         QStringLiteral("35.2")};
+    auto& f = d.foglio;
+    f.tipo = std::abs(tag);
+    f.potenza = tag < 0;
+    f.L2 = 41.3;
+    f.L2Fondo = 42;
+    f.L2C = 34.3;
+    f.L2Ctr = 35.1;
+    f.L2FondoC = 34.4;
+    f.L2FondoCtr = 35.2;
     for (int i = 0; i < 21; ++i) {
         const auto b = static_cast<std::size_t>(i);
-        d.livelloSorgente[b] = QStringLiteral("S%1").arg(i);
-        d.grigliaL2[b] = QStringLiteral("L%1").arg(i);
-        d.grigliaFondo[b] = QStringLiteral("F%1").arg(i);
-        d.ri[b] = QStringLiteral("ri%1").arg(i);
-        d.tdr[b] = QStringLiteral("t%1").arg(i);
-        d.rumoreFondo[b] = QStringLiteral("n%1").arg(i);
-        d.lp[b] = QStringLiteral("lp%1").arg(i);
+        f.L1Bande[b] = S(i);
+        f.L2Bande[b] = L(i);
+        f.L2FondoBande[b] = F(i);
+        f.ri[b] = ri(i);
+        f.tdrBande[b] = tempo(i);
+        f.fondoBande[b] = n(i);
+        f.sorgenteBande[b] = lp(i);
     }
-    d.rw = QStringLiteral("Rw52");
-    d.tdr500 = QStringLiteral("T0.5");
-    d.rumoreFondo1 = QStringLiteral("N30");
-    d.lpA = QStringLiteral("LpA90");
-    d.d2mntw = QStringLiteral("D40");
-    d.c = QStringLiteral("C-1");
-    d.ctr = QStringLiteral("Ctr-3");
-    d.area = QStringLiteral("10.00");
-    d.volume = QStringLiteral("40.00");
-    d.altezzaEdificio = QStringLiteral("12.5");
-    d.larghezzaEdificio = QStringLiteral("20");
-    d.profonditaEdificio = QStringLiteral("30");
-    d.posSorgente = {QStringLiteral("hs2"), QStringLiteral("ds5"), QStringLiteral("xs0")};
-    d.posRicevitore = {QStringLiteral("hr5"), QStringLiteral("xr10")};
+    f.rw = 52;
+    f.tdr = 0.5;
+    f.fondo = 30;
+    f.sorgente = 90;
+    f.d2mntw = 40;
+    f.c = -1;
+    f.ctr = -3;
+    f.area = 10;
+    f.volume = 40;
+    f.edificio = {12.5, 20, 30};
+    f.posSorgente = {2.25, 5.75, 1.35};
+    f.posRicevitore = {4.15, 10.45};
     d.ponderazione = QStringLiteral("Traffico stradale");
     d.grafico = immagine(300, 200, Qt::darkBlue);
     d.vista3d = immagine(250, 170, Qt::darkGreen);
@@ -157,9 +192,9 @@ TEST_P(PerTag, EveryKeyFilledAndTheRightPartsRemoved) {
         EXPECT_EQ(cella(v, 3, 2, 1), frequenze[primo]);
         for (int i = primo; i < 21; ++i) {
             const int r = i - primo + 2;
-            EXPECT_EQ(cella(v, 3, r, 2), "S" + std::to_string(i)) << i;
-            EXPECT_EQ(cella(v, 3, r, 3), "L" + std::to_string(i)) << i;
-            EXPECT_EQ(cella(v, 3, r, 4), "F" + std::to_string(i)) << i;
+            EXPECT_EQ(cella(v, 3, r, 2), it(S(i))) << i;
+            EXPECT_EQ(cella(v, 3, r, 3), it(L(i))) << i;
+            EXPECT_EQ(cella(v, 3, r, 4), it(F(i))) << i;
         }
         // The chart at 104 % of its size, the 3D view at 80 %.
         ASSERT_EQ(v.immagini.size(), 2u);
@@ -180,8 +215,6 @@ TEST_P(PerTag, EveryKeyFilledAndTheRightPartsRemoved) {
         EXPECT_FALSE(contiene(v.testo, t)) << t;
 }
 
-const std::vector<std::string> kBande1 = {"ri0", "t0", "lp0", "n0", "ri20", "t20", "lp20", "n20"};
-
 INSTANTIATE_TEST_SUITE_P(
     QexRelazione, PerTag,
     testing::Values(
@@ -191,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
              "livello complessivo",
              1,
              "M663",
-             {"M111", "M94", "M95", "41.3", "42.0", "M97: \t10.00 m²", "M98: \t40.00 m³", "Rw52", "T0.5",
-              "LpA90", "N30"},
+             {"M111", "M94", "M95", "41,3", "42,0", "M97: \t10,00 m²", "M98: \t40,00 m³", "52,0", "0,50",
+              "90,0", "30,0"},
              {"M156", "(D2m,nT,w + Ctr)", "Analisi per bande", "M132", "M134"}},
         Caso{1,
              5,
@@ -200,26 +233,26 @@ INSTANTIATE_TEST_SUITE_P(
              "per bande di frequenza",
              1,
              "M663",
-             {"M93", "M94", "M95", "41.3", "42.0", "Analisi per bande", "ri7\nt7\nlp7\nn7\n"},
-             {"(D2m,nT,w + Ctr)", "M132", "Rw52", "LpA90"}},
+             {"M93", "M94", "M95", "41,3", "42,0", "Analisi per bande", bande(7)},
+             {"(D2m,nT,w + Ctr)", "M132", "52,0", "90,0"}},
         Caso{2,
              3,
              0,
              "indici di valutazione",
              1,
              "M662",
-             {"M155", "M129", "M130", "M156\t34.3 dB(A)", "(D2m,nT,w + Ctr)\t35.1 dB(A)", "M156\t34.4 dB(A)",
-              "(D2m,nT,w + Ctr)\t35.2 dB(A)", "M132", "12.5 x 20 x 30", "M134", "D40", "C-1", "Ctr-3",
-              "sorgente L1,2m [dB(A)]\nLpA90", "rumore di fondo nell'ambiente ricevente [dB(A)]"},
-             {"M142", "M133", "M116", "hs2", "xr10", "Analisi per bande", "M97"}},
+             {"M155", "M129", "M130", "M156\t34,3 dB(A)", "(D2m,nT,w + Ctr)\t35,1 dB(A)", "M156\t34,4 dB(A)",
+              "(D2m,nT,w + Ctr)\t35,2 dB(A)", "M132", "12,50 x 20,00 x 30,00", "M134", "40,0", "-1,0", "-3,0",
+              "sorgente L1,2m [dB(A)]\n90,0", "rumore di fondo nell'ambiente ricevente [dB(A)]"},
+             {"M142", "M133", "M116", "2,25", "10,45", "Analisi per bande", "M97"}},
         Caso{-2,
              3,
              0,
              "indici di valutazione",
              1,
              "M142",
-             {"M155", "M131", "M133", "M116", "M117 [m]: \ths2", "M118 [m]: \tds5", "M143 [m]: \txs0", "M120",
-              "M117 [m]:\thr5", "M143 [m]:\txr10", "sorgente Lw [dB(A)]"},
+             {"M155", "M131", "M133", "M116", "M117 [m]: \t2,25", "M118 [m]: \t5,75", "M143 [m]: \t1,35",
+              "M120", "M117 [m]:\t4,15", "M143 [m]:\t10,45", "sorgente Lw [dB(A)]"},
              {"M134", "M119"}},
         Caso{3,
              5,
@@ -227,16 +260,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Facciata – calcolo per bande di frequenza",
              2,
              "M662",
-             {"M128", "M129", "L1,2m [dB]", "ri7\nt7\nlp7\nn7\n", "M134"},
-             {"M133", "hs2", "(D2m,nT,w + Ctr)", "M97"}},
+             {"M128", "M129", "L1,2m [dB]", bande(7), "M134"},
+             {"M133", "2,25", "(D2m,nT,w + Ctr)", "M97"}},
         Caso{-3,
              5,
              22,
              "Facciata – calcolo per bande di frequenza",
              2,
              "M142",
-             {"M128", "Lw [dB]", "M133", "M116", "M117 [m]:\ths2", "M118 [m]:\tds5", "M119 [m]:\txs0",
-              "M117 [m]:\thr5", "M119 [m]:\txr10"},
+             {"M128", "Lw [dB]", "M133", "M116", "M117 [m]:\t2,25", "M118 [m]:\t5,75", "M119 [m]:\t1,35",
+              "M117 [m]:\t4,15", "M119 [m]:\t10,45"},
              {"M134", "M143"}},
         Caso{4,
              5,
@@ -244,52 +277,54 @@ INSTANTIATE_TEST_SUITE_P(
              "dal livello complessivo",
              2,
              "M662",
-             {"M141", "M129", "L1,2m [dB(A)]\nLpA90", "Traffico stradale", "\n100\nri3\nt3\nn3\n",
-              "\n5000\nri20\nt20\nn20\n"},
-             {"\nri2\n", "\nS2\n", "\nL2\n", "\n80\n", "M133"}},
+             {"M141", "M129", "L1,2m [dB(A)]\n90,0", "Traffico stradale",
+              "\n100\n" + it(ri(3)) + "\n" + it(tempo(3), 2) + "\n" + it(n(3)) + "\n",
+              "\n5000\n" + it(ri(20)) + "\n" + it(tempo(20), 2) + "\n" + it(n(20)) + "\n"},
+             {"\n" + it(ri(2)) + "\n", "\n" + it(S(2)) + "\n", "\n" + it(L(2)) + "\n", "\n80\n", "M133"}},
         Caso{-4,
              5,
              19,
              "dal livello complessivo",
              2,
              "M142",
-             {"M141", "Lw [dB(A)]\nLpA90", "M143 [m]: \txs0", "\n100\nri3\nt3\nn3\n"},
-             {"\nri0\n", "M134", "M119"}}),
+             {"M141", "Lw [dB(A)]\n90,0", "M143 [m]: \t1,35",
+              "\n100\n" + it(ri(3)) + "\n" + it(tempo(3), 2) + "\n" + it(n(3)) + "\n"},
+             {"\n" + it(ri(0)) + "\n", "M134", "M119"}}),
     [](const testing::TestParamInfo<Caso>& i) {
         return (i.param.tag < 0 ? std::string("Meno") : std::string("Tag")) +
                std::to_string(std::abs(i.param.tag));
     });
 
-// The calculated levels carry one decimal each, in the separator of the
-// window's texts: a report never mixes "56" and "55,7". The levels the user
-// typed (the source room's, except in window 4) stay as typed.
-TEST(QexRelazione, CalculatedBandLevelsShareOneDecimal) {
-    struct Finestra {
-        int tag;
-        const char* sorgente; // the outdoor level of window 4 is calculated
+// Every number is written by the report's language with its quantity's decimals, whatever the
+// value's own digits: a report never mixes "56" and "55,7", nor a comma and a point.
+TEST(QexRelazione, NumbersInTheReportsLanguageWithOnePrecisionEach) {
+    struct Lingua {
+        runtime::NumberLanguage lingua;
+        const char *intero, *mezzo, *tempo, *area;
     };
-    for (const Finestra& c : {Finestra{1, "56"}, Finestra{4, "56,0"}}) {
-        SCOPED_TRACE(c.tag);
-        R::DatiRelazione d = dati(c.tag);
+    for (const Lingua& c : {Lingua{runtime::NumberLanguage::Italian, "48,0", "55,8", "0,05", "12,35 m²"},
+                            Lingua{runtime::NumberLanguage::English, "48.0", "55.8", "0.05", "12.35 m²"}}) {
+        SCOPED_TRACE(c.intero);
+        R::DatiRelazione d = dati(1);
+        d.lingua = c.lingua;
         for (std::size_t b = 0; b < 21; ++b) {
-            d.livelloSorgente[b] = QStringLiteral("56");
-            d.grigliaL2[b] = b % 2 ? QStringLiteral("55,7") : QStringLiteral("48");
-            d.grigliaFondo[b] = QStringLiteral("-");
+            d.foglio.L1Bande[b] = 48;
+            d.foglio.L2Bande[b] = b % 2 ? 55.75 : 48.0;
+            d.foglio.L2FondoBande[b] = std::nullopt; // a band not computed stays empty
+            d.foglio.tdrBande[b] = 0.05;
         }
-        d.risultato = QStringLiteral("32");
-        d.risultatoFondo = QStringLiteral("33,4");
+        d.foglio.area = 12.345; // half away from zero on its decimal digits
         office::WordDocument documento = modello();
         compila(documento, d);
         const auto v = qextest::leggi(documento);
-        EXPECT_TRUE(contiene(v.testo, "32,0")) << v.testo;
-        EXPECT_TRUE(contiene(v.testo, "33,4"));
-        const int primo = c.tag == 4 ? 3 : 0;
-        for (int i = primo; i < 21; ++i) {
-            const int r = i - primo + 2;
-            EXPECT_EQ(cella(v, 3, r, 2), c.sorgente) << i;
-            EXPECT_EQ(cella(v, 3, r, 3), i % 2 ? "55,7" : "48,0") << i;
-            EXPECT_EQ(cella(v, 3, r, 4), "-") << i;
+        EXPECT_TRUE(contiene(v.testo, c.area)) << v.testo;
+        for (int i = 0; i < 21; ++i) {
+            const int r = i + 2;
+            EXPECT_EQ(cella(v, 3, r, 2), c.intero) << i;
+            EXPECT_EQ(cella(v, 3, r, 3), i % 2 ? c.mezzo : c.intero) << i;
+            EXPECT_EQ(cella(v, 3, r, 4), "") << i;
         }
+        EXPECT_TRUE(contiene(v.testo, std::string("\n") + c.tempo + "\n"));
     }
 }
 
@@ -339,7 +374,9 @@ TEST(QexRelazione, AStepStopsAtItsFirstFailureAndNamesIt) {
     ASSERT_TRUE(senzaTabella.deleteTable(5));
     auto g = R::CompilaGeometria(senzaTabella, d);
     ASSERT_FALSE(g);
-    EXPECT_TRUE(contiene(g.error().message, "table 5")) << g.error().message;
+    // In the language of the shared texts the run has loaded last (the Word cases load Italian).
+    EXPECT_TRUE(contiene(g.error().message, "table 5") || contiene(g.error().message, "tabella 5"))
+        << g.error().message;
 }
 
 TEST(QexRelazione, KeysMatchWholeAndIgnoreCase) {

@@ -93,16 +93,16 @@ TEST_F(Calcolo, AdjacentRoomsSingleNumbersHandWorked) {
     EXPECT_FALSE(w->B_AGGIORNATO);
     f->EseguiCalcolo(); // toolbar button 11
     EXPECT_TRUE(risposte.requests().empty());
-    EXPECT_EQ(page(w).result(), "38.9");
+    EXPECT_EQ(page(w).result(), "38,9");
     // A = 0.16 V / T = 12.8 m²: 38.93 dB, with a 30 dB background 39.45 dB.
-    EXPECT_EQ(page(w).resultWithBackground(), "39.5");
+    EXPECT_EQ(page(w).resultWithBackground(), "39,5");
     EXPECT_TRUE(w->B_CALCOLO_VALIDO);
     EXPECT_TRUE(parolaEsporta());
     // Any change makes the result stale and turns the export off at once.
     page(w).typeSourceLevelA(QStringLiteral("91"));
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
     EXPECT_FALSE(parolaEsporta());
-    EXPECT_EQ(page(w).result(), "38.9"); // window "0" keeps the shown values
+    EXPECT_EQ(page(w).result(), "38,9"); // window "0" keeps the shown values
 }
 
 TEST_F(Calcolo, ARefusedRunLeavesNoEarlierResultOnScreen) {
@@ -113,7 +113,7 @@ TEST_F(Calcolo, ARefusedRunLeavesNoEarlierResultOnScreen) {
     page(w).typeBackgroundLevel(QStringLiteral("30"));
     page(w).typeSourceLevelA(QStringLiteral("90"));
     f->EseguiCalcolo();
-    ASSERT_EQ(page(w).result(), "38.9");
+    ASSERT_EQ(page(w).result(), "38,9");
     page(w).typeRw(QString()); // "R'w not given"
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1U);
@@ -164,7 +164,7 @@ TEST_F(Calcolo, ARefusalNamesTheFirstBoxRefusedWithItsText) {
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text,
-              "D2m,nT,w [dB], 100 Hz: manca il valore (valori ammessi: maggiore di 0, fino a 120).");
+              "D2m,nT [dB], 100 Hz: manca il valore (valori ammessi: maggiore di 0, fino a 120).");
     EXPECT_FALSE(w4->B_AGGIORNATO);
 }
 
@@ -181,10 +181,10 @@ TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_TRUE(w->B_CALCOLO_VALIDO);
-    EXPECT_EQ(page(w).resultCell(0, 1), "38.9");
+    EXPECT_EQ(page(w).resultCell(0, 1), "38,9");
     EXPECT_EQ(page(w).resultCell(3, 1), "");
     EXPECT_EQ(page(w).resultCell(3, 0), "100");
-    EXPECT_EQ(page(w).level(0), "49.9"); // tests/reference/qex_attenuazione.py
+    EXPECT_EQ(page(w).level(0), "49,9"); // tests/reference/qex_attenuazione.py
     EXPECT_TRUE(page(w).graphDrawn());
     EXPECT_EQ(page(w).scaleTop(), "90");
     EXPECT_EQ(page(w).scaleBottom(), "39");
@@ -234,9 +234,9 @@ TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_NEAR(w->LivelloL1, 100 - 25.719, 1e-3); // r = v118 m
-    EXPECT_EQ(page(w).level(0), "34.3");
-    EXPECT_EQ(page(w).level(1), "34.3"); // empty C and Ctr count 0
-    EXPECT_EQ(page(w).level(2), "34.4");
+    EXPECT_EQ(page(w).level(0), "34,3");
+    EXPECT_EQ(page(w).level(1), "34,3"); // empty C and Ctr count 0
+    EXPECT_EQ(page(w).level(2), "34,4");
     auto* l = f->ApriNuovoCalcolo(2, false);
     EXPECT_EQ(page(l).sourceLevelCaption(), "L1,2m [dB(A)]");
     page(l).typeD2mntw(QStringLiteral("25"));
@@ -245,8 +245,8 @@ TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     page(l).typeBackgroundLevel(QStringLiteral("20"));
     page(l).typeSourceLevelA(QStringLiteral("70"));
     f->EseguiCalcolo();
-    EXPECT_EQ(page(l).level(0), "45.0"); // fixed format: one decimal always
-    EXPECT_EQ(page(l).level(1), "47.0");
+    EXPECT_EQ(page(l).level(0), "45,0"); // fixed format: one decimal always
+    EXPECT_EQ(page(l).level(1), "47,0");
 }
 
 TEST_F(Calcolo, FacadeOverallLevelHandWorkedAfterTheWeightingMend) {
@@ -260,18 +260,18 @@ TEST_F(Calcolo, FacadeOverallLevelHandWorkedAfterTheWeightingMend) {
     page(w).typeSourceLevelA(QStringLiteral("70"));
     f->EseguiCalcolo();
     EXPECT_TRUE(risposte.requests().empty());
-    EXPECT_EQ(page(w).level(0), "40.2");         // 40 + 10 lg of the road spectrum's energy
-    EXPECT_EQ(page(w).resultCell(0, 1), "39.1"); // 100 Hz: 70 - 20 + 19.1 - 30
-    EXPECT_EQ(page(w).resultCell(10, 1), "32");  // 1000 Hz: 70 - 8 - 30
+    EXPECT_EQ(page(w).level(0), "40,2");          // 40 + 10 lg of the road spectrum's energy
+    EXPECT_EQ(page(w).resultCell(0, 1), "39,1");  // 100 Hz: 70 - 20 + 19.1 - 30
+    EXPECT_EQ(page(w).resultCell(10, 1), "32,0"); // 1000 Hz: 70 - 8 - 30
     EXPECT_FLOAT_EQ(w->SpettroL1[10], 62.0f);
     page(w).pickWeighting(1);
     EXPECT_FALSE(w->B_CALCOLO_VALIDO);
     f->EseguiCalcolo();
-    EXPECT_EQ(page(w).resultCell(0, 1), "24.1"); // 70 - 35 + 19.1 - 30
+    EXPECT_EQ(page(w).resultCell(0, 1), "24,1"); // 70 - 35 + 19.1 - 30
     // After an input change column 1 is empty and column 2 keeps its values.
     page(w).typeInsulation(5, QStringLiteral("31"));
     EXPECT_EQ(page(w).resultCell(0, 1), "");
-    EXPECT_EQ(page(w).resultCell(0, 2), "24.1");
+    EXPECT_EQ(page(w).resultCell(0, 2), "24,1");
 }
 
 TEST_F(Calcolo, PasteOfColumnsRowsAndLineFeedsAlone) {
@@ -353,9 +353,9 @@ TEST_F(Calcolo, ResultGridCopyAndResultFields) {
     f->EseguiCalcolo();
     ASSERT_TRUE(w->B_CALCOLO_VALIDO);
     w->MSFlexGridRisultati->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
-    EXPECT_EQ(w->ClipStr, "50\t30\r63\t30");
+    EXPECT_EQ(w->ClipStr, "50\t30,0\r63\t30,0");
     tasto(w->MSFlexGridRisultati, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "50\t30\r\n63\t30\r\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "50\t30,0\r\n63\t30,0\r\n");
     tasto(w->TextRisulLivello[0], Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), page(w).level(0));
     tasto(w->TextRisulLivello[0], Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));

@@ -223,9 +223,9 @@ TEST_F(Frame, TypedAreaAndVolumeAreSavedAsComputed) {
         const char* risultato; // 90 - 50 + 10 lg(S / (0.16 V / 0.5 s))
     };
     const Caso casi[] = {
-        {"10", "5", 10, 5, "48"},        // A = 1.6 m²: 47.96 dB
-        {"2,5", "40", 2.5f, 40, "32.9"}, // A = 12.8 m²: 32.91 dB
-        {"10", "40", 10, 40, "38.9"},    // A = 12.8 m²: 38.93 dB
+        {"10", "5", 10, 5, "48,0"},      // A = 1.6 m²: 47.96 dB
+        {"2,5", "40", 2.5f, 40, "32,9"}, // A = 12.8 m²: 32.91 dB
+        {"10", "40", 10, 40, "38,9"},    // A = 12.8 m²: 38.93 dB
     };
     ui::ScopedMsgResponder risposte;
     auto f = avvia();

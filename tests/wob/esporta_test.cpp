@@ -53,6 +53,7 @@ protected:
         m.CurvaValutazione = r->CurvaValutazione;
         m.TraslazioneCurva = r->TraslazioneCurva;
         m.Marcatori = r->marcatori;
+        m.RisultatoCorrente = true;
         if (r->TermineC) {
             m.TermineC = *r->TermineC;
             m.TermineCtr = *r->TermineCtr;
@@ -232,7 +233,8 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
     auto wb = office::Workbook::open(file.toStdString());
     ASSERT_TRUE(wb);
     EXPECT_NEAR(numero(*wb, 1, "C20"), 51.3, 1e-4);
-    EXPECT_NEAR(numero(*wb, 1, "C21"), 100 - 10 * std::log10(1e5 - std::pow(10, 4.2)), 1e-4);
+    // 100 - 10 lg(10^5 - 10^4.2) = 50.749: the cell holds the one decimal shown, no binary tail.
+    EXPECT_EQ(numero(*wb, 1, "C21"), 50.7);
     EXPECT_EQ(testo(*wb, 1, "E20"), "*");
     EXPECT_EQ(testo(*wb, 1, "E21"), "**");
     EXPECT_EQ(wb->value(1, "E22")->kind, office::CellValue::Kind::Empty);
@@ -306,10 +308,10 @@ TEST_F(WobExport, FailedSaveKeepsWhatIsThere) {
     EXPECT_FALSE(QFile::exists(occupato + QStringLiteral(".tmp"))); // no half-written file left behind
 }
 
-// The impact workbook carries CI,50-2500 as the window shows it: its value
+// The impact workbook carries Ci,50-2500 as the window shows it: its value
 // with the 50..80 Hz bands measured, else why there is none. A flat L'n of
 // 60 dB rates L'n,w 66 (ISO 717-2 curve shifted by 6, deviations 30 dB), and
-// CI,50-2500 = 60 + 10 lg 18 - 15 - 66 = -8.4, so -8 dB.
+// Ci,50-2500 = 60 + 10 lg 18 - 15 - 66 = -8.4, so -8 dB.
 TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
     for (bool bandeBasse : {true, false}) {
         SCOPED_TRACE(bandeBasse);
@@ -338,18 +340,18 @@ TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
         ASSERT_TRUE(wb);
         EXPECT_EQ(testo(*wb, 1, "D45"), "66 (-9) dB");
         if (bandeBasse) {
-            EXPECT_EQ(testo(*wb, 1, "B46"), "CI,50-2500 =");
+            EXPECT_EQ(testo(*wb, 1, "B46"), "Ci,50-2500 =");
             EXPECT_EQ(testo(*wb, 1, "D46"), "-8 dB");
-            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", "CI,50-2500 =", "-8 dB"});
+            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", "Ci,50-2500 =", "-8 dB"});
         } else {
             EXPECT_EQ(testo(*wb, 1, "B46"), M(wob::riga::kCi50NonCalcolato));
-            EXPECT_NE(M(wob::riga::kCi50NonCalcolato).find("CI,50-2500"), std::string::npos);
+            EXPECT_NE(M(wob::riga::kCi50NonCalcolato).find("Ci,50-2500"), std::string::npos);
             officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", M(wob::riga::kCi50NonCalcolato)});
         }
     }
 }
 
-// Under English the impact workbook reads in English, its CI,50-2500 line too.
+// Under English the impact workbook reads in English, its Ci,50-2500 line too.
 TEST_F(WobExport, AnEnglishImpactWorkbook) {
     const QString db = dirs.dati() + QStringLiteral("/Databases/InterfMess.db");
     auto tabella = [&db](const char* nome, const char* lingua) {
@@ -371,7 +373,7 @@ TEST_F(WobExport, AnEnglishImpactWorkbook) {
     const bool scritto = EsportaSu(m, modello, file).has_value();
     office::setFixedTexts({});
     ASSERT_TRUE(scritto);
-    officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "CI,50-2500 not calculated"},
+    officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "Ci,50-2500 not calculated"},
                             {"non calcolato", "Livello", "Misura"});
 }
 

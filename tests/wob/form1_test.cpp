@@ -12,6 +12,7 @@
 
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
+#include "wob/esporta.h"
 #include "wob/form2.h"
 #include <iostream>
 
@@ -283,9 +284,6 @@ TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     EXPECT_EQ(page().result(), QStringLiteral("50 dB"));
     EXPECT_TRUE(page().canPress(7));
     EXPECT_TRUE(page().canPress(8));
-    // Editing afterwards keeps the result.
-    page().typeReceiving(3, QStringLiteral("40"));
-    EXPECT_EQ(page().result(), QStringLiteral("50 dB"));
     page().press(7);
     Form2* g = form->form2();
     ASSERT_TRUE(g);
@@ -310,6 +308,60 @@ TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     form->resize(form->sizeHint());
     wobtest::fotografa(form.get(), QStringLiteral("wob_form1.png"));
     wobtest::fotografa(g, QStringLiteral("wob_form2_risultati.png"));
+}
+
+// A result is current only for the levels it was computed from: levels pasted in after a run
+// take the result, its background marks and its exports off the screen, and the workbook
+// refuses to export the old result as the current one; the next run gives the new levels' result.
+TEST_F(WobWindow, PastedLevelsAfterARunLeaveNoStaleResult) {
+    int dialoghi = 0;
+    auto servizi = std::make_unique<ZumaroCommonModule::FakeExportServices>();
+    servizi->onExportFile = [&](const QString&, const QString&) {
+        ++dialoghi;
+        return QString();
+    };
+    auto* fake = servizi.get();
+    form = std::make_unique<Form1>(std::move(servizi));
+    misuraAerea();
+    // 43 dB of background under 50 dB: 7 dB apart, each band corrected by energy subtraction ("**").
+    page().ignoreBackground(false);
+    page().typeBackgroundColumn(QStringLiteral("43"));
+    page().press(5);
+    ASSERT_TRUE(boxes.requests().empty());
+    // 10 lg(10^5 - 10^4.3) = 49.0 dB: R = 100 - 49.0 + 10 lg(8 / (0.16 x 50 / 1)) = 51.0 in every band.
+    EXPECT_EQ(page().result(), QStringLiteral("51 dB"));
+    EXPECT_EQ(page().backgroundMark(Hz100), QStringLiteral("**"));
+    page().press(7);
+    ASSERT_TRUE(form->form2());
+    ASSERT_TRUE(form->form2()->isVisible());
+
+    // New receiving levels pasted over the column.
+    QGuiApplication::clipboard()->setText(QStringLiteral("40\n").repeated(kBande));
+    form->Incolla(form->Text1, 0);
+    ASSERT_EQ(page().receiving(Hz3150), QStringLiteral("40"));
+    EXPECT_EQ(page().result(), QString());
+    for (int b = 0; b < kBande; ++b)
+        EXPECT_EQ(page().backgroundMark(b), QString()) << b;
+    EXPECT_FALSE(page().canPress(7));
+    EXPECT_FALSE(page().canPress(8));
+    EXPECT_FALSE(form->form2()->isVisible()); // the old result's view is gone
+    EXPECT_FALSE(form->stato().RisultatoCorrente);
+    // The workbook of the old result is not made: the user is told why, no file is asked for.
+    EsportaRisultatiExcel(form->stato(), *fake, form.get());
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(riga::kNessunRisultatoCorrente));
+    EXPECT_EQ(dialoghi, 0);
+
+    // 43 dB over 40 dB: 3 dB apart, the level less 1.3 dB (38.7) and marked "*": R = 61.3, R'w 61.
+    page().press(5);
+    EXPECT_EQ(page().result(), QStringLiteral("61 dB"));
+    EXPECT_EQ(page().backgroundMark(Hz100), QStringLiteral("*"));
+    EXPECT_TRUE(form->stato().RisultatoCorrente);
+    // Positions shown again write their own values back: no change, the result stays.
+    page().goToReceivingPosition(2);
+    ASSERT_EQ(page().receivingPosition(), QStringLiteral("2"));
+    page().goToReceivingPosition(1);
+    EXPECT_EQ(page().result(), QStringLiteral("61 dB"));
 }
 
 // The Excel button of both windows saves through the main window's services:
@@ -395,12 +447,12 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     wobtest::GraphPage vista(*g);
     EXPECT_EQ(vista.firstTerm(), QStringLiteral("Ci= -9"));
     // Without the correction, 50..2500 Hz: 18 bands at 60 dB, 10 lg(18e6) - 15 - 66 = -8.45 -> -8.
-    EXPECT_EQ(vista.secondTerm(), QStringLiteral("CI,50-2500= -8"));
+    EXPECT_EQ(vista.secondTerm(), QStringLiteral("Ci,50-2500= -8"));
     EXPECT_EQ(vista.valueHeading(), form->stato().Messaggi(32));
     vista.press(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     EXPECT_TRUE(righe[23].startsWith(QStringLiteral("Ci= \t-9")));
-    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("CI,50-2500=\t-8")));
+    EXPECT_TRUE(righe[24].startsWith(QStringLiteral("Ci,50-2500=\t-8")));
     EXPECT_TRUE(righe[3].endsWith(QStringLiteral("\t\t"))); // 80 Hz: no reference value
     wobtest::fotografa(g, QStringLiteral("wob_form2_calpestio.png"));
 }
