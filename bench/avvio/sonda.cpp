@@ -1,10 +1,11 @@
-// Loaded into a launched program (LD_PRELOAD) by bench_avvio: at the first
-// paint of the program's main window it writes the clock (CLOCK_MONOTONIC, ms)
+// Loaded into a launched program (LD_PRELOAD) by bench_avvio: once the
+// program's main window is painted and on the screen, it writes the clock (CLOCK_MONOTONIC, ms)
 // to the descriptor named by BENCH_AVVIO_FD and ends the event loop. The
 // programs and the bare window are measured by this same probe, so neither
 // carries code of the benchmark's own.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -23,22 +24,34 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (!visto_ && evento->type() == QEvent::Paint && oggetto->isWidgetType()) {
+        if (fatto_)
+            return false;
+        if (evento->type() == QEvent::Paint && oggetto->isWidgetType()) {
             // Any widget of a main window, neither the loader nor a message box: a
-            // window covered by its children gets no paint of its own. A widget
-            // grabbed into a picture is painted too, but not on a shown window.
-            const QWidget* finestra = static_cast<QWidget*>(oggetto)->window();
-            if (finestra->windowType() == Qt::Window && finestra->isVisible() && finestra->windowHandle() &&
-                finestra->windowHandle()->isExposed()) {
-                visto_ = true;
-                // After the paint of the whole window and its flush to the screen.
-                QTimer::singleShot(0, this, [this] { dipinto(); });
+            // window covered by its children gets no paint of its own.
+            QWidget* finestra = static_cast<QWidget*>(oggetto)->window();
+            if (finestra->windowType() == Qt::Window && finestra->isVisible()) {
+                finestra_ = finestra;
+                prova();
             }
+        } else if (evento->type() == QEvent::Expose && finestra_ && oggetto == finestra_->windowHandle()) {
+            // A window painted before it was mapped (xcb) is only flushed at its expose.
+            prova();
         }
         return false;
     }
 
 private:
+    // After the event at hand, once the painted window is on the screen.
+    void prova() {
+        QTimer::singleShot(0, this, [this] {
+            if (!fatto_ && finestra_ && finestra_->windowHandle() && finestra_->windowHandle()->isExposed()) {
+                fatto_ = true;
+                dipinto();
+            }
+        });
+    }
+
     void dipinto() {
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
@@ -51,7 +64,8 @@ private:
     }
 
     int fd_;
-    bool visto_ = false;
+    QPointer<QWidget> finestra_;
+    bool fatto_ = false;
 };
 
 void installa() {
