@@ -2,9 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace ZumaroCommonModule {
 
@@ -34,17 +41,23 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
     // there, whatever its environment says the runtime folder is. Only a data
     // folder that cannot hold it leaves it to the runtime folder.
     const QString nomeBlocco = QStringLiteral(".zumaro-%1.lock").arg(programma);
+    // A lock the system holds on the open file: a crashed copy's goes with it, and
+    // taking it writes nothing to the disk, so the start waits for no disk flush.
+    // False when the folder cannot hold it (no file, or a file system without locks).
     auto prova = [this](const QString& percorso) {
-        blocco_ = std::make_unique<QLockFile>(percorso);
-        // Never stale by age, however long a copy runs; a crashed copy's lock is
-        // taken over through its process id.
-        blocco_->setStaleLockTime(0);
-        prima_ = blocco_->tryLock(0);
         bloccoPercorso_ = percorso;
+        blocco_ = ::open(QFile::encodeName(percorso).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (blocco_ < 0)
+            return false;
+        prima_ = ::flock(blocco_, LOCK_EX | LOCK_NB) == 0;
+        if (prima_ || errno == EWOULDBLOCK)
+            return true;
+        ::close(blocco_);
+        blocco_ = -1;
+        return false;
     };
-    prova(QDir(cartellaDati).filePath(nomeBlocco));
-    if (!prima_ && blocco_->error() != QLockFile::LockFailedError)
-        prova(base_ + QStringLiteral(".lock"));
+    if (!prova(QDir(cartellaDati).filePath(nomeBlocco)))
+        (void)prova(base_ + QStringLiteral(".lock"));
     if (!prima_)
         return;
     server_ = new QLocalServer();
@@ -67,6 +80,8 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
 
 IstanzaUnica::~IstanzaUnica() {
     delete server_;
+    if (blocco_ >= 0)
+        ::close(blocco_);
 }
 
 void IstanzaUnica::allaRichiesta(std::function<void()> mostra) {

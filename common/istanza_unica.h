@@ -3,11 +3,9 @@
 // folder, and a local socket in the user's runtime folder (keyed by the data
 // folder) through which a later start asks the running copy to show its window.
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QLocalServer;
 
@@ -36,7 +34,8 @@ public:
 private:
     QString base_;
     QString bloccoPercorso_;
-    std::unique_ptr<QLockFile> blocco_;
+    // The open lock file, held by a lock the system frees when the process ends, crashed or not.
+    int blocco_ = -1;
     QLocalServer* server_ = nullptr;
     std::function<void()> mostra_;
     bool prima_ = false;

@@ -2,11 +2,29 @@
 
 #include "common/zumarocommonmodule.h"
 
+#include "platform/runtime/text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <filesystem>
+
 namespace ZumaroCommonModule {
+
+namespace {
+
+bool stessiByte(const QString& a, const QString& b) {
+    // A message database is some hundred kB.
+    constexpr std::uintmax_t kMassimo = std::uintmax_t{1} << 26;
+    const auto primo = runtime::readFileBytes(std::filesystem::path(a.toStdU16String()), kMassimo);
+    if (!primo)
+        return false;
+    const auto secondo = runtime::readFileBytes(std::filesystem::path(b.toStdU16String()), kMassimo);
+    return secondo && *primo == *secondo;
+}
+
+} // namespace
 
 std::expected<dao::MessageTable, dao::MessageError>
 CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime) {
@@ -16,6 +34,10 @@ CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString&
         CartellaPredefiniti() + QStringLiteral("/Databases/") + QFileInfo(percorso).fileName();
     if (!QFileInfo(spedito).isFile() ||
         QFileInfo(spedito).canonicalFilePath() == QFileInfo(percorso).canonicalFilePath())
+        return letti;
+    // The data folder's copy as shipped, as after every upgrade: it has nothing to complete,
+    // and comparing the bytes costs less than opening a second database.
+    if (letti && stessiByte(percorso, spedito))
         return letti;
     const auto nostri = dao::loadMessages(spedito, tabella, lingua, righeMinime);
     if (!nostri)

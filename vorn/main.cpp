@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
         return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
-    window.Form_Load();
+    // The lists of materials and stored elements are filled once the window is up.
+    window.Form_LoadDopoLaPittura();
     ui::openAtContentSize(&window);
     window.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 // Vorn's start: building Form1 with its controls, loading the shipped message
 // table and material catalogue into it and showing it, offscreen. The stages
-// are timed apart so a slow start shows where it goes.
+// are timed apart so a slow start shows where it goes; the ratio of every
+// program's start to a bare window is bench_avvio's.
 #include "common/avvio.h"
 #include "common/pictures.h"
 #include "common/startup_heap.h"
@@ -20,15 +21,12 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 extern char** environ;
 
@@ -212,108 +210,6 @@ void VornAvvioProcesso(benchmark::State& state) {
         state.counters[kFasi[i]] = benchmark::Counter(fasi[i] / volte);
 }
 BENCHMARK(VornAvvioProcesso)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5);
-
-// One launch: the time from the spawn to the painted window (what a user waits
-// for), to the process's end (the window's teardown too), and the child's own
-// CPU time (on a busy machine the wall time also waits for other processes).
-struct Lancio {
-    double finestra = 0;
-    double fine = 0;
-    double cpu = 0;
-};
-
-// Vorn's launch (`vorn`) writes the time of each stage from the spawn; the bare
-// window writes the clock at which it was painted.
-std::optional<Lancio> lancio(bool vorn) {
-    int tubo[2];
-    if (pipe(tubo) != 0)
-        return std::nullopt;
-    std::string prog = vorn ? std::string("/proc/self/exe") : std::string(VORN_BENCH_BARE_WINDOW);
-    std::string opzione = "--avvio-singolo";
-    std::string fd = std::to_string(tubo[1]);
-    const double inizio = adessoMs();
-    std::string spawn = std::to_string(inizio);
-    std::vector<char*> argv{prog.data()};
-    if (vorn) {
-        argv.push_back(opzione.data());
-        argv.push_back(spawn.data());
-    }
-    argv.push_back(fd.data());
-    argv.push_back(nullptr);
-    pid_t figlio = 0;
-    const int esito = posix_spawn(&figlio, prog.c_str(), nullptr, nullptr, argv.data(), environ);
-    close(tubo[1]);
-    if (esito != 0) {
-        close(tubo[0]);
-        return std::nullopt;
-    }
-    std::string letto;
-    char buf[256];
-    for (ssize_t k; (k = read(tubo[0], buf, sizeof buf)) > 0;)
-        letto.append(buf, static_cast<std::size_t>(k));
-    close(tubo[0]);
-    int stato = 0;
-    rusage uso{};
-    if (wait4(figlio, &stato, 0, &uso) != figlio || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-        return std::nullopt;
-    Lancio l;
-    l.fine = adessoMs() - inizio;
-    l.cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3 +
-            static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
-    const char* p = letto.c_str();
-    if (vorn) {
-        for (std::size_t k = 0; k < kFasi.size(); ++k) {
-            char* dopo = nullptr;
-            l.finestra += std::strtod(p, &dopo);
-            p = dopo;
-        }
-    } else {
-        l.finestra = std::strtod(p, nullptr) - inizio;
-    }
-    return l;
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Vorn's launch against the bare window's, alternating in one run so both see
-// the same machine load; the ratio of the medians to the painted window is the
-// figure to watch.
-void VornControFinestraNuda(benchmark::State& state) {
-    std::vector<double> nudo, vorn, nudoFine, vornFine, nudoCpu, vornCpu;
-    for (auto _ : state) {
-        const auto a = lancio(false);
-        const auto b = lancio(true);
-        if (!a || !b) {
-            state.SkipWithError("the start failed");
-            break;
-        }
-        nudo.push_back(a->finestra);
-        vorn.push_back(b->finestra);
-        nudoFine.push_back(a->fine);
-        vornFine.push_back(b->fine);
-        nudoCpu.push_back(a->cpu);
-        vornCpu.push_back(b->cpu);
-    }
-    if (nudo.empty())
-        return;
-    const double mn = mediana(nudo), mv = mediana(vorn);
-    const double fn = mediana(nudoFine), fv = mediana(vornFine);
-    const double cn = mediana(nudoCpu), cv = mediana(vornCpu);
-    state.counters["bare_ms"] = benchmark::Counter(mn);
-    state.counters["vorn_ms"] = benchmark::Counter(mv);
-    state.counters["ratio"] = benchmark::Counter(mv / mn);
-    state.counters["end_ratio"] = benchmark::Counter(fv / fn);
-    state.counters["cpu_ratio"] = benchmark::Counter(cv / cn);
-    std::printf("Start ratio, Vorn / bare window: %.2f (to the painted window: Vorn %.1f ms, bare Qt main "
-                "window with a menu bar %.1f ms; to the process's end: %.1f ms against %.1f ms, ratio %.2f; "
-                "CPU %.1f ms against %.1f ms, ratio %.2f; medians of %zu launches each)\n",
-                mv / mn, mv, mn, fv, fn, fv / fn, cv, cn, cv / cn, nudo.size());
-}
-BENCHMARK(VornControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
 
 } // namespace
 

@@ -7,11 +7,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <future>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using ZumaroCommonModule::IstanzaUnica;
 
@@ -63,6 +68,39 @@ TEST(IstanzaUnica, ACopyThatDoesNotAnswerIsReportedAndTheLockIsFreedAtTheEnd) {
         EXPECT_FALSE(seconda.chiediPrimoPiano(200));
     }
     IstanzaUnica dopo(QStringLiteral("pirn"), dati.path(), blocchi.path());
+    EXPECT_TRUE(dopo.prima());
+}
+
+// The lock goes with its process, however it ends: a copy killed mid-run leaves
+// a file behind (as one of an earlier release may), and the next start takes it.
+TEST(IstanzaUnica, ACrashedCopysLockIsTakenByTheNextStart) {
+    QTemporaryDir blocchi, dati;
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        IstanzaUnica tenuta(QStringLiteral("pirn"), dati.path(), blocchi.path());
+        const char esito = tenuta.prima() ? '1' : '0';
+        if (write(tubo[1], &esito, 1) != 1)
+            _exit(2);
+        for (;;)
+            pause();
+    }
+    close(tubo[1]);
+    char esito = 0;
+    ASSERT_EQ(read(tubo[0], &esito, 1), 1);
+    close(tubo[0]);
+    EXPECT_EQ(esito, '1');
+    {
+        IstanzaUnica seconda(QStringLiteral("pirn"), dati.path(), blocchi.path());
+        EXPECT_FALSE(seconda.prima());
+    }
+    kill(figlio, SIGKILL);
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    IstanzaUnica dopo(QStringLiteral("pirn"), dati.path(), blocchi.path());
+    EXPECT_TRUE(QFileInfo::exists(dopo.percorsoBlocco()));
     EXPECT_TRUE(dopo.prima());
 }
 

@@ -73,6 +73,9 @@ public:
 
     // Start-up: tables, message table, texts, material database, tree, loader.
     void Form_Load();
+    // The same start without the loader: the material database and the stored
+    // elements are read into the lists once the window is painted on the screen.
+    void Form_LoadDopoLaPittura();
     // Excel export of the accepted result (file menu, toolbar button 9).
     void esporta();
     // Texts of the configured language on every control.
@@ -482,6 +485,8 @@ private:
     void countChangeEmptyToOne(PannelloStrati& g, int index);
 
     void fillSeaRowsFromStructural(const DbRecord& r, int i);
+    // The start up to the material database's load; false when it stopped the start.
+    bool preparaCatalogo();
     // The steps of CaricaDatabase: each family's lists, the stored elements, the state after the load.
     bool loadStructuralMaterials(const rules::services::DbTable& A1,
                                  const materiali::ModelloFamiglia& modello, const QString& path);

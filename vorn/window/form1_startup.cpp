@@ -13,6 +13,8 @@
 #include "vorn/window/material_lists.h"
 #include "vorn/window/services.h"
 
+#include "platform/ui/prima_pittura.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -59,12 +61,33 @@ void riempiParole(ui::LegacyCombo* c, const std::vector<std::optional<QString>>&
 } // namespace
 
 void Form1::Form_Load() {
+    if (!preparaCatalogo())
+        return;
+    FormLoaderIniziale loader(this);
+    loader_ = &loader;
+    loader.onActivate = [this, &loader] {
+        loader.mostraTesti(texts::loaderVersion(st.Messaggi, kVersionMajor, kVersionMinor, kVersionRevision),
+                           st.Messaggi(riga::kCalcoloPrevisionaleElementiEdifici),
+                           st.Messaggi(riga::kInizializzazioneDatabaseAttenderePrego), TestoAvviso());
+        QApplication::processEvents();
+        CaricaDatabase();
+    };
+    services_->runLoader(loader);
+    loader_ = nullptr;
+}
+
+void Form1::Form_LoadDopoLaPittura() {
+    if (preparaCatalogo())
+        ui::dopoLaPrimaPittura(this, [this] { CaricaDatabase(); });
+}
+
+bool Form1::preparaCatalogo() {
     // Band tables, drawing layout and air-tightness classes are constants of
     // Form1State, in place before anything below can fail.
     const QString messages = PercorsoMessaggi();
     if (!EsisteFile(messages)) {
         showCritical(QString::fromLatin1(dao::kMissingMessagesText));
-        return;
+        return false;
     }
     auto loaded = dao::loadMessages(messages, QStringLiteral("VORN"), LeggiLingua(), kMinimumMessageRows);
     if (!loaded) {
@@ -72,7 +95,7 @@ void Form1::Form_Load() {
         showCritical(loaded.error().kind == dao::MessageError::Kind::MissingFile
                          ? QString::fromLatin1(dao::kMissingMessagesText)
                          : loaded.error().text);
-        return;
+        return false;
     }
     st.Messaggi = std::move(*loaded);
     st.messageTableLoaded = true;
@@ -100,7 +123,7 @@ void Form1::Form_Load() {
     if (!EsisteFile(materials)) {
         st.DatiModificati = true;
         showCritical(st.Messaggi(riga::kDatabaseMaterialiNonTrovato) + u'\n' + fileName(materials));
-        return;
+        return false;
     }
     sceltaMateriali_->Form_Load(st.Messaggi);
     sceltaMateriali_->addRoot(QStringLiteral("Materiali strutturali"),
@@ -108,18 +131,7 @@ void Form1::Form_Load() {
     sceltaMateriali_->addRoot(QStringLiteral("Materiali fibrosi"), st.Messaggi(riga::kMaterialiFibrosi), 238);
     sceltaMateriali_->addRoot(QStringLiteral("Materiali resilienti"), st.Messaggi(riga::kMaterialiResilienti),
                               32768);
-
-    FormLoaderIniziale loader(this);
-    loader_ = &loader;
-    loader.onActivate = [this, &loader] {
-        loader.mostraTesti(texts::loaderVersion(st.Messaggi, kVersionMajor, kVersionMinor, kVersionRevision),
-                           st.Messaggi(riga::kCalcoloPrevisionaleElementiEdifici),
-                           st.Messaggi(riga::kInizializzazioneDatabaseAttenderePrego), TestoAvviso());
-        QApplication::processEvents();
-        CaricaDatabase();
-    };
-    services_->runLoader(loader);
-    loader_ = nullptr;
+    return true;
 }
 
 void Form1::ComboTenutaAria_Click(int) {
