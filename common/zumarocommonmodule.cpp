@@ -108,7 +108,8 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
         else if (*aggiunto)
             esito.copiati << relativo;
     }
-    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori, esito.copiati);
+    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori, esito.copiati,
+                         &esito.superati);
     return esito;
 }
 
