@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -23,6 +24,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace ZumaroCommonModule {
 
@@ -89,17 +92,16 @@ bool sempreUguale(const QString& relativo, const QString& impronta) {
     return trovata;
 }
 
-// Size and modification time, which a change of the file changes: "size time".
+// Size and modification time, which a change of the file changes: "size
+// time", from one call at every start; nullopt unless a plain file (a link or
+// a folder at a shipped name is the user's doing).
 std::optional<QString> stato(const QString& p) {
-    std::error_code ec;
-    const auto dimensione = std::filesystem::file_size(percorso(p), ec);
-    if (ec)
+    struct stat info {};
+    if (::lstat(QFile::encodeName(p).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    const auto tempo = std::filesystem::last_write_time(percorso(p), ec);
-    if (ec)
-        return std::nullopt;
-    return QString::number(dimensione) + QLatin1Char(' ') +
-           QString::number(static_cast<qint64>(tempo.time_since_epoch().count()));
+    return QString::number(static_cast<qint64>(info.st_size)) + QLatin1Char(' ') +
+           QString::number(static_cast<qint64>(info.st_mtim.tv_sec)) + QLatin1Char('.') +
+           QString::number(static_cast<qint64>(info.st_mtim.tv_nsec));
 }
 
 QString errore(const runtime::FileError& e) {
@@ -132,18 +134,39 @@ QString ImprontaModello(std::string_view bytes) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
+bool BaseSpedita(const QString& relativo) {
+    const QLatin1String radice("Databases/Database/");
+    if (!relativo.startsWith(radice) || !relativo.endsWith(QLatin1String(".db")))
+        return false;
+    const QStringView nome = QStringView(relativo).mid(radice.size());
+    return nome.count(QLatin1Char('/')) == 1 || nome == QLatin1String("Database_teorico.db") ||
+           nome == QLatin1String("DatabaseSorgenti.db");
+}
+
 QStringList BasiSpedite(const QString& predefiniti) {
+    // Read at every start: plain directory walks, no name patterns or sorting by locale.
     const QString radice = QStringLiteral("Databases/Database/");
-    const QDir base(QDir(predefiniti).filePath(radice));
+    const std::filesystem::path base = percorso(QDir(predefiniti).filePath(radice));
+    std::error_code ec;
     QStringList basi;
     for (const QString& nome : {QStringLiteral("Database_teorico.db"), QStringLiteral("DatabaseSorgenti.db")})
-        if (QFileInfo(base.filePath(nome)).isFile())
+        if (std::filesystem::is_regular_file(base / nome.toStdU16String(), ec))
             basi << radice + nome;
-    for (const QString& cartella : base.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QString& nome :
-             QDir(base.filePath(cartella)).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
-            basi << radice + cartella + QLatin1Char('/') + nome;
-    return basi;
+    QStringList collezioni;
+    for (std::filesystem::directory_iterator cartella(base, ec), fine; !ec && cartella != fine;
+         cartella.increment(ec)) {
+        if (!cartella->is_directory(ec))
+            continue;
+        const QString nomeCartella = QString::fromStdU16String(cartella->path().filename().u16string());
+        std::error_code ecFile;
+        for (std::filesystem::directory_iterator file(cartella->path(), ecFile); !ecFile && file != fine;
+             file.increment(ecFile))
+            if (file->path().extension() == ".db" && file->is_regular_file(ecFile))
+                collezioni << radice + nomeCartella + QLatin1Char('/') +
+                                  QString::fromStdU16String(file->path().filename().u16string());
+    }
+    collezioni.sort();
+    return basi + collezioni;
 }
 
 std::optional<QString> ImprontaBase(const QString& file) {
@@ -226,7 +249,8 @@ std::optional<QString> ImprontaBase(const QString& file) {
 }
 
 void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDati, QStringList& aggiornati,
-                          QStringList& errori, const QStringList& copiati, QStringList* superati) {
+                          QStringList& errori, const QStringList& copiati, QStringList* superati,
+                          const QStringList* basi) {
     const QDir origine(predefiniti);
     const QDir destinazione(cartellaDati);
     // A link or a folder at a shipped name is the user's doing: left alone.
@@ -287,11 +311,9 @@ void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDat
     // The shipped databases: the stamp of the copy and of the shipped file,
     // unchanged since they were last compared, leaves nothing to do, so that
     // a start reads no database; only a changed file is read or digested.
-    for (const QString& relativo : BasiSpedite(predefiniti)) {
+    for (const QString& relativo : basi ? *basi : BasiSpedite(predefiniti)) {
         const QString nuovo = origine.filePath(relativo);
         const QString vecchio = destinazione.filePath(relativo);
-        if (!fileSemplice(nuovo) || !fileSemplice(vecchio))
-            continue;
         const auto statoCopia = stato(vecchio);
         const auto statoNuovo = stato(nuovo);
         if (!statoCopia || !statoNuovo)

@@ -51,6 +51,8 @@ struct BasePrecedente {
 // sources and every collection of an element category. The user's materials,
 // records and working database are not among them.
 [[nodiscard]] QStringList BasiSpedite(const QString& predefiniti);
+// Whether the path relative to the defaults is one of those.
+[[nodiscard]] bool BaseSpedita(const QString& relativo);
 
 // SHA-256 (hex) over the tables of an SQLite file in name order: each its
 // name, its columns with their declared types and its rows in rowid order,
@@ -68,10 +70,11 @@ struct BasePrecedente {
 // `aggiornati` gets the paths replaced, `errori` each failure with its file;
 // `copiati` are the paths the seeding has just copied from the defaults;
 // `superati` gets each shipped database the user changed, kept, for which
-// the installed release ships another the user has not been told of.
+// the installed release ships another the user has not been told of;
+// `basi`, when given, are BasiSpedite(predefiniti) as the seeding found them.
 void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDati, QStringList& aggiornati,
                           QStringList& errori, const QStringList& copiati = {},
-                          QStringList* superati = nullptr);
+                          QStringList* superati = nullptr, const QStringList* basi = nullptr);
 
 // Tells the user, in one message, that each of `superati` (paths relative to
 // the data folder) is kept as the user changed it and that the installed
