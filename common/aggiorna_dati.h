@@ -7,11 +7,16 @@
 // touched. The data folder keeps, in kElencoSpediti, the content digest of
 // each template it was given; a folder seeded before that list existed is
 // matched against the templates of every earlier release (ModelliPrecedenti).
+// The databases the suite ships under its own name (BasiSpedite) follow the
+// same rule, matched against those of every earlier release (BasiPrecedenti):
+// one the user changed is kept, and named once when the installed release
+// ships another.
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +28,10 @@ namespace ZumaroCommonModule {
 inline const QStringList kFileDelProgramma = {QStringLiteral("Databases/InterfMess.db"),
                                               QStringLiteral("Databases/InterfMess_QEX.db")};
 // The list of the templates given to the data folder, relative to it: one
-// line per template, its path, a tab, its content digest.
+// line per template, its path, a tab, its content digest. A shipped database
+// has a third field, the sizes and modification times of its copy and of the
+// shipped file when last compared, and in the second "=" (the copy held the
+// shipped bytes) or the digest of the shipped one the user was told of.
 inline constexpr const char* kElencoSpediti = ".modelli_spediti.tsv";
 
 struct ModelloPrecedente {
@@ -32,6 +40,27 @@ struct ModelloPrecedente {
 };
 [[nodiscard]] const std::vector<ModelloPrecedente>& ModelliPrecedenti();
 
+struct BasePrecedente {
+    const char* percorso; // relative to the data folder
+    const char* impronta; // ImprontaBase of its content
+};
+[[nodiscard]] const std::vector<BasePrecedente>& BasiPrecedenti();
+
+// The databases of the defaults `predefiniti` shipped under the suite's own
+// name, relative to it: the starter set of calculated elements, the noise
+// sources and every collection of an element category. The user's materials,
+// records and working database are not among them.
+[[nodiscard]] QStringList BasiSpedite(const QString& predefiniti);
+// Whether the path relative to the defaults is one of those.
+[[nodiscard]] bool BaseSpedita(const QString& relativo);
+
+// SHA-256 (hex) over the tables of an SQLite file in name order: each its
+// name, its columns with their declared types and its rows in rowid order,
+// every value with its storage class. The same for any file of the same
+// content, whatever pages and free space SQLite wrote; nullopt when the file
+// cannot be read as a database.
+[[nodiscard]] std::optional<QString> ImprontaBase(const QString& file);
+
 // SHA-256 (hex) over the entries of an Office package in name order, each as
 // name, "\n", its length, "\n", its bytes: the same for any zip of the same
 // parts. Over the bytes themselves when they are no package.
@@ -39,9 +68,18 @@ struct ModelloPrecedente {
 
 // Replaces what the programs own in `cartellaDati` as described above.
 // `aggiornati` gets the paths replaced, `errori` each failure with its file;
-// `copiati` are the paths the seeding has just copied from the defaults.
+// `copiati` are the paths the seeding has just copied from the defaults;
+// `superati` gets each shipped database the user changed, kept, for which
+// the installed release ships another the user has not been told of;
+// `basi`, when given, are BasiSpedite(predefiniti) as the seeding found them.
 void AggiornaCartellaDati(const QString& predefiniti, const QString& cartellaDati, QStringList& aggiornati,
-                          QStringList& errori, const QStringList& copiati = {});
+                          QStringList& errori, const QStringList& copiati = {},
+                          QStringList* superati = nullptr, const QStringList* basi = nullptr);
+
+// Tells the user, in one message, that each of `superati` (paths relative to
+// the data folder) is kept as the user changed it and that the installed
+// release ships a corrected one, naming where.
+void AvvisaBasiSuperate(const QStringList& superati, QWidget* parent = nullptr);
 
 // The shipped template `nome` in the read-only defaults.
 [[nodiscard]] QString ModelloSpedito(const QString& nome);

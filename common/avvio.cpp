@@ -1,5 +1,6 @@
 #include "common/avvio.h"
 
+#include "common/aggiorna_dati.h"
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 
@@ -84,10 +85,12 @@ bool PreparaAvvio() {
                 : QStringLiteral("La cartella dati non può essere creata: %1 (%2)").arg(cartella, perche));
         return false;
     }
-    for (const QString& errore : PreparaCartellaDati().errori)
+    const EsitoSemina semina = PreparaCartellaDati();
+    for (const QString& errore : semina.errori)
         qWarning("%s", qUtf8Printable(errore));
     CaricaTraduzioniQt(LeggiLingua());
     CaricaTestiPiattaforma(PercorsoMessaggi(), LeggiLingua());
+    AvvisaBasiSuperate(semina.superati);
     return true;
 }
 

@@ -7,6 +7,7 @@ namespace ZumaroCommonModule {
 const std::vector<ModelloPrecedente>& ModelliPrecedenti() {
     static const std::vector<ModelloPrecedente> modelli = {
         {"Formato_Wob.xlsx", "40cda56f20ce01274b6c784fa06dcb67c9f2cefd6ab98563a4186ba6d52d176a"},
+        {"Formato_Wob.xlsx", "6d3476311070b53aa900434722b5c579357d5b96c9bd50b7d0ca2429a84c6d76"},
         {"Formato_Wob.xlsx", "781793de5024ea7dea9930cabc77a6ef4310f8177f980d7819737b96f6e2a031"},
         {"Formato_Wob.xlsx", "91308d3187df63cd947fd117fb19c366a6b5ff2d611a00daa77ba30e9cca73ed"},
         {"Formato_pirn.xlsx", "1f9b131e93625664e5ec741a4b7a2897f3671ddaa3b8c828db234e03d0a292d2"},
@@ -14,6 +15,7 @@ const std::vector<ModelloPrecedente>& ModelliPrecedenti() {
         {"Formato_vorn.xlsx", "942ee97b1424fb1ef3bd938113e2ad7bb07f256e095f5581cdf0019c70abebbd"},
         {"Template_calcolo_pirn.docx", "0de1ceef29193fc910ad92f2762a65239b30b3fc6b1f827f741d54f999225fbc"},
         {"Template_calcolo_pirn.docx", "4991294df9ec230c68dfce23016f26639412f2db19a227f2e48665c151a82de1"},
+        {"Template_calcolo_pirn.docx", "de46a3147a65f8ff0dd5c4f6e96a152e94fdb0d275fa96620ba5d34d17e89e34"},
         {"Template_calcolo_qex.docx", "174fe6fd53de934906e2a9e88632c763f3ca1deb3b4742142bf3da0a8f20b34c"},
         {"Template_calcolo_qex.docx", "18526e0085dedff22ca51c52c52500e2b083d2cfcbac84381e12463e16470f72"},
         {"Template_calcolo_qex.docx", "4758cb04eb64564152d821a0bc838e86ec8e05802522463584e4f6bc521373b9"},
@@ -41,9 +43,34 @@ const std::vector<ModelloPrecedente>& ModelliPrecedenti() {
         {"Template_relazione_word_pirn.docx",
          "3b75f89bd39b030e14d9005323d3cfed593e698eb23d5c086320655a480b2ea5"},
         {"Template_relazione_word_pirn.docx",
+         "500148898f1bdedbec8536c9ba8c7aae352dc9f11aceb6e00920182b58daf8f9"},
+        {"Template_relazione_word_pirn.docx",
          "554b788a15a201718c5ddb2c4d71d3e5b0344b09c108368c067c04b4d86d9381"},
     };
     return modelli;
+}
+
+// Every database the earlier releases shipped under the suite's own name, by
+// path in the data folder and content digest.
+const std::vector<BasePrecedente>& BasiPrecedenti() {
+    static const std::vector<BasePrecedente> basi = {
+        {"Databases/Database/DatabaseSorgenti.db",
+         "29983a8fcd07377a60a4ba378fe6b9df9788d1dffc3802cb7fc09a41dcaa7cd1"},
+        {"Databases/Database/DatabaseSorgenti.db",
+         "d5850d66958893d75158cfdaa4a41f16f4442f8b499397f9c3fc789cdd45f359"},
+        {"Databases/Database/Database_teorico.db",
+         "732b3a0f897c32b7503a5f64b93e0d0dcfd0ec6b58e67b51b962daf03a5a831b"},
+        {"Databases/Database/Database_teorico.db",
+         "f313b582823f2179736bd2fb1a7250feeb3fb052bd4824efc087cf8ef2dcf8cb"},
+        {"Databases/Database/Infissi/ZUMAROpro - Vetrate calcolate.db",
+         "f8982a2cd95c5e97d0cc3bfc14074bd86d606c97d3748a8c40e72c6d86b7fba0"},
+        {"Databases/Database/Strati aggiuntivi orizzontali (DLw)/ZUMAROpro - Massetti galleggianti "
+         "calcolati.db",
+         "8b94eaf4f75cbc974525c36db2e640e8fe9b6843eb42d7cee032d5a8d7c46ef4"},
+        {"Databases/Database/Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db",
+         "bdfd266dbf4be2bacded538d8bef518be2bb3259176bdda7fee3ba4278c27532"},
+    };
+    return basi;
 }
 
 } // namespace ZumaroCommonModule

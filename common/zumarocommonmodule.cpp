@@ -80,6 +80,7 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
     }
     const QDir destinazione(cartellaDati);
     // Links in the defaults are not followed: only the tree's own files ship.
+    QStringList basi; // the shipped databases, found on the way
     QDirIterator it(predefiniti,
                     QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
@@ -92,6 +93,8 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
                 esito.errori << QStringLiteral("cannot create the folder: ") + bersaglio;
             continue;
         }
+        if (BaseSpedita(relativo))
+            basi << relativo;
         // Anything already at that name, even a dangling link, is the user's.
         if (QFileInfo(bersaglio).exists() || QFileInfo(bersaglio).isSymLink())
             continue;
@@ -108,7 +111,9 @@ EsitoSemina SeminaCartellaDati(const QString& predefiniti, const QString& cartel
         else if (*aggiunto)
             esito.copiati << relativo;
     }
-    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori, esito.copiati);
+    basi.sort();
+    AggiornaCartellaDati(predefiniti, cartellaDati, esito.aggiornati, esito.errori, esito.copiati,
+                         &esito.superati, &basi);
     return esito;
 }
 

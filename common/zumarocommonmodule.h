@@ -60,6 +60,7 @@ struct EsitoSemina {
     QStringList copiati;    // paths relative to the data folder
     QStringList aggiornati; // replaced by the installed release's (aggiorna_dati.h)
     QStringList errori;     // each names the file and the reason
+    QStringList superati;   // shipped databases the user changed, kept: another ships (aggiorna_dati.h)
 };
 // Copies into `cartellaDati` every folder and file of `predefiniti` it
 // lacks, then brings what the programs own up to the installed release

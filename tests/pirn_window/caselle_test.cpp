@@ -22,6 +22,7 @@
 #include "tests/pirn_window/pagina_scelte.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/fake_window_host.h"
+#include "tests/support/testi_piattaforma.h"
 #include "tests/support/typing.h"
 
 #include <QLineEdit>
@@ -64,7 +65,7 @@ protected:
     void TearDown() override {
         w.reset();
         QLocale::setDefault(QLocale::c());
-        ui::setInputTexts({});
+        testsupport::azzeraTestiPiattaforma();
     }
     [[nodiscard]] static QString lingua() { return QString::fromLatin1(GetParam()); }
     [[nodiscard]] static bool inglese() { return lingua() == QLatin1String("English"); }

@@ -3,6 +3,7 @@
 #include "pirn/window/database_elementi.h"
 #include "platform/dao/dao.h"
 #include "tests/pirn_window/app.h"
+#include "tests/support/testi_piattaforma.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -46,6 +47,7 @@ TEST(DatabaseElementi, AMissingFieldIsNamedInTheChosenLanguage) {
     const auto senzaNome = [&] { (void)NomiRecord(file, QStringLiteral("Pareti")); };
     const auto senzaDescrizione = [&] { (void)NomiInfissiCalcolati(file, QStringLiteral("Infissi"), {}); };
 
+    const testsupport::TestiPiattaforma ripristino;
     ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QStringLiteral("Italiano")));
     EXPECT_EQ(motivo(senzaNome), QStringLiteral("campo \"Nome\" inesistente"));
     EXPECT_EQ(motivo(senzaDescrizione), QStringLiteral("campo \"Descrizione\" inesistente"));

@@ -86,12 +86,22 @@ public:
                               quote("-env:UserInstallation=file://" + (outputDir() / "profile").string()) +
                               " --headless --norestore --nologo --convert-to pdf --outdir " +
                               quote(pdfDir.string());
-        for (const auto& item : queue())
-            command += " " + quote(item.file.string());
+        // Each file converted under a name of its own: a.docx and a.xlsx would both give a.pdf.
+        const auto staged = outputDir() / "staged";
+        std::filesystem::create_directories(staged);
+        std::vector<std::filesystem::path> copies;
+        for (const auto& item : queue()) {
+            copies.push_back(staged / (std::to_string(copies.size()) + "_" + item.file.filename().string()));
+            std::error_code failed;
+            std::filesystem::copy_file(item.file, copies.back(),
+                                       std::filesystem::copy_options::overwrite_existing, failed);
+            command += " " + quote((failed ? item.file : copies.back()).string());
+        }
         const std::string log = run(command + " 2>&1");
         bool allGood = true;
-        for (const auto& item : queue()) {
-            const auto pdf = pdfDir / (item.file.stem().string() + ".pdf");
+        for (std::size_t i = 0; i < queue().size(); ++i) {
+            const auto& item = queue()[i];
+            const auto pdf = pdfDir / (copies[i].stem().string() + ".pdf");
             if (!std::filesystem::exists(pdf)) {
                 ADD_FAILURE() << "LibreOffice did not convert " << item.file << ":\n" << log;
                 allGood = false;

@@ -55,9 +55,20 @@ TEST(QexTraslaSpettro, LoweredToTheUpperLimit) {
 } // namespace
 
 namespace {
+// Levels whose overall sum no float holds end the call: bands of 3e7 dB sum to
+// infinity, so the copy is left as it came; a target of 10000 dB cannot be
+// reached, so the steps stop at their limit with every band still finite and
+// moved alike.
 TEST(QexTraslaSpettro, HugeLevelsEnd) {
     Spettro uscita{};
-    ModuleUtility::TraslaSpettro(piatto(3.0e7f), uscita, 10.0f, false); // a step does not move such a value
-    SUCCEED();
+    ModuleUtility::TraslaSpettro(piatto(3.0e7f), uscita, 10.0f, false);
+    EXPECT_EQ(uscita, piatto(3.0e7f));
+
+    ModuleUtility::TraslaSpettro(piatto(60), uscita, 1.0e4f, false);
+    for (float banda : uscita) {
+        EXPECT_TRUE(std::isfinite(banda));
+        EXPECT_GT(banda, 60.0f);
+        EXPECT_EQ(banda, uscita[0]);
+    }
 }
 } // namespace

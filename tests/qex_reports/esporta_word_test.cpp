@@ -16,6 +16,7 @@
 #include "qex/window/mdiformmain.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/first_run.h"
+#include "tests/support/testi_piattaforma.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -468,6 +469,7 @@ namespace {
 // heading, the template's fixed texts and the captions; no Italian of the
 // program's own is left.
 TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
+    const testsupport::TestiPiattaforma ripristino;
     f.reset();
     {
         QFile ini(prima.programFolder() + QStringLiteral("/Zumaro.ini"));
@@ -489,7 +491,6 @@ TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
         ui::ScopedMsgResponder risposte;
         f->mnuFileWord->trigger();
     }
-    ASSERT_TRUE(Z::CaricaTestiPiattaforma(Z::PercorsoMessaggi(), QStringLiteral("Italiano")));
     const std::string salvato = QString(nome + QStringLiteral(".docx")).toStdString();
     const auto v = qextest::leggiFile(salvato);
     EXPECT_EQ(qextest::cella(v, 4, 1, 2), "Building size");

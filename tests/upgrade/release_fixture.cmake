@@ -1,47 +1,60 @@
-# cmake -DGIT=... -DSOURCE=<tree> -DREVISION=<commit> -DOUT=<folder> -DDATAGEN=... -DOFFICEPACK=... -P
-# The data folder a release left: its message databases and templates, built
-# from the tree's history by the suite's own tools, and the Zumaro.ini its
-# build wrote, in <OUT>/ZUMAROpro and <OUT>/bin.
+# cmake -DRELEASE=<folder> -DOUT=<folder> -DDATAGEN=... -DOFFICEPACK=... -P
+# The data folder an earlier release left, built by the suite's own tools from
+# that release's sources kept in <RELEASE>: its message databases
+# (data/messages), templates (data/templates), the Zumaro.ini its build wrote
+# and the databases it shipped under the suite's own name (Databases/...: a
+# schema.sql and one TSV per table for each), in <OUT>/ZUMAROpro and <OUT>/bin.
 file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT}/src ${OUT}/ZUMAROpro/Databases ${OUT}/ZUMAROpro/Templates ${OUT}/bin)
-execute_process(COMMAND ${GIT} -C ${SOURCE} archive --format=tar -o ${OUT}/src.tar ${REVISION}
-                        data/messages data/templates data/CMakeLists.txt
-                RESULT_VARIABLE failed ERROR_VARIABLE why)
-if(failed)
-    message(FATAL_ERROR "The fixture needs the history of the tree at ${REVISION}: ${why}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${OUT}/src.tar WORKING_DIRECTORY ${OUT}/src)
+file(MAKE_DIRECTORY ${OUT}/ZUMAROpro ${OUT}/bin)
 foreach(messages InterfMess InterfMess_QEX)
-    file(GLOB sources ${OUT}/src/data/messages/${messages}/*.tsv)
+    file(GLOB sources ${RELEASE}/data/messages/${messages}/*.tsv)
+    if(NOT sources)
+        continue()
+    endif()
     list(SORT sources)
     set(args)
     foreach(source IN LISTS sources)
         get_filename_component(table ${source} NAME_WE)
         list(APPEND args --messages "${table}=${source}")
     endforeach()
+    file(MAKE_DIRECTORY ${OUT}/ZUMAROpro/Databases)
     execute_process(COMMAND ${DATAGEN} --out ${OUT}/ZUMAROpro/Databases/${messages}.db ${args}
                     RESULT_VARIABLE failed)
     if(failed)
-        message(FATAL_ERROR "${messages}.db of ${REVISION} could not be built")
+        message(FATAL_ERROR "${messages}.db of ${RELEASE} could not be built")
     endif()
 endforeach()
-file(GLOB templates LIST_DIRECTORIES true ${OUT}/src/data/templates/*)
+file(GLOB templates LIST_DIRECTORIES true ${RELEASE}/data/templates/*)
 foreach(folder IN LISTS templates)
     if(IS_DIRECTORY ${folder})
         get_filename_component(name ${folder} NAME)
+        file(MAKE_DIRECTORY ${OUT}/ZUMAROpro/Templates)
         execute_process(COMMAND ${OFFICEPACK} ${folder} ${OUT}/ZUMAROpro/Templates/${name} RESULT_VARIABLE failed)
         if(failed)
-            message(FATAL_ERROR "${name} of ${REVISION} could not be packed")
+            message(FATAL_ERROR "${name} of ${RELEASE} could not be packed")
         endif()
     endif()
 endforeach()
-# The settings file as that release's build wrote it.
-file(READ ${OUT}/src/data/CMakeLists.txt build_script)
-string(REGEX MATCH "set\\(suite_ini_text \"([^\"]*)\"\\)" found "${build_script}")
-if(NOT found)
-    message(FATAL_ERROR "no Zumaro.ini text in the build of ${REVISION}")
+# Each database as a folder named like it, holding its schema and rows.
+file(GLOB_RECURSE schemas ${RELEASE}/Databases/*/schema.sql)
+foreach(schema IN LISTS schemas)
+    get_filename_component(folder "${schema}" DIRECTORY)
+    file(RELATIVE_PATH database "${RELEASE}" "${folder}")
+    file(GLOB sources "${folder}/*.tsv")
+    list(SORT sources)
+    set(args)
+    foreach(source IN LISTS sources)
+        get_filename_component(table "${source}" NAME_WLE)
+        list(APPEND args --rows "${table}=${source}")
+    endforeach()
+    get_filename_component(parent "${OUT}/ZUMAROpro/${database}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    execute_process(COMMAND ${DATAGEN} --out "${OUT}/ZUMAROpro/${database}" --schema "${schema}" ${args}
+                    RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${database} of ${RELEASE} could not be built")
+    endif()
+endforeach()
+if(EXISTS ${RELEASE}/Zumaro.ini)
+    file(COPY ${RELEASE}/Zumaro.ini DESTINATION ${OUT}/bin)
 endif()
-string(REPLACE "\\r" "\r" ini "${CMAKE_MATCH_1}")
-string(REPLACE "\\n" "\n" ini "${ini}")
-file(WRITE ${OUT}/bin/Zumaro.ini "${ini}")
-file(REMOVE_RECURSE ${OUT}/src ${OUT}/src.tar)

@@ -1,7 +1,8 @@
-// A data folder seeded by the release at 3db49e5 (its message databases,
-// templates and Zumaro.ini, rebuilt from the tree's history by the build):
-// each program's start brings what the programs own up to this release and
-// keeps what the user owns byte for byte.
+// Data folders seeded by earlier releases, rebuilt by the build from those
+// releases' sources kept under tests/upgrade: 3db49e5's message databases,
+// templates and Zumaro.ini, 66ba0c1's shipped collections, starter set and
+// noise sources. Each program's start brings what the programs own up to this
+// release and keeps what the user owns byte for byte.
 #include "common/aggiorna_dati.h"
 #include "common/avvio.h"
 #include "common/messaggi.h"
@@ -457,6 +458,263 @@ TEST(Aggiornamento, ReportTemplatesAreCheckedForWhatTheFillNeeds) {
         ASSERT_FALSE(esito.has_value()) << f.nome;
         EXPECT_TRUE(esito.error().contains(QLatin1String(f.colonna))) << esito.error().toStdString();
     }
+}
+
+QVariant valoreDi(const QString& file, const QString& sql) {
+    QVariant valore;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("valore"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                valore = q.value(0);
+            else
+                ADD_FAILURE() << file.toStdString() << ": " << sql.toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("valore"));
+    return valore;
+}
+
+void esegui(const QString& file, const QString& sql) {
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("esegui"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open()) << file.toStdString();
+        EXPECT_TRUE(QSqlQuery(db).exec(sql)) << sql.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("esegui"));
+}
+
+const QString kContropareti = QStringLiteral(
+    "Databases/Database/Strati aggiuntivi verticali (DRw)/ZUMAROpro - Contropareti calcolate.db");
+const QString kVetrate = QStringLiteral("Databases/Database/Infissi/ZUMAROpro - Vetrate calcolate.db");
+const QString kTeorico = QStringLiteral("Databases/Database/Database_teorico.db");
+const QString kMieContropareti =
+    QStringLiteral("Databases/Database/Strati aggiuntivi verticali (DRw)/Contropareti dello studio.db");
+
+// The data folder a user of 66ba0c1 has: that release's shipped collections,
+// starter set and noise sources as it seeded them; the user's own databases,
+// marked, and a collection of the user's own beside the shipped linings.
+class CartellaDel66ba0c1 {
+public:
+    CartellaDel66ba0c1() {
+        const QDir radice(dir_.path());
+        radice.mkpath(QStringLiteral("bin"));
+        radice.mkpath(QStringLiteral("share"));
+        QFile::link(predefiniti(), radice.filePath(QStringLiteral("share/ZUMAROpro")));
+        scrivi(radice.filePath(QStringLiteral("bin/Zumaro.ini")),
+               "[Configurazione]\r\nLingua=Italiano\r\nCartellaDati=" + dati().toUtf8() + "\r\n");
+        copiaAlbero(QStringLiteral(RELEASE_66BA0C1_DIR) + QStringLiteral("/ZUMAROpro"), dati());
+        for (const QString& db :
+             {QStringLiteral("Databases/Risultati.db"), QStringLiteral("Databases/Database/Database.db"),
+              QStringLiteral("Databases/Database/Database_sperimentale.db"), kMieContropareti}) {
+            const QString file = dati() + QLatin1Char('/') + db;
+            QDir().mkpath(QFileInfo(file).path());
+            QFile::copy(predefiniti() + QLatin1Char('/') + (db == kMieContropareti ? kContropareti : db),
+                        file);
+            QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            esegui(file, QStringLiteral("PRAGMA user_version = 7"));
+        }
+        Z::ImpostaCartellaProgramma(radice.filePath(QStringLiteral("bin")));
+    }
+    ~CartellaDel66ba0c1() { Z::ImpostaCartellaProgramma(QString()); }
+    CartellaDel66ba0c1(const CartellaDel66ba0c1&) = delete;
+    CartellaDel66ba0c1& operator=(const CartellaDel66ba0c1&) = delete;
+
+    [[nodiscard]] QString dati() const { return dir_.filePath(QStringLiteral("ZUMAROpro")); }
+    [[nodiscard]] QString file(const QString& relativo) const { return dati() + QLatin1Char('/') + relativo; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The highest lining credit and the 4-20-4 insulating glass of the collections in `cartella`.
+double contropareteMassima(const QString& cartella) {
+    return valoreDi(cartella + QLatin1Char('/') + kContropareti,
+                    QStringLiteral("SELECT max(\"DRw (dB)\") FROM \"ZUMAROpro - Contropareti calcolate\""))
+        .toDouble();
+}
+QString vetrocamera(const QString& cartella) {
+    return valoreDi(cartella + QLatin1Char('/') + kVetrate,
+                    QStringLiteral("SELECT Nome || ' ' || \"Rw (dB)\" FROM \"ZUMAROpro - Vetrate calcolate\" "
+                                   "WHERE Nome LIKE '%Vetrocamera 4-20-4%'"))
+        .toString();
+}
+
+// 66ba0c1 shipped the SEA linings (a credit of 15-25 dB on a 200 mm concrete
+// wall) and calculated insulating glass; a folder it seeded, left alone by the
+// user, gets this release's at the next start, without a word, and keeps the
+// user's own databases byte for byte.
+TEST(Aggiornamento, TheCollectionsA66ba0c1FolderWasGivenFollowTheRelease) {
+    CartellaDel66ba0c1 cartella;
+    // Annex D of EN 12354-1 on the 200 mm concrete wall (Rw 56): at most 35 - 56 / 2 = 7 dB.
+    ASSERT_EQ(contropareteMassima(cartella.dati()), 25.0);
+    ASSERT_EQ(vetrocamera(cartella.dati()),
+              QStringLiteral("ZUMAROpro calcolato - Vetrocamera 4-20-4 mm 33.0"));
+    const auto prima = impronte(cartella.dati());
+    {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(Z::PreparaAvvio());
+        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests()[0].text.toStdString();
+    }
+    EXPECT_EQ(contropareteMassima(cartella.dati()), 7.0);
+    // The published value of the unit (Glasscraft Glass's table), as this release ships it.
+    EXPECT_EQ(vetrocamera(cartella.dati()),
+              QStringLiteral("ZUMAROpro pubblicato - Vetrocamera 4-20-4 mm 30.0"));
+    const QStringList basi = Z::BasiSpedite(predefiniti());
+    ASSERT_EQ(basi.size(), 5) << basi.join(' ').toStdString();
+    for (const QString& base : basi) {
+        EXPECT_NE(prima.value(base), QByteArray()) << base.toStdString();
+        EXPECT_EQ(leggi(cartella.file(base)), leggi(predefiniti() + QLatin1Char('/') + base))
+            << base.toStdString();
+    }
+    const auto dopo = impronte(cartella.dati());
+    for (const QString& db :
+         {QStringLiteral("Databases/Risultati.db"), QStringLiteral("Databases/Database/Database.db"),
+          QStringLiteral("Databases/Database/Database_sperimentale.db"), kMieContropareti})
+        EXPECT_EQ(dopo.value(db), prima.value(db)) << db.toStdString();
+    const auto esito = Z::PreparaCartellaDati();
+    EXPECT_TRUE(esito.aggiornati.isEmpty()) << esito.aggiornati.join(' ').toStdString();
+    EXPECT_TRUE(esito.superati.isEmpty());
+    EXPECT_EQ(impronte(cartella.dati()), dopo);
+}
+
+// The user stored an element in the starter set and a lining of the studio's
+// own in the shipped collection: both are kept byte for byte, the start names
+// each once with the shipped one's place, and the rest follows the release.
+TEST(Aggiornamento, AShippedCollectionTheUserEditedIsKeptAndNamedOnce) {
+    CartellaDel66ba0c1 cartella;
+    esegui(cartella.file(kContropareti),
+           QStringLiteral("INSERT INTO \"ZUMAROpro - Contropareti calcolate\" (Nome, \"DRw (dB)\") "
+                          "VALUES ('Controparete misurata dello studio', 11)"));
+    esegui(cartella.file(kTeorico),
+           QStringLiteral(
+               "INSERT INTO Potere_fonoisolante (Nome, \"Rw (dB)\") VALUES ('Parete del progetto', 52)"));
+    const auto prima = impronte(cartella.dati());
+    {
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(Z::PreparaAvvio());
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        const QString testo = risposte.requests()[0].text;
+        for (const QString& base : {kContropareti, kTeorico}) {
+            EXPECT_TRUE(testo.contains(QDir::toNativeSeparators(cartella.file(base)))) << testo.toStdString();
+            EXPECT_TRUE(
+                testo.contains(QDir::toNativeSeparators(QDir(Z::CartellaPredefiniti()).filePath(base))))
+                << testo.toStdString();
+        }
+        EXPECT_FALSE(testo.contains(QStringLiteral("Vetrate"))) << testo.toStdString();
+    }
+    const auto dopo = impronte(cartella.dati());
+    EXPECT_EQ(dopo.value(kContropareti), prima.value(kContropareti));
+    EXPECT_EQ(dopo.value(kTeorico), prima.value(kTeorico));
+    EXPECT_EQ(leggi(cartella.file(kVetrate)), leggi(predefiniti() + QLatin1Char('/') + kVetrate));
+    // Told once: the next starts say nothing, even once the user edits the file again.
+    for (int volta = 0; volta < 2; ++volta) {
+        if (volta == 1)
+            esegui(cartella.file(kContropareti),
+                   QStringLiteral("UPDATE \"ZUMAROpro - Contropareti calcolate\" SET \"DRw (dB)\" = 12 "
+                                  "WHERE Nome = 'Controparete misurata dello studio'"));
+        ui::ScopedMsgResponder risposte;
+        ASSERT_TRUE(Z::PreparaAvvio());
+        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests()[0].text.toStdString();
+    }
+    EXPECT_EQ(valoreDi(cartella.file(kContropareti),
+                       QStringLiteral("SELECT \"DRw (dB)\" FROM \"ZUMAROpro - Contropareti calcolate\" "
+                                      "WHERE Nome = 'Controparete misurata dello studio'"))
+                  .toDouble(),
+              12.0);
+    // Renamed, the user's file gives way to the shipped one at the next start.
+    ASSERT_TRUE(
+        QFile::rename(cartella.file(kContropareti), cartella.file(kContropareti) + QStringLiteral(".mio")));
+    ASSERT_TRUE(Z::PreparaAvvio());
+    EXPECT_EQ(contropareteMassima(cartella.dati()), 7.0);
+}
+
+// A release's database in a collection folder: one table holding `valore`.
+void collezione(const QString& defaults, const QString& valore) {
+    const QString file = defaults + QStringLiteral("/Databases/Database/Infissi/X.db");
+    QDir().mkpath(QFileInfo(file).path());
+    QFile::remove(file);
+    esegui(file, QStringLiteral("CREATE TABLE X (Nome VARCHAR(255), \"Rw (dB)\" DOUBLE)"));
+    esegui(file, QStringLiteral("INSERT INTO X VALUES ('") + valore + QStringLiteral("', 30.5)"));
+}
+
+// Releases one after the other: a copy left alone follows each; one the user
+// changed is kept and named once for each release that ships another.
+TEST(Aggiornamento, AShippedDatabaseFollowsEachReleaseUntilTheUserChangesIt) {
+    QTemporaryDir radice;
+    const QString dati = radice.filePath(QStringLiteral("dati"));
+    const QString x = QStringLiteral("Databases/Database/Infissi/X.db");
+    const QString mio = dati + QLatin1Char('/') + x;
+    QStringList rilasci;
+    for (const char* v : {"v1", "v2", "v3", "v4"}) {
+        rilasci << radice.filePath(QLatin1String(v));
+        collezione(rilasci.back(), QLatin1String(v));
+    }
+    const auto nome = [&] { return valoreDi(mio, QStringLiteral("SELECT Nome FROM X")).toString(); };
+    EXPECT_EQ(Z::SeminaCartellaDati(rilasci[0], dati).copiati.filter(QStringLiteral("X.db")), QStringList{x});
+    auto esito = Z::SeminaCartellaDati(rilasci[1], dati);
+    EXPECT_EQ(esito.aggiornati, QStringList{x});
+    EXPECT_TRUE(esito.superati.isEmpty());
+    EXPECT_EQ(nome(), QStringLiteral("v2"));
+    EXPECT_TRUE(Z::SeminaCartellaDati(rilasci[1], dati).aggiornati.isEmpty());
+    // Edited for the release it has: kept, and nothing to tell until another ships.
+    esegui(mio, QStringLiteral("UPDATE X SET Nome = 'mio'"));
+    esito = Z::SeminaCartellaDati(rilasci[1], dati);
+    EXPECT_TRUE(esito.aggiornati.isEmpty());
+    EXPECT_TRUE(esito.superati.isEmpty());
+    esito = Z::SeminaCartellaDati(rilasci[2], dati);
+    EXPECT_TRUE(esito.aggiornati.isEmpty());
+    EXPECT_EQ(esito.superati, QStringList{x});
+    EXPECT_TRUE(Z::SeminaCartellaDati(rilasci[2], dati).superati.isEmpty());
+    EXPECT_EQ(Z::SeminaCartellaDati(rilasci[3], dati).superati, QStringList{x});
+    EXPECT_EQ(nome(), QStringLiteral("mio"));
+    // A file no database can be read from is the user's too.
+    scrivi(mio, "not a database");
+    esito = Z::SeminaCartellaDati(rilasci[3], dati);
+    EXPECT_TRUE(esito.aggiornati.isEmpty());
+    EXPECT_TRUE(esito.errori.isEmpty());
+    EXPECT_EQ(leggi(mio), "not a database");
+}
+
+// The digest is of the content: the same tables and rows written by another
+// tool in other pages give it, any changed value changes it.
+TEST(Aggiornamento, ADatabaseDigestIsOfItsTablesAndRows) {
+    QTemporaryDir radice;
+    const QString a = radice.filePath(QStringLiteral("a.db"));
+    const QString b = radice.filePath(QStringLiteral("b.db"));
+    for (const QString& f : {a, b})
+        esegui(f, QStringLiteral("CREATE TABLE T (Nome TEXT, R DOUBLE, N INTEGER, V BLOB)"));
+    esegui(a, QStringLiteral("INSERT INTO T VALUES ('x', 0.1, 3, x'00ff'), (NULL, 1e300, -2, 2)"));
+    esegui(b, QStringLiteral("INSERT INTO T VALUES ('y', 2, 2, NULL)"));
+    esegui(b, QStringLiteral("DELETE FROM T"));
+    esegui(b, QStringLiteral("INSERT INTO T VALUES ('x', 0.1, 3, x'00ff'), (NULL, 1e300, -2, 2)"));
+    ASSERT_NE(leggi(a), leggi(b));
+    const auto da = Z::ImprontaBase(a);
+    ASSERT_TRUE(da.has_value());
+    EXPECT_EQ(Z::ImprontaBase(b), da);
+    struct Caso {
+        const char* cosa;
+        const char* sql;
+    };
+    const Caso casi[] = {
+        {"a real one bit away", "UPDATE T SET R = 0.10000000000000002 WHERE N = 3"},
+        {"a text for a number", "UPDATE T SET V = '2' WHERE N = -2"},
+        {"a Null for an empty text", "UPDATE T SET Nome = '' WHERE Nome IS NULL"},
+        {"a blob byte", "UPDATE T SET V = x'00fe' WHERE N = 3"},
+        {"a row more", "INSERT INTO T (Nome) VALUES ('z')"},
+    };
+    for (const Caso& c : casi) {
+        const QString copia = radice.filePath(QString::fromLatin1(c.cosa) + QStringLiteral(".db"));
+        ASSERT_TRUE(QFile::copy(a, copia));
+        esegui(copia, QLatin1String(c.sql));
+        EXPECT_NE(Z::ImprontaBase(copia), da) << c.cosa;
+    }
+    EXPECT_FALSE(Z::ImprontaBase(radice.filePath(QStringLiteral("none.db"))).has_value());
 }
 
 // Every program starts on the old data folder, in both languages, with the
