@@ -3,6 +3,7 @@
 // the dimension dialogs.
 
 #include "pirn/window/torbin.h"
+#include "pirn/window/stato_finestra.h"
 
 #include "pirn/geometria/evidenziazione.h"
 #include "pirn/window/dimensioni2.h"
@@ -116,7 +117,7 @@ void TORBIN::aggiornaCaselleFacciata() {
     facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
     facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
     facciata.Text5->setText(
-        ui::formatNumber(st.LarghezzaDivisorio * st.AltezzaDivisorio * st.ProfonditaAmbiente, "###0.0"));
+        ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
 }
 
 void TORBIN::ModificaDimensioni() {

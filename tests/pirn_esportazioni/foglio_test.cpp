@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using pirn::engine::Modo;
 using pirn::engine::Selezione;
 using pirn::engine::TestoModo;
@@ -35,7 +37,7 @@ protected:
         DatiEsportazione d;
         d.st = &s;
         d.frequenza = frequenza;
-        d.locale = runtime::NumberLocale::italian();
+        d.lingua = runtime::NumberLanguage::Italian;
         auto r = RiempiFoglioPirn(*wb, d, m);
         EXPECT_TRUE(r) << (r ? "" : r.error().toStdString());
         return std::move(*wb);
@@ -110,8 +112,12 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
             s.CurvaRiferimento[static_cast<std::size_t>(i)] =
                 static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
         auto wb = compila(s, true);
-        for (int i = 0; i < 21; ++i)
-            numero(wb, "C" + std::to_string(37 + i), s.SpettroRisultato[static_cast<std::size_t>(i)]);
+        // The band the reports print: one decimal, no binary tail (29.841... is 29.8).
+        for (int i = 0; i < 21; ++i) {
+            const double v = s.SpettroRisultato[static_cast<std::size_t>(i)];
+            const auto c = cella(wb, "C" + std::to_string(37 + i));
+            EXPECT_EQ(c.number, std::round(v * 10) / 10) << i;
+        }
         numero(wb, "C57", 0);
         for (int i = 0; i < 16; ++i)
             numero(wb, "D" + std::to_string(40 + i), rif[static_cast<std::size_t>(i)] - 3);

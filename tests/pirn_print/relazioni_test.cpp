@@ -149,7 +149,7 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
          {"M302", "M308", "M309"}},
         {Modo::Calpestio,
          false,
-         {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
+         {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,0", "22,0", "2", "58"},
          {"M301", "Giunti"}},
         {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
     };
@@ -328,7 +328,7 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_NEAR(g[11].x1, 0.3 + 2000.0 / 1440 - 7 * 4.0 / 72 / 2, kEps);
     EXPECT_NEAR(g[12].x1, 0.3 + 4000.0 / 1440 - 8 * 4.0 / 72 / 2, kEps);
     EXPECT_EQ(g[g.size() - 3].testo, "d");
-    EXPECT_EQ(g[g.size() - 2].testo, "90,00");
+    EXPECT_EQ(g[g.size() - 2].testo, "90,0"); // masses to the tenth, as the Word report
     EXPECT_EQ(g[g.size() - 1].testo, "27,0");
     // Without a layer, d's line stays empty but takes its height.
     StatoCalcolo senza = s;
@@ -376,7 +376,7 @@ TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
     ASSERT_EQ(riga.size(), 2u);
     EXPECT_EQ(riga[0].testo, "R'w");
     EXPECT_NEAR(riga[0].x1, 0.3 + 3800.0 / 1440 + 3 * 4.0 / 72 / 2, kEps);
-    EXPECT_EQ(riga[1].testo, "53,0");
+    EXPECT_EQ(riga[1].testo, "53"); // the rating in whole decibels, as every view shows it
     // Its three borders run one row further down than the grid.
     const auto linee = r.di("ResultRow", 0, Op::Linea);
     ASSERT_EQ(linee.size(), 4u);
@@ -538,10 +538,11 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     for (const Op& o : linee)
         destra = std::max({destra, o.x1, o.x2});
     EXPECT_NEAR(destra, kSW - 0.6, kEps);
-    // fac | 43,1 | 2 | 1,2 | 46,0 with a 4 m deep room: 10·lg(4/3) = 1.249.
+    // fac | R'w 43,1 | no -2 | ΔLfs 2,0 | V = 4 x 2,7 x 4 = 43,20 | 10·lg(4/3) = 1.249 | 46,
+    // every term a reader needs to redo the result.
     const auto f = r.testi("FacadeTable");
-    EXPECT_EQ((std::vector<QString>(f.end() - 5, f.end())),
-              (std::vector<QString>{"fac", "43,1", "2", "1,2", "46,0"}));
+    EXPECT_EQ((std::vector<QString>(f.end() - 7, f.end())),
+              (std::vector<QString>{"fac", "43,1", "-", "2,0", "43,20", "1,2", "46"}));
     // The path table's R'w cell shows the opaque wall's R'.
     EXPECT_EQ(r.testi("ResultRow").back(), "47,3");
 
@@ -553,7 +554,7 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneFacciata(r2, 1.0, in2.d));
     const auto f2 = r2.testi("FacadeTable");
-    EXPECT_EQ(f2[f2.size() - 3], "-1");
+    EXPECT_EQ(f2[f2.size() - 4], "-1,0");
     EXPECT_EQ(f2[f2.size() - 2], "0,0");
     EXPECT_EQ(r2.testi("OpeningsTable").size(), 6u + 5);
 }
@@ -581,7 +582,7 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
         intestazioni += o.tipo == Op::Testo && o.testo == "M286";
     EXPECT_EQ(intestazioni, 2);
     EXPECT_EQ(r.blocchi.back(), (std::pair<int, std::string>{3, "FacadeTable"}));
-    EXPECT_EQ(r.testi("FacadeTable").back(), "46,0");
+    EXPECT_EQ(r.testi("FacadeTable").back(), "46");
 
     // The preview offers the third page and draws it alone.
     stato::Ingressi anteprima(s);

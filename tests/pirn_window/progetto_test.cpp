@@ -339,7 +339,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     EXPECT_EQ(pagina().larghezzaFacciata(), "6");
     EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
-    EXPECT_EQ(pagina().volumeAmbiente(), "81,0");
+    EXPECT_EQ(pagina().volumeAmbiente(), "81,00");
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
     EXPECT_EQ(w->st.NumeroAperture, 1);
     EXPECT_EQ(w->st.TabellaAperture[1][0], 32);
