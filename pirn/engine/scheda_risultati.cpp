@@ -61,7 +61,8 @@ void ambienti(SchedaRisultati& k, const StatoCalcolo& s) {
         const bool incluso = p == 0 || PercorsoCalcolato(s, sorgente(p), ricevente(p));
         alcunLaterale = alcunLaterale || (p > 0 && incluso);
         if (k.metodo == Metodo::IndiceUnico)
-            k.percorsi.push_back(rigaPercorso(s, p, incluso && (p == 0 || s.TabellaPercorsi[p][PercRMedio] > 0), 1));
+            k.percorsi.push_back(
+                rigaPercorso(s, p, incluso && (p == 0 || s.TabellaPercorsi[p][PercRMedio] > 0), 1));
     }
     k.lateraliNonModellati = !alcunLaterale;
     elementiMancanti(k, s, ElF1, Elf1 + 3);

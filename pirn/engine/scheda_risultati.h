@@ -16,7 +16,16 @@
 
 namespace pirn::engine {
 
-enum class Unita : std::uint8_t { Nessuna, Decibel, Metri, MetriQuadri, MetriCubi, KgM2, Millimetri, Percento };
+enum class Unita : std::uint8_t {
+    Nessuna,
+    Decibel,
+    Metri,
+    MetriQuadri,
+    MetriCubi,
+    KgM2,
+    Millimetri,
+    Percento
+};
 
 // "dB", "m", "m²", "m³", "kg/m²", "mm", "%"; "" for none.
 [[nodiscard]] const char* SimboloUnita(Unita u);

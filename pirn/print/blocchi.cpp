@@ -20,7 +20,8 @@ const QColor kGrigio(200, 200, 200);
 Pagina::Pagina(SuperficieStampa& superficie, double zoom, const DatiRelazione& dati, bool suStampante)
     : s(superficie), d(dati), st(*dati.st), z(zoom), m(0.3 * zoom), SW(superficie.larghezza()),
       SH(superficie.altezza()), stampante(suStampante),
-      scheda(engine::SchedaDi(*dati.st, dati.modAppro ? engine::Metodo::Frequenza : engine::Metodo::IndiceUnico)) {}
+      scheda(engine::SchedaDi(*dati.st,
+                              dati.modAppro ? engine::Metodo::Frequenza : engine::Metodo::IndiceUnico)) {}
 
 void Pagina::nuovaPagina() {
     if (!s.nuovaPagina())
@@ -274,8 +275,8 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
         if (i == engine::Eld) {
             // d is a layer alone: no base values, and no row when there is none.
             if (engine::ElementoDPresente(p.st))
-                g.righe.push_back(
-                    {e[i], QStringLiteral("-"), QStringLiteral("-"), p.f1(t.MassaStrato), p.f1(t.DeltaRwStrato)});
+                g.righe.push_back({e[i], QStringLiteral("-"), QStringLiteral("-"), p.f1(t.MassaStrato),
+                                   p.f1(t.DeltaRwStrato)});
             continue;
         }
         // An element never chosen takes no part: it is said so, not printed as zeros.
@@ -284,7 +285,8 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
             g.righe.push_back({e[i], nd, nd, nd, nd});
             continue;
         }
-        g.righe.push_back({e[i], p.f1(t.MassaBase), p.f1(t.RwBase), p.f1(t.MassaStrato), p.f1(t.DeltaRwStrato)});
+        g.righe.push_back(
+            {e[i], p.f1(t.MassaBase), p.f1(t.RwBase), p.f1(t.MassaStrato), p.f1(t.DeltaRwStrato)});
     }
     return g;
 }
@@ -319,7 +321,8 @@ void TabellaPercorsi(Pagina& p, const QString& risultato) {
                  {6000, QStringLiteral("%"), 5900}};
     for (const engine::RigaPercorso& r : p.scheda.percorsi)
         g.righe.push_back({QString::fromStdString(r.nome), p.n(r.kij), p.n(r.termineGiunto), p.n(r.deltaR),
-                           p.n(r.rMedio), p.n(r.rij), r.escluso ? p.msg(riga::kPercorsoEscluso) : p.n(r.quota)});
+                           p.n(r.rMedio), p.n(r.rij),
+                           r.escluso ? p.msg(riga::kPercorsoEscluso) : p.n(r.quota)});
     GridTable(p, g, false);
     // The result row R'w under the columns Rwi and Rwij.
     p.s.blocco("ResultRow");

@@ -36,9 +36,9 @@ struct Pagina {
     // What the report shows of the calculation, formatted in the report's language.
     const engine::SchedaRisultati scheda;
 
-    [[nodiscard]] QString f2(double v) const; // two decimals
-    [[nodiscard]] QString f1(double v) const; // one decimal
-    [[nodiscard]] QString f0(double v) const; // whole
+    [[nodiscard]] QString f2(double v) const;               // two decimals
+    [[nodiscard]] QString f1(double v) const;               // one decimal
+    [[nodiscard]] QString f0(double v) const;               // whole
     [[nodiscard]] QString n(const engine::Numero& v) const; // "-" where it does not apply
 
     // Column position c twips right of the left edge.
@@ -51,7 +51,6 @@ struct Pagina {
     [[nodiscard]] double fondo() const { return SH - m - m / 10; }
     void nuovaPagina();
 };
-
 
 void PageBorder(Pagina& p);
 void LogoMark(Pagina& p);

@@ -116,7 +116,8 @@ void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
     TabellaMasseGiunti(p, e, intestazioneElemento);
 }
 
-QString TestoAdattamento(const Pagina& p, const QString& prefisso, std::initializer_list<engine::Numero> termini) {
+QString TestoAdattamento(const Pagina& p, const QString& prefisso,
+                         std::initializer_list<engine::Numero> termini) {
     // A rating of whole decibels and its terms, as every report of the suite writes them.
     QString t = prefisso + p.n(p.scheda.indice) + QStringLiteral(" (");
     bool primo = true;
@@ -299,7 +300,8 @@ void Facciata(Pagina& p) {
     if (p.d.modAppro) {
         SpectrumGraph(p,
                       {p.msg(riga::kIsolamentoAcusticoFacciataD2mNT), p.msg(riga::kFrequenzaHz), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(p, QStringLiteral("D2m,nT,w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
+        ResultLine(p,
+                   TestoAdattamento(p, QStringLiteral("D2m,nT,w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
         BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Ri [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
@@ -351,7 +353,8 @@ void Calpestio(Pagina& p) {
                      {3000, QStringLiteral("K (dB)"), 2800},
                      {4000, QStringLiteral("L'nw"), 3800}};
         const engine::TerminiCalpestio c = p.scheda.calpestio.value_or(engine::TerminiCalpestio{});
-        r.righe.push_back({QStringLiteral("D"), p.n(c.lnweq), p.n(c.deltaLw), p.n(c.correzioneK), p.n(c.lnw)});
+        r.righe.push_back(
+            {QStringLiteral("D"), p.n(c.lnweq), p.n(c.deltaLw), p.n(c.correzioneK), p.n(c.lnw)});
         r.tornaIndietro = false;
         r.passoStretto = true;
         GridTable(p, r);

@@ -137,7 +137,9 @@ ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTabl
     ListaPercorsi l;
     const engine::SchedaRisultati k = engine::SchedaDi(s, engine::Metodo::IndiceUnico);
     const runtime::NumberLanguage lingua = LinguaNumeri(m);
-    auto t = [lingua](const engine::Numero& n) { return QString::fromStdString(engine::TestoNumero(n, lingua)); };
+    auto t = [lingua](const engine::Numero& n) {
+        return QString::fromStdString(engine::TestoNumero(n, lingua));
+    };
     if (s.ModoCalcolo == engine::Modo::Ambienti) {
         // The heads of the reports' path table.
         l.intestazioni = {m(riga::kPercorso).isEmpty() ? QStringLiteral("Percorso") : m(riga::kPercorso),
@@ -151,19 +153,25 @@ ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTabl
         l.centrate = {false, true, true, true, true, true, true};
         for (const engine::RigaPercorso& r : k.percorsi) {
             const QString quota = r.escluso ? m(riga::kPercorsoEscluso) : t(r.quota);
-            l.righe << QStringList{QString::fromStdString(r.nome), t(r.kij), t(r.termineGiunto), t(r.deltaR),
-                                   t(r.rMedio), t(r.rij), quota};
+            l.righe << QStringList{QString::fromStdString(r.nome),
+                                   t(r.kij),
+                                   t(r.termineGiunto),
+                                   t(r.deltaR),
+                                   t(r.rMedio),
+                                   t(r.rij),
+                                   quota};
         }
-        l.righe << QStringList{QStringLiteral("R'w"), QString(), QString(), QString(), QString(), t(k.indice),
-                               QString()};
+        l.righe << QStringList{QStringLiteral("R'w"), QString(), QString(), QString(), QString(),
+                               t(k.indice),           QString()};
     } else if (s.ModoCalcolo == engine::Modo::Facciata) {
-        l.intestazioni = {m(riga::kElemento), QStringLiteral("R [dB]"), QStringLiteral("%"), m(riga::kAreaM22),
-                          m(riga::kArea)};
+        l.intestazioni = {m(riga::kElemento), QStringLiteral("R [dB]"), QStringLiteral("%"),
+                          m(riga::kAreaM22), m(riga::kArea)};
         l.larghezze = {1000, 900, 900, 900, 900};
         l.centrate = {false, true, true, true, true};
         for (const engine::RigaComponente& c : k.componenti)
-            l.righe << QStringList{c.indice == 0 ? m(riga::kParete)
-                                                 : m(riga::kApertura) + QStringLiteral(" ") + QString::number(c.indice),
+            l.righe << QStringList{c.indice == 0
+                                       ? m(riga::kParete)
+                                       : m(riga::kApertura) + QStringLiteral(" ") + QString::number(c.indice),
                                    t(c.r), t(c.quotaEnergia), t(c.area), t(c.quotaArea)};
     }
     return l;

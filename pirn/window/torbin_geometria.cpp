@@ -2,8 +2,8 @@
 // of the selected grid cell highlighted, and the geometry command that opens
 // the dimension dialogs.
 
-#include "pirn/window/torbin.h"
 #include "pirn/window/stato_finestra.h"
+#include "pirn/window/torbin.h"
 
 #include "pirn/geometria/evidenziazione.h"
 #include "pirn/window/dimensioni2.h"
@@ -116,8 +116,7 @@ void TORBIN::aggiornaCaselleFacciata() {
     facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
     facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
     facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-    facciata.Text5->setText(
-        ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
+    facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
 }
 
 void TORBIN::ModificaDimensioni() {

@@ -1,8 +1,8 @@
 // TORBIN: the result graph, the requirement check and the project properties,
 // the path spectra window, the project file commands and the exchange file.
 
-#include "pirn/window/torbin.h"
 #include "pirn/window/stato_finestra.h"
+#include "pirn/window/torbin.h"
 #include "righe/pirn.h"
 
 #include "common/pictures.h"
@@ -240,8 +240,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
         facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
         facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-        facciata.Text5->setText(
-            ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
+        facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
         facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(
             QStringLiteral("Forma facciata/") + QString::fromStdString(st.ImmagineFormaFacciata)));
     }

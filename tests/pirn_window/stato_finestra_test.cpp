@@ -163,8 +163,9 @@ TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
     const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
-    EXPECT_EQ(l.intestazioni, (QStringList{"Percorso", "Kij [dB]", "10 lg(S/l0 lf) [dB]", QString::fromUtf8("ΔRij [dB]"),
-                                           "(Ri+Rj)/2 [dB]", "Rij [dB]", "%"}));
+    EXPECT_EQ(l.intestazioni,
+              (QStringList{"Percorso", "Kij [dB]", "10 lg(S/l0 lf) [dB]", QString::fromUtf8("ΔRij [dB]"),
+                           "(Ri+Rj)/2 [dB]", "Rij [dB]", "%"}));
     EXPECT_EQ(l.larghezze, (QVector<int>{750, 640, 640, 640, 640, 640, 640}));
     EXPECT_EQ(l.centrate, (QVector<bool>{false, true, true, true, true, true, true}));
     ASSERT_EQ(l.righe.size(), 14);

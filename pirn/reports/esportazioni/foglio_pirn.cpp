@@ -34,11 +34,13 @@ public:
             return;
         }
         numero(c, r, Mostrato(n));
-        formatoNumeri(cella(c, r), n.decimali == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(n.decimali), '0'));
+        formatoNumeri(cella(c, r),
+                      n.decimali == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(n.decimali), '0'));
     }
     // The value a report prints, rounded as the one formatter rounds it.
     static double Mostrato(const engine::Numero& n) {
-        return runtime::parseNumber(runtime::formatValue(n.valore, n.decimali, runtime::NumberLanguage::English))
+        return runtime::parseNumber(
+                   runtime::formatValue(n.valore, n.decimali, runtime::NumberLanguage::English))
             .value_or(n.valore);
     }
     void testo(char c, int r, const QString& t) { passo(wb_.setText(1, cella(c, r), u8(t))); }

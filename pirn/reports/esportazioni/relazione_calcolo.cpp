@@ -45,7 +45,8 @@ class Sezione {
 public:
     Sezione(office::WordDocument& documento, const DatiEsportazione& dati, const dao::MessageTable& messaggi)
         : doc(documento), d(dati), s(*dati.st), m(messaggi),
-          scheda(engine::SchedaDi(*dati.st, dati.frequenza ? engine::Metodo::Frequenza : engine::Metodo::IndiceUnico)) {}
+          scheda(engine::SchedaDi(*dati.st, dati.frequenza ? engine::Metodo::Frequenza
+                                                           : engine::Metodo::IndiceUnico)) {}
 
     void sostituisci(std::string_view chiave, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, u8(valore), modo));
@@ -64,9 +65,15 @@ public:
     void cella(int tabella, int riga, int colonna, const std::string& valore) {
         ok(doc.setCellText(tabella, riga, colonna, valore));
     }
-    [[nodiscard]] QString f0(double v) const { return QString::fromStdString(runtime::formatValue(v, 0, d.lingua)); }
-    [[nodiscard]] QString f1(double v) const { return QString::fromStdString(runtime::formatValue(v, 1, d.lingua)); }
-    [[nodiscard]] QString f2(double v) const { return QString::fromStdString(runtime::formatValue(v, 2, d.lingua)); }
+    [[nodiscard]] QString f0(double v) const {
+        return QString::fromStdString(runtime::formatValue(v, 0, d.lingua));
+    }
+    [[nodiscard]] QString f1(double v) const {
+        return QString::fromStdString(runtime::formatValue(v, 1, d.lingua));
+    }
+    [[nodiscard]] QString f2(double v) const {
+        return QString::fromStdString(runtime::formatValue(v, 2, d.lingua));
+    }
     // A quantity of the result sheet, "-" where it does not apply.
     [[nodiscard]] QString n(const engine::Numero& v) const {
         return QString::fromStdString(engine::TestoNumero(v, d.lingua));
@@ -226,7 +233,9 @@ void risultati(Sezione& x) {
     if (!nota.isEmpty())
         verdetto += QStringLiteral(" - ") + nota;
     ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]", u8(verdetto), ReplaceMode::One,
-                             !x.d.verificato ? 0xC00000u : nota.isEmpty() ? 0x000000u : 0xC07000u));
+                             !x.d.verificato  ? 0xC00000u
+                             : nota.isEmpty() ? 0x000000u
+                                              : 0xC07000u));
 }
 
 // ---- Path and window tables ---------------------------------------------------
@@ -277,7 +286,8 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
         // The terms from the parts to D2m,nT,w, so that a reader can redo the result.
         if (x.scheda.facciata) {
             const engine::TerminiFacciata& f = *x.scheda.facciata;
-            std::vector<std::pair<QString, engine::Numero>> termini = {{QStringLiteral("R'w"), f.rComponenti}};
+            std::vector<std::pair<QString, engine::Numero>> termini = {
+                {QStringLiteral("R'w"), f.rComponenti}};
             if (f.correzioneLaterali.presente)
                 termini.emplace_back(x.m(riga::kCorrezioneLateraliNonNota), f.correzioneLaterali);
             termini.emplace_back(QString::fromUtf8("ΔLfs"), f.deltaLfs);
@@ -402,12 +412,16 @@ void geometria(Sezione& x, NumeriTabelle& n) {
             fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
         const std::string& descrizione = s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione;
         // A junction whose flanking elements were never chosen carries no path.
-        const bool usato = s.Elementi[static_cast<std::size_t>(engine::Elf1 + j)].Valori.MassaBase > 0 ||
-                           (!fac && s.Elementi[static_cast<std::size_t>(engine::ElF1 + j)].Valori.MassaBase > 0);
+        const bool usato =
+            s.Elementi[static_cast<std::size_t>(engine::Elf1 + j)].Valori.MassaBase > 0 ||
+            (!fac && s.Elementi[static_cast<std::size_t>(engine::ElF1 + j)].Valori.MassaBase > 0);
         x.cella(t, j + 2, 1, etichetta);
         if (!usato) {
             x.cella(t, j + 2, 3, x.m(riga::kPercorsoEscluso));
-            immagine(x, t, j + 2, 2, QImage(QDir(x.d.cartellaProgramma).filePath(QStringLiteral("immagine/senza_giunti.gif"))), 0.7);
+            immagine(
+                x, t, j + 2, 2,
+                QImage(QDir(x.d.cartellaProgramma).filePath(QStringLiteral("immagine/senza_giunti.gif"))),
+                0.7);
             continue;
         }
         x.cella(t, j + 2, 3, descrizione);
@@ -442,7 +456,8 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     // An element never chosen takes no part: it is said so, not printed as zeros.
     const bool scelto = el.BaseScelta || v.MassaBase > 0;
     auto valore = [&](double numero) { return scelto ? x.f1(numero) : QStringLiteral("-"); };
-    x.sostituisci(radice + "_DESCR]", scelto ? QString::fromStdString(el.NomeBase) : x.m(riga::kPercorsoEscluso));
+    x.sostituisci(radice + "_DESCR]",
+                  scelto ? QString::fromStdString(el.NomeBase) : x.m(riga::kPercorsoEscluso));
     x.cella(t, 3, 2, scelto ? el.InfoBase : std::string());
     x.sostituisci(radice + "_MASSA]", valore(v.MassaBase));
     x.sostituisci(radice + "_SPESS]", trattino(v.SpessoreBase));
@@ -453,7 +468,8 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
         for (int b = 0; b < 16; ++b)
             bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                u8(valore(s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
+                u8(valore(
+                    s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
