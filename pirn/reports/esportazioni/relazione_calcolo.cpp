@@ -412,9 +412,10 @@ void geometria(Sezione& x, NumeriTabelle& n) {
             fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
         const std::string& descrizione = s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione;
         // A junction whose flanking elements were never chosen carries no path.
-        const bool usato =
-            s.Elementi[static_cast<std::size_t>(engine::Elf1 + j)].Valori.MassaBase > 0 ||
-            (!fac && s.Elementi[static_cast<std::size_t>(engine::ElF1 + j)].Valori.MassaBase > 0);
+        const std::size_t ricevente = static_cast<std::size_t>(engine::Elf1) + static_cast<std::size_t>(j);
+        const std::size_t emittente = static_cast<std::size_t>(engine::ElF1) + static_cast<std::size_t>(j);
+        const bool usato = s.Elementi[ricevente].Valori.MassaBase > 0 ||
+                           (!fac && s.Elementi[emittente].Valori.MassaBase > 0);
         x.cella(t, j + 2, 1, etichetta);
         if (!usato) {
             x.cella(t, j + 2, 3, x.m(riga::kPercorsoEscluso));
