@@ -5,6 +5,7 @@
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
 #include "platform/office/excel.h"
+#include "platform/office/package.h"
 #include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_engine/fixtures.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -438,6 +440,110 @@ TEST(VisteConcordi, WindowWordWorkbookAndPrintCarryTheHandNumbers) {
             ASSERT_TRUE(v) << cella;
             EXPECT_EQ(v->kind, office::CellValue::Kind::Number) << cella;
             EXPECT_DOUBLE_EQ(v->number, valore) << cella;
+        }
+    }
+}
+
+namespace {
+
+// What a run writes that a reader sees, as bytes to compare: the Word report's body, the
+// workbook's sheet and its strings, the print's text and the window's list.
+void scriviImpronta(const QString& base, const QString& risultato, const Righe& finestra) {
+    auto scrivi = [&base](const char* parte, const QByteArray& testo) {
+        QFile f(base + QLatin1Char('.') +
+                QString::fromLatin1(parte).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                QStringLiteral(".impronta"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+        f.write(testo);
+    };
+    for (const auto& [file, parti] :
+         {std::pair{QStringLiteral(".docx"), std::vector<const char*>{"word/document.xml"}},
+          std::pair{QStringLiteral(".xlsx"),
+                    std::vector<const char*>{"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"}}}) {
+        auto p = office::Package::fromFile(QString(base + file).toStdString());
+        ASSERT_TRUE(p) << file.toStdString();
+        for (const char* parte : parti) {
+            const std::string* b = p->rawBytes(parte);
+            ASSERT_TRUE(b) << parte;
+            scrivi(parte, QByteArray::fromStdString(*b));
+        }
+    }
+    scrivi("stampa.txt", testoPdf(base + QStringLiteral("_stampa.pdf")).toUtf8());
+    QString lista = risultato + QLatin1Char('\n');
+    for (const auto& r : finestra)
+        lista += QString::fromStdString(unisci(r)) + QLatin1Char('\n');
+    scrivi("finestra.txt", lista.toUtf8());
+}
+
+} // namespace
+
+// Run by the test below in a child process under one LANG: the four cases in both languages,
+// their reports reduced to what a reader sees, written to the folder it names.
+TEST(VisteConcordi, ImprontaSottoLang) {
+    const QString cartella = qEnvironmentVariable("PIRN_VISTE_IMPRONTE");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "run by TheSameReportsUnderEveryLang";
+    // The locale is the one LANG names: the run below is made under it.
+    const QString lang = qEnvironmentVariable("LANG");
+    EXPECT_EQ(QLocale().name(), lang.startsWith(QLatin1Char('C')) ? QStringLiteral("C") : lang.left(5));
+    for (const QString& lingua : {QStringLiteral("Italiano"), QStringLiteral("English")}) {
+        Finestra fin(lingua);
+        for (const Caso& c : kCasi) {
+            const QString base =
+                QDir(cartella).filePath(QString::fromLatin1(c.nome) + QLatin1Char('_') + lingua);
+            const Righe righe = fin.esegui(c, base);
+            scriviImpronta(base, fin.risultato(), righe);
+        }
+    }
+}
+
+// Qt takes the number locale from LANG: the reports of one language made under C.UTF-8,
+// it_IT.UTF-8 and en_US.UTF-8 are the same, byte for byte (Word body, workbook sheet and
+// strings) and word for word (print, window list). Each LANG runs in a child process.
+TEST(VisteConcordi, TheSameReportsUnderEveryLang) {
+    QTemporaryDir uscita;
+    ASSERT_TRUE(uscita.isValid());
+    const QStringList lang = {QStringLiteral("C.UTF-8"), QStringLiteral("it_IT.UTF-8"),
+                              QStringLiteral("en_US.UTF-8")};
+    for (const QString& l : lang) {
+        const QString cartella = uscita.filePath(l);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& k : env.keys())
+            if (k.startsWith(QLatin1String("LC_")))
+                env.remove(k);
+        env.insert(QStringLiteral("LANG"), l);
+        env.insert(QStringLiteral("PIRN_VISTE_IMPRONTE"), cartella);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("/proc/self/exe"),
+                {QStringLiteral("--gtest_filter=VisteConcordi.ImprontaSottoLang")});
+        ASSERT_TRUE(p.waitForFinished(120000)) << l.toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << l.toStdString() << ":\n" << p.readAll().toStdString();
+    }
+    const QStringList file =
+        QDir(uscita.filePath(lang[0])).entryList({QStringLiteral("*.impronta")}, QDir::Files, QDir::Name);
+    // Four cases, two languages, five texts each.
+    EXPECT_EQ(file.size(), 4 * 2 * 5);
+    auto leggi = [](const QString& percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    for (const QString& nome : file) {
+        const QByteArray primo = leggi(QDir(uscita.filePath(lang[0])).filePath(nome));
+        for (int i = 1; i < lang.size(); ++i) {
+            const QByteArray altro = leggi(QDir(uscita.filePath(lang[i])).filePath(nome));
+            if (altro == primo)
+                continue;
+            // Where they part, for the reader of the failure.
+            qsizetype at = 0;
+            while (at < primo.size() && at < altro.size() && primo[at] == altro[at])
+                ++at;
+            ADD_FAILURE() << nome.toStdString() << " differs under " << lang[i].toStdString() << " from "
+                          << lang[0].toStdString() << " at byte " << at << ":\n"
+                          << primo.mid(std::max<qsizetype>(0, at - 60), 120).toStdString() << "\n-- vs --\n"
+                          << altro.mid(std::max<qsizetype>(0, at - 60), 120).toStdString();
         }
     }
 }
