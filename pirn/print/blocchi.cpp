@@ -267,9 +267,9 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
     g.bordi = {0, 500, 1500, 2500, 3500, 4500};
     g.colonne = {{250, intestazioneElemento, 0},
                  {1000, QStringLiteral("m'"), 800},
-                 {2000, QStringLiteral("Rw (dB)"), 1800},
+                 {2000, QStringLiteral("Rw [dB]"), 1800},
                  {3000, intestazioneStrato, 2800},
-                 {4000, QStringLiteral("DRw (dB)"), 3800}};
+                 {4000, QString::fromUtf8("ΔRw [dB]"), 3800}};
     for (int i = 0; i <= ultimo; ++i) {
         const auto& t = p.st.Elementi[i].Valori;
         if (i == engine::Eld) {

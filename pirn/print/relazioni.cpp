@@ -164,7 +164,7 @@ void Ambienti(Pagina& p) {
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(riga::kPotereFonoisolanteApparenteR), p.msg(riga::kFrequenzaHz), 0, 19, 20});
         ResultLine(p, TestoAdattamento(p, QStringLiteral("R'w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Ri [dB]"),
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("R' [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
     NotaLaterali(p);
@@ -180,7 +180,7 @@ void OpeningsTable(Pagina& p) {
         double centro;
         QString intestazione;
     };
-    const Colonna colonne[] = {{500, p.msg(riga::kElemento)}, {1500, QStringLiteral("Rw (dB)")},
+    const Colonna colonne[] = {{500, p.msg(riga::kElemento)}, {1500, QStringLiteral("R [dB]")},
                                {2500, QStringLiteral("%")},   {3500, p.msg(riga::kAreaM2)},
                                {4500, p.msg(riga::kArea)},    {5500, p.msg(riga::kData)}};
     const QString campione = QString::fromStdString(p.st.GraficoPercorsi[0].Nome) + QStringLiteral(": ");
@@ -302,7 +302,7 @@ void Facciata(Pagina& p) {
                       {p.msg(riga::kIsolamentoAcusticoFacciataD2mNT), p.msg(riga::kFrequenzaHz), 3, 18, 18});
         ResultLine(p,
                    TestoAdattamento(p, QStringLiteral("D2m,nT,w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Ri [dB]"),
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("D2m,nT [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
 }
@@ -329,10 +329,10 @@ void Calpestio(Pagina& p) {
     // The floor's own indices head the table; the flanking walls' names come
     // in a second header line, and d shows its layer only.
     Griglia g = TabellaElementi(p, e, 4, p.msg(riga::kElem), QStringLiteral("m' add"));
-    g.colonne[2].intestazione = QStringLiteral("Lnweq (dB)");
-    g.colonne[4].intestazione = QStringLiteral("DLw (dB)");
-    g.righe.insert(g.righe.begin() + 1,
-                   {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
+    g.colonne[2].intestazione = QStringLiteral("Ln,w,eq [dB]");
+    g.colonne[4].intestazione = QString::fromUtf8("ΔLw [dB]");
+    g.righe.insert(g.righe.begin() + 1, {QString(), QString(), QStringLiteral("Rw [dB]"), QString(),
+                                         QString::fromUtf8("ΔRw [dB]")});
     if (engine::ElementoDPresente(p.st))
         g.righe.push_back({QStringLiteral("d"), QString(), QString(), p.f1(T[engine::Eld].Valori.MassaStrato),
                            p.f1(T[engine::Eld].Valori.DeltaRwStrato)});
@@ -348,10 +348,10 @@ void Calpestio(Pagina& p) {
         Griglia r;
         r.bordi = {0, 500, 1500, 2500, 3500, 4500};
         r.colonne = {{250, p.msg(riga::kElem), 0},
-                     {1000, QStringLiteral("Lnweq (dB)"), 800},
-                     {2000, QStringLiteral("DLw (dB)"), 1800},
-                     {3000, QStringLiteral("K (dB)"), 2800},
-                     {4000, QStringLiteral("L'nw"), 3800}};
+                     {1000, QStringLiteral("Ln,w,eq [dB]"), 800},
+                     {2000, QString::fromUtf8("ΔLw [dB]"), 1800},
+                     {3000, QStringLiteral("K [dB]"), 2800},
+                     {4000, QStringLiteral("L'n,w [dB]"), 3800}};
         const engine::TerminiCalpestio c = p.scheda.calpestio.value_or(engine::TerminiCalpestio{});
         r.righe.push_back(
             {QStringLiteral("D"), p.n(c.lnweq), p.n(c.deltaLw), p.n(c.correzioneK), p.n(c.lnw)});
@@ -362,7 +362,7 @@ void Calpestio(Pagina& p) {
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(riga::kLivelloCalpestioNormalizzatoN), p.msg(riga::kFrequenzaHz), 3, 18, 18});
         ResultLine(p, TestoAdattamento(p, QStringLiteral("L'n,w (Ci) = "), {p.scheda.Ci}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Li [dB]"),
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("L'n [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
     NotaLaterali(p);

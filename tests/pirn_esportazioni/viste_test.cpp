@@ -130,7 +130,7 @@ TEST(VisteUnite, TheFacadeReportCanBeRedoneFromItsPage) {
     ASSERT_TRUE(n);
     DocxLetto x(*doc);
     const std::string testo = x.testo();
-    EXPECT_NE(testo.find("DLfs = 1,5"), std::string::npos);
+    EXPECT_NE(testo.find("ΔLfs = 1,5"), std::string::npos);
     // Components: the wall and the window to the hundredth of a m².
     const int ti = n->NumeroTabellaPercorsi; // the openings table follows the paths'
     EXPECT_EQ(x.cella(ti, 3, 4), "1,69");

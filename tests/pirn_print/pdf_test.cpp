@@ -133,11 +133,11 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {Modo::Calpestio,
          false,
          "pirn_relazione_calpestio_indice",
-         {"UNI EN 12354-2", "Massetto galleggiante", "K (dB)", "78,0"}},
+         {"UNI EN 12354-2", "Massetto galleggiante", "K [dB]", "78,0"}},
         {Modo::Calpestio,
          true,
          "pirn_relazione_calpestio_bande",
-         {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}},
+         {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "L'n [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -137,7 +137,7 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
          {"M301", "M303", "Giunti"}},
         {Modo::Ambienti,
          true,
-         {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
+         {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "R' [dB]", "M304 [dB]"},
          {"M302", "Dd", "Frequenza"}},
         {Modo::Facciata,
          false,
@@ -145,13 +145,13 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
          {"M301", "Vista laterale"}},
         {Modo::Facciata,
          true,
-         {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "Ri [dB]"},
+         {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "D2m,nT [dB]"},
          {"M302", "M308", "M309"}},
         {Modo::Calpestio,
          false,
-         {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,0", "22,0", "2", "58"},
+         {"UNI EN 12354-2", "M311", "M309", "M307", "K [dB]", "L'n,w [dB]", "78,0", "22,0", "2", "58"},
          {"M301", "Giunti"}},
-        {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
+        {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "L'n [dB]"}, {"M309", "K [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(TestoModo(c.modo)) + (c.frequenza ? " frequenza" : " indice unico"));
@@ -322,8 +322,8 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_EQ(g[5].testo, "D ");
     EXPECT_EQ(g[7].testo, "78,0");
     EXPECT_EQ(g[10].testo, "");
-    EXPECT_EQ(g[11].testo, "Rw (dB)");
-    EXPECT_EQ(g[12].testo, "DRw (dB)");
+    EXPECT_EQ(g[11].testo, "Rw [dB]");
+    EXPECT_EQ(g[12].testo, "ΔRw [dB]");
     // Centred on 2000 and 4000 twips.
     EXPECT_NEAR(g[11].x1, 0.3 + 2000.0 / 1440 - 7 * 4.0 / 72 / 2, kEps);
     EXPECT_NEAR(g[12].x1, 0.3 + 4000.0 / 1440 - 8 * 4.0 / 72 / 2, kEps);
@@ -505,7 +505,7 @@ TEST_F(Relazioni, BandTableHasTwentyOneRows) {
     const auto t = r.testi("BandTable");
     ASSERT_EQ(t.size(), 3u + 21 + 21 + 16);
     EXPECT_EQ((std::vector<QString>(t.begin(), t.begin() + 3)),
-              (std::vector<QString>{"M265", "Ri [dB]", "M304 [dB]"}));
+              (std::vector<QString>{"M265", "R' [dB]", "M304 [dB]"}));
     // Row i: frequency, value, and the shifted reference for 100..3150 Hz only.
     EXPECT_EQ(t[3], "50");
     EXPECT_EQ(t[4], "40,0");
@@ -527,7 +527,7 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     const auto c = r.testi("OpeningsTable");
     ASSERT_EQ(c.size(), 6u + 5 + 3 * 6);
     EXPECT_EQ((std::vector<QString>(c.begin(), c.begin() + 6)),
-              (std::vector<QString>{"M286", "Rw (dB)", "%", "M187", "M288", "M43"}));
+              (std::vector<QString>{"M286", "R [dB]", "%", "M187", "M288", "M43"}));
     EXPECT_EQ((std::vector<QString>(c.begin() + 6, c.begin() + 11)),
               (std::vector<QString>{"M289", "47,3", "61,2", "8,40", "77,8"}));
     EXPECT_EQ(c[11], "M2901");

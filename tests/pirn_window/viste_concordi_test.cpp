@@ -431,6 +431,12 @@ TEST(VisteConcordi, WindowWordWorkbookAndPrintCarryTheHandNumbers) {
         for (const auto& r : a.word)
             EXPECT_TRUE(haRiga(word, r)) << "Word lacks \"" << r << "\"";
         const auto stampa = righeCompatte(testoPdf(x.base + QStringLiteral("_stampa.pdf")));
+        // The standards' symbols, one way: no "D" for a Δ, no "(dB)" beside "[dB]", no "Lnweq".
+        for (const auto* testo : {&word, &stampa})
+            for (const auto& r : *testo)
+                for (const char* vecchio : {"DLfs", "DLw", "DRw", "DLnw", "(dB)", "Lnweq", "L'nw "})
+                    EXPECT_EQ(r.find(vecchio), std::string::npos)
+                        << (testo == &word ? "Word: " : "print: ") << r;
         for (const auto& r : a.stampa)
             EXPECT_TRUE(haRiga(stampa, r)) << "print lacks \"" << r << "\"";
         auto wb = office::Workbook::open(QString(x.base + QStringLiteral(".xlsx")).toStdString());

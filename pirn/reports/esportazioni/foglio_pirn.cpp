@@ -120,7 +120,7 @@ void bloccoAmbienti(Foglio& f, const engine::SchedaRisultati& k) {
     f.testo('C', 59, QStringLiteral("R'w"));
     f.caratteri('C', 59, 3, 1, pedice(14));
     f.quantita('E', 59, k.indice);
-    f.testo('C', 36, QStringLiteral("Ri [dB]"));
+    f.testo('C', 36, QStringLiteral("R' [dB]"));
     f.testo('B', 60, QStringLiteral("C="));
     f.quantita('C', 60, k.C);
     f.testo('D', 60, QStringLiteral("Ctr="));
@@ -138,7 +138,7 @@ void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const engine::SchedaRi
     f.testo('C', 59, QStringLiteral("D2m,nT,w"));
     f.quantita('E', 59, k.indice);
     f.caratteri('C', 59, 2, 7, pedice(14));
-    f.testo('C', 36, QStringLiteral("D2m,nT"));
+    f.testo('C', 36, QStringLiteral("D2m,nT [dB]"));
     f.caratteri('C', 36, 2, 5, pedice());
     f.testo('B', 60, QStringLiteral("C="));
     f.quantita('C', 60, k.C);
@@ -216,8 +216,8 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d, const engine::SchedaR
     f.testo('C', 59, QStringLiteral("L'n,w"));
     f.quantita('E', 59, k.indice);
     f.caratteri('C', 59, 3, 3, pedice(14));
-    f.testo('C', 36, QStringLiteral("Lni [dB]"));
-    f.caratteri('C', 36, 2, 2, pedice());
+    f.testo('C', 36, QStringLiteral("L'n [dB]"));
+    f.caratteri('C', 36, 3, 1, pedice());
     f.testo('B', 60, QStringLiteral("Ci="));
     f.quantita('C', 60, k.Ci);
     f.svuota("D60");
@@ -237,17 +237,16 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d, const engine::SchedaR
     }
     f.cancella(conD ? "A25:L33" : "A24:L33");
     f.bordo(conD ? "A24:L24" : "A22:L23", BorderEdge::Bottom, BorderLine::Medium);
-    f.testo('K', 14, QStringLiteral("Lnw"));
+    // The standards' symbols written out, Δ included, so every reader of the cell sees them.
+    f.testo('K', 14, QStringLiteral("Ln,w,eq"));
     f.caratteri('K', 14, 1, 1, corsa("Arial", false));
-    f.caratteri('K', 14, 2, 2, corsa("Arial", true));
-    f.testo('K', 15, QStringLiteral("DLnw"));
-    f.caratteri('K', 15, 2, 4, corsa("Arial", false));
-    f.caratteri('K', 15, 1, 1, corsa("Symbol", false));
-    f.caratteri('K', 15, 3, 2, corsa("Arial", true));
+    f.caratteri('K', 14, 2, 6, corsa("Arial", true));
+    f.testo('K', 15, QString::fromUtf8("ΔLw"));
+    f.caratteri('K', 15, 1, 2, corsa("Arial", false));
+    f.caratteri('K', 15, 3, 1, corsa("Arial", true));
     if (conD) {
-        f.testo('K', 24, QStringLiteral("DRw"));
-        f.caratteri('K', 24, 2, 2, corsa("Arial", false));
-        f.caratteri('K', 24, 1, 1, corsa("Symbol", false));
+        f.testo('K', 24, QString::fromUtf8("ΔRw"));
+        f.caratteri('K', 24, 1, 2, corsa("Arial", false));
         f.caratteri('K', 24, 3, 1, corsa("Arial", true));
     }
 }

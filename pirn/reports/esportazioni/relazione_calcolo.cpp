@@ -185,7 +185,9 @@ void risultati(Sezione& x) {
 
     if (x.d.frequenza) {
         const bool cal = modo == engine::Modo::Calpestio;
-        x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
+        x.sostituisci("[RI_N]", cal                              ? QStringLiteral("L'n")
+                                : modo == engine::Modo::Facciata ? QStringLiteral("D2m,nT")
+                                                                 : QStringLiteral("R'"));
         x.sostituisci("[RISULTATO_CALCOLO_TIPO]",
                       QString::fromLatin1(modo == engine::Modo::Facciata ? "D2m,nT,w (C; Ctr) "
                                           : cal                          ? "L'n,w (Ci) "
@@ -402,7 +404,7 @@ void geometria(Sezione& x, NumeriTabelle& n) {
             nome.replace(QLatin1Char('_'), QLatin1Char(' '));
         }
         x.sostituisci("[TIPOLOGIAFACCIATA_V]", nome + QStringLiteral("   "));
-        x.sostituisci("[DLFS_D]", QStringLiteral("DLfs = "));
+        x.sostituisci("[DLFS_D]", QString::fromUtf8("ΔLfs = "));
         x.sostituisci("[DLFS_V]", x.f1(s.DeltaLfs) + QStringLiteral("   "));
     }
 
@@ -508,7 +510,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
                       QStringLiteral(" [dB]"));
     x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v.RwBase));
     if (x.d.frequenza) {
-        x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Li" : "Ri"));
+        x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Ln" : "R"));
         std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
             const auto banda = static_cast<std::size_t>(b) + 3;
@@ -529,7 +531,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         x.sostituisci("[DIVISORIO_DRWDLNW]",
                       modo == engine::Modo::Calpestio
                           ? x.m(riga::kRiduzioneRumoreCalpestioDLw) + QStringLiteral(" [dB]")
-                          : x.m(riga::kIncrementoPotereFonoisolante) + QStringLiteral(" DRw [dB]"));
+                          : x.m(riga::kIncrementoPotereFonoisolante) + QString::fromUtf8(" ΔRw [dB]"));
         x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
