@@ -310,13 +310,13 @@ void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazio
 
 void TabellaPercorsi(Pagina& p, const QString& risultato) {
     Griglia g;
-    g.bordi = {0, 500, 1500, 2500, 3500, 4500, 5500, 6500};
-    // The heads of the Word report's path table.
-    g.colonne = {{250, p.msg(riga::kPercorso), 0},
-                 {1000, QStringLiteral("Kij [dB]"), 800},
-                 {2000, QStringLiteral("10 lg(S/l0 lf) [dB]"), 1550},
+    // The heads of the Word report's path table; the junction term's is the widest.
+    g.bordi = {0, 700, 1350, 2600, 3500, 4500, 5500, 6500};
+    g.colonne = {{350, p.msg(riga::kPercorso), 0},
+                 {1025, QStringLiteral("Kij [dB]"), 900},
+                 {1975, QStringLiteral("10 lg(S/l0 lf) [dB]"), 1850},
                  {3000, QString::fromUtf8("ΔRij [dB]"), 2800},
-                 {4000, QStringLiteral("(Ri+Rj)/2 [dB]"), 3650},
+                 {4000, QStringLiteral("(Ri+Rj)/2 [dB]"), 3570},
                  {5000, QStringLiteral("Rij [dB]"), 4800},
                  {6000, QStringLiteral("%"), 5900}};
     for (const engine::RigaPercorso& r : p.scheda.percorsi)

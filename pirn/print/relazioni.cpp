@@ -250,23 +250,24 @@ void FacadeTable(Pagina& p) {
     const engine::TerminiFacciata f = p.scheda.facciata.value_or(engine::TerminiFacciata{});
     const Colonna colonne[] = {{250, QStringLiteral("Elem"), QStringLiteral("fac")},
                                {900, QStringLiteral("R'w [dB]"), p.n(f.rComponenti)},
-                               {1700, QStringLiteral("-2 [dB]"), p.n(f.correzioneLaterali)},
-                               {2500, QString::fromUtf8("ΔLfs [dB]"), p.n(f.deltaLfs)},
-                               {3300, QString::fromUtf8("V [m³]"), p.n(f.volume)},
-                               {4300, QStringLiteral("10 lg(V/(6 T0 S)) [dB]"), p.n(f.termineVolume)},
-                               {5500, QStringLiteral("D2m,nT,w [dB]"), p.n(f.d2mnTw)}};
+                               {1600, QStringLiteral("-2 [dB]"), p.n(f.correzioneLaterali)},
+                               {2300, QString::fromUtf8("ΔLfs [dB]"), p.n(f.deltaLfs)},
+                               {3100, QString::fromUtf8("V [m³]"), p.n(f.volume)},
+                               {4350, QStringLiteral("10 lg(V/(6 T0 S)) [dB]"), p.n(f.termineVolume)},
+                               {5850, QStringLiteral("D2m,nT,w [dB]"), p.n(f.d2mnTw)}};
     for (const Colonna& c : colonne)
         p.s.testo(p.tw(c.centro) - p.TW(c.intestazione) / 2, p.Y, c.intestazione);
     const double Ytop = p.Y - m / 20;
     p.Y += riga + m / 10;
-    p.s.linea(m, p.Y - m / 20, p.tw(6200), p.Y - m / 20);
+    p.s.linea(m, p.Y - m / 20, p.tw(6500), p.Y - m / 20);
     for (const Colonna& c : colonne)
         p.s.testo(p.tw(c.centro) - p.TW(c.valore) / 2, p.Y, c.valore);
     p.Y += riga + m / 20;
-    for (double b : {0.0, 500.0, 1300.0, 2100.0, 2900.0, 3700.0, 4900.0, 6200.0})
+    // Each column as wide as its head: the volume term's is the widest.
+    for (double b : {0.0, 500.0, 1300.0, 1900.0, 2700.0, 3500.0, 5200.0, 6500.0})
         p.s.linea(p.tw(b), Ytop, p.tw(b), p.Y);
-    p.s.linea(m, Ytop, p.tw(6200), Ytop);
-    p.s.linea(m, p.Y, p.tw(6200), p.Y);
+    p.s.linea(m, Ytop, p.tw(6500), Ytop);
+    p.s.linea(m, p.Y, p.tw(6500), p.Y);
 }
 
 // Facade, EN 12354-3.

@@ -397,6 +397,11 @@ QString testoPdf(const QString& pdf) {
 TEST(VisteConcordi, WindowWordWorkbookAndPrintCarryTheHandNumbers) {
     QTemporaryDir uscita;
     ASSERT_TRUE(uscita.isValid());
+    // PIRN_VISTE_TENERE=1 keeps the files for a look at the pages.
+    if (qEnvironmentVariableIsSet("PIRN_VISTE_TENERE")) {
+        uscita.setAutoRemove(false);
+        std::cerr << "views kept in " << uscita.path().toStdString() << "\n";
+    }
     struct Fatto {
         const Caso* caso;
         runtime::NumberLanguage lingua;
