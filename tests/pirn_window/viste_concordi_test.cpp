@@ -110,14 +110,14 @@ Atteso attesoAmbienti(runtime::NumberLanguage l, double vRic, double vEm, const 
     a.finestra.push_back(
         {"Dd", "-", "-", f(0, 1, l), f(55, 1, l), f(55, 1, l), f(100 * tau(55) / somma, 1, l)});
     // The window and the reports list Df1..Df4 first, then Fd and Ff of each junction.
-    for (int k = 0; k < 4; ++k) {
-        const Percorso& p = lat[static_cast<std::size_t>(3 * k)];
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Percorso& p = lat[3 * k];
         a.finestra.push_back({p.nome, f(p.kij, 1, l), f(p.geo, 1, l), f(0, 1, l), f((p.ri + p.rj) / 2, 1, l),
                               f(p.rij(), 1, l), f(100 * tau(p.rij()) / somma, 1, l)});
     }
-    for (int k = 0; k < 4; ++k)
-        for (int j = 1; j <= 2; ++j) {
-            const Percorso& p = lat[static_cast<std::size_t>(3 * k + j)];
+    for (std::size_t k = 0; k < 4; ++k)
+        for (std::size_t j = 1; j <= 2; ++j) {
+            const Percorso& p = lat[3 * k + j];
             a.finestra.push_back({p.nome, f(p.kij, 1, l), f(p.geo, 1, l), f(0, 1, l),
                                   f((p.ri + p.rj) / 2, 1, l), f(p.rij(), 1, l),
                                   f(100 * tau(p.rij()) / somma, 1, l)});
@@ -249,10 +249,10 @@ StatoCalcolo facciata() {
     auto& E = s.Elementi;
     E[ElD].Valori.MassaBase = 300;
     E[ElD].Valori.RwBase = 52;
-    for (int k = 1; k <= 4; ++k) {
-        E[static_cast<std::size_t>(k + 4)].Valori.MassaBase = k <= 2 ? 150 : 350;
-        E[static_cast<std::size_t>(k + 4)].Valori.RwBase = k <= 2 ? 45 : 53;
-        s.TabellaGiunti[static_cast<std::size_t>(k - 1)].Tipo = 1;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        E[k + 4].Valori.MassaBase = k <= 2 ? 150 : 350;
+        E[k + 4].Valori.RwBase = k <= 2 ? 45 : 53;
+        s.TabellaGiunti[k - 1].Tipo = 1;
     }
     s.NumeroAperture = 2;
     for (int i = 1; i <= 2; ++i) {
@@ -351,6 +351,7 @@ public:
         const QTreeWidget* lv = w->risultato.ListView1;
         for (int i = 0; i < lv->topLevelItemCount(); ++i) {
             std::vector<std::string> r;
+            r.reserve(static_cast<std::size_t>(lv->columnCount()));
             for (int k = 0; k < lv->columnCount(); ++k)
                 r.push_back(lv->topLevelItem(i)->text(k).toStdString());
             righe.push_back(r);
