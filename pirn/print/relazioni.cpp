@@ -182,7 +182,7 @@ void OpeningsTable(Pagina& p) {
     };
     const Colonna colonne[] = {{500, p.msg(riga::kElemento)}, {1500, QStringLiteral("R [dB]")},
                                {2500, QStringLiteral("%")},   {3500, p.msg(riga::kAreaM2)},
-                               {4500, p.msg(riga::kArea)},    {5500, p.msg(riga::kData)}};
+                               {4500, p.msg(riga::kArea)},    {5500, p.msg(riga::kDescrizione)}};
     const QString campione = QString::fromStdString(p.st.GraficoPercorsi[0].Nome) + QStringLiteral(": ");
     double Ytop = 0;
     auto intestazioni = [&] {
@@ -214,7 +214,8 @@ void OpeningsTable(Pagina& p) {
         }
         p.font(false, 8);
         p.s.linea(m, p.Y - m / 20, Xr, p.Y - m / 20);
-        const QString etichetta = i == 0 ? p.msg(riga::kParete) : p.msg(riga::kApertura) + QString::number(i);
+        const QString etichetta =
+            i == 0 ? p.msg(riga::kParete) : p.msg(riga::kApertura) + QStringLiteral(" ") + QString::number(i);
         const QString valori[] = {etichetta, p.n(parte.r), p.n(parte.quotaEnergia), p.n(parte.area),
                                   p.n(parte.quotaArea)};
         for (int c = 0; c < 5; ++c)

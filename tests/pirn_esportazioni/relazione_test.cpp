@@ -422,7 +422,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(6, 2, 5), "82,5");
         EXPECT_EQ(x.cella(6, 2, 6), "Parte opaca della facciata");
         for (int k = 1; k <= aperture; ++k) {
-            EXPECT_EQ(x.cella(6, 2 + k, 1), "Infisso" + std::to_string(k));
+            EXPECT_EQ(x.cella(6, 2 + k, 1), "Apertura " + std::to_string(k));
             EXPECT_EQ(x.cella(6, 2 + k, 2), u8(f1(30 + k)));
             EXPECT_EQ(x.cella(6, 2 + k, 4), "0,96");
             EXPECT_EQ(x.cella(6, 2 + k, 6), "finestra " + std::to_string(k));

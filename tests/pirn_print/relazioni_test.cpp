@@ -527,10 +527,10 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     const auto c = r.testi("OpeningsTable");
     ASSERT_EQ(c.size(), 6u + 5 + 3 * 6);
     EXPECT_EQ((std::vector<QString>(c.begin(), c.begin() + 6)),
-              (std::vector<QString>{"M286", "R [dB]", "%", "M187", "M288", "M43"}));
+              (std::vector<QString>{"M286", "R [dB]", "%", "M187", "M288", "M264"}));
     EXPECT_EQ((std::vector<QString>(c.begin() + 6, c.begin() + 11)),
               (std::vector<QString>{"M289", "47,3", "61,2", "8,40", "77,8"}));
-    EXPECT_EQ(c[11], "M2901");
+    EXPECT_EQ(c[11], "M290 1");
     EXPECT_EQ(c[16], "Finestra 1");
     // The grid's right border is at SW - 2m whatever the names.
     const auto linee = r.di("OpeningsTable", 0, Op::Linea);
@@ -576,7 +576,7 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
     }
     // Every component once, the headers again on the new page, the facade table last.
     for (int i = 1; i <= s.NumeroAperture; ++i)
-        EXPECT_TRUE(r.contiene(QStringLiteral("M290%1").arg(i))) << i;
+        EXPECT_TRUE(r.contiene(QStringLiteral("M290 %1").arg(i))) << i;
     int intestazioni = 0;
     for (const Op& o : r.ops)
         intestazioni += o.tipo == Op::Testo && o.testo == "M286";
@@ -592,8 +592,8 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
     ASSERT_TRUE(e3);
     EXPECT_EQ(*e3, 3);
     EXPECT_EQ(box.blocchi.front().second, "PageBorder");
-    EXPECT_TRUE(box.contiene(QStringLiteral("M29050")));
-    EXPECT_FALSE(box.contiene(QStringLiteral("M2901")));
+    EXPECT_TRUE(box.contiene(QStringLiteral("M290 50")));
+    EXPECT_FALSE(box.contiene(QStringLiteral("M290 1")));
 }
 
 TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {

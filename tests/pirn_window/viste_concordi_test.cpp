@@ -198,6 +198,12 @@ Atteso attesoFacciata(runtime::NumberLanguage l) {
         a.word.push_back(unisci(r));
         a.stampa.push_back(unisci(r));
     }
+    // Each opening is named alike in every view, in the view's language.
+    const std::string apertura = l == runtime::NumberLanguage::Italian ? "Apertura " : "Opening ";
+    for (const char* i : {"1", "2"}) {
+        a.word.push_back(apertura + i + " " + unisci(finestra));
+        a.stampa.push_back(apertura + i + " " + unisci(finestra));
+    }
     // The terms that give the result, in the report's order.
     a.word.push_back("R'w " + f(rw, 1, l));
     a.word.push_back("ΔLfs " + f(3, 1, l));

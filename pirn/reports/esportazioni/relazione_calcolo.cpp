@@ -277,7 +277,8 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
                 ok(x.doc.addRow(t));
             const int r = ok(x.doc.rowCount(t));
             if (c.indice > 0)
-                x.cella(t, r, 1, QStringLiteral("Infisso%1").arg(c.indice));
+                // Named as the window names it, in the report's language.
+                x.cella(t, r, 1, x.m(riga::kApertura) + QStringLiteral(" %1").arg(c.indice));
             x.cella(t, r, 2, x.n(c.r));
             x.cella(t, r, 3, x.n(c.quotaEnergia));
             x.cella(t, r, 4, x.n(c.area));
