@@ -2,6 +2,7 @@
 // LibreOffice to text), the workbook (its cells read back) and the print (a
 // PDF through pdftotext) carry the same numbers, and those are the hand values.
 
+#include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
 #include "platform/office/excel.h"
@@ -333,9 +334,18 @@ public:
             p.setOutputFileName(nome_ + QStringLiteral("_stampa.pdf"));
             return true;
         };
+        // The templates' fixed texts in the language, as the program's start loads them.
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(), lingua);
         w->Form_Load();
         w->resize(w->sizeHint());
     }
+    ~Finestra() {
+        w.reset();
+        ZumaroCommonModule::CaricaTestiPiattaforma(ZumaroCommonModule::PercorsoMessaggi(),
+                                                   QStringLiteral("Italiano"));
+    }
+    Finestra(const Finestra&) = delete;
+    Finestra& operator=(const Finestra&) = delete;
 
     // Runs the case and writes its Word report, workbook and print as `base`.docx, .xlsx, _stampa.pdf.
     Righe esegui(const Caso& c, const QString& base) {
@@ -449,6 +459,15 @@ TEST(VisteConcordi, WindowWordWorkbookAndPrintCarryTheHandNumbers) {
                 for (const char* vecchio : {"DLfs", "DLw", "DRw", "DLnw", "(dB)", "Lnweq", "L'nw "})
                     EXPECT_EQ(r.find(vecchio), std::string::npos)
                         << (testo == &word ? "Word: " : "print: ") << r;
+        // An English report in English: none of the Italian headings.
+        if (x.lingua == runtime::NumberLanguage::English) {
+            for (const auto* testo : {&word, &stampa})
+                for (const auto& r : *testo)
+                    for (const char* italiano :
+                         {"Dimensioni", "Giunto", "Percorso", "Infisso", "Parete", "Apertura"})
+                        EXPECT_EQ(r.find(italiano), std::string::npos)
+                            << (testo == &word ? "Word: " : "print: ") << r;
+        }
         for (const auto& r : a.stampa)
             EXPECT_TRUE(haRiga(stampa, r)) << "print lacks \"" << r << "\"";
         auto wb = office::Workbook::open(QString(x.base + QStringLiteral(".xlsx")).toStdString());
