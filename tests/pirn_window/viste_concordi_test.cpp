@@ -453,10 +453,12 @@ TEST(VisteConcordi, WindowWordWorkbookAndPrintCarryTheHandNumbers) {
         for (const auto& r : a.word)
             EXPECT_TRUE(haRiga(word, r)) << "Word lacks \"" << r << "\"";
         const auto stampa = righeCompatte(testoPdf(x.base + QStringLiteral("_stampa.pdf")));
-        // The standards' symbols, one way: no "D" for a Δ, no "(dB)" beside "[dB]", no "Lnweq".
+        // The standards' symbols, one way: no "D" for a Δ, no "(dB)" beside "[dB]", no "Lnweq";
+        // a thickness not given is no "0,0 mm".
         for (const auto* testo : {&word, &stampa})
             for (const auto& r : *testo)
-                for (const char* vecchio : {"DLfs", "DLw", "DRw", "DLnw", "(dB)", "Lnweq", "L'nw "})
+                for (const char* vecchio :
+                     {"DLfs", "DLw", "DRw", "DLnw", "(dB)", "Lnweq", "L'nw ", "[mm] 0,0", "[mm] 0.0"})
                     EXPECT_EQ(r.find(vecchio), std::string::npos)
                         << (testo == &word ? "Word: " : "print: ") << r;
         // An English report in English: none of the Italian headings.

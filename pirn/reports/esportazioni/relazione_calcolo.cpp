@@ -505,7 +505,9 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].NomeBase);
     x.cella(t, 3, 2, s.Elementi[engine::ElD].InfoBase);
     x.sostituisci("[DIVISORIO_MASSA]", x.f1(v.MassaBase));
-    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v.SpessoreBase));
+    // A thickness not given reads "-" as the flanking elements' do, not "0,0 mm".
+    auto spessore = [&x](double mm) { return mm > 0 ? x.f1(mm) : QStringLiteral("-"); };
+    x.sostituisci("[DIVISORIO_SPESS]", spessore(v.SpessoreBase));
     x.sostituisci("[DIVISORIO_RWLNW]",
                   x.m(modo == engine::Modo::Calpestio ? riga::kIndiceLnWEq : riga::kPotereFonoisolanteRw) +
                       QStringLiteral(" [dB]"));
@@ -528,7 +530,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     if (v.DeltaRwStrato > 0) {
         x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].NomeStrato);
         x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
-        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v.SpessoreStrato));
+        x.sostituisci("[DIVISORIOADD_SPESS]", spessore(v.SpessoreStrato));
         x.sostituisci("[DIVISORIO_DRWDLNW]",
                       modo == engine::Modo::Calpestio
                           ? x.m(riga::kRiduzioneRumoreCalpestioDLw) + QStringLiteral(" [dB]")
