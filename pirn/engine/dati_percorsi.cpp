@@ -162,6 +162,9 @@ void CalcolaDatiPercorsiFacciata(StatoCalcolo& s) {
         Giunto& g = s.TabellaGiunti[k - 1];
         const int t = g.Tipo;
         g.Massa1 = g.Massa2 = g.M = g.Campo4 = 0;
+        // A path left out keeps nothing of an earlier run: the rating skips it.
+        for (int c : {PercTipo, PercKij, PercDeltaRij, PercRMedio, PercRij, PercTau, PercQuota})
+            P[k][c] = 0;
         const double mf = E[k + 4].Valori.MassaBase;
         if (mf == 0 || t < 1 || t > 8)
             continue;

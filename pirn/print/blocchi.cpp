@@ -19,7 +19,9 @@ const QColor kGrigio(200, 200, 200);
 
 Pagina::Pagina(SuperficieStampa& superficie, double zoom, const DatiRelazione& dati, bool suStampante)
     : s(superficie), d(dati), st(*dati.st), z(zoom), m(0.3 * zoom), SW(superficie.larghezza()),
-      SH(superficie.altezza()), stampante(suStampante) {}
+      SH(superficie.altezza()), stampante(suStampante),
+      scheda(engine::SchedaDi(*dati.st,
+                              dati.modAppro ? engine::Metodo::Frequenza : engine::Metodo::IndiceUnico)) {}
 
 void Pagina::nuovaPagina() {
     if (!s.nuovaPagina())
@@ -28,17 +30,17 @@ void Pagina::nuovaPagina() {
     Y = 0;
 }
 
-QString f2(double v) {
-    return ui::formatNumber(v, "###0.00");
+QString Pagina::f2(double v) const {
+    return ui::formatValue(v, 2, d.lingua);
 }
-QString f1(double v) {
-    return ui::formatNumber(v, "###0.0");
+QString Pagina::f1(double v) const {
+    return ui::formatValue(v, 1, d.lingua);
 }
-QString f0(double v) {
-    return ui::formatNumber(v, "###0");
+QString Pagina::f0(double v) const {
+    return ui::formatValue(v, 0, d.lingua);
 }
-QString testoSingolo(float v) {
-    return ui::singleText(v);
+QString Pagina::n(const engine::Numero& v) const {
+    return QString::fromStdString(engine::TestoNumero(v, d.lingua));
 }
 
 void PageBorder(Pagina& p) {
@@ -265,19 +267,26 @@ Griglia TabellaElementi(Pagina& p, const Etichette& e, int ultimo, const QString
     g.bordi = {0, 500, 1500, 2500, 3500, 4500};
     g.colonne = {{250, intestazioneElemento, 0},
                  {1000, QStringLiteral("m'"), 800},
-                 {2000, QStringLiteral("Rw (dB)"), 1800},
+                 {2000, QStringLiteral("Rw [dB]"), 1800},
                  {3000, intestazioneStrato, 2800},
-                 {4000, QStringLiteral("DRw (dB)"), 3800}};
+                 {4000, QString::fromUtf8("ΔRw [dB]"), 3800}};
     for (int i = 0; i <= ultimo; ++i) {
         const auto& t = p.st.Elementi[i].Valori;
         if (i == engine::Eld) {
             // d is a layer alone: no base values, and no row when there is none.
             if (engine::ElementoDPresente(p.st))
-                g.righe.push_back(
-                    {e[i], QStringLiteral("-"), QStringLiteral("-"), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
+                g.righe.push_back({e[i], QStringLiteral("-"), QStringLiteral("-"), p.f1(t.MassaStrato),
+                                   p.f1(t.DeltaRwStrato)});
             continue;
         }
-        g.righe.push_back({e[i], f2(t.MassaBase), f1(t.RwBase), f2(t.MassaStrato), f1(t.DeltaRwStrato)});
+        // An element never chosen takes no part: it is said so, not printed as zeros.
+        if (i != engine::ElD && !p.st.Elementi[i].BaseScelta && t.MassaBase == 0) {
+            const QString nd = QStringLiteral("-");
+            g.righe.push_back({e[i], nd, nd, nd, nd});
+            continue;
+        }
+        g.righe.push_back(
+            {e[i], p.f1(t.MassaBase), p.f1(t.RwBase), p.f1(t.MassaStrato), p.f1(t.DeltaRwStrato)});
     }
     return g;
 }
@@ -293,37 +302,27 @@ void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazio
         const engine::Giunto& j = p.st.TabellaGiunti[k];
         // M worked out from the two masses of its row, so that the heading holds for every junction type.
         const double M = j.Massa1 > 0 && j.Massa2 > 0 ? std::log10(j.Massa2 / j.Massa1) : j.M;
-        g.righe.push_back({e[k + 5], f1(j.Massa1), f1(j.Massa2), f2(M)});
+        g.righe.push_back({e[k + 5], p.f1(j.Massa1), p.f1(j.Massa2), p.f2(M)});
     }
     g.tornaIndietro = false;
     GridTable(p, g);
 }
 
-void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righe, double risultato) {
+void TabellaPercorsi(Pagina& p, const QString& risultato) {
     Griglia g;
-    g.bordi = {0, 500, 1500, 2500, 3500, 4500, 5500, 6500};
-    g.colonne = {{250, QStringLiteral("ij"), 0},
-                 {1000, QStringLiteral("Kij"), 800},
-                 {2000, QStringLiteral("10log(Ss/loij)"), 1900},
-                 {3000, QStringLiteral("DRwij"), 2900},
-                 {4000, QStringLiteral("Rwi"), 3900},
-                 {5000, QStringLiteral("Rwij"), 4900},
+    // The heads of the Word report's path table; the junction term's is the widest.
+    g.bordi = {0, 700, 1350, 2600, 3500, 4500, 5500, 6500};
+    g.colonne = {{350, p.msg(riga::kPercorso), 0},
+                 {1025, QStringLiteral("Kij [dB]"), 900},
+                 {1975, QStringLiteral("10 lg(S/l0 lf) [dB]"), 1850},
+                 {3000, QString::fromUtf8("ΔRij [dB]"), 2800},
+                 {4000, QStringLiteral("(Ri+Rj)/2 [dB]"), 3570},
+                 {5000, QStringLiteral("Rij [dB]"), 4800},
                  {6000, QStringLiteral("%"), 5900}};
-    for (const auto& [nome, q] : righe) {
-        const auto& t = p.st.TabellaPercorsi[q];
-        if (q == 0) {
-            // The direct path crosses no junction: Rij is the separating element's Rw
-            // with its linings, and no Kij or junction-length term applies.
-            const double rw = p.st.Elementi[engine::ElD].Valori.RwBase;
-            const QString nd = QStringLiteral("-");
-            g.righe.push_back({nome, nd, nd, f1(t[engine::PercRij] - rw), f1(rw), f1(t[engine::PercRij]),
-                               f1(t[engine::PercQuota])});
-            continue;
-        }
-        g.righe.push_back({nome, f1(t[engine::PercKij]), f1(t[engine::PercSuperficie]),
-                           f1(t[engine::PercDeltaRij]), f1(t[engine::PercRMedio]), f1(t[engine::PercRij]),
-                           f1(t[engine::PercQuota])});
-    }
+    for (const engine::RigaPercorso& r : p.scheda.percorsi)
+        g.righe.push_back({QString::fromStdString(r.nome), p.n(r.kij), p.n(r.termineGiunto), p.n(r.deltaR),
+                           p.n(r.rMedio), p.n(r.rij),
+                           r.escluso ? p.msg(riga::kPercorsoEscluso) : p.n(r.quota)});
     GridTable(p, g, false);
     // The result row R'w under the columns Rwi and Rwij.
     p.s.blocco("ResultRow");
@@ -332,7 +331,7 @@ void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righ
     for (double b : {3500.0, 4500.0, 5500.0})
         p.s.linea(p.tw(b), p.Y, p.tw(b), p.Y + h + m / 10);
     const QString rw = QStringLiteral("R'w");
-    const QString valore = f1(risultato);
+    const QString& valore = risultato;
     p.s.testo(p.tw(3800) + p.TW(rw) / 2, p.Y + m / 20, rw);
     p.s.testo(p.tw(4800) + p.TW(valore) / 2, p.Y + m / 20, valore);
     p.Y += h + m / 10;
@@ -491,9 +490,9 @@ void BandTable(Pagina& p, const std::array<QString, 3>& intestazioni) {
     for (int i = 0; i < engine::kBande; ++i) {
         const double yc = Y + (1.5 + i) * h;
         cella(0, yc, QString::number(static_cast<int>(engine::FrequenzeBande[i])));
-        cella(1, yc, f1(p.st.SpettroRisultato[i]));
+        cella(1, yc, p.f1(p.st.SpettroRisultato[i]));
         if (i >= 3 && i <= 18)
-            cella(2, yc, f1(Riferimento(p.st, i - 3)));
+            cella(2, yc, p.f1(Riferimento(p.st, i - 3)));
     }
     p.Y += 23 * h + m / 10;
 }

@@ -5,6 +5,7 @@
 // zoom z, margin unit m = 0.3·z, columns in twips of the unzoomed page from
 // the left edge m, and a running top position Y that flows down the page.
 
+#include "pirn/engine/scheda_risultati.h"
 #include "pirn/print/relazioni.h"
 
 #include <array>
@@ -32,6 +33,13 @@ struct Pagina {
     double XA = 0;           // left edge of the header lines
     bool stampante;          // the printer: a missing logo is an error
     int pagine = 1;
+    // What the report shows of the calculation, formatted in the report's language.
+    const engine::SchedaRisultati scheda;
+
+    [[nodiscard]] QString f2(double v) const;               // two decimals
+    [[nodiscard]] QString f1(double v) const;               // one decimal
+    [[nodiscard]] QString f0(double v) const;               // whole
+    [[nodiscard]] QString n(const engine::Numero& v) const; // "-" where it does not apply
 
     // Column position c twips right of the left edge.
     [[nodiscard]] double tw(double c) const { return m + c / 1440.0 * z; }
@@ -43,13 +51,6 @@ struct Pagina {
     [[nodiscard]] double fondo() const { return SH - m - m / 10; }
     void nuovaPagina();
 };
-
-// Number formats of the reports, in the user's locale.
-[[nodiscard]] QString f2(double v); // "###0.00"
-[[nodiscard]] QString f1(double v); // "###0.0"
-[[nodiscard]] QString f0(double v); // "###0"
-// The default text of a whole-number Single (C, Ctr, Ci).
-[[nodiscard]] QString testoSingolo(float v);
 
 void PageBorder(Pagina& p);
 void LogoMark(Pagina& p);
@@ -95,8 +96,8 @@ void MethodHeading(Pagina& p, int msgFrequenza, int msgIndiceUnico);
                                       const QString& intestazioneElemento, const QString& intestazioneStrato);
 // The junction mass table.
 void TabellaMasseGiunti(Pagina& p, const Etichette& e, const QString& intestazioneElemento);
-// The path table with its R'w row: rows are (label, path index).
-void TabellaPercorsi(Pagina& p, const std::vector<std::pair<QString, int>>& righe, double risultato);
+// The result sheet's path table with its R'w row (`risultato`, formatted).
+void TabellaPercorsi(Pagina& p, const QString& risultato);
 
 struct OpzioniGrafico {
     QString titolo;

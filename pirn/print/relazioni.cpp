@@ -9,6 +9,8 @@
 #include "pirn/print/blocchi.h"
 #include "platform/ui/numbers.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace pirn::print {
@@ -114,17 +116,32 @@ void Giunti(Pagina& p, const Etichette& e, const QString& intestazioneTitolo,
     TabellaMasseGiunti(p, e, intestazioneElemento);
 }
 
-QString TestoAdattamento(const QString& prefisso, double valore, std::initializer_list<float> termini) {
+QString TestoAdattamento(const Pagina& p, const QString& prefisso,
+                         std::initializer_list<engine::Numero> termini) {
     // A rating of whole decibels and its terms, as every report of the suite writes them.
-    QString t = prefisso + testoSingolo(static_cast<float>(valore)) + QStringLiteral(" (");
+    QString t = prefisso + p.n(p.scheda.indice) + QStringLiteral(" (");
     bool primo = true;
-    for (float v : termini) {
+    for (const engine::Numero& v : termini) {
         if (!primo)
             t += QStringLiteral("; ");
-        t += testoSingolo(v);
+        t += p.n(v);
         primo = false;
     }
     return t + QStringLiteral(") dB");
+}
+
+// No flanking path took part: the note goes under the result, in full.
+void NotaLaterali(Pagina& p) {
+    if (!p.scheda.lateraliNonModellati)
+        return;
+    QStringList nomi;
+    for (const std::string& e : p.scheda.elementiMancanti)
+        nomi << QString::fromStdString(e);
+    p.s.blocco("FlankingNote");
+    p.font(true, 8);
+    const QString nota = p.msg(riga::kLateraliNonModellati).arg(nomi.join(QStringLiteral(", ")));
+    p.s.testo(p.m, p.Y, nota);
+    p.Y += p.TH(nota) + p.m / 10;
 }
 
 // Between rooms, EN 12354-1.
@@ -142,20 +159,15 @@ void Ambienti(Pagina& p) {
     ShortHeader(p);
     Giunti(p, e, p.msg(riga::kGiunti), QStringLiteral("Elem"));
     MethodHeading(p, 301, 302);
-    if (p.d.modSemp) {
-        std::vector<std::pair<QString, int>> righe;
-        righe.reserve(engine::kPercorsi);
-        for (int q = 0; q < engine::kPercorsi; ++q)
-            righe.emplace_back(QString::fromStdString(p.st.GraficoPercorsi[q].Nome), q);
-        TabellaPercorsi(p, righe, p.st.RwPrimo);
-    }
+    if (p.d.modSemp)
+        TabellaPercorsi(p, p.n(p.scheda.indice));
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(riga::kPotereFonoisolanteApparenteR), p.msg(riga::kFrequenzaHz), 0, 19, 20});
-        ResultLine(p, TestoAdattamento(QStringLiteral("R'w (C; Ctr) = "), p.st.RwPrimo,
-                                       {p.st.AdattamentoC, p.st.AdattamentoCtr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Ri [dB]"),
+        ResultLine(p, TestoAdattamento(p, QStringLiteral("R'w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("R' [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
+    NotaLaterali(p);
 }
 
 // The facade's components: the opaque wall and every opening. A table
@@ -168,9 +180,9 @@ void OpeningsTable(Pagina& p) {
         double centro;
         QString intestazione;
     };
-    const Colonna colonne[] = {{500, p.msg(riga::kElemento)}, {1500, QStringLiteral("Rw (dB)")},
+    const Colonna colonne[] = {{500, p.msg(riga::kElemento)}, {1500, QStringLiteral("R [dB]")},
                                {2500, QStringLiteral("%")},   {3500, p.msg(riga::kAreaM2)},
-                               {4500, p.msg(riga::kArea)},    {5500, p.msg(riga::kData)}};
+                               {4500, p.msg(riga::kArea)},    {5500, p.msg(riga::kDescrizione)}};
     const QString campione = QString::fromStdString(p.st.GraficoPercorsi[0].Nome) + QStringLiteral(": ");
     double Ytop = 0;
     auto intestazioni = [&] {
@@ -189,8 +201,8 @@ void OpeningsTable(Pagina& p) {
         p.s.linea(m, p.Y, Xr, p.Y);
     };
     intestazioni();
-    const int n = std::clamp<int>(p.st.NumeroAperture, 0, engine::kMaxAperture);
-    for (int i = 0; i <= n; ++i) {
+    for (const engine::RigaComponente& parte : p.scheda.componenti) {
+        const int i = parte.indice;
         const double passo = p.TH(campione) + m / 10;
         if (p.Y + passo - m / 20 > p.fondo()) {
             chiudi();
@@ -202,25 +214,22 @@ void OpeningsTable(Pagina& p) {
         }
         p.font(false, 8);
         p.s.linea(m, p.Y - m / 20, Xr, p.Y - m / 20);
-        const auto& r = p.st.TabellaAperture[i];
-        const QString etichetta = i == 0 ? p.msg(riga::kParete) : p.msg(riga::kApertura) + QString::number(i);
-        const QString valori[] = {etichetta, f1(r[engine::ApR]), f1(r[engine::ApQuotaEnergia]),
-                                  f2(r[engine::ApArea]), f1(r[engine::ApQuotaArea])};
+        const QString etichetta =
+            i == 0 ? p.msg(riga::kParete) : p.msg(riga::kApertura) + QStringLiteral(" ") + QString::number(i);
+        const QString valori[] = {etichetta, p.n(parte.r), p.n(parte.quotaEnergia), p.n(parte.area),
+                                  p.n(parte.quotaArea)};
         for (int c = 0; c < 5; ++c)
             p.s.testo(p.tw(colonne[c].centro) - p.TW(valori[c]) / 2, p.Y, valori[c]);
         if (i >= 1)
-            p.s.testo(p.tw(5250), p.Y, QString::fromStdString(p.st.TestiAperture[i][0]));
+            p.s.testo(p.tw(5250), p.Y, QString::fromStdString(parte.descrizione));
         p.Y += passo;
     }
     chiudi();
     p.Y += m / 10;
 }
 
-double TermineVolume(const engine::StatoCalcolo& st) {
-    return 10 * engine::Calcolo_percorso::Log10(st.ProfonditaAmbiente / 3);
-}
-
-// The row that turns R'w into D2m,nT,w; on a new page when it does not fit.
+// The row that turns R'w into D2m,nT,w, every term printed so that a reader
+// can redo the result; on a new page when it does not fit.
 void FacadeTable(Pagina& p) {
     const double m = p.m;
     const QString titolo = p.msg(riga::kRisultatoCalcolo);
@@ -239,23 +248,27 @@ void FacadeTable(Pagina& p) {
         double centro;
         QString intestazione, valore;
     };
+    const engine::TerminiFacciata f = p.scheda.facciata.value_or(engine::TerminiFacciata{});
     const Colonna colonne[] = {{250, QStringLiteral("Elem"), QStringLiteral("fac")},
-                               {900, QStringLiteral("R' (dB)"), f1(p.st.RwPrimo)},
-                               {1700, QStringLiteral("DLfs (dB)"), f0(p.st.DeltaLfs)},
-                               {2800, QStringLiteral("10log(V/6ToSs)"), f1(TermineVolume(p.st))},
-                               {4000, QStringLiteral("D2m,nT,w"), f1(p.st.D2mnTw)}};
+                               {900, QStringLiteral("R'w [dB]"), p.n(f.rComponenti)},
+                               {1600, QStringLiteral("-2 [dB]"), p.n(f.correzioneLaterali)},
+                               {2300, QString::fromUtf8("ΔLfs [dB]"), p.n(f.deltaLfs)},
+                               {3100, QString::fromUtf8("V [m³]"), p.n(f.volume)},
+                               {4350, QStringLiteral("10 lg(V/(6 T0 S)) [dB]"), p.n(f.termineVolume)},
+                               {5850, QStringLiteral("D2m,nT,w [dB]"), p.n(f.d2mnTw)}};
     for (const Colonna& c : colonne)
         p.s.testo(p.tw(c.centro) - p.TW(c.intestazione) / 2, p.Y, c.intestazione);
     const double Ytop = p.Y - m / 20;
     p.Y += riga + m / 10;
-    p.s.linea(m, p.Y - m / 20, p.tw(4500), p.Y - m / 20);
+    p.s.linea(m, p.Y - m / 20, p.tw(6500), p.Y - m / 20);
     for (const Colonna& c : colonne)
         p.s.testo(p.tw(c.centro) - p.TW(c.valore) / 2, p.Y, c.valore);
     p.Y += riga + m / 20;
-    for (double b : {0.0, 500.0, 1300.0, 2100.0, 3500.0, 4500.0})
+    // Each column as wide as its head: the volume term's is the widest.
+    for (double b : {0.0, 500.0, 1300.0, 1900.0, 2700.0, 3500.0, 5200.0, 6500.0})
         p.s.linea(p.tw(b), Ytop, p.tw(b), p.Y);
-    p.s.linea(m, Ytop, p.tw(4500), Ytop);
-    p.s.linea(m, p.Y, p.tw(4500), p.Y);
+    p.s.linea(m, Ytop, p.tw(6500), Ytop);
+    p.s.linea(m, p.Y, p.tw(6500), p.Y);
 }
 
 // Facade, EN 12354-3.
@@ -277,10 +290,8 @@ void Facciata(Pagina& p) {
     ShortHeader(p);
     if (p.d.modSemp) {
         SectionHeading(p, p.msg(riga::kCalcoloIndiceUnico2), m, 0, 0, m / 5);
-        std::vector<std::pair<QString, int>> righe = {{QStringLiteral("Dd"), 0}};
-        for (int q = 1; q <= 4; ++q)
-            righe.emplace_back(QStringLiteral("Df") + QString::number(q), q);
-        TabellaPercorsi(p, righe, p.st.TabellaAperture[0][engine::ApR]);
+        // The wall's own R' with its flanking paths.
+        TabellaPercorsi(p, p.scheda.facciata ? p.n(p.scheda.facciata->rParete) : QStringLiteral("-"));
     }
     if (p.d.modApproAbilitato) {
         SectionHeading(p, p.msg(riga::kInfissi2), m, 0, 0, m / 5);
@@ -291,9 +302,9 @@ void Facciata(Pagina& p) {
     if (p.d.modAppro) {
         SpectrumGraph(p,
                       {p.msg(riga::kIsolamentoAcusticoFacciataD2mNT), p.msg(riga::kFrequenzaHz), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(QStringLiteral("D2m,nT,w (C; Ctr) = "), p.st.D2mnTw,
-                                       {p.st.AdattamentoC, p.st.AdattamentoCtr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Ri [dB]"),
+        ResultLine(p,
+                   TestoAdattamento(p, QStringLiteral("D2m,nT,w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("D2m,nT [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
 }
@@ -320,13 +331,13 @@ void Calpestio(Pagina& p) {
     // The floor's own indices head the table; the flanking walls' names come
     // in a second header line, and d shows its layer only.
     Griglia g = TabellaElementi(p, e, 4, p.msg(riga::kElem), QStringLiteral("m' add"));
-    g.colonne[2].intestazione = QStringLiteral("Lnweq (dB)");
-    g.colonne[4].intestazione = QStringLiteral("DLw (dB)");
-    g.righe.insert(g.righe.begin() + 1,
-                   {QString(), QString(), QStringLiteral("Rw (dB)"), QString(), QStringLiteral("DRw (dB)")});
+    g.colonne[2].intestazione = QStringLiteral("Ln,w,eq [dB]");
+    g.colonne[4].intestazione = QString::fromUtf8("ΔLw [dB]");
+    g.righe.insert(g.righe.begin() + 1, {QString(), QString(), QStringLiteral("Rw [dB]"), QString(),
+                                         QString::fromUtf8("ΔRw [dB]")});
     if (engine::ElementoDPresente(p.st))
-        g.righe.push_back({QStringLiteral("d"), QString(), QString(), f2(T[engine::Eld].Valori.MassaStrato),
-                           f1(T[engine::Eld].Valori.DeltaRwStrato)});
+        g.righe.push_back({QStringLiteral("d"), QString(), QString(), p.f1(T[engine::Eld].Valori.MassaStrato),
+                           p.f1(T[engine::Eld].Valori.DeltaRwStrato)});
     g.righeIntestazione = {false, true};
     GridTable(p, g);
     Giunti(p, e, p.msg(riga::kGiunti), p.msg(riga::kElem));
@@ -339,22 +350,24 @@ void Calpestio(Pagina& p) {
         Griglia r;
         r.bordi = {0, 500, 1500, 2500, 3500, 4500};
         r.colonne = {{250, p.msg(riga::kElem), 0},
-                     {1000, QStringLiteral("Lnweq (dB)"), 800},
-                     {2000, QStringLiteral("DLw (dB)"), 1800},
-                     {3000, QStringLiteral("K (dB)"), 2800},
-                     {4000, QStringLiteral("L'nw"), 3800}};
-        r.righe.push_back({QStringLiteral("D"), f2(T[0].Valori.RwBase), f1(T[0].Valori.DeltaRwStrato),
-                           f2(p.st.CorrezioneK), f1(p.st.LnwPrimo)});
+                     {1000, QStringLiteral("Ln,w,eq [dB]"), 800},
+                     {2000, QString::fromUtf8("ΔLw [dB]"), 1800},
+                     {3000, QStringLiteral("K [dB]"), 2800},
+                     {4000, QStringLiteral("L'n,w [dB]"), 3800}};
+        const engine::TerminiCalpestio c = p.scheda.calpestio.value_or(engine::TerminiCalpestio{});
+        r.righe.push_back(
+            {QStringLiteral("D"), p.n(c.lnweq), p.n(c.deltaLw), p.n(c.correzioneK), p.n(c.lnw)});
         r.tornaIndietro = false;
         r.passoStretto = true;
         GridTable(p, r);
     }
     if (p.d.modAppro) {
         SpectrumGraph(p, {p.msg(riga::kLivelloCalpestioNormalizzatoN), p.msg(riga::kFrequenzaHz), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(QStringLiteral("L'n,w (Ci) = "), p.st.LnwPrimo, {p.st.AdattamentoCi}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("Li [dB]"),
+        ResultLine(p, TestoAdattamento(p, QStringLiteral("L'n,w (Ci) = "), {p.scheda.Ci}));
+        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("L'n [dB]"),
                       p.msg(riga::kRif) + QStringLiteral(" [dB]")});
     }
+    NotaLaterali(p);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "pirn/engine/stato_calcolo.h"
 #include "pirn/print/superficie.h"
+#include "platform/runtime/numbers.h"
 
 #include <QImage>
 #include <QString>
@@ -32,6 +33,8 @@ struct DatiRelazione {
     double scalaAltezza = 0;                      // its ScaleHeight (negative: y runs upwards)
     QString percorsoLogo;                         // the title icon
     int paginaAnteprima = 1;                      // the preview scroller's value
+    // The report's language (the message table's): it alone sets how a number is written.
+    runtime::NumberLanguage lingua = runtime::NumberLanguage::Italian;
 };
 
 struct ErroreStampa {

@@ -1,4 +1,5 @@
 #include "pirn/window/dimensioni3.h"
+#include "pirn/window/stato_finestra.h"
 #include "righe/pirn.h"
 
 #include "common/pictures.h"
@@ -33,8 +34,8 @@ namespace {
 constexpr int kLarghezzaFacciata = 4695;
 constexpr int kAltezzaFacciata = 3400;
 
-QString Volume(const engine::StatoCalcolo& s) {
-    return ui::formatNumber(s.ProfonditaAmbiente * s.LarghezzaDivisorio * s.AltezzaDivisorio, "###0.0");
+QString Volume(const engine::StatoCalcolo& s, const dao::MessageTable& m) {
+    return ui::formatValue(engine::VolumeRicevente(s), 2, LinguaNumeri(m));
 }
 
 QLineEdit* CasellaBloccata(QWidget* parent, const QString& testo, int x, int y, int w, int h) {
@@ -142,7 +143,7 @@ void Dimensioni3::disegna_facciata() {
 }
 
 void Dimensioni3::aggiornaVolume() {
-    Text5->setText(Volume(st_));
+    Text5->setText(Volume(st_, m_));
 }
 
 double Dimensioni3::estensioneAperture(const QLineEdit* t) const {

@@ -128,7 +128,7 @@ Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QD
     QWidget *c41 = nullptr, *c43 = nullptr, *c44 = nullptr;
     const Voce voci[] = {
         {&Label42, &campioneRif, "Curva di rif.", Qt::black, 1, ui::DrawStyle::Solid},
-        {&Label41, &c41, "Ri", QColor(0, 0, 0xFF), 2, ui::DrawStyle::Solid},
+        {&Label41, &c41, "R'", QColor(0, 0, 0xFF), 2, ui::DrawStyle::Solid},
         {&Label43, &c43, "RDd", QColor(0xFF, 0, 0), 1, ui::DrawStyle::Solid},
         {&Label1, &Picture6, "RFd", QColor(0, 0xFF, 0xFF), 1, ui::DrawStyle::Dot},
         {&Label44, &c44, "RDf", QColor(0, 0xFF, 0), 1, ui::DrawStyle::DashDot},
@@ -162,7 +162,7 @@ void Form3::InitMess(const dao::MessageTable& m) {
 void Form3::DisegnaGraficoPercorsi() {
     const bool amb = st_.ModoCalcolo == engine::Modo::Ambienti;
     if (amb) {
-        Label41->setText(QStringLiteral("Ri"));
+        Label41->setText(QStringLiteral("R'"));
         Label43->setText(QStringLiteral("RDd"));
         Label44->setText(QStringLiteral("RDf"));
     } else if (st_.ModoCalcolo == engine::Modo::Facciata) {
@@ -170,7 +170,7 @@ void Form3::DisegnaGraficoPercorsi() {
         Label43->setText(QStringLiteral("RDd"));
         Label44->setText(QStringLiteral("RDf"));
     } else if (st_.ModoCalcolo == engine::Modo::Calpestio) {
-        Label41->setText(QStringLiteral("Lni"));
+        Label41->setText(QStringLiteral("L'n"));
         Label43->setText(QStringLiteral("LnDd"));
         Label44->setText(QStringLiteral("LnDf"));
     }

@@ -2,6 +2,7 @@
 #include "pirn/window/progetto_pirn.h"
 #include "righe/pirn.h"
 
+#include "pirn/engine/scheda_risultati.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
 
@@ -119,44 +120,59 @@ void AzzeraRisultatiStato(StatoCalcolo& s) {
     s.ProgettoSalvato = false;
 }
 
-QString TestoValoreLista(double valore) {
-    return ui::numberText(runtime::roundHalfEven(valore, 1));
+runtime::NumberLanguage LinguaNumeri(const dao::MessageTable& m) {
+    return runtime::numberLanguageOf(m.language().toStdString());
+}
+
+QString TestoLateraliNonModellati(const engine::SchedaRisultati& k, const dao::MessageTable& m) {
+    if (!k.lateraliNonModellati)
+        return {};
+    QStringList nomi;
+    for (const std::string& e : k.elementiMancanti)
+        nomi << QString::fromStdString(e);
+    return m(riga::kLateraliNonModellati).arg(nomi.join(QStringLiteral(", ")));
 }
 
 ListaPercorsi CompilaListaPercorsi(const StatoCalcolo& s, const dao::MessageTable& m) {
     ListaPercorsi l;
+    const engine::SchedaRisultati k = engine::SchedaDi(s, engine::Metodo::IndiceUnico);
+    const runtime::NumberLanguage lingua = LinguaNumeri(m);
+    auto t = [lingua](const engine::Numero& n) {
+        return QString::fromStdString(engine::TestoNumero(n, lingua));
+    };
     if (s.ModoCalcolo == engine::Modo::Ambienti) {
+        // The heads of the reports' path table.
         l.intestazioni = {m(riga::kPercorso).isEmpty() ? QStringLiteral("Percorso") : m(riga::kPercorso),
-                          QStringLiteral("Kij"),
-                          QStringLiteral("DRij"),
-                          QStringLiteral("Ri"),
-                          QStringLiteral("Rij,"),
+                          QStringLiteral("Kij [dB]"),
+                          QStringLiteral("10 lg(S/l0 lf) [dB]"),
+                          QString::fromUtf8("ΔRij [dB]"),
+                          QStringLiteral("(Ri+Rj)/2 [dB]"),
+                          QStringLiteral("Rij [dB]"),
                           QStringLiteral("%")};
-        l.larghezze = {850, 750, 750, 750, 750, 750};
-        l.centrate = {false, true, true, true, true, true};
-        for (int p = 0; p < engine::kPercorsi; ++p) {
-            const auto& t = s.TabellaPercorsi[p];
-            l.righe << QStringList{
-                QString::fromLatin1(engine::NomiPercorsi[p]), TestoValoreLista(t[engine::PercKij]),
-                TestoValoreLista(t[engine::PercDeltaRij]),    TestoValoreLista(t[engine::PercRMedio]),
-                TestoValoreLista(t[engine::PercRij]),         TestoValoreLista(t[engine::PercQuota])};
+        l.larghezze = {750, 640, 640, 640, 640, 640, 640};
+        l.centrate = {false, true, true, true, true, true, true};
+        for (const engine::RigaPercorso& r : k.percorsi) {
+            const QString quota = r.escluso ? m(riga::kPercorsoEscluso) : t(r.quota);
+            l.righe << QStringList{QString::fromStdString(r.nome),
+                                   t(r.kij),
+                                   t(r.termineGiunto),
+                                   t(r.deltaR),
+                                   t(r.rMedio),
+                                   t(r.rij),
+                                   quota};
         }
-        l.righe << QStringList{
-            QStringLiteral("R'w"), QString(), TestoValoreLista(s.RwPrimo), QString(), QString(), QString()};
+        l.righe << QStringList{QStringLiteral("R'w"), QString(), QString(), QString(), QString(),
+                               t(k.indice),           QString()};
     } else if (s.ModoCalcolo == engine::Modo::Facciata) {
-        l.intestazioni = {m(riga::kElemento), QStringLiteral("R'w"), QStringLiteral("%"), m(riga::kAreaM22),
-                          m(riga::kArea)};
+        l.intestazioni = {m(riga::kElemento), QStringLiteral("R [dB]"), QStringLiteral("%"),
+                          m(riga::kAreaM22), m(riga::kArea)};
         l.larghezze = {1000, 900, 900, 900, 900};
         l.centrate = {false, true, true, true, true};
-        const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
-        for (int e = 0; e <= n; ++e) {
-            const auto& t = s.TabellaAperture[e];
-            l.righe << QStringList{
-                e == 0 ? m(riga::kParete)
-                       : QString(m(riga::kApertura) + QStringLiteral(" ") + QString::number(e)),
-                TestoValoreLista(t[engine::ApR]), TestoValoreLista(t[engine::ApQuotaEnergia]),
-                TestoValoreLista(t[engine::ApArea]), TestoValoreLista(t[engine::ApQuotaArea])};
-        }
+        for (const engine::RigaComponente& c : k.componenti)
+            l.righe << QStringList{c.indice == 0
+                                       ? m(riga::kParete)
+                                       : m(riga::kApertura) + QStringLiteral(" ") + QString::number(c.indice),
+                                   t(c.r), t(c.quotaEnergia), t(c.area), t(c.quotaArea)};
     }
     return l;
 }

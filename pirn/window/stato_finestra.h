@@ -4,6 +4,7 @@
 // calculation, the invalidation of results, the path list, the element of a
 // grid cell and the clearing of an element.
 
+#include "pirn/engine/scheda_risultati.h"
 #include "pirn/engine/stato_calcolo.h"
 #include "platform/dao/messages.h"
 
@@ -30,10 +31,6 @@ struct Requisito {
 // The state part of the invalidation of results; marks the project changed.
 void AzzeraRisultatiStato(engine::StatoCalcolo& s);
 
-// A value of the path list: rounded to one decimal half to even and written
-// in its shortest form in the user's locale (2.25 -> "2,2", 4.0 -> "4").
-[[nodiscard]] QString TestoValoreLista(double valore);
-
 // The path list of a single-number run: headers, widths in twips, centred
 // columns and the lines. Empty (no columns) for the impact calculation.
 struct ListaPercorsi {
@@ -42,6 +39,12 @@ struct ListaPercorsi {
     QVector<bool> centrate;
     QVector<QStringList> righe;
 };
+// The language a window's numbers are written in: the message table's.
+[[nodiscard]] runtime::NumberLanguage LinguaNumeri(const dao::MessageTable& m);
+// The note that the result holds no flanking transmission, naming the
+// elements missing; empty when a flanking path took part.
+[[nodiscard]] QString TestoLateraliNonModellati(const engine::SchedaRisultati& k, const dao::MessageTable& m);
+// The lines are the result sheet's, formatted in the table's language.
 [[nodiscard]] ListaPercorsi CompilaListaPercorsi(const engine::StatoCalcolo& s, const dao::MessageTable& m);
 
 // The element of a grid cell (column, row 1..6): its caption (the picker's

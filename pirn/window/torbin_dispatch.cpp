@@ -319,8 +319,15 @@ void TORBIN::Eseg_calcolo_Click() {
     mostraEsito(esito.value_or(engine::EsitoCalcolo::Vuoto()));
     if (!esito)
         ZumaroCommonModule::MostraErrore(esito.error(), Messaggi, this);
-    else if (!avviso.isEmpty() && st.CalcoloValido)
-        ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+    else if (st.CalcoloValido) {
+        // No flanking path at all: the result is the separating element's alone, a warning.
+        const QString nota = TestoLateraliNonModellati(engine::SchedaDi(st, m), Messaggi);
+        if (!nota.isEmpty())
+            ui::msgBox(avviso.isEmpty() ? nota : avviso + QStringLiteral("\n") + nota, ui::MsgButtons::OkOnly,
+                       ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+        else if (!avviso.isEmpty())
+            ui::msgBox(avviso, ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, this);
+    }
     if (st.CalcoloValido) {
         abilitaEsportazioni(true);
         VerificaRequisiti();

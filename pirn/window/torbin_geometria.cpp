@@ -2,6 +2,7 @@
 // of the selected grid cell highlighted, and the geometry command that opens
 // the dimension dialogs.
 
+#include "pirn/window/stato_finestra.h"
 #include "pirn/window/torbin.h"
 
 #include "pirn/geometria/evidenziazione.h"
@@ -115,8 +116,7 @@ void TORBIN::aggiornaCaselleFacciata() {
     facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
     facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
     facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-    facciata.Text5->setText(
-        ui::formatNumber(st.LarghezzaDivisorio * st.AltezzaDivisorio * st.ProfonditaAmbiente, "###0.0"));
+    facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
 }
 
 void TORBIN::ModificaDimensioni() {

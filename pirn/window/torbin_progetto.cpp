@@ -1,6 +1,7 @@
 // TORBIN: the result graph, the requirement check and the project properties,
 // the path spectra window, the project file commands and the exchange file.
 
+#include "pirn/window/stato_finestra.h"
 #include "pirn/window/torbin.h"
 #include "righe/pirn.h"
 
@@ -58,7 +59,14 @@ void TORBIN::VerificaRequisiti() {
     l->show();
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
-    if (RequisitoVerificato(st, st.LIMITE)) {
+    // A pass of the separating element alone is no pass: the label says why, in amber.
+    const QString nota = TestoLateraliNonModellati(engine::SchedaDi(st, metodo()), Messaggi);
+    l->setToolTip(nota);
+    if (RequisitoVerificato(st, st.LIMITE) && !nota.isEmpty()) {
+        l->setText(Messaggi(riga::kVerificato) + QStringLiteral(" *"));
+        p.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0x00));
+        p.setColor(QPalette::WindowText, Qt::black);
+    } else if (RequisitoVerificato(st, st.LIMITE)) {
         l->setText(Messaggi(riga::kVerificato));
         p.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
         p.setColor(QPalette::WindowText, Qt::black);
@@ -74,7 +82,7 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     esportazioni::DatiEsportazione d;
     d.st = &st;
     d.frequenza = menu.at(QStringLiteral("Mod_appro"))->isChecked();
-    d.locale = ui::userNumberLocale();
+    d.lingua = LinguaNumeri(Messaggi);
     const Requisito r = RequisitoCategoria(QString::fromStdString(st.CategoriaEdificio), st.ModoCalcolo);
     d.valoreRichiesto = r.testo;
     d.verificato = RequisitoVerificato(st, r.limite);
@@ -232,8 +240,7 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
         facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
         facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-        facciata.Text5->setText(
-            ui::formatNumber(st.LarghezzaDivisorio * st.ProfonditaAmbiente * st.AltezzaDivisorio, "###0.0"));
+        facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
         facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(
             QStringLiteral("Forma facciata/") + QString::fromStdString(st.ImmagineFormaFacciata)));
     }

@@ -113,7 +113,8 @@ void TORBIN::mostraEsito(const engine::EsitoCalcolo& esito) {
     if (esito.etichetta == E::Vuota)
         risultato.Label1->clear();
     else if (esito.etichetta == E::Valore)
-        risultato.Label1->setText(ui::numberText(esito.valore) + QStringLiteral(" dB"));
+        risultato.Label1->setText(ui::formatValue(esito.valore, 0, LinguaNumeri(Messaggi)) +
+                                  QStringLiteral(" dB"));
     if (esito.pulisciGrafico)
         risultato.Picture1->cls();
     if (esito.disegniGrafico > 0)
@@ -126,16 +127,22 @@ void TORBIN::mostraEsito(const engine::EsitoCalcolo& esito) {
         QTreeWidget* lv = risultato.ListView1;
         lv->clear();
         lv->setColumnCount(3);
-        lv->setHeaderLabels({QStringLiteral("Lnweq"), QStringLiteral("DLw"), QStringLiteral("K")});
+        lv->setHeaderLabels(
+            {QStringLiteral("Ln,w,eq [dB]"), QString::fromUtf8("ΔLw [dB]"), QStringLiteral("K [dB]")});
         const int larghezza = std::max(0, lv->width() / 3 - ui::twipsToPixels(25));
         for (int c = 0; c < 3; ++c) {
             lv->setColumnWidth(c, larghezza);
             if (c > 0)
                 lv->headerItem()->setTextAlignment(c, Qt::AlignCenter);
         }
-        const auto& r = *esito.rigaCalpestio;
-        auto* item = new QTreeWidgetItem(
-            lv, QStringList{TestoValoreLista(r.Lnweq), TestoValoreLista(r.DLw), TestoValoreLista(r.K)});
+        // The sheet's terms, as the reports print them.
+        const engine::SchedaRisultati k = engine::SchedaDi(st, engine::Metodo::IndiceUnico);
+        const runtime::NumberLanguage lingua = LinguaNumeri(Messaggi);
+        auto t = [lingua](const engine::Numero& n) {
+            return QString::fromStdString(engine::TestoNumero(n, lingua));
+        };
+        const engine::TerminiCalpestio c = k.calpestio.value_or(engine::TerminiCalpestio{});
+        auto* item = new QTreeWidgetItem(lv, QStringList{t(c.lnweq), t(c.deltaLw), t(c.correzioneK)});
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setTextAlignment(2, Qt::AlignCenter);
     }

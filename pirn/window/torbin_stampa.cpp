@@ -7,6 +7,7 @@
 #include "common/pictures.h"
 #include "pirn/print/stampa.h"
 #include "pirn/window/righe_finestre.h"
+#include "pirn/window/stato_finestra.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 
@@ -38,6 +39,7 @@ print::DatiRelazione Dati(const TORBIN& w) {
     d.scalaLarghezza = scala.width;
     d.scalaAltezza = scala.height;
     d.percorsoLogo = ZumaroCommonModule::PercorsoImmagine(QStringLiteral("icone/Zumaro_ico.ico"));
+    d.lingua = LinguaNumeri(w.Messaggi);
     return d;
 }
 

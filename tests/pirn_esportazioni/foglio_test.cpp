@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using pirn::engine::Modo;
 using pirn::engine::Selezione;
 using pirn::engine::TestoModo;
@@ -35,7 +37,7 @@ protected:
         DatiEsportazione d;
         d.st = &s;
         d.frequenza = frequenza;
-        d.locale = runtime::NumberLocale::italian();
+        d.lingua = runtime::NumberLanguage::Italian;
         auto r = RiempiFoglioPirn(*wb, d, m);
         EXPECT_TRUE(r) << (r ? "" : r.error().toStdString());
         return std::move(*wb);
@@ -110,8 +112,12 @@ TEST_F(FoglioPirn, BandColumnsOnlyWithTheBandMethodAndZeroBandsWritten) {
             s.CurvaRiferimento[static_cast<std::size_t>(i)] =
                 static_cast<std::int16_t>(rif[static_cast<std::size_t>(i)]);
         auto wb = compila(s, true);
-        for (int i = 0; i < 21; ++i)
-            numero(wb, "C" + std::to_string(37 + i), s.SpettroRisultato[static_cast<std::size_t>(i)]);
+        // The band the reports print: one decimal, no binary tail (29.841... is 29.8).
+        for (int i = 0; i < 21; ++i) {
+            const double v = s.SpettroRisultato[static_cast<std::size_t>(i)];
+            const auto c = cella(wb, "C" + std::to_string(37 + i));
+            EXPECT_EQ(c.number, std::round(v * 10) / 10) << i;
+        }
         numero(wb, "C57", 0);
         for (int i = 0; i < 16; ++i)
             numero(wb, "D" + std::to_string(40 + i), rif[static_cast<std::size_t>(i)] - 3);
@@ -214,7 +220,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         auto wb = compila(s, true);
         testo(wb, "C59", "R'w");
         numero(wb, "E59", 52);
-        testo(wb, "C36", "Ri [dB]");
+        testo(wb, "C36", "R' [dB]");
         testo(wb, "B60", "C=");
         numero(wb, "C60", -1);
         testo(wb, "D60", "Ctr=");
@@ -233,7 +239,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         auto wb = compila(s, true);
         testo(wb, "C59", "D2m,nT,w");
         numero(wb, "E59", 41);
-        testo(wb, "C36", "D2m,nT");
+        testo(wb, "C36", "D2m,nT [dB]");
         numero(wb, "C60", -1);
         numero(wb, "E60", -5);
         numero(wb, "J58", 10.8);
@@ -254,15 +260,15 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         auto wb = compila(s, true);
         testo(wb, "C59", "L'n,w");
         numero(wb, "E59", 58);
-        testo(wb, "C36", "Lni [dB]");
+        testo(wb, "C36", "L'n [dB]");
         testo(wb, "B60", "Ci=");
         numero(wb, "C60", 2);
         for (const char* c : {"D60", "I60", "J60", "K60"})
             testo(wb, c, "");
         numero(wb, "J58", 10.8);
         numero(wb, "J59", 45.36);
-        testo(wb, "K14", "Lnw");
-        testo(wb, "K15", "DLnw");
+        testo(wb, "K14", "Ln,w,eq");
+        testo(wb, "K15", "ΔLw");
         // No floor covering d: row 24 and the rows below stay empty.
         for (int r = 24; r <= 33; ++r)
             for (const char* c : {"A", "B", "J", "K", "L"})
@@ -274,7 +280,7 @@ TEST_F(FoglioPirn, ModeBlocksWithHandWorkedAreaAndVolumes) {
         salva(wb, "pirn_cal_senza_d.xlsx", {"L'n,w"});
         auto conD = compila(s, true);
         testo(conD, "A24", "dr");
-        testo(conD, "K24", "DRw");
+        testo(conD, "K24", "ΔRw");
         testo(conD, "B24", "pavimento galleggiante");
         numero(conD, "J24", 80);
         numero(conD, "L24", 4);
@@ -388,7 +394,7 @@ TEST_F(FoglioPirn, SavedWorkbooksOpenInLibreOffice) {
         std::vector<std::string> attesi;
     };
     const std::vector<Caso> casi = {
-        {Modo::Ambienti, Metodo::Frequenza, {"EN 12354-1", "Ri [dB]", "C=", "Ctr="}},
+        {Modo::Ambienti, Metodo::Frequenza, {"EN 12354-1", "R' [dB]", "C=", "Ctr="}},
         {Modo::Ambienti, Metodo::IndiceUnico, {"EN 12354-1", "R'w"}},
         {Modo::Facciata, Metodo::Frequenza, {"EN 12354-3", "Infissi", "Rw dB"}},
         {Modo::Facciata, Metodo::IndiceUnico, {"EN 12354-3", "Infissi"}},

@@ -74,7 +74,7 @@ TEST(PercorsoEscluso, TheWordReportAndTheExchangeFileShowTheKeptPathAsComputed) 
     DatiEsportazione d;
     d.st = &s;
     d.frequenza = false;
-    d.locale = runtime::NumberLocale::italian();
+    d.lingua = runtime::NumberLanguage::Italian;
     d.cartellaProgramma = qEnvironmentVariable("SUITE_BIN_DIR");
     const auto n = ScriviRelazioneCalcolo(*doc, d, messaggi());
     ASSERT_TRUE(n) << n.error().testo.toStdString();
@@ -82,10 +82,11 @@ TEST(PercorsoEscluso, TheWordReportAndTheExchangeFileShowTheKeptPathAsComputed) 
     DocxLetto x(*doc);
     // Path p on row p + 2 (Dd, Df1..Df4, then Fd1, Ff1, ...); columns Kij, 10 lg(S/l), ΔRij, Ri, Rij, %.
     const int t = n->NumeroTabellaPercorsi;
-    EXPECT_EQ(x.cella(t, 2 + 3, 2), "8,7");  // Df3 Kij
-    EXPECT_EQ(x.cella(t, 2 + 3, 6), "67,0"); // Df3 Rij
-    EXPECT_EQ(x.cella(t, 2 + 9, 6), "0,0");  // Fd3 left out
-    EXPECT_EQ(x.cella(t, 2 + 11, 2), "8,7"); // Fd4 of the complete junction 4
+    EXPECT_EQ(x.cella(t, 2 + 3, 2), "8,7");     // Df3 Kij
+    EXPECT_EQ(x.cella(t, 2 + 3, 6), "67,0");    // Df3 Rij
+    EXPECT_EQ(x.cella(t, 2 + 9, 6), "-");       // Fd3 left out: no Rij, and said so
+    EXPECT_EQ(x.cella(t, 2 + 9, 7), "escluso"); // not "0,0" as if computed
+    EXPECT_EQ(x.cella(t, 2 + 11, 2), "8,7");    // Fd4 of the complete junction 4
     const auto righe = RigheFileCalcolo(s, false);
     EXPECT_EQ(valoreDopo(righe, "Rw"), RigaNumero("52"));
 }

@@ -5,6 +5,7 @@
 // pruning; and the documents as LibreOffice opens them.
 #include "checks.h"
 #include "lettura_docx.h"
+#include "pirn/engine/scheda_risultati.h"
 #include "progetti.h"
 
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
@@ -48,7 +49,7 @@ protected:
         DatiEsportazione d;
         d.st = &s;
         d.frequenza = frequenza;
-        d.locale = runtime::NumberLocale::italian();
+        d.lingua = runtime::NumberLanguage::Italian;
         d.valoreRichiesto = QStringLiteral(">= 50 dB");
         d.verificato = true;
         d.categoria = QStringLiteral("A - Edifici adibiti a residenza");
@@ -289,19 +290,19 @@ TEST_F(Relazione, GeometryTextsByArrangement) {
          {"[m]: 3,6 x 4,5 x 2,8",
           "Dimensioni ambiente emittente (larghezza x lunghezza x altezza) [m]: 4 x 5 x 2,7",
           "Scostamento in pianta [m]: 0,5", "Scostamento [m]: -1,25"},
-         {"DLfs"}},
+         {"ΔLfs"}},
         {Modo::Ambienti,
          1,
          {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5", "Scostamento 2 [m]:-1,25"},
-         {"DLfs"}},
+         {"ΔLfs"}},
         {Modo::Calpestio,
          1,
          {"[m]: 4 x 2,7 x 5", "[m]: 3,6 x 2,8 x 4,5", "Scostamento 1 [m]: 0,5"},
-         {"DLfs"}},
+         {"ΔLfs"}},
         {Modo::Facciata,
          0,
          {"[m]: 3,5 x 4,2 x 2,8", "Caratteristiche facciata",
-          "Forma della facciata: Ballatoio 2   DLfs = -1,5   "},
+          "Forma della facciata: Ballatoio 2   ΔLfs = -1,5   "},
          {"Scostamento", "Dimensioni ambiente emittente"}},
     };
     for (const auto& c : casi) {
@@ -401,15 +402,19 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(5, 2, 1), "Dd");
         EXPECT_EQ(x.cella(5, 6, 1), "Df4");
         const std::array<int, 6> campi{1, 2, 3, 4, 5, 7};
+        // A path's share is of the whole facade: its share of the wall's energy times the wall's 40 %.
         for (int p = 1; p < 5; ++p)
             for (int c = 0; c < 6; ++c)
                 EXPECT_EQ(x.cella(5, p + 2, c + 2),
-                          u8(f1(10 * p + campi[static_cast<std::size_t>(c)] + 0.25)));
+                          u8(f1((10 * p + campi[static_cast<std::size_t>(c)] + 0.25) * (c == 5 ? 0.4 : 1))));
         // Dd crosses no junction: no Kij or length term, (Ri+Rj)/2 = Rw of D.
-        const std::array<std::string, 6> dd = {"-", "-", "3,5", "52,0", "55,5", u8(f1(7.25))};
+        const std::array<std::string, 6> dd = {"-", "-", "3,5", "52,0", "55,5", u8(f1(7.25 * 0.4))};
         for (int c = 0; c < 6; ++c)
             EXPECT_EQ(x.cella(5, 2, c + 2), dd[static_cast<std::size_t>(c)]) << c;
-        ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture));
+        // Under the components, the terms from R'w to D2m,nT,w (five, six with the -2 dB).
+        const auto scheda = pirn::engine::SchedaDi(s, Metodo::IndiceUnico);
+        const std::size_t termini = scheda.facciata->correzioneLaterali.presente ? 6 : 5;
+        ASSERT_EQ(x.righe(6).size(), static_cast<std::size_t>(2 + aperture) + termini);
         EXPECT_EQ(x.cella(6, 2, 1), "Parete opaca");
         EXPECT_EQ(x.cella(6, 2, 2), "38,5");
         EXPECT_EQ(x.cella(6, 2, 3), "40,0");
@@ -417,7 +422,7 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
         EXPECT_EQ(x.cella(6, 2, 5), "82,5");
         EXPECT_EQ(x.cella(6, 2, 6), "Parte opaca della facciata");
         for (int k = 1; k <= aperture; ++k) {
-            EXPECT_EQ(x.cella(6, 2 + k, 1), "Infisso" + std::to_string(k));
+            EXPECT_EQ(x.cella(6, 2 + k, 1), "Apertura " + std::to_string(k));
             EXPECT_EQ(x.cella(6, 2 + k, 2), u8(f1(30 + k)));
             EXPECT_EQ(x.cella(6, 2 + k, 4), "0,96");
             EXPECT_EQ(x.cella(6, 2 + k, 6), "finestra " + std::to_string(k));
@@ -663,7 +668,7 @@ TEST_F(Relazione, EnglishHeadingsOfTheFlankingFloorAndCeiling) {
     s.TipologiaAmbienti = 0; // side by side: the flanking f3 and f4 are floor and ceiling
     auto doc = apri();
     auto d = dati(s, true);
-    d.locale = runtime::NumberLocale::english();
+    d.lingua = runtime::NumberLanguage::English;
     const bool scritto = ScriviRelazioneCalcolo(doc, d, *inglese).has_value();
     office::setFixedTexts({});
     ASSERT_TRUE(scritto);

@@ -117,7 +117,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {Modo::Ambienti,
          false,
          "pirn_relazione_ambienti_indice",
-         {"UNI EN 12354-1", "Calcolo con indice unico", "Ff4", "R'w", "53,0"}},
+         {"UNI EN 12354-1", "Calcolo con indice unico", "Ff4", "R'w", "53"}},
         {Modo::Ambienti,
          true,
          "pirn_relazione_ambienti_bande",
@@ -125,7 +125,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {Modo::Facciata,
          false,
          "pirn_relazione_facciata_indice",
-         {"UNI EN 12354-3", "Finestra 3", "10log(V/6ToSs)", "46,0"}},
+         {"UNI EN 12354-3", "Finestra 3", "10 lg(V/(6 T0 S))", "D2m,nT,w [dB]"}},
         {Modo::Facciata,
          true,
          "pirn_relazione_facciata_bande",
@@ -133,11 +133,11 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {Modo::Calpestio,
          false,
          "pirn_relazione_calpestio_indice",
-         {"UNI EN 12354-2", "Massetto galleggiante", "K (dB)", "58,0"}},
+         {"UNI EN 12354-2", "Massetto galleggiante", "K [dB]", "78,0"}},
         {Modo::Calpestio,
          true,
          "pirn_relazione_calpestio_bande",
-         {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}},
+         {"UNI EN 12354-2", "L'n,w (Ci) = 58 (-1) dB", "L'n [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -181,8 +181,8 @@ TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
     EXPECT_TRUE(pagine[1].contains(QRegularExpression(QStringLiteral("Finestra 1\\b"))));
     for (int i = 1; i <= s.NumeroAperture; ++i)
         EXPECT_EQ(testo.count(QRegularExpression(QStringLiteral("Finestra %1\\b").arg(i))), 1) << i;
-    EXPECT_FALSE(pagine[1].contains(QStringLiteral("10log(V/6ToSs)")));
-    EXPECT_TRUE(pagine[2].contains(QStringLiteral("10log(V/6ToSs)")));
+    EXPECT_FALSE(pagine[1].contains(QStringLiteral("10 lg(V/(6 T0 S))")));
+    EXPECT_TRUE(pagine[2].contains(QStringLiteral("10 lg(V/(6 T0 S))")));
     // One notation for the facade index.
     EXPECT_TRUE(pagine[2].contains(QStringLiteral("D2m,nT,w")));
     EXPECT_FALSE(testo.contains(QStringLiteral("D2mnTw")));

@@ -137,7 +137,7 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
          {"M301", "M303", "Giunti"}},
         {Modo::Ambienti,
          true,
-         {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "Ri [dB]", "M304 [dB]"},
+         {"M301", "M303", "M265", "R'w (C; Ctr) = 53 (-1; -4) dB", "R' [dB]", "M304 [dB]"},
          {"M302", "Dd", "Frequenza"}},
         {Modo::Facciata,
          false,
@@ -145,13 +145,13 @@ TEST_F(Relazioni, HeadingsAndStandardsPerKind) {
          {"M301", "Vista laterale"}},
         {Modo::Facciata,
          true,
-         {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "Ri [dB]"},
+         {"M310", "M265", "D2m,nT,w (C; Ctr) = 46 (-1; -4) dB", "D2m,nT [dB]"},
          {"M302", "M308", "M309"}},
         {Modo::Calpestio,
          false,
-         {"UNI EN 12354-2", "M311", "M309", "M307", "K (dB)", "L'nw", "78,00", "2,00", "58,0"},
+         {"UNI EN 12354-2", "M311", "M309", "M307", "K [dB]", "L'n,w [dB]", "78,0", "22,0", "2", "58"},
          {"M301", "Giunti"}},
-        {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "Li [dB]"}, {"M309", "K (dB)"}},
+        {Modo::Calpestio, true, {"M301", "M312", "L'n,w (Ci) = 58 (-1) dB", "L'n [dB]"}, {"M309", "K [dB]"}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(TestoModo(c.modo)) + (c.frequenza ? " frequenza" : " indice unico"));
@@ -322,13 +322,13 @@ TEST_F(Relazioni, ImpactElementTableHasItsSecondHeaderAndTheLayerOfD) {
     EXPECT_EQ(g[5].testo, "D ");
     EXPECT_EQ(g[7].testo, "78,0");
     EXPECT_EQ(g[10].testo, "");
-    EXPECT_EQ(g[11].testo, "Rw (dB)");
-    EXPECT_EQ(g[12].testo, "DRw (dB)");
+    EXPECT_EQ(g[11].testo, "Rw [dB]");
+    EXPECT_EQ(g[12].testo, "ΔRw [dB]");
     // Centred on 2000 and 4000 twips.
     EXPECT_NEAR(g[11].x1, 0.3 + 2000.0 / 1440 - 7 * 4.0 / 72 / 2, kEps);
     EXPECT_NEAR(g[12].x1, 0.3 + 4000.0 / 1440 - 8 * 4.0 / 72 / 2, kEps);
     EXPECT_EQ(g[g.size() - 3].testo, "d");
-    EXPECT_EQ(g[g.size() - 2].testo, "90,00");
+    EXPECT_EQ(g[g.size() - 2].testo, "90,0"); // masses to the tenth, as the Word report
     EXPECT_EQ(g[g.size() - 1].testo, "27,0");
     // Without a layer, d's line stays empty but takes its height.
     StatoCalcolo senza = s;
@@ -376,7 +376,7 @@ TEST_F(Relazioni, PathTableHasThirteenRowsAndTheResultRow) {
     ASSERT_EQ(riga.size(), 2u);
     EXPECT_EQ(riga[0].testo, "R'w");
     EXPECT_NEAR(riga[0].x1, 0.3 + 3800.0 / 1440 + 3 * 4.0 / 72 / 2, kEps);
-    EXPECT_EQ(riga[1].testo, "53,0");
+    EXPECT_EQ(riga[1].testo, "53"); // the rating in whole decibels, as every view shows it
     // Its three borders run one row further down than the grid.
     const auto linee = r.di("ResultRow", 0, Op::Linea);
     ASSERT_EQ(linee.size(), 4u);
@@ -505,7 +505,7 @@ TEST_F(Relazioni, BandTableHasTwentyOneRows) {
     const auto t = r.testi("BandTable");
     ASSERT_EQ(t.size(), 3u + 21 + 21 + 16);
     EXPECT_EQ((std::vector<QString>(t.begin(), t.begin() + 3)),
-              (std::vector<QString>{"M265", "Ri [dB]", "M304 [dB]"}));
+              (std::vector<QString>{"M265", "R' [dB]", "M304 [dB]"}));
     // Row i: frequency, value, and the shifted reference for 100..3150 Hz only.
     EXPECT_EQ(t[3], "50");
     EXPECT_EQ(t[4], "40,0");
@@ -527,10 +527,10 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     const auto c = r.testi("OpeningsTable");
     ASSERT_EQ(c.size(), 6u + 5 + 3 * 6);
     EXPECT_EQ((std::vector<QString>(c.begin(), c.begin() + 6)),
-              (std::vector<QString>{"M286", "Rw (dB)", "%", "M187", "M288", "M43"}));
+              (std::vector<QString>{"M286", "R [dB]", "%", "M187", "M288", "M264"}));
     EXPECT_EQ((std::vector<QString>(c.begin() + 6, c.begin() + 11)),
               (std::vector<QString>{"M289", "47,3", "61,2", "8,40", "77,8"}));
-    EXPECT_EQ(c[11], "M2901");
+    EXPECT_EQ(c[11], "M290 1");
     EXPECT_EQ(c[16], "Finestra 1");
     // The grid's right border is at SW - 2m whatever the names.
     const auto linee = r.di("OpeningsTable", 0, Op::Linea);
@@ -538,10 +538,11 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     for (const Op& o : linee)
         destra = std::max({destra, o.x1, o.x2});
     EXPECT_NEAR(destra, kSW - 0.6, kEps);
-    // fac | 43,1 | 2 | 1,2 | 46,0 with a 4 m deep room: 10·lg(4/3) = 1.249.
+    // fac | R'w 43,1 | no -2 | ΔLfs 2,0 | V = 4 x 2,7 x 4 = 43,20 | 10·lg(4/3) = 1.249 | 46,
+    // every term a reader needs to redo the result.
     const auto f = r.testi("FacadeTable");
-    EXPECT_EQ((std::vector<QString>(f.end() - 5, f.end())),
-              (std::vector<QString>{"fac", "43,1", "2", "1,2", "46,0"}));
+    EXPECT_EQ((std::vector<QString>(f.end() - 7, f.end())),
+              (std::vector<QString>{"fac", "43,1", "-", "2,0", "43,20", "1,2", "46"}));
     // The path table's R'w cell shows the opaque wall's R'.
     EXPECT_EQ(r.testi("ResultRow").back(), "47,3");
 
@@ -553,7 +554,7 @@ TEST_F(Relazioni, FacadeTablesShowTheComponentsAndTheResult) {
     Registratore r2(kSW, kSH);
     ASSERT_TRUE(StampaRelazioneFacciata(r2, 1.0, in2.d));
     const auto f2 = r2.testi("FacadeTable");
-    EXPECT_EQ(f2[f2.size() - 3], "-1");
+    EXPECT_EQ(f2[f2.size() - 4], "-1,0");
     EXPECT_EQ(f2[f2.size() - 2], "0,0");
     EXPECT_EQ(r2.testi("OpeningsTable").size(), 6u + 5);
 }
@@ -575,13 +576,13 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
     }
     // Every component once, the headers again on the new page, the facade table last.
     for (int i = 1; i <= s.NumeroAperture; ++i)
-        EXPECT_TRUE(r.contiene(QStringLiteral("M290%1").arg(i))) << i;
+        EXPECT_TRUE(r.contiene(QStringLiteral("M290 %1").arg(i))) << i;
     int intestazioni = 0;
     for (const Op& o : r.ops)
         intestazioni += o.tipo == Op::Testo && o.testo == "M286";
     EXPECT_EQ(intestazioni, 2);
     EXPECT_EQ(r.blocchi.back(), (std::pair<int, std::string>{3, "FacadeTable"}));
-    EXPECT_EQ(r.testi("FacadeTable").back(), "46,0");
+    EXPECT_EQ(r.testi("FacadeTable").back(), "46");
 
     // The preview offers the third page and draws it alone.
     stato::Ingressi anteprima(s);
@@ -591,8 +592,8 @@ TEST_F(Relazioni, LongFacadeGoesOnOverANewPage) {
     ASSERT_TRUE(e3);
     EXPECT_EQ(*e3, 3);
     EXPECT_EQ(box.blocchi.front().second, "PageBorder");
-    EXPECT_TRUE(box.contiene(QStringLiteral("M29050")));
-    EXPECT_FALSE(box.contiene(QStringLiteral("M2901")));
+    EXPECT_TRUE(box.contiene(QStringLiteral("M290 50")));
+    EXPECT_FALSE(box.contiene(QStringLiteral("M290 1")));
 }
 
 TEST_F(Relazioni, FacadeDepthOfZeroOrLessIsRefusedBeforeDrawing) {

@@ -40,6 +40,7 @@ inline StatoCalcolo completo(pirn::engine::Modo modo) {
     for (int q = 0; q < kPercorsi; ++q) {
         s.TabellaPercorsi[q][PercKij] = 5.5 + q;
         s.TabellaPercorsi[q][PercRij] = 60 + q;
+        s.TabellaPercorsi[q][PercRMedio] = 50 + q; // a path that took part
         s.TabellaPercorsi[q][PercQuota] = 100.0 / kPercorsi;
     }
     const char* info[] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};

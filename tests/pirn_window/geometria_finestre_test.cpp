@@ -263,7 +263,7 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     ui::ScopedMsgResponder r;
     Dimensioni3 d(doc(s));
     PaginaFacciata p(d);
-    EXPECT_EQ(p.volume(), "54,0");
+    EXPECT_EQ(p.volume(), "54,00");
     p.scriviLarghezza("-2");
     ASSERT_EQ(r.requests().size(), 1u);
     // The message names the box and the value typed; the box gets the last good one back.
@@ -274,7 +274,7 @@ TEST_F(Geometria, FacadeDialogSizesAboveZeroAndTheOpenings) {
     p.scriviProfondita("0");
     EXPECT_NEAR(s.ProfonditaAmbiente, 5, kTol);
     p.scriviProfondita("6");
-    EXPECT_EQ(p.volume(), "64,8");
+    EXPECT_EQ(p.volume(), "64,80");
 
     Aperture(s, 3); // the last right edge at 2.7 + 0.8 = 3.5 m
     d.disegna_facciata();
@@ -602,7 +602,7 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
         p.chiudi();
     });
     EXPECT_EQ(pagina().larghezzaFacciata(), "5");
-    EXPECT_EQ(pagina().volumeAmbiente(), "67,5");
+    EXPECT_EQ(pagina().volumeAmbiente(), "67,50");
     EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
     EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
     w->Disegno(3, 5);

@@ -339,7 +339,7 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
     EXPECT_EQ(pagina().larghezzaFacciata(), "6");
     EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
-    EXPECT_EQ(pagina().volumeAmbiente(), "81,0");
+    EXPECT_EQ(pagina().volumeAmbiente(), "81,00");
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
     EXPECT_EQ(w->st.NumeroAperture, 1);
     EXPECT_EQ(w->st.TabellaAperture[1][0], 32);
@@ -600,8 +600,8 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
         bool fdFf;
     };
     for (const Caso& c :
-         {Caso{Modo::Ambienti, "Ri", "RDd", "RDf", true}, Caso{Modo::Facciata, "D2m,nT", "RDd", "RDf", false},
-          Caso{Modo::Calpestio, "Lni", "LnDd", "LnDf", false}}) {
+         {Caso{Modo::Ambienti, "R'", "RDd", "RDf", true}, Caso{Modo::Facciata, "D2m,nT", "RDd", "RDf", false},
+          Caso{Modo::Calpestio, "L'n", "LnDd", "LnDf", false}}) {
         w->st.ModoCalcolo = c.modo;
         Form3 f(w->Messaggi, w->st, w.get());
         EXPECT_EQ(f.Label41->text(), QString::fromUtf8(c.risultato));

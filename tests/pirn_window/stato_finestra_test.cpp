@@ -3,6 +3,7 @@
 
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/window/stato_finestra.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 
 #include <QLocale>
@@ -152,55 +153,65 @@ TEST(AzzeraRisultatiStato, ClearsResultsKeepsInputAndMarksChanged) {
     EXPECT_FALSE(nuovo.ProgettoSalvato);
 }
 
-TEST(TestoValoreLista, OneDecimalHalfToEvenShortestForm) {
-    LocaleItaliano it;
-    const std::pair<double, const char*> casi[] = {
-        {2.25, "2,2"}, {2.75, "2,8"},       {4.0, "4"},   {-1.25, "-1,2"},
-        {0.0, "0"},    {62.754861, "62,8"}, {-0.04, "0"},
-    };
-    for (const auto& [v, atteso] : casi)
-        EXPECT_EQ(TestoValoreLista(v), QString::fromLatin1(atteso)) << v;
-}
-
+// The window's path list is the result sheet's, written as the reports write
+// it: one decimal for every dB and share, half away from zero, the rating in
+// whole decibels, "-" where a term does not apply. The old list rounded half
+// to even and dropped a zero decimal ("67" beside the reports' "67,0").
 TEST(CompilaListaPercorsi, BetweenRoomsFromTheEngineWorkedExample) {
     LocaleItaliano it;
     StatoCalcolo s = fixtures::dueAmbienti();
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
     const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
-    EXPECT_EQ(l.intestazioni, (QStringList{"Percorso", "Kij", "DRij", "Ri", "Rij,", "%"}));
-    EXPECT_EQ(l.larghezze, (QVector<int>{850, 750, 750, 750, 750, 750}));
-    EXPECT_EQ(l.centrate, (QVector<bool>{false, true, true, true, true, true}));
+    EXPECT_EQ(l.intestazioni,
+              (QStringList{"Percorso", "Kij [dB]", "10 lg(S/l0 lf) [dB]", QString::fromUtf8("ΔRij [dB]"),
+                           "(Ri+Rj)/2 [dB]", "Rij [dB]", "%"}));
+    EXPECT_EQ(l.larghezze, (QVector<int>{750, 640, 640, 640, 640, 640, 640}));
+    EXPECT_EQ(l.centrate, (QVector<bool>{false, true, true, true, true, true, true}));
     ASSERT_EQ(l.righe.size(), 14);
     // Hand values of the engine's worked example: Rij of Df1 62.754861,
     // Ff2 63.761020, Fd3 67.032807, Ff4 67.024469; Dd share 43.238292 %; R'w 51.
     EXPECT_EQ(l.righe[1][0], "Df1");
-    EXPECT_EQ(l.righe[1][4], "62,8");
+    EXPECT_EQ(l.righe[1][5], "62,8");
     EXPECT_EQ(l.righe[8][0], "Ff2");
-    EXPECT_EQ(l.righe[8][4], "63,8");
-    EXPECT_EQ(l.righe[9][4], "67");
-    EXPECT_EQ(l.righe[12][4], "67");
+    EXPECT_EQ(l.righe[8][5], "63,8");
+    EXPECT_EQ(l.righe[9][5], "67,0");
+    EXPECT_EQ(l.righe[12][5], "67,0");
+    // Dd crosses no junction: no Kij nor junction term, never a 0 for them.
     EXPECT_EQ(l.righe[0][0], "Dd");
-    EXPECT_EQ(l.righe[0][5], "43,2");
-    EXPECT_EQ(l.righe[13], (QStringList{"R'w", "", "51", "", "", ""}));
+    EXPECT_EQ(l.righe[0][1], "-");
+    EXPECT_EQ(l.righe[0][2], "-");
+    EXPECT_EQ(l.righe[0][6], "43,2");
+    EXPECT_EQ(l.righe[13], (QStringList{"R'w", "", "", "", "", "51", ""}));
+    // Under English the same numbers with a point.
+    const dao::MessageTable en(QStringList{}, 600, QStringLiteral("English"));
+    EXPECT_EQ(CompilaListaPercorsi(s, en).righe[1][5], "62.8");
 }
 
 // F3 left out (tests/reference/pirn_missing_flank.py): the list shows Df3 as the engine
 // computes it from D and f3, Kij 8.719170, Rij 67.032807, 2.86 % of the energy of R'
-// 51.600713 -> 52; Fd3 and Ff3 left out show 0. The old rule listed Df3 with Kij 0, Rij
-// 58.3 and 18.0 %, and R'w 51.
+// 51.600713 -> 52; Fd3 and Ff3 are shown left out, with no number, where the old list
+// showed rows of 0.
 TEST(CompilaListaPercorsi, TheKeptPathOfAJunctionWithAnElementLeftOut) {
     LocaleItaliano it;
+    const dao::MessageTable m = messaggi();
     StatoCalcolo s = fixtures::dueAmbienti();
     s.Elementi[3].Valori.MassaBase = 0;
     (void)Calcolo_percorso::CalcolaDatiPercorsiAmbienti(s);
     (void)Calcolo_percorso::CalcolaRwPrimo(s, Metodo::IndiceUnico);
-    const ListaPercorsi l = CompilaListaPercorsi(s, messaggi());
+    const ListaPercorsi l = CompilaListaPercorsi(s, m);
     ASSERT_EQ(l.righe.size(), 14);
-    EXPECT_EQ(l.righe[3], (QStringList{"Df3", "8,7", "0", "54", "67", "2,9"}));
-    EXPECT_EQ(l.righe[9][0], "Fd3");
-    EXPECT_EQ(l.righe[9][4], "0");
-    EXPECT_EQ(l.righe[13][2], "52");
+    EXPECT_EQ(l.righe[3][0], "Df3");
+    EXPECT_EQ(l.righe[3][1], "8,7");
+    EXPECT_EQ(l.righe[3][3], "0,0");
+    EXPECT_EQ(l.righe[3][4], "54,0");
+    EXPECT_EQ(l.righe[3][5], "67,0");
+    EXPECT_EQ(l.righe[3][6], "2,9");
+    for (int r : {9, 10}) {
+        EXPECT_EQ(l.righe[r].mid(1, 5), (QStringList{"-", "-", "-", "-", "-"})) << r;
+        EXPECT_EQ(l.righe[r][6], m(pirn::riga::kPercorsoEscluso)) << r;
+    }
+    EXPECT_EQ(l.righe[13][5], "52");
 }
 
 TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
@@ -210,10 +221,11 @@ TEST(CompilaListaPercorsi, FacadeLinesAndOtherModes) {
     s.ModoCalcolo = Modo::Facciata;
     s.TabellaAperture[0] = {45.25, 10.8, 0, 38.75, 80};
     ListaPercorsi l = CompilaListaPercorsi(s, m);
-    EXPECT_EQ(l.intestazioni, (QStringList{"riga 286", "R'w", "%", "riga 287", "riga 288"}));
+    EXPECT_EQ(l.intestazioni, (QStringList{"riga 286", "R [dB]", "%", "riga 287", "riga 288"}));
     EXPECT_EQ(l.larghezze, (QVector<int>{1000, 900, 900, 900, 900}));
     ASSERT_EQ(l.righe.size(), 1);
-    EXPECT_EQ(l.righe[0], (QStringList{"riga 289", "45,2", "38,8", "10,8", "80"}));
+    // Half away from zero, one decimal, the area to the hundredth as the reports print it.
+    EXPECT_EQ(l.righe[0], (QStringList{"riga 289", "45,3", "38,8", "10,80", "80,0"}));
 
     s.NumeroAperture = 50;
     l = CompilaListaPercorsi(s, m);

@@ -178,7 +178,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     EXPECT_EQ(pagina().larghezzaFacciata(), "4");
     EXPECT_EQ(pagina().altezzaFacciata(), "2,7");
     EXPECT_EQ(pagina().profonditaAmbiente(), "5");
-    EXPECT_EQ(pagina().volumeAmbiente(), "54,0");
+    EXPECT_EQ(pagina().volumeAmbiente(), "54,00");
     EXPECT_EQ(pagina().normaDelModo(), "(secondo EN 12354-3)");
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 40 dB");
     EXPECT_TRUE(pulsante(BtnFormaFacciata)->isEnabled());
@@ -269,9 +269,9 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     EXPECT_EQ(pagina().risultato(), "51 dB");
     QTreeWidget* lv = w->risultato.ListView1;
     ASSERT_EQ(lv->topLevelItemCount(), 14);
-    EXPECT_EQ(lv->columnCount(), 6);
-    EXPECT_EQ(lv->topLevelItem(1)->text(4), "62,8");
-    EXPECT_EQ(lv->topLevelItem(13)->text(2), "51");
+    EXPECT_EQ(lv->columnCount(), 7);
+    EXPECT_EQ(lv->topLevelItem(1)->text(5), "62,8");
+    EXPECT_EQ(lv->topLevelItem(13)->text(5), "51");
     for (int b : {BtnExcel, BtnWord})
         EXPECT_TRUE(pulsante(b)->isEnabled());
     EXPECT_TRUE(voce("mnuFileEsportaRisultati")->isEnabled());
@@ -350,10 +350,10 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         ASSERT_EQ(lv->topLevelItemCount(), 2);
         EXPECT_EQ(lv->topLevelItem(0)->text(0), "Parete");
         EXPECT_EQ(lv->topLevelItem(0)->text(2), "4,8");
-        EXPECT_EQ(lv->topLevelItem(0)->text(3), "9");
+        EXPECT_EQ(lv->topLevelItem(0)->text(3), "9,00");
         EXPECT_EQ(lv->topLevelItem(0)->text(4), "83,3");
         EXPECT_EQ(lv->topLevelItem(1)->text(0), "Apertura 1");
-        EXPECT_EQ(lv->topLevelItem(1)->text(1), "30");
+        EXPECT_EQ(lv->topLevelItem(1)->text(1), "30,0");
         EXPECT_EQ(lv->topLevelItem(1)->text(2), "95,2");
         EXPECT_EQ(lv->topLevelItem(1)->text(4), "16,7");
         screenshot(QStringLiteral("pirn_fac_result.png"));

@@ -15,7 +15,8 @@ namespace pirn::esportazioni {
 struct DatiEsportazione {
     const engine::StatoCalcolo* st = nullptr;
     bool frequenza = false; // the band method is ticked
-    runtime::NumberLocale locale = runtime::NumberLocale::italian();
+    // The report's language (the message table's): it alone sets how a number is written.
+    runtime::NumberLanguage lingua = runtime::NumberLanguage::Italian;
 
     // Requirement of the category now in force, and its check on the results.
     QString valoreRichiesto; // LabelValoreRichiestoNorma

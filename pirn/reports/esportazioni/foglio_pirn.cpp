@@ -2,6 +2,7 @@
 #include "righe/pirn.h"
 
 #include "pirn/engine/elemento_d.h"
+#include "pirn/engine/scheda_risultati.h"
 #include "platform/office/excel.h"
 
 #include <algorithm>
@@ -25,10 +26,22 @@ class Foglio {
 public:
     explicit Foglio(office::Workbook& wb) : wb_(wb) {}
     void numero(char c, int r, double v) { passo(wb_.setNumber(1, cella(c, r), v)); }
-    // A measure as a number the sheet can compute with, shown to `codice`'s places.
-    void misura(char c, int r, double v, std::string_view codice) {
-        numero(c, r, v);
-        formatoNumeri(cella(c, r), codice);
+    // A quantity of the result sheet: the number as the reports show it, the
+    // cell's format to its decimals; a quantity that does not apply stays blank.
+    void quantita(char c, int r, const engine::Numero& n) {
+        if (!n.presente) {
+            svuota(cella(c, r));
+            return;
+        }
+        numero(c, r, Mostrato(n));
+        formatoNumeri(cella(c, r),
+                      n.decimali == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(n.decimali), '0'));
+    }
+    // The value a report prints, rounded as the one formatter rounds it.
+    static double Mostrato(const engine::Numero& n) {
+        return runtime::parseNumber(
+                   runtime::formatValue(n.valore, n.decimali, runtime::NumberLanguage::English))
+            .value_or(n.valore);
     }
     void testo(char c, int r, const QString& t) { passo(wb_.setText(1, cella(c, r), u8(t))); }
     void testo(char c, int r, const std::string& t) { passo(wb_.setText(1, cella(c, r), t)); }
@@ -103,36 +116,36 @@ void allineamentoSemplice(Foglio& f, const std::string& area) {
     f.separa(area);
 }
 
-void bloccoAmbienti(Foglio& f, const DatiEsportazione& d) {
-    const StatoCalcolo& s = *d.st;
+void bloccoAmbienti(Foglio& f, const engine::SchedaRisultati& k) {
     f.testo('C', 59, QStringLiteral("R'w"));
     f.caratteri('C', 59, 3, 1, pedice(14));
-    f.numero('E', 59, s.RwPrimo);
-    f.testo('C', 36, QStringLiteral("Ri [dB]"));
+    f.quantita('E', 59, k.indice);
+    f.testo('C', 36, QStringLiteral("R' [dB]"));
     f.testo('B', 60, QStringLiteral("C="));
-    f.numero('C', 60, s.AdattamentoC);
+    f.quantita('C', 60, k.C);
     f.testo('D', 60, QStringLiteral("Ctr="));
-    f.numero('E', 60, s.AdattamentoCtr);
-    f.misura('J', 58, s.AreaDivisorio, "0.0");
-    f.misura('J', 59, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "0.00");
-    f.misura('J', 60, s.LarghezzaAmbiente[1] * s.AltezzaAmbiente[1] * s.LunghezzaAmbiente[1], "0.00");
+    f.quantita('E', 60, k.Ctr);
+    f.quantita('J', 58, k.areaDivisorio);
+    f.quantita('J', 59, k.volumeRicevente);
+    f.quantita('J', 60, k.volumeEmittente);
 }
 
-void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTable& m) {
+void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const engine::SchedaRisultati& k,
+                    const dao::MessageTable& m) {
     using office::BorderEdge;
     using office::BorderLine;
     const StatoCalcolo& s = *d.st;
     f.testo('C', 59, QStringLiteral("D2m,nT,w"));
-    f.numero('E', 59, s.D2mnTw);
+    f.quantita('E', 59, k.indice);
     f.caratteri('C', 59, 2, 7, pedice(14));
-    f.testo('C', 36, QStringLiteral("D2m,nT"));
+    f.testo('C', 36, QStringLiteral("D2m,nT [dB]"));
     f.caratteri('C', 36, 2, 5, pedice());
     f.testo('B', 60, QStringLiteral("C="));
-    f.numero('C', 60, s.AdattamentoC);
+    f.quantita('C', 60, k.C);
     f.testo('D', 60, QStringLiteral("Ctr="));
-    f.numero('E', 60, s.AdattamentoCtr);
-    f.misura('J', 58, s.AreaDivisorio, "0.0");
-    f.misura('J', 59, s.LarghezzaDivisorio * s.AltezzaDivisorio * s.ProfonditaAmbiente, "0.00");
+    f.quantita('E', 60, k.Ctr);
+    f.quantita('J', 58, k.areaDivisorio);
+    f.quantita('J', 59, k.volumeRicevente);
     f.testo('A', 16, QStringLiteral("f1"));
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
@@ -180,14 +193,15 @@ void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTabl
     f.formatoNumeri("K25:L34", "0.0");
     const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
     const int righe = std::min(n, kAperturePerFoglio);
-    for (int k = 1; k <= righe; ++k) {
-        const int r = 24 + k;
-        const auto& a = s.TabellaAperture[static_cast<std::size_t>(k)];
-        f.testo('A', r, QStringLiteral("i%1").arg(k));
-        f.testo('B', r, s.TestiAperture[static_cast<std::size_t>(k)][0]);
-        f.numero('J', r, a[engine::ApArea]);
-        f.numero('K', r, a[engine::ApQuotaArea]);
-        f.numero('L', r, a[engine::ApR]);
+    for (const engine::RigaComponente& c : k.componenti) {
+        if (c.indice < 1 || c.indice > righe)
+            continue;
+        const int r = 24 + c.indice;
+        f.testo('A', r, QStringLiteral("i%1").arg(c.indice));
+        f.testo('B', r, c.descrizione);
+        f.quantita('J', r, c.area);
+        f.quantita('K', r, c.quotaArea);
+        f.quantita('L', r, c.r);
     }
     // The sheet has room for ten openings: a longer list says where it stops.
     if (n > righe)
@@ -195,21 +209,21 @@ void bloccoFacciata(Foglio& f, const DatiEsportazione& d, const dao::MessageTabl
     f.svuota("I60:K60");
 }
 
-void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
+void bloccoCalpestio(Foglio& f, const DatiEsportazione& d, const engine::SchedaRisultati& k) {
     using office::BorderEdge;
     using office::BorderLine;
     const StatoCalcolo& s = *d.st;
     f.testo('C', 59, QStringLiteral("L'n,w"));
-    f.numero('E', 59, s.LnwPrimo);
+    f.quantita('E', 59, k.indice);
     f.caratteri('C', 59, 3, 3, pedice(14));
-    f.testo('C', 36, QStringLiteral("Lni [dB]"));
-    f.caratteri('C', 36, 2, 2, pedice());
+    f.testo('C', 36, QStringLiteral("L'n [dB]"));
+    f.caratteri('C', 36, 3, 1, pedice());
     f.testo('B', 60, QStringLiteral("Ci="));
-    f.numero('C', 60, s.AdattamentoCi);
+    f.quantita('C', 60, k.Ci);
     f.svuota("D60");
     f.svuota("I60:K60");
-    f.misura('J', 58, s.AreaDivisorio, "0.0");
-    f.misura('J', 59, s.LarghezzaAmbiente[2] * s.AltezzaAmbiente[2] * s.LunghezzaAmbiente[2], "0.00");
+    f.quantita('J', 58, k.areaDivisorio);
+    f.quantita('J', 59, k.volumeRicevente);
     f.testo('A', 16, QStringLiteral("f1"));
     f.testo('A', 18, QStringLiteral("f2"));
     f.testo('A', 20, QStringLiteral("f3"));
@@ -223,17 +237,16 @@ void bloccoCalpestio(Foglio& f, const DatiEsportazione& d) {
     }
     f.cancella(conD ? "A25:L33" : "A24:L33");
     f.bordo(conD ? "A24:L24" : "A22:L23", BorderEdge::Bottom, BorderLine::Medium);
-    f.testo('K', 14, QStringLiteral("Lnw"));
+    // The standards' symbols written out, Δ included, so every reader of the cell sees them.
+    f.testo('K', 14, QStringLiteral("Ln,w,eq"));
     f.caratteri('K', 14, 1, 1, corsa("Arial", false));
-    f.caratteri('K', 14, 2, 2, corsa("Arial", true));
-    f.testo('K', 15, QStringLiteral("DLnw"));
-    f.caratteri('K', 15, 2, 4, corsa("Arial", false));
-    f.caratteri('K', 15, 1, 1, corsa("Symbol", false));
-    f.caratteri('K', 15, 3, 2, corsa("Arial", true));
+    f.caratteri('K', 14, 2, 6, corsa("Arial", true));
+    f.testo('K', 15, QString::fromUtf8("ΔLw"));
+    f.caratteri('K', 15, 1, 2, corsa("Arial", false));
+    f.caratteri('K', 15, 3, 1, corsa("Arial", true));
     if (conD) {
-        f.testo('K', 24, QStringLiteral("DRw"));
-        f.caratteri('K', 24, 2, 2, corsa("Arial", false));
-        f.caratteri('K', 24, 1, 1, corsa("Symbol", false));
+        f.testo('K', 24, QString::fromUtf8("ΔRw"));
+        f.caratteri('K', 24, 1, 2, corsa("Arial", false));
         f.caratteri('K', 24, 3, 1, corsa("Arial", true));
     }
 }
@@ -251,6 +264,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     const StatoCalcolo& s = *d.st;
     Foglio f(wb);
     const engine::Modo modo = s.ModoCalcolo;
+    const engine::SchedaRisultati k =
+        engine::SchedaDi(s, d.frequenza ? engine::Metodo::Frequenza : engine::Metodo::IndiceUnico);
 
     if (modo == engine::Modo::Ambienti) {
         f.testo('A', 1, m(riga::kCalcoloPrevisionaleSecondo) + QStringLiteral(" EN 12354-1"));
@@ -274,7 +289,9 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     if (d.frequenza) {
         // Every band is written, a result of exactly 0 dB included.
         for (int i = 0; i < engine::kBande; ++i)
-            f.numero('C', 37 + i, s.SpettroRisultato[static_cast<std::size_t>(i)]);
+            f.numero('C', 37 + i,
+                     Foglio::Mostrato(engine::Quantita(s.SpettroRisultato[static_cast<std::size_t>(i)], 1,
+                                                       engine::Unita::Decibel)));
         for (int i = 0; i < 16; ++i)
             f.numero('D', 40 + i,
                      static_cast<float>(s.CurvaRiferimento[static_cast<std::size_t>(i)]) +
@@ -310,11 +327,18 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
     }
 
     if (modo == engine::Modo::Ambienti)
-        bloccoAmbienti(f, d);
+        bloccoAmbienti(f, k);
     else if (modo == engine::Modo::Facciata)
-        bloccoFacciata(f, d, m);
+        bloccoFacciata(f, d, k, m);
     else if (modo == engine::Modo::Calpestio)
-        bloccoCalpestio(f, d);
+        bloccoCalpestio(f, d, k);
+    // No flanking path took part: the sheet says so under the result.
+    if (k.lateraliNonModellati) {
+        QStringList nomi;
+        for (const std::string& e : k.elementiMancanti)
+            nomi << QString::fromStdString(e);
+        f.testo('A', 62, m(riga::kLateraliNonModellati).arg(nomi.join(QStringLiteral(", "))));
+    }
     // The adaptation terms come from the band method only: a single-number
     // run leaves them blank, whatever an earlier band run left in the state.
     if (!d.frequenza)

@@ -2,6 +2,7 @@
 #include "righe/pirn.h"
 
 #include "pirn/engine/forma_facciata.h"
+#include "pirn/engine/scheda_risultati.h"
 
 #include "acoustics/rating.h"
 #include "platform/office/bandchart.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <string>
@@ -42,7 +44,9 @@ std::string u8(const QString& s) {
 class Sezione {
 public:
     Sezione(office::WordDocument& documento, const DatiEsportazione& dati, const dao::MessageTable& messaggi)
-        : doc(documento), d(dati), s(*dati.st), m(messaggi) {}
+        : doc(documento), d(dati), s(*dati.st), m(messaggi),
+          scheda(engine::SchedaDi(*dati.st, dati.frequenza ? engine::Metodo::Frequenza
+                                                           : engine::Metodo::IndiceUnico)) {}
 
     void sostituisci(std::string_view chiave, const QString& valore, ReplaceMode modo = ReplaceMode::One) {
         ok(doc.replace(chiave, u8(valore), modo));
@@ -61,24 +65,40 @@ public:
     void cella(int tabella, int riga, int colonna, const std::string& valore) {
         ok(doc.setCellText(tabella, riga, colonna, valore));
     }
+    [[nodiscard]] QString f0(double v) const {
+        return QString::fromStdString(runtime::formatValue(v, 0, d.lingua));
+    }
     [[nodiscard]] QString f1(double v) const {
-        return QString::fromStdString(runtime::formatNumber(v, runtime::kOneDecimal, d.locale));
+        return QString::fromStdString(runtime::formatValue(v, 1, d.lingua));
     }
     [[nodiscard]] QString f2(double v) const {
-        return QString::fromStdString(runtime::formatNumber(v, "###0.00", d.locale));
+        return QString::fromStdString(runtime::formatValue(v, 2, d.lingua));
     }
+    // A quantity of the result sheet, "-" where it does not apply.
+    [[nodiscard]] QString n(const engine::Numero& v) const {
+        return QString::fromStdString(engine::TestoNumero(v, d.lingua));
+    }
+    // A room's size in its shortest form, in the report's language.
     [[nodiscard]] QString testo(double v) const {
-        return QString::fromStdString(runtime::numberToText(v, d.locale));
-    }
-    [[nodiscard]] QString singolo(float v) const {
-        return QString::fromStdString(runtime::singleToText(v, d.locale));
+        return QString::fromStdString(runtime::numberToText(v, runtime::localeOf(d.lingua)));
     }
 
     office::WordDocument& doc;
     const DatiEsportazione& d;
     const StatoCalcolo& s;
     const dao::MessageTable& m;
+    const engine::SchedaRisultati scheda;
 };
+
+// The note that no flanking path took part, naming the elements missing; empty otherwise.
+QString notaLaterali(const Sezione& x) {
+    if (!x.scheda.lateraliNonModellati)
+        return {};
+    QStringList nomi;
+    for (const std::string& e : x.scheda.elementiMancanti)
+        nomi << QString::fromStdString(e);
+    return x.m(riga::kLateraliNonModellati).arg(nomi.join(QStringLiteral(", ")));
+}
 
 template <class F>
 std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso, bool critico) {
@@ -165,19 +185,21 @@ void risultati(Sezione& x) {
 
     if (x.d.frequenza) {
         const bool cal = modo == engine::Modo::Calpestio;
-        x.sostituisci("[RI_N]", QString::fromLatin1(cal ? "Lni" : "Ri"));
+        x.sostituisci("[RI_N]", cal                              ? QStringLiteral("L'n")
+                                : modo == engine::Modo::Facciata ? QStringLiteral("D2m,nT")
+                                                                 : QStringLiteral("R'"));
         x.sostituisci("[RISULTATO_CALCOLO_TIPO]",
                       QString::fromLatin1(modo == engine::Modo::Facciata ? "D2m,nT,w (C; Ctr) "
                                           : cal                          ? "L'n,w (Ci) "
                                                                          : "R'w (C; Ctr) "));
         ok(x.doc.subscriptNext(dm.pedice, dm.salta));
-        const double indice = modo == engine::Modo::Facciata ? x.s.D2mnTw : cal ? x.s.LnwPrimo : x.s.RwPrimo;
+        const double indice = x.scheda.indice.valore;
         // A rating of whole decibels and its terms, as every report of the suite writes them.
-        QString valore = x.singolo(static_cast<float>(indice)) + QStringLiteral(" (");
+        QString valore = x.n(x.scheda.indice) + QStringLiteral(" (");
         if (cal)
-            valore += x.singolo(x.s.AdattamentoCi);
+            valore += x.n(x.scheda.Ci);
         else
-            valore += x.singolo(x.s.AdattamentoC) + QStringLiteral("; ") + x.singolo(x.s.AdattamentoCtr);
+            valore += x.n(x.scheda.C) + QStringLiteral("; ") + x.n(x.scheda.Ctr);
         x.sostituisci("[RISULTATO_CALCOLO]", valore + QStringLiteral(") dB"));
         x.doc.moveToStart();
         // The shifted reference: the rating plus the curve's offset from 500 Hz.
@@ -202,14 +224,20 @@ void risultati(Sezione& x) {
         else
             x.sostituisci("[RISULTATO_CALCOLO_TIPO]", QStringLiteral("R'w "), ReplaceMode::All);
         ok(x.doc.subscriptNext(dm.pedice, dm.salta));
-        x.sostituisci("[RISULTATO_CALCOLO]", x.d.risultato);
+        x.sostituisci("[RISULTATO_CALCOLO]", x.n(x.scheda.indice) + QStringLiteral(" dB"));
         ok(x.doc.deleteTable(4));
         ok(x.doc.deleteTable(4));
         ok(x.doc.deleteBookmarkRange("RISCALCOLO2_S_FREQ", "RISCALCOLO2_E_FREQ"));
     }
-    ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]",
-                             u8(x.m(x.d.verificato ? riga::kVerificato2 : riga::kNONVerificato2)),
-                             ReplaceMode::One, x.d.verificato ? 0x000000u : 0xC00000u));
+    // A pass of the separating element alone is printed with the note that says so, in amber.
+    const QString nota = notaLaterali(x);
+    QString verdetto = x.m(x.d.verificato ? riga::kVerificato2 : riga::kNONVerificato2);
+    if (!nota.isEmpty())
+        verdetto += QStringLiteral(" - ") + nota;
+    ok(x.doc.replaceInColour("[RISULTATO_VERIFICA_DPCM]", u8(verdetto), ReplaceMode::One,
+                             !x.d.verificato  ? 0xC00000u
+                             : nota.isEmpty() ? 0x000000u
+                                              : 0xC07000u));
 }
 
 // ---- Path and window tables ---------------------------------------------------
@@ -224,23 +252,15 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
     }
     if ((modo == engine::Modo::Ambienti || modo == engine::Modo::Facciata) && !x.d.frequenza) {
         n.TabellaPercorsiPresente = true;
-        const int ultimo = modo == engine::Modo::Ambienti ? 12 : 4;
-        constexpr std::array<int, 6> campi = {engine::PercKij,      engine::PercSuperficie,
-                                              engine::PercDeltaRij, engine::PercRMedio,
-                                              engine::PercRij,      engine::PercQuota};
-        for (int p = 0; p <= ultimo; ++p)
-            for (int c = 0; c < 6; ++c)
-                x.cella(n.NumeroTabellaPercorsi, p + 2, c + 2,
-                        x.f1(x.s.TabellaPercorsi[static_cast<std::size_t>(p)]
-                                                [static_cast<std::size_t>(campi[c])]));
-        // The direct path crosses no junction: Rij is the separating element's Rw
-        // with its linings, and no Kij or junction-length term applies.
-        const double rw = x.s.Elementi[engine::ElD].Valori.RwBase;
-        const double rDd = x.s.TabellaPercorsi[0][engine::PercRij];
-        x.cella(n.NumeroTabellaPercorsi, 2, 2, QStringLiteral("-"));
-        x.cella(n.NumeroTabellaPercorsi, 2, 3, QStringLiteral("-"));
-        x.cella(n.NumeroTabellaPercorsi, 2, 4, x.f1(rDd - rw));
-        x.cella(n.NumeroTabellaPercorsi, 2, 5, x.f1(rw));
+        // The sheet's paths: "-" where a term does not apply, a path left out said so.
+        int r = 2;
+        for (const engine::RigaPercorso& p : x.scheda.percorsi) {
+            const engine::Numero valori[] = {p.kij, p.termineGiunto, p.deltaR, p.rMedio, p.rij};
+            for (int c = 0; c < 5; ++c)
+                x.cella(n.NumeroTabellaPercorsi, r, c + 2, x.n(valori[c]));
+            x.cella(n.NumeroTabellaPercorsi, r, 7, p.escluso ? x.m(riga::kPercorsoEscluso) : x.n(p.quota));
+            ++r;
+        }
         if (modo == engine::Modo::Facciata)
             for (int k = 0; k < 8; ++k)
                 ok(x.doc.deleteRow(n.NumeroTabellaPercorsi, 7));
@@ -252,20 +272,39 @@ void percorsi(Sezione& x, NumeriTabelle& n) {
             ++n.NumeroTabellaPercorsi;
         n.TabellaInfissiPresente = true;
         const int t = n.NumeroTabellaPercorsi;
-        const int aperture = std::clamp<int>(x.s.NumeroAperture, 0, engine::kMaxAperture);
-        for (int i = 0; i <= aperture; ++i) {
-            if (i > 0)
+        for (const engine::RigaComponente& c : x.scheda.componenti) {
+            if (c.indice > 0)
                 ok(x.doc.addRow(t));
             const int r = ok(x.doc.rowCount(t));
-            const auto& a = x.s.TabellaAperture[static_cast<std::size_t>(i)];
-            if (i > 0)
-                x.cella(t, r, 1, QStringLiteral("Infisso%1").arg(i));
-            x.cella(t, r, 2, x.f1(a[engine::ApR]));
-            x.cella(t, r, 3, x.f1(a[engine::ApQuotaEnergia]));
-            x.cella(t, r, 4, x.f2(a[engine::ApArea])); // windows of 0,96 m² read as such
-            x.cella(t, r, 5, x.f1(a[engine::ApQuotaArea]));
-            if (i > 0)
-                x.cella(t, r, 6, x.s.TestiAperture[static_cast<std::size_t>(i)][0]);
+            if (c.indice > 0)
+                // Named as the window names it, in the report's language.
+                x.cella(t, r, 1, x.m(riga::kApertura) + QStringLiteral(" %1").arg(c.indice));
+            x.cella(t, r, 2, x.n(c.r));
+            x.cella(t, r, 3, x.n(c.quotaEnergia));
+            x.cella(t, r, 4, x.n(c.area));
+            x.cella(t, r, 5, x.n(c.quotaArea));
+            if (c.indice > 0)
+                x.cella(t, r, 6, c.descrizione);
+        }
+        // The terms from the parts to D2m,nT,w, so that a reader can redo the result.
+        if (x.scheda.facciata) {
+            const engine::TerminiFacciata& f = *x.scheda.facciata;
+            std::vector<std::pair<QString, engine::Numero>> termini = {
+                {QStringLiteral("R'w"), f.rComponenti}};
+            if (f.correzioneLaterali.presente)
+                termini.emplace_back(x.m(riga::kCorrezioneLateraliNonNota), f.correzioneLaterali);
+            termini.emplace_back(QString::fromUtf8("ΔLfs"), f.deltaLfs);
+            termini.emplace_back(QStringLiteral("V [m³]"), f.volume);
+            termini.emplace_back(QStringLiteral("10 lg(V/(6 T0 S))"), f.termineVolume);
+            termini.emplace_back(QStringLiteral("D2m,nT,w = R'w + ΔLfs + 10 lg(V/(6 T0 S))"), f.d2mnTw);
+            for (const auto& [nome, valore] : termini) {
+                ok(x.doc.addRow(t));
+                const int r = ok(x.doc.rowCount(t));
+                x.cella(t, r, 1, nome);
+                x.cella(t, r, 2, x.n(valore));
+                for (int c = 3; c <= 6; ++c)
+                    x.cella(t, r, c, QString());
+            }
         }
         return;
     }
@@ -366,8 +405,8 @@ void geometria(Sezione& x, NumeriTabelle& n) {
             nome.replace(QLatin1Char('_'), QLatin1Char(' '));
         }
         x.sostituisci("[TIPOLOGIAFACCIATA_V]", nome + QStringLiteral("   "));
-        x.sostituisci("[DLFS_D]", QStringLiteral("DLfs = "));
-        x.sostituisci("[DLFS_V]", x.singolo(s.DeltaLfs) + QStringLiteral("   "));
+        x.sostituisci("[DLFS_D]", QString::fromUtf8("ΔLfs = "));
+        x.sostituisci("[DLFS_V]", x.f1(s.DeltaLfs) + QStringLiteral("   "));
     }
 
     const int t = n.NumeroTabellaGiunti;
@@ -375,7 +414,20 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         const QString etichetta =
             fac ? QStringLiteral("Df%1").arg(j + 1) : QStringLiteral("DF%1f%1").arg(j + 1);
         const std::string& descrizione = s.TabellaGiunti[static_cast<std::size_t>(j)].Descrizione;
+        // A junction whose flanking elements were never chosen carries no path.
+        const std::size_t ricevente = static_cast<std::size_t>(engine::Elf1) + static_cast<std::size_t>(j);
+        const std::size_t emittente = static_cast<std::size_t>(engine::ElF1) + static_cast<std::size_t>(j);
+        const bool usato = s.Elementi[ricevente].Valori.MassaBase > 0 ||
+                           (!fac && s.Elementi[emittente].Valori.MassaBase > 0);
         x.cella(t, j + 2, 1, etichetta);
+        if (!usato) {
+            x.cella(t, j + 2, 3, x.m(riga::kPercorsoEscluso));
+            immagine(
+                x, t, j + 2, 2,
+                QImage(QDir(x.d.cartellaProgramma).filePath(QStringLiteral("immagine/senza_giunti.gif"))),
+                0.7);
+            continue;
+        }
         x.cella(t, j + 2, 3, descrizione);
         const auto punto = descrizione.find('.');
         bool numero = punto != std::string::npos && punto > 0;
@@ -405,18 +457,23 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
     const auto& v = el.Valori;
     const std::string radice = "[" + p + std::to_string(k);
     auto trattino = [&](double valore) { return valore > 0 ? x.f1(valore) : QStringLiteral("-"); };
-    x.sostituisci(radice + "_DESCR]", el.NomeBase);
-    x.cella(t, 3, 2, el.InfoBase);
-    x.sostituisci(radice + "_MASSA]", x.f1(v.MassaBase));
+    // An element never chosen takes no part: it is said so, not printed as zeros.
+    const bool scelto = el.BaseScelta || v.MassaBase > 0;
+    auto valore = [&](double numero) { return scelto ? x.f1(numero) : QStringLiteral("-"); };
+    x.sostituisci(radice + "_DESCR]",
+                  scelto ? QString::fromStdString(el.NomeBase) : x.m(riga::kPercorsoEscluso));
+    x.cella(t, 3, 2, scelto ? el.InfoBase : std::string());
+    x.sostituisci(radice + "_MASSA]", valore(v.MassaBase));
     x.sostituisci(radice + "_SPESS]", trattino(v.SpessoreBase));
-    x.sostituisci(radice + "_RW]", x.f1(v.RwBase));
+    x.sostituisci(radice + "_RW]", valore(v.RwBase));
     if (x.d.frequenza) {
         std::vector<std::pair<std::string, std::string>> bande;
         bande.reserve(16);
         for (int b = 0; b < 16; ++b)
             bande.emplace_back(
                 radice + "_" + std::to_string(b) + "]",
-                u8(x.f1(s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
+                u8(valore(
+                    s.Elementi[static_cast<std::size_t>(e)].SpettroR[static_cast<std::size_t>(b) + 3])));
         x.sostituisciTutte(bande);
     } else {
         ok(x.doc.deleteRow(t, 7));
@@ -448,13 +505,15 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     x.sostituisci("[DIVISORIO_DESCR]", s.Elementi[engine::ElD].NomeBase);
     x.cella(t, 3, 2, s.Elementi[engine::ElD].InfoBase);
     x.sostituisci("[DIVISORIO_MASSA]", x.f1(v.MassaBase));
-    x.sostituisci("[DIVISORIO_SPESS]", x.f1(v.SpessoreBase));
+    // A thickness not given reads "-" as the flanking elements' do, not "0,0 mm".
+    auto spessore = [&x](double mm) { return mm > 0 ? x.f1(mm) : QStringLiteral("-"); };
+    x.sostituisci("[DIVISORIO_SPESS]", spessore(v.SpessoreBase));
     x.sostituisci("[DIVISORIO_RWLNW]",
                   x.m(modo == engine::Modo::Calpestio ? riga::kIndiceLnWEq : riga::kPotereFonoisolanteRw) +
                       QStringLiteral(" [dB]"));
     x.sostituisci("[DIVISORIO_RWLNW_VAL]", x.f1(v.RwBase));
     if (x.d.frequenza) {
-        x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Li" : "Ri"));
+        x.sostituisci("[TRi]", QString::fromLatin1(modo == engine::Modo::Calpestio ? "Ln" : "R"));
         std::vector<std::pair<std::string, std::string>> bande;
         for (int b = 0; b < 16; ++b) {
             const auto banda = static_cast<std::size_t>(b) + 3;
@@ -471,11 +530,11 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
     if (v.DeltaRwStrato > 0) {
         x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].NomeStrato);
         x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
-        x.sostituisci("[DIVISORIOADD_SPESS]", x.f1(v.SpessoreStrato));
+        x.sostituisci("[DIVISORIOADD_SPESS]", spessore(v.SpessoreStrato));
         x.sostituisci("[DIVISORIO_DRWDLNW]",
                       modo == engine::Modo::Calpestio
                           ? x.m(riga::kRiduzioneRumoreCalpestioDLw) + QStringLiteral(" [dB]")
-                          : x.m(riga::kIncrementoPotereFonoisolante) + QStringLiteral(" DRw [dB]"));
+                          : x.m(riga::kIncrementoPotereFonoisolante) + QString::fromUtf8(" ΔRw [dB]"));
         x.sostituisci("[DIVISORIOADD_RWLNW_VAL]", x.f1(v.DeltaRwStrato));
     } else {
         for (int r = 0; r < 6; ++r)
