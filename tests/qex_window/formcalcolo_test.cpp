@@ -298,9 +298,9 @@ TEST_F(Calcolo, PasteOfColumnsRowsAndLineFeedsAlone) {
     tasto(w->TextRumoreFondo[19], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->TextRumoreFondo[19]->text(), "");
     EXPECT_EQ(w->TextRumoreFondo[20]->text(), "40");
-    // Typed text that is no number is dropped.
+    // Typed text that is no number stays as typed ("-" on its way to "-2"): the calculation names it.
     w->TextRi[0]->setText(QStringLiteral(","));
-    EXPECT_EQ(w->TextRi[0]->text(), "");
+    EXPECT_EQ(w->TextRi[0]->text(), ",");
     w->TextRi[0]->setText(QStringLiteral("1E"));
     EXPECT_EQ(w->TextRi[0]->text(), "1E");
     EXPECT_TRUE(risposte.requests().empty());

@@ -533,9 +533,10 @@ void Form1::CalcolaPareteComposta() {
 
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
-        // Components that fill the wall: the refusal names the total area typed.
+        // Components that fill the wall: the refusal names the total area and the components' areas typed.
         if (r.error().messaggio == riga::kAreaComponenti &&
-            pannelloComponenti_->rifiutaAreaBase(TestoErrore(r.error(), st.Messaggi), this))
+            pannelloComponenti_->rifiutaAreaBase(TestoErrore(r.error(), st.Messaggi),
+                                                 static_cast<int>(d.Componenti.size()), this))
             return;
         MostraErrore(r.error(), st.Messaggi, this);
         return;
