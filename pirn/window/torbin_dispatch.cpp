@@ -242,7 +242,11 @@ void TORBIN::applicaModo(engine::Modo modo) {
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
     facciata.Frame1->setVisible(fac);
     Init3d();
+    // The category the user chose outlives the change of mode; its requirement is the new mode's.
+    const std::string categoria = st.CategoriaEdificio;
     NuovoCalcolo();
+    st.CategoriaEdificio = categoria;
+    mostraCategoria();
     if (fac)
         aggiornaCaselleFacciata();
 }
