@@ -90,6 +90,11 @@ namespace Calcolo_percorso {
 // of the single-number method.
 [[nodiscard]] double CalcolaKijFacciata(int banda, int tipo, double M);
 
+// An additional layer marked "senza" (none) adds nothing: its ΔRw, ΔR(f) and, for the
+// floor in the impact mode, ΔL(f) are cleared, whatever a hand-edited project holds beside
+// the choice. Each calculation below does it first.
+void TogliStratiSenza(StatoCalcolo& s);
+
 // Path data of the two-room modes ("amb", "cal"); sets CalcoloValido.
 [[nodiscard]] EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
 // Path data of the facade ("fac"); sets CalcoloValido.

@@ -153,6 +153,7 @@ double gruppo(double somma) {
 namespace Calcolo_percorso {
 
 RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     auto& E = s.Elementi;
@@ -210,6 +211,7 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
 }
 
 RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     auto& E = s.Elementi;
@@ -276,6 +278,7 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
 }
 
 RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)

@@ -1,6 +1,6 @@
 #include "qex/calcoli/calcoli.h"
-#include "righe/qex.h"
 #include "qex/calcoli/tabelle.h"
+#include "righe/qex.h"
 
 #include <gtest/gtest.h>
 
@@ -142,9 +142,9 @@ TEST(Facciata, AnUnknownAdaptationTermIsRefusedByName) {
         const char *c, *ctr;
         std::vector<int> messaggi;
     };
-    for (const Caso& k : {Caso{"", "", {riga::kAdattamentoCNonNoto, riga::kAdattamentoCtrNonNoto}},
-                          Caso{"-1", "", {riga::kAdattamentoCtrNonNoto}},
-                          Caso{"", "-4", {riga::kAdattamentoCNonNoto}}}) {
+    for (const Caso& k :
+         {Caso{"", "", {riga::kAdattamentoCNonNoto, riga::kAdattamentoCtrNonNoto}},
+          Caso{"-1", "", {riga::kAdattamentoCtrNonNoto}}, Caso{"", "-4", {riga::kAdattamentoCNonNoto}}}) {
         const auto r = CalcolaFacciataIndice({false, "40", k.c, k.ctr, "1", "25", "70"}, {}, {});
         EXPECT_EQ(r.stato, Stato::Rifiutato) << k.c << "/" << k.ctr;
         EXPECT_EQ(r.messaggi, k.messaggi) << k.c << "/" << k.ctr;

@@ -438,8 +438,9 @@ TEST_F(Frame, AFacadeBySingleNumbersLeavesItsAdaptationTermsUnknown) {
     p.typeReverberationTime(QStringLiteral("0.5"));
     p.typeBackgroundLevel(QStringLiteral("20"));
     p.typeSourceLevelA(QStringLiteral("70"));
-    const QString indici = file(QStringLiteral("indici.pqx"), {"ZUMARO 1.0", "fac", "D2mntw", " 41 ", "FreqOff",
-                                                               "INFOPROGETTO", "Tav. 2", "Camera", "Strada"});
+    const QString indici =
+        file(QStringLiteral("indici.pqx"), {"ZUMARO 1.0", "fac", "D2mntw", " 41 ", "FreqOff", "INFOPROGETTO",
+                                            "Tav. 2", "Camera", "Strada"});
     ui::ScopedMsgResponder risposte;
     f->ApriRisultati(indici);
     ASSERT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
