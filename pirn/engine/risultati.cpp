@@ -152,6 +152,10 @@ double gruppo(double somma) {
 
 namespace Calcolo_percorso {
 
+std::string NomeElemento(int e, bool facciata) {
+    return nomeElemento(e, facciata);
+}
+
 RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     TogliStratiSenza(s);
     if (!s.CalcoloValido)

@@ -292,8 +292,10 @@ void TORBIN::Eseg_calcolo_Click() {
         return;
     const engine::Metodo m = metodo();
     if (m == engine::Metodo::Frequenza && InputBandeIncompleto(st)) {
+        // Each element, layer and opening named with its record: what to choose again.
         ui::msgBox(Messaggi(riga::kCalcoloFrequenzaNonEseguibile) + QStringLiteral("\r\n") +
                        Messaggi(riga::kPiuElementiSceltiNon) + QStringLiteral("\r\n") +
+                       InputSenzaBande(st, Messaggi).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
                        Messaggi(riga::kScegliereElementiValoriBanda),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;
