@@ -293,23 +293,21 @@ TEST(CalcolaRwPrimo, IndiceUnicoLiningsOnBothSidesOfTheDirectPath) {
 // Fault mended: a layer marked "senza" (none) in a hand-edited project added the
 // ΔRw written beside it. The choice decides: the wall rates as with no layer at all.
 TEST(CalcolaRwPrimo, ALayerMarkedNoneAddsNothingWhateverNumberStandsBesideIt) {
-    for (const Metodo metodo : {Metodo::IndiceUnico}) {
-        const auto rw = [&](bool senza, double deltaRw, double deltaR) {
-            StatoCalcolo s = dueAmbienti();
-            for (const int e : {static_cast<int>(ElD), 5}) {
-                s.Elementi[e].NomeStrato = senza ? "senza" : "";
-                s.Elementi[e].Valori.DeltaRwStrato = deltaRw;
-                s.Elementi[e].SpettroDeltaR.fill(deltaR);
-            }
-            (void)CalcolaDatiPercorsiAmbienti(s);
-            (void)CalcolaRwPrimo(s, metodo);
-            return std::tuple{s.RwPrimo, s.SommaTau, s.SpettroRisultato};
-        };
-        const auto nudo = rw(false, 0, 0);
-        EXPECT_GT(std::get<0>(rw(false, 8, 8)), std::get<0>(nudo) + 1); // a real layer does count
-        EXPECT_EQ(rw(true, 8, 8), nudo) << static_cast<int>(metodo);
-        EXPECT_EQ(rw(true, 8, 0), nudo) << static_cast<int>(metodo);
-    }
+    const auto rw = [](bool senza, double deltaRw, float deltaR) {
+        StatoCalcolo s = dueAmbienti();
+        for (const int e : {static_cast<int>(ElD), 5}) {
+            s.Elementi[e].NomeStrato = senza ? "senza" : "";
+            s.Elementi[e].Valori.DeltaRwStrato = deltaRw;
+            s.Elementi[e].SpettroDeltaR.fill(deltaR);
+        }
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+        return std::tuple{s.RwPrimo, s.SommaTau, s.SpettroRisultato};
+    };
+    const auto nudo = rw(false, 0, 0);
+    EXPECT_GT(std::get<0>(rw(false, 8, 8)), std::get<0>(nudo) + 1); // a real layer does count
+    EXPECT_EQ(rw(true, 8, 8), nudo);
+    EXPECT_EQ(rw(true, 8, 0), nudo);
 }
 
 TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {
