@@ -25,36 +25,17 @@ void GetSeparatori(QString& decimale, QString& migliaia) {
     migliaia = primo(locale.groupSeparator());
 }
 
-int FilterNumericKey(int key, bool /*negativiAmmessi*/, const StatoCasella& casella, QChar separatore) {
-    const QString& t = casella.testo;
-    const int p = casella.cursore;
-    const bool tuttoSelezionato = casella.selezione == t;
-
-    // Separators and signs always reach the box: dropped, they would leave a
-    // different number ("1,67" read as 167). A text that is then no number,
-    // or a sign the box does not take, is refused by the box's check, which
-    // names the box. Either decimal key types the locale's separator.
-    const bool tastoDecimale = key == '.' || key == ',' || key == separatore.unicode();
-    bool esponenteAmmesso = false;
-    if (p > 0) {
-        if (key >= 'a' && key <= 'z')
-            key = key - 'a' + 'A';
-        else if (key > 127 && key < 0x10000)
-            key = QChar(key).toUpper().unicode();
-        const QChar prima = p <= t.size() ? t.at(p - 1) : QChar();
-        esponenteAmmesso = prima != QLatin1Char('-') && !tuttoSelezionato && !t.contains(QLatin1Char('E'));
-    }
-
-    if (key >= '0' && key <= '9')
+int FilterNumericKey(int key, bool /*negativiAmmessi*/, const StatoCasella& /*casella*/, QChar separatore) {
+    // Every character a number can hold reaches the box: dropped, it would
+    // leave a different number ("1,67" read as 167, "1e9" as 19). A text that
+    // is then no number, or one the box does not take, is refused by the box's
+    // check, which names the box. Either decimal key types the locale's separator.
+    if (key == 'e')
+        key = 'E';
+    if ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == 'E' || key == kBackspace)
         return key;
-    if (tastoDecimale)
+    if (key == '.' || key == ',' || key == separatore.unicode())
         return separatore.unicode();
-    if (key == '-' || key == '+')
-        return key;
-    if (key == kBackspace)
-        return key;
-    if (key == 'E' && esponenteAmmesso)
-        return key;
     return 0;
 }
 
@@ -65,10 +46,13 @@ int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella)
 }
 
 int FilterIntegerKey(int key, bool /*negativiAmmessi*/, const StatoCasella& /*casella*/) {
-    // As for any number: separators and signs are shown and refused by the
-    // box's check (a whole number), never dropped from the middle of the text.
+    // As for any number: separators, signs and an exponent are shown and
+    // refused by the box's check (a whole number in its range), never dropped
+    // from the middle of the text.
+    if (key == 'e')
+        key = 'E';
     if ((key >= '0' && key <= '9') || key == kBackspace || key == '-' || key == '+' || key == '.' ||
-        key == ',')
+        key == ',' || key == 'E')
         return key;
     return 0;
 }

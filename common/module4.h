@@ -1,7 +1,8 @@
 #pragma once
 // Numeric key filters for text boxes: only characters that can form a number
 // reach the box (digits, either decimal separator typed as the locale's, signs,
-// one exponent mark "E"); a letter is refused where the user sees it. Whether
+// the exponent mark typed as "E"), wherever they are typed; any other letter is
+// refused where the user sees it. Whether
 // the text is a number the box takes is the box's check (platform/ui/inputs.h). The rule is a pure function
 // of the box's text, caret and selection; NumericKeyFilter applies it to a QLineEdit for typed keys and,
 // character by character, for pasted or dropped text.
@@ -23,11 +24,11 @@ struct StatoCasella {
 // Decimal and thousands separators of the user's locale, one character each.
 void GetSeparatori(QString& decimale, QString& migliaia);
 
-// The key code to keep (upper-cased when the caret is not at the start), or 0.
+// The key code to keep ("e" as "E", either separator as `separatore`), or 0.
 [[nodiscard]] int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella,
                                    QChar separatore);
 [[nodiscard]] int FilterNumericKey(int key, bool negativiAmmessi, const StatoCasella& casella);
-// Digits, backspace and a leading minus when allowed; or 0.
+// The same characters for a whole number, separators as typed; or 0.
 [[nodiscard]] int FilterIntegerKey(int key, bool negativiAmmessi, const StatoCasella& casella);
 
 inline constexpr int kBackspace = 8;

@@ -90,6 +90,15 @@ namespace Calcolo_percorso {
 // of the single-number method.
 [[nodiscard]] double CalcolaKijFacciata(int banda, int tipo, double M);
 
+// The name of element e in the refusals: "D", "d", "F1" .. "F4", "f1" .. "f4"; the facade
+// calls its d "D" too.
+[[nodiscard]] std::string NomeElemento(int e, bool facciata);
+
+// An additional layer marked "senza" (none) adds nothing: its ΔRw, ΔR(f) and, for the
+// floor in the impact mode, ΔL(f) are cleared, whatever a hand-edited project holds beside
+// the choice. Each calculation below does it first.
+void TogliStratiSenza(StatoCalcolo& s);
+
 // Path data of the two-room modes ("amb", "cal"); sets CalcoloValido.
 [[nodiscard]] EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s);
 // Path data of the facade ("fac"); sets CalcoloValido.

@@ -36,7 +36,20 @@ bool PercorsoCalcolato(const StatoCalcolo& s, int i, int j) {
 
 namespace Calcolo_percorso {
 
+void TogliStratiSenza(StatoCalcolo& s) {
+    for (int e = 0; e < static_cast<int>(s.Elementi.size()); ++e) {
+        DatiElemento& el = s.Elementi[e];
+        if (el.NomeStrato != "senza")
+            continue;
+        el.Valori.DeltaRwStrato = 0;
+        el.SpettroDeltaR.fill(0);
+        if (e == ElD && s.ModoCalcolo == Modo::Calpestio)
+            s.SpettroDeltaL.fill(0);
+    }
+}
+
 EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
+    TogliStratiSenza(s);
     auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
     EsitoDatiPercorsi esito;
@@ -148,6 +161,7 @@ EsitoDatiPercorsi CalcolaDatiPercorsiAmbienti(StatoCalcolo& s) {
 }
 
 void CalcolaDatiPercorsiFacciata(StatoCalcolo& s) {
+    TogliStratiSenza(s);
     auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
     if (E[ElD].Valori.MassaBase == 0 || !geometriaCompleta(s)) {

@@ -152,7 +152,12 @@ double gruppo(double somma) {
 
 namespace Calcolo_percorso {
 
+std::string NomeElemento(int e, bool facciata) {
+    return nomeElemento(e, facciata);
+}
+
 RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     auto& E = s.Elementi;
@@ -210,6 +215,7 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
 }
 
 RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     auto& E = s.Elementi;
@@ -276,6 +282,7 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
 }
 
 RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
+    TogliStratiSenza(s);
     if (!s.CalcoloValido)
         return EsitoCalcolo::Vuoto();
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)

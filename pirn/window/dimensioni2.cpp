@@ -195,7 +195,7 @@ void Dimensioni2::Prepara() {
     Text4[2]->setText(ui::numberText(v));
 }
 
-void Dimensioni2::VerificaEDisegna() {
+void Dimensioni2::VerificaEDisegna(bool avvisa) {
     if (inVerifica_)
         return;
     inVerifica_ = true;
@@ -203,6 +203,10 @@ void Dimensioni2::VerificaEDisegna() {
     if (errore) {
         // Marked before the focus moves, so the focus handler draws nothing.
         st_.DimensioniValide = false;
+        if (!avvisa) {
+            inVerifica_ = false;
+            return;
+        }
         QString testo = QString::fromStdString(errore->testo);
         if (QLineEdit* t = casella(errore->casella, errore->indice)) {
             // Named by its box and by what was typed there, not by the value the state kept.
@@ -262,7 +266,8 @@ void Dimensioni2::Text_Change(int c, int i) {
         valori[i] = *numero;
     }
     st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
-    VerificaEDisegna();
+    // Sizes that do not fit are said by Aggiorna and Chiudi, with the text as typed.
+    VerificaEDisegna(false);
 }
 
 void Dimensioni2::Command5_Click() {

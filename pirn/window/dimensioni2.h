@@ -27,7 +27,9 @@ public:
     // What the opener does before showing: captions by arrangement, current values.
     void Prepara();
     void InitMess();
-    void VerificaEDisegna();
+    // Checks the sizes and draws them; a refusal is shown when `avvisa`
+    // (never while a key is typed: the message would take the keys that follow).
+    void VerificaEDisegna(bool avvisa = true);
 
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;

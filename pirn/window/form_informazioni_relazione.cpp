@@ -93,6 +93,8 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
             Text1Note = new QPlainTextEdit(FrameInfo);
             Text1Note->setGeometry(ui::twipsRect(120, p.valore, 5775, 885));
             Text1Note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // Tab goes on to the next box, as from every other one: a tab character is no part of a date.
+            Text1Note->setTabChangesFocus(true);
             valore = Text1Note;
         } else {
             auto* t = new QLineEdit(FrameInfo);

@@ -216,8 +216,11 @@ void infissi::Form_Load() {
         Combo2->setEditText(QString::fromStdString(st.TestiAperture[k][0]));
         Text2->setText(ui::numberText(st.TabellaAperture[k][engine::ApR]));
         Text4->setPlainText(UnaRiga(QString::fromStdString(st.TestiAperture[k][1])));
-        for (int b = 0; b < engine::kBande; ++b)
-            Text5[b]->setText(ui::numberText(st.SpettriAperture[b][k]));
+        // The state keeps 0 for a band the record never had: shown empty, as the record shows it.
+        for (int b = 0; b < engine::kBande; ++b) {
+            const double R = st.SpettriAperture[b][k];
+            Text5[b]->setText(R == 0 ? QString() : ui::numberText(R));
+        }
         ComboTenutaAria->setCurrentIndex(ClasseDaCorrezione(st.CorrezioneTenutaAria[k]));
         mostraGrafico();
     }

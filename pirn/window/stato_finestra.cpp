@@ -1,4 +1,5 @@
 #include "pirn/window/stato_finestra.h"
+#include "pirn/engine/calcolo_percorso.h"
 #include "pirn/window/progetto_pirn.h"
 #include "righe/pirn.h"
 
@@ -426,6 +427,27 @@ bool InputBandeIncompleto(const StatoCalcolo& s) {
                 return true;
     }
     return false;
+}
+
+QStringList InputSenzaBande(const StatoCalcolo& s, const dao::MessageTable& m) {
+    const bool facciata = s.ModoCalcolo == engine::Modo::Facciata;
+    QStringList righe;
+    for (int e = 0; e < static_cast<int>(s.Elementi.size()); ++e) {
+        const auto& el = s.Elementi[e];
+        const QString nome = QString::fromStdString(engine::Calcolo_percorso::NomeElemento(e, facciata));
+        if (el.BaseScelta && !el.BaseConSpettro)
+            righe << m(riga::kBandeMancantiElemento).arg(nome, QString::fromStdString(el.NomeBase));
+        if (el.StratoScelto && !el.StratoConSpettro)
+            righe << m(riga::kBandeMancantiStrato).arg(nome, QString::fromStdString(el.NomeStrato));
+    }
+    if (facciata) {
+        const int n = std::clamp<int>(s.NumeroAperture, 0, engine::kMaxAperture);
+        for (int k = 1; k <= n; ++k)
+            if (s.FlagAperture[k][0] && !s.FlagAperture[k][1])
+                righe << m(riga::kBandeMancantiApertura)
+                             .arg(QString::number(k), QString::fromStdString(s.TestiAperture[k][0]));
+    }
+    return righe;
 }
 
 QString TestoDomandaSalvataggio(const dao::MessageTable& m) {

@@ -68,6 +68,9 @@ void SvuotaElementoStato(engine::StatoCalcolo& s, const QString& chiave, engine:
 
 // Band method only: an element or opening is chosen whose spectrum is missing.
 [[nodiscard]] bool InputBandeIncompleto(const engine::StatoCalcolo& s);
+// What InputBandeIncompleto finds, one line each: the element, the layer or the
+// opening and the record chosen for it.
+[[nodiscard]] QStringList InputSenzaBande(const engine::StatoCalcolo& s, const dao::MessageTable& m);
 
 // The unsaved-work question: rows 44 to 47 joined by CR LF.
 [[nodiscard]] QString TestoDomandaSalvataggio(const dao::MessageTable& m);

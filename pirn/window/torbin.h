@@ -219,6 +219,8 @@ private:
     void collegaComandi();
     void InitMess();
     void applicaModo(engine::Modo modo);
+    // The building category of the state, its caption and the requirement it sets in the current mode.
+    void mostraCategoria();
     void mostraEsito(const engine::EsitoCalcolo& esito);
     void avviaOndaret();
     void apriManuale();

@@ -242,7 +242,11 @@ void TORBIN::applicaModo(engine::Modo modo) {
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
     facciata.Frame1->setVisible(fac);
     Init3d();
+    // The category the user chose outlives the change of mode; its requirement is the new mode's.
+    const std::string categoria = st.CategoriaEdificio;
     NuovoCalcolo();
+    st.CategoriaEdificio = categoria;
+    mostraCategoria();
     if (fac)
         aggiornaCaselleFacciata();
 }
@@ -288,8 +292,10 @@ void TORBIN::Eseg_calcolo_Click() {
         return;
     const engine::Metodo m = metodo();
     if (m == engine::Metodo::Frequenza && InputBandeIncompleto(st)) {
+        // Each element, layer and opening named with its record: what to choose again.
         ui::msgBox(Messaggi(riga::kCalcoloFrequenzaNonEseguibile) + QStringLiteral("\r\n") +
                        Messaggi(riga::kPiuElementiSceltiNon) + QStringLiteral("\r\n") +
+                       InputSenzaBande(st, Messaggi).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
                        Messaggi(riga::kScegliereElementiValoriBanda),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
         return;

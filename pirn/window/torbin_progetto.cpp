@@ -117,6 +117,18 @@ void TORBIN::Info_Progetto_Click() {
         VerificaRequisiti();
 }
 
+void TORBIN::mostraCategoria() {
+    const QString categoria = QString::fromStdString(st.CategoriaEdificio);
+    const int i = categoria.size() == 1 ? categoria[0].unicode() - u'A' : -1;
+    if (i < 0 || i >= 7)
+        return; // an unknown letter keeps what the window shows
+    risultato.LabelCategoria->setText(Messaggi(riga::kCategoria) + u' ' + categoria + QStringLiteral(": ") +
+                                      Messaggi(riga::kEdificiAdibitiResidenzaAssimilabili + i));
+    const Requisito r = RequisitoCategoria(categoria, st.ModoCalcolo);
+    risultato.LabelValoreRichiestoNorma->setText(r.testo);
+    st.LIMITE = r.limite;
+}
+
 void TORBIN::Visualizza_risultati_Click() {
     st.SpettroGrafico = st.SpettroRisultato;
     if (form3) {
@@ -222,19 +234,8 @@ bool TORBIN::CaricaProgetto(const QString& path) {
         Calcolo_Indiceunico();
         toolbar->setPressed(BtnIndiceUnico, true);
     }
-    {
-        // The stored category and the requirement it sets, as the dialog would.
-        const QString categoria = QString::fromStdString(st.CategoriaEdificio);
-        const int i = categoria.size() == 1 ? categoria[0].unicode() - u'A' : 0;
-        if (i > 0 && i < 7) {
-            risultato.LabelCategoria->setText(Messaggi(riga::kCategoria) + u' ' + categoria +
-                                              QStringLiteral(": ") +
-                                              Messaggi(riga::kEdificiAdibitiResidenzaAssimilabili + i));
-            const Requisito r = RequisitoCategoria(categoria, st.ModoCalcolo);
-            risultato.LabelValoreRichiestoNorma->setText(r.testo);
-            st.LIMITE = r.limite;
-        }
-    }
+    // The stored category and the requirement it sets, as the dialog would.
+    mostraCategoria();
 
     if (st.ModoCalcolo == engine::Modo::Facciata) {
         facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));

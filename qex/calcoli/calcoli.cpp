@@ -2,6 +2,7 @@
 
 #include "platform/runtime/numbers.h"
 #include "qex/calcoli/tabelle.h"
+#include "righe/qex.h"
 
 #include <cfloat>
 #include <cmath>
@@ -214,6 +215,11 @@ RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in,
     checkField(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
     checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
     checkField(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
+    // An adaptation term not given is unknown, not 0: the level with it cannot be told.
+    if (in.c.empty())
+        r.messaggi.push_back(riga::kAdattamentoCNonNoto);
+    if (in.ctr.empty())
+        r.messaggi.push_back(riga::kAdattamentoCtrNonNoto);
     if (!r.messaggi.empty())
         return r;
     try {
@@ -222,8 +228,8 @@ RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in,
         if (in.potenza)
             L1 = LivelloDaPotenza(L1, DistanzaSorgenteFacciata(g));
         const double D = numberOrFail(in.d2mntw);
-        const double C = in.c.empty() ? 0.0 : numberOrFail(in.c);
-        const double Ctr = in.ctr.empty() ? 0.0 : numberOrFail(in.ctr);
+        const double C = numberOrFail(in.c);
+        const double Ctr = numberOrFail(in.ctr);
         const double fondo = numberOrFail(in.fondo);
         r.LivelloL1 = toSingleOrFail(L1);
         r.L2C = toSingleOrFail(L1 - (D + C) + K);

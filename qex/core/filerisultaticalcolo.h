@@ -3,6 +3,7 @@
 // of one calculation, and what of it a calculation window of Qex takes over.
 #include <array>
 #include <expected>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct RisultatiCalcolo {
     float indice = 0;   // R'w ("amb") or D2m,nT,w ("fac")
     bool bande = false; // the file holds band results
     std::array<float, 21> valoriBande{};
-    int C = 0, Ctr = 0;               // rounded half to even; 0 without bands
+    // Rounded half to even; unknown in a file of single numbers, which does not carry them.
+    std::optional<int> C, Ctr;
     std::array<std::string, 3> testi; // attachment code, receiving room, source room
 };
 

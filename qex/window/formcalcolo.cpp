@@ -394,6 +394,8 @@ void FormCalcolo::costruisciSingoli(QWidget* pagina) {
         TextD2mntw = casella(FrameIsolamentoAereo);
         TextCorrezione.set(0, casella(FrameIsolamentoAereo));
         TextCorrezione.set(1, casella(FrameIsolamentoAereo));
+        for (int i = 0; i < 2; ++i)
+            TextCorrezione[i]->setPlaceholderText(testo(riga::kTermineNonNoto, "non noto"));
         TextTdr1 = casella(FrameIsolamentoAereo);
         TextRumoreFondo1 = casella(FrameIsolamentoAereo);
         riga(FrameIsolamentoAereo, g, r, testo(riga::kD2mNTWDB, "D2m,nT,w [dB]"), TextD2mntw);
@@ -744,10 +746,11 @@ void FormCalcolo::CaricaRisultatiCalcolo(const std::array<float, 21>& Input_Rwi)
     Invalida(true);
 }
 
-void FormCalcolo::CaricaRisultatiCalcolo(float Input_D2mntw, int C, int Ctr) {
+void FormCalcolo::CaricaRisultatiCalcolo(float Input_D2mntw, std::optional<int> C, std::optional<int> Ctr) {
     TextD2mntw->setText(ui::singleText(Input_D2mntw));
-    TextCorrezione[0]->setText(QString::number(C));
-    TextCorrezione[1]->setText(QString::number(Ctr));
+    // A term the file does not carry stays empty, shown as unknown: the calculation asks for it.
+    TextCorrezione[0]->setText(C ? QString::number(*C) : QString());
+    TextCorrezione[1]->setText(Ctr ? QString::number(*Ctr) : QString());
     Invalida(true);
 }
 

@@ -62,7 +62,7 @@ public:
     void RicalcolaDatiAmbienti(bool verticale);
     void CaricaRisultatiCalcolo(float Input_Rw);
     void CaricaRisultatiCalcolo(const std::array<float, 21>& Input_Rwi);
-    void CaricaRisultatiCalcolo(float Input_D2mntw, int C, int Ctr);
+    void CaricaRisultatiCalcolo(float Input_D2mntw, std::optional<int> C, std::optional<int> Ctr);
     void CaricaRisultatiCalcolo_text(const QString& Input_Rw);
     void GetGeometria(std::array<float, 10>& Input_Geometria) const;
     [[nodiscard]] QString Get_InfoProgetto(int index) const;

@@ -59,19 +59,6 @@ void selezionaAlFuoco(QLineEdit* box) {
     });
 }
 
-// The whole text reads as one number; an exponent still being typed passes.
-bool numerico(const QString& testo) {
-    if (ui::parseNumber(testo))
-        return true;
-    QString t = testo.trimmed().toUpper();
-    if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-')))
-        t.chop(1);
-    if (!t.endsWith(QLatin1Char('E')))
-        return false;
-    t.chop(1);
-    return ui::parseNumber(t).has_value();
-}
-
 // Down and Enter go round the six fields of `anello`; Up goes back.
 void collegaAnello(const std::array<QLineEdit*, 6>& anello) {
     for (std::size_t i = 0; i < anello.size(); ++i)
@@ -256,16 +243,17 @@ void FormCalcolo::IncollaBanda(ui::ControlArray<QLineEdit>& colonna, int i) {
         return;
     Invalida(true);
     colonna[i]->clear();
+    // A pasted cell that is no number (a column's heading) leaves its band empty.
     for (int j = i; j <= p->ClipUltimo; ++j)
-        if (colonna.contains(j))
-            colonna[j]->setText(QString::fromStdString(p->ClipCelle[static_cast<std::size_t>(j)]));
+        if (colonna.contains(j)) {
+            const QString cella = QString::fromStdString(p->ClipCelle[static_cast<std::size_t>(j)]);
+            colonna[j]->setText(ui::parseNumber(cella) ? cella : QString());
+        }
 }
 
-void FormCalcolo::CambioBanda(ui::ControlArray<QLineEdit>& colonna, int i) {
-    QLineEdit* box = colonna[i];
-    // A text that is no number is dropped; the calculation then names the gap.
-    if (!box->text().isEmpty() && !numerico(box->text()))
-        box->clear();
+void FormCalcolo::CambioBanda(ui::ControlArray<QLineEdit>& colonna, int /*i*/) {
+    // A text that is no number stays as typed ("-" on its way to "-2"); the
+    // calculation names the box and the text.
     Invalida(true);
     ResetRisultati();
     if (&colonna == &TextLp && PictureOverall && !PictureOverall->isHidden())

@@ -27,7 +27,7 @@ constexpr R kFondo{0, 140, false};
 constexpr R kFondoOZero{0, 140};
 constexpr R kIsolamento{0, 120, false};
 constexpr R kIsolamentoOZero{0, 120};
-// C and Ctr: an empty box counts 0.
+// C and Ctr: an empty box is unknown, which the calculation refuses by the term's name.
 constexpr R kCorrezione{-30, 10, true, false, false};
 // Seconds, from a nearly anechoic room to a large hall; a band left empty where the 500 Hz value serves
 // every band.
@@ -119,14 +119,22 @@ bool FormCalcolo::caselleValide() {
         qex::Testi21 tdr;
         for (const auto& [b, box] : TextTdr)
             tdr[static_cast<std::size_t>(b)] = box->text().toStdString();
-        if (!qex::Regola500Hz(tdr, PrimaBanda()))
+        if (!qex::Regola500Hz(tdr, PrimaBanda())) {
+            // Without the 500 Hz value, that is the one to give (alone it serves every band);
+            // with it, the first band left empty.
+            QLineEdit* manca = nullptr;
+            if (TextTdr.contains(10) && TextTdr[10]->text().trimmed().isEmpty())
+                manca = TextTdr[10];
             for (const auto& [b, box] : TextTdr)
-                if (box->text().trimmed().isEmpty()) {
-                    R obbligatorio = kTempoBanda;
-                    obbligatorio.required = true;
-                    (void)ui::readBox(box, box->accessibleName(), obbligatorio, this);
-                    return false;
-                }
+                if (!manca && box->text().trimmed().isEmpty())
+                    manca = box;
+            if (manca) {
+                R obbligatorio = kTempoBanda;
+                obbligatorio.required = true;
+                (void)ui::readBox(manca, manca->accessibleName(), obbligatorio, this);
+                return false;
+            }
+        }
     }
     return puntoSullEdificio();
     return true;

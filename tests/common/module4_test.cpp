@@ -49,11 +49,11 @@ TEST(FilterNumericKey, RuleTable) {
         {"lower e after digits becomes E", 'e', false, "12", 2, "", ',', 'E'},
         {"minus right after E, negatives or not", '-', false, "12E", 3, "", ',', '-'},
         {"separator after E shown", ',', false, "12E", 3, "", ',', ','},
-        {"second E refused", 'E', false, "12E3", 4, "", ',', 0},
-        {"e at caret 0 not upper-cased, refused", 'e', false, "12", 0, "", ',', 0},
-        {"E at caret 0 refused", 'E', false, "12", 0, "", ',', 0},
-        {"E right after minus refused", 'E', true, "-", 1, "", ',', 0},
-        {"E over whole selection refused", 'E', false, "12", 2, "12", ',', 0},
+        {"second E shown, the check refuses the text", 'E', false, "12E3", 4, "", ',', 'E'},
+        {"e at caret 0 shown as E", 'e', false, "12", 0, "", ',', 'E'},
+        {"E at caret 0 shown", 'E', false, "12", 0, "", ',', 'E'},
+        {"E right after minus shown", 'E', true, "-", 1, "", ',', 'E'},
+        {"E over whole selection shown", 'E', false, "12", 2, "12", ',', 'E'},
         {"separator before the minus shown", ',', true, "-5", 0, "", ',', ','},
         {"digit before the minus accepted", '3', true, "-5", 0, "", ',', '3'},
         {"separator before E stays allowed", ',', false, "12E3", 1, "", ',', ','},
@@ -79,8 +79,9 @@ TEST(FilterIntegerKey, LettersRefusedSeparatorsAndSignsShown) {
     // "1,67" must not become 167: the separator is shown and the box's check refuses the text.
     EXPECT_EQ(intero(',', false, "1", 1), ',');
     EXPECT_EQ(intero('.', false, "1", 1), '.');
-    EXPECT_EQ(intero('E', false, "1", 1), 0);
-    EXPECT_EQ(intero('e', false, "1", 1), 0);
+    // "1e9" must not become 19: the exponent is shown and the box's check refuses 1E9.
+    EXPECT_EQ(intero('E', false, "1", 1), 'E');
+    EXPECT_EQ(intero('e', false, "1", 1), 'E');
     EXPECT_EQ(intero('x', false, "1", 1), 0);
     EXPECT_EQ(intero('-', true, "1", 0), '-');
     EXPECT_EQ(intero('-', false, "1", 0), '-');
@@ -100,10 +101,11 @@ TEST(NumericKeyFilter, TypingThroughTheFilter) {
     auto* filtro = NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Numerico, false);
     filtro->setSeparatore(QLatin1Char(','));
     digita(box, "-1a2.,5,e-3e");
-    // Letters are refused where the user sees it; signs and separators stay in the text.
-    EXPECT_EQ(box.text(), "-12,,5,E-3");
+    // Letters are refused where the user sees it; signs, separators and exponents stay in the text.
+    EXPECT_EQ(box.text(), "-12,,5,E-3E");
     EXPECT_FALSE(filtro->ultimoRifiuto().isEmpty());
-    EXPECT_TRUE(filtro->ultimoRifiuto().contains(QLatin1Char('e'))) << filtro->ultimoRifiuto().toStdString();
+    EXPECT_TRUE(filtro->ultimoRifiuto().contains(QStringLiteral("\"a\"")))
+        << filtro->ultimoRifiuto().toStdString();
     // Installing again changes the rule, not the number of filters.
     EXPECT_EQ(NumericKeyFilter::install(&box, NumericKeyFilter::Tipo::Intero, true), filtro);
     box.clear();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 using namespace pirn::engine;
@@ -213,6 +215,27 @@ TEST(CalcolaRwPrimo, FrequenzaRefusesALayerWithoutItsSpectrum) {
         EXPECT_EQ(rifiutoDi(e), (Rifiutato{RigaSpettroDeltaR, {c.elemento}}));
         EXPECT_FALSE(s.CalcoloValido);
     }
+}
+
+// A layer marked "senza" is no layer in the band method either: neither its ΔR(f)
+// nor a ΔRw without a spectrum (once refused as a layer lacking its ΔR(f)) count.
+TEST(CalcolaRwPrimo, FrequenzaTakesNothingOfALayerMarkedNone) {
+    const auto rw = [](const char* nome, double deltaRw, float deltaR) {
+        StatoCalcolo s = pronto();
+        for (const int e : {static_cast<int>(ElD), 2, 6}) {
+            s.Elementi[e].NomeStrato = nome;
+            s.Elementi[e].Valori.DeltaRwStrato = deltaRw;
+            s.Elementi[e].SpettroDeltaR.fill(deltaR);
+        }
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        const auto e = CalcolaRwPrimo(s, Metodo::Frequenza);
+        EXPECT_TRUE(e.has_value()) << nome << " " << deltaRw;
+        return std::pair{s.RwPrimo, s.SpettroRisultato};
+    };
+    const auto nudo = rw("", 0, 0);
+    EXPECT_GT(rw("cappotto", 6, 6).first, nudo.first + 1);
+    EXPECT_EQ(rw("senza", 6, 6), nudo);
+    EXPECT_EQ(rw("senza", 6, 0), nudo);
 }
 
 TEST(ValutaAereo, ZeroBandSumMakesNoRating) {

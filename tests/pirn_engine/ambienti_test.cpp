@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace pirn::engine;
 using namespace Calcolo_percorso;
@@ -287,6 +288,26 @@ TEST(CalcolaRwPrimo, IndiceUnicoLiningsOnBothSidesOfTheDirectPath) {
     EXPECT_NEAR(-10 * std::log10(s.SommaTau), 55.710497, 1e-5);
     EXPECT_EQ(s.RwPrimo, 56.0f);
     EXPECT_NEAR(s.TabellaPercorsi[0][PercQuota], 18.665932, 1e-4);
+}
+
+// Fault mended: a layer marked "senza" (none) in a hand-edited project added the
+// ΔRw written beside it. The choice decides: the wall rates as with no layer at all.
+TEST(CalcolaRwPrimo, ALayerMarkedNoneAddsNothingWhateverNumberStandsBesideIt) {
+    const auto rw = [](bool senza, double deltaRw, float deltaR) {
+        StatoCalcolo s = dueAmbienti();
+        for (const int e : {static_cast<int>(ElD), 5}) {
+            s.Elementi[e].NomeStrato = senza ? "senza" : "";
+            s.Elementi[e].Valori.DeltaRwStrato = deltaRw;
+            s.Elementi[e].SpettroDeltaR.fill(deltaR);
+        }
+        (void)CalcolaDatiPercorsiAmbienti(s);
+        (void)CalcolaRwPrimo(s, Metodo::IndiceUnico);
+        return std::tuple{s.RwPrimo, s.SommaTau, s.SpettroRisultato};
+    };
+    const auto nudo = rw(false, 0, 0);
+    EXPECT_GT(std::get<0>(rw(false, 8, 8)), std::get<0>(nudo) + 1); // a real layer does count
+    EXPECT_EQ(rw(true, 8, 8), nudo);
+    EXPECT_EQ(rw(true, 8, 0), nudo);
 }
 
 TEST(CalcolaRwPrimo, IndiceUnicoDirectPathAloneAndHalfEvenRounding) {

@@ -77,6 +77,30 @@ TEST(CalcolaLnwPrimo, CorrectionKFromTheMassRatio) {
     }
 }
 
+// A floor covering marked "senza" lowers nothing: 60 - 0 + 2 = 62, whatever ΔLw
+// and ΔL(f) a hand-edited project holds beside the choice.
+TEST(CalcolaLnwPrimo, ACoveringMarkedNoneLowersNothing) {
+    for (const Metodo metodo : {Metodo::IndiceUnico, Metodo::Frequenza}) {
+        const auto lnw = [&](bool senza, double deltaLw) {
+            StatoCalcolo s = solaio();
+            s.Elementi[ElD].Valori.MassaBase = 300;
+            for (int k = 1; k <= 4; ++k)
+                s.Elementi[k].Valori.MassaBase = k % 2 ? 150 : 0;
+            s.Elementi[ElD].NomeStrato = senza ? "senza" : "";
+            s.Elementi[ElD].Valori.DeltaRwStrato = deltaLw;
+            s.SpettroDeltaL.fill(static_cast<float>(deltaLw));
+            (void)CalcolaDatiPercorsiAmbienti(s);
+            (void)CalcolaLnwPrimo(s, metodo);
+            return s.LnwPrimo;
+        };
+        EXPECT_EQ(lnw(true, 18), lnw(false, 0)) << static_cast<int>(metodo);
+        EXPECT_LT(lnw(false, 18), lnw(false, 0)) << static_cast<int>(metodo);
+        if (metodo == Metodo::IndiceUnico) {
+            EXPECT_EQ(lnw(true, 18), 62);
+        }
+    }
+}
+
 // EN 12354-2 simplified model: L'n,w = Ln,w,eq - ΔLw + K. 60 - 18 + 2 = 44.
 TEST(CalcolaLnwPrimo, IndiceUnicoResultAndListRow) {
     StatoCalcolo s = solaio();

@@ -10,6 +10,7 @@
 #include "pirn/geometria/facciata.h"
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
+#include "pirn/window/form_informazioni_relazione.h"
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
 #include "pirn/window/torbin.h"
@@ -25,8 +26,10 @@
 #include "tests/support/testi_piattaforma.h"
 #include "tests/support/typing.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +258,19 @@ TEST_P(Caselle, MainWindowOnlyShows) {
         for (QLineEdit* e : w->findChildren<QLineEdit*>())
             EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << modo << " " << e->objectName().toStdString();
     }
+}
+
+// Fault mended: the report information's date box holds several lines, and Tab typed a tab
+// character into the date instead of going on to the next box.
+TEST_P(Caselle, TabLeavesTheDateOfTheReportInformation) {
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    EXPECT_EQ(f.Text2[5]->text(), inglese() ? QStringLiteral("Date") : QStringLiteral("Data"));
+    f.Text1Note->setPlainText(QStringLiteral("1/2/2024"));
+    f.Text1Note->moveCursor(QTextCursor::End);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(f.Text1Note, &tab);
+    EXPECT_EQ(f.valore(5), QStringLiteral("1/2/2024"));
+    EXPECT_TRUE(f.Text1Note->tabChangesFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pirn, Caselle, ::testing::Values("Italiano", "English"));

@@ -92,7 +92,12 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     EXPECT_EQ(d.Label4->text(), "<82>");
     EXPECT_EQ(p.altezza(1), "2,7");
 
+    // Sizes that do not fit are said by Aggiorna, not while a key is typed (the
+    // message would take the keys that follow: "100" would stop at "10").
     p.scriviScostamento(1, "4");
+    EXPECT_TRUE(r.requests().empty());
+    EXPECT_FALSE(s.DimensioniValide);
+    p.aggiorna();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<99> - <103>: 4\r\n<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
@@ -106,6 +111,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     EXPECT_TRUE(s.DimensioniValide);
     p.scriviScostamento(1, "-3.5");
     EXPECT_FALSE(s.DimensioniValide);
+    p.aggiorna();
     EXPECT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
     // A text still being typed stores nothing: a lone separator, a lone minus sign, a

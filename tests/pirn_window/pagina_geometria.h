@@ -36,6 +36,7 @@ public:
     // The focus coming into a box, as a click or Tab brings it.
     void entraInLunghezza(int ambiente) { fuoco(d_.Text1[ambiente]); }
     void entraInLarghezza(int ambiente) { fuoco(d_.Text2[ambiente]); }
+    void aggiorna() { d_.Command1->click(); }
     void chiudi() { d_.Command5->click(); }
 
     // The numeric boxes in the order of the Tab key, and what the state holds for one.

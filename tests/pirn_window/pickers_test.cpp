@@ -691,6 +691,29 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
     }
 }
 
+// Fault mended: an opening chosen from a record of single numbers only (the published
+// insulating glass) showed its bands as "0" when opened again; they were never there.
+TEST_F(Picker, AnOpeningOpenedAgainShowsBandsItNeverHadAsEmpty) {
+    modo(BtnFacciata);
+    auto& st = w->st;
+    st.LarghezzaDivisorio = 4;
+    st.AltezzaDivisorio = 2.7;
+    st.NumeroAperture = 1;
+    st.LarghezzaApertura[1] = 1.2;
+    st.AltezzaApertura[1] = 1.4;
+    st.TestiAperture[1][0] = "ZUMAROpro pubblicato - Vetrocamera 4-20-4";
+    st.TabellaAperture[1][pirn::engine::ApR] = 30;
+    st.FlagAperture[1] = {true, false};
+    st.SpettriAperture[13][1] = 33; // one band the record had
+    st.AzioneApertura = "Modifica";
+    infissi f(w->documento(), 1, false, {}, nullptr);
+    const PaginaInfissi p(f);
+    EXPECT_EQ(p.rw(), "30");
+    for (const int b : {0, 3, 10, 20})
+        EXPECT_EQ(p.banda(b), "") << b;
+    EXPECT_EQ(p.banda(13), "33");
+}
+
 TEST_F(Picker, NoFiftyFirstOpening) {
     modo(BtnFacciata);
     w->st.NumeroAperture = 50;

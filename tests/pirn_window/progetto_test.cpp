@@ -524,6 +524,46 @@ TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
     voce("Info_Progetto")->trigger();
 }
 
+// Fault mended: switching between rooms, impact and facade reset the building
+// category to A, and the project was then saved with A. The category stays; the
+// requirement is the new mode's (DPCM 5/12/97, Table B, category D: R'w >= 55,
+// L'n,w <= 58, D2m,nT,w >= 45 dB).
+TEST_F(Progetto, SwitchingModeKeepsTheBuildingCategory) {
+    fake->onForm11 = [](Form11& f) {
+        PaginaProprietaProgetto(f).scegliCategoria(3);
+        return true;
+    };
+    voce("Info_Progetto")->trigger();
+    ASSERT_EQ(w->st.CategoriaEdificio, "D");
+    const QString ospedali =
+        QStringLiteral("Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
+    struct Passo {
+        int pulsante;
+        const char* requisito;
+        float limite;
+    };
+    for (const Passo& p : {Passo{BtnCalpestio, "<= 58 dB", 58}, Passo{BtnFacciata, ">= 45 dB", 45},
+                           Passo{BtnAmbienti, ">= 55 dB", 55}, Passo{BtnFacciata, ">= 45 dB", 45}}) {
+        w->st.ProgettoSalvato = true;
+        w->Toolbar1_ButtonClick(p.pulsante);
+        EXPECT_EQ(w->st.CategoriaEdificio, "D") << p.pulsante;
+        EXPECT_EQ(w->st.LIMITE, p.limite) << p.pulsante;
+        EXPECT_EQ(pagina().valoreRichiesto(), QString::fromLatin1(p.requisito)) << p.pulsante;
+        EXPECT_EQ(pagina().categoria(), ospedali) << p.pulsante;
+    }
+    // The project holds what the user chose.
+    nomeSalva = file(QStringLiteral("facciata"));
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnSalvaProgetto);
+    w->Toolbar1_ButtonClick(BtnNuovo);
+    ASSERT_EQ(w->st.CategoriaEdificio, "A");
+    nomeApri = file(QStringLiteral("facciata.pirn"));
+    w->Toolbar1_ButtonClick(BtnApri);
+    EXPECT_TRUE(r.requests().empty()) << r.requests().front().text.toStdString();
+    EXPECT_EQ(w->st.CategoriaEdificio, "D");
+    EXPECT_EQ(w->st.LIMITE, 45);
+}
+
 TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     w->st.InfoProgetto = {"a", "b", "c"};

@@ -294,10 +294,30 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     EXPECT_TRUE(voce("Mod_semp")->isEnabled());
 }
 
+// Fault mended: a facade in bands with a window that holds single numbers only (a
+// published insulating glass) was refused with "one or more chosen elements have no
+// band values", naming nothing. The opening and its record are named.
+TEST_F(Finestra, FacadeBandRunNamesTheOpeningWithoutBands) {
+    w->Toolbar1_ButtonClick(BtnFacciata);
+    w->Toolbar1_ButtonClick(BtnFrequenza);
+    w->st.NumeroAperture = 2;
+    w->st.FlagAperture[1] = {true, true};
+    w->st.TestiAperture[1][0] = "Finestra misurata";
+    w->st.FlagAperture[2] = {true, false};
+    w->st.TestiAperture[2][0] = "Vetrocamera 4-20-4";
+    ui::ScopedMsgResponder r;
+    w->Toolbar1_ButtonClick(BtnEsegui);
+    ASSERT_EQ(r.requests().size(), 1u);
+    const QString& testo = r.requests()[0].text;
+    EXPECT_TRUE(testo.contains(QStringLiteral("apertura 2, \"Vetrocamera 4-20-4\""))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Finestra misurata"))) << testo.toStdString();
+}
+
 TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
     w->st.Elementi[2].BaseScelta = true; // F2 chosen without its spectrum
+    w->st.Elementi[2].NomeBase = "muro 2";
     w->st.Elementi[2].BaseConSpettro = false;
     w->st.Elementi[2].StratoScelto = w->st.Elementi[2].StratoConSpettro = false;
     {
@@ -305,6 +325,9 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         w->Toolbar1_ButtonClick(BtnEsegui);
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(89) + QStringLiteral("\r\n")));
+        // The element and its record are named: what to choose again.
+        EXPECT_TRUE(r.requests()[0].text.contains(QStringLiteral("elemento F2, \"muro 2\"")))
+            << r.requests()[0].text.toStdString();
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }

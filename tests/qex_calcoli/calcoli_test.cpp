@@ -1,5 +1,6 @@
 #include "qex/calcoli/calcoli.h"
 #include "qex/calcoli/tabelle.h"
+#include "righe/qex.h"
 
 #include <gtest/gtest.h>
 
@@ -126,12 +127,28 @@ TEST(Facciata, SoundPowerAtTheDefaultPositions) {
     const auto g = posizioniPredefinite();
     EXPECT_NEAR(DistanzaSorgenteFacciata(g), std::sqrt(118.0), 1e-6);
     EXPECT_NEAR(LivelloDaPotenza(100.0, std::sqrt(118.0)), 100.0 - 25.719, 1e-3);
-    InputFacciataIndice in{true, "40", "", "", "0,5", "20", "100"};
+    InputFacciataIndice in{true, "40", "0", "0", "0,5", "20", "100"};
     const auto r = CalcolaFacciataIndice(in, {}, g);
     ASSERT_EQ(r.stato, Stato::Successo);
     EXPECT_NEAR(r.LivelloL1, 74.281, 1e-3);
-    EXPECT_FLOAT_EQ(r.L2C, r.L2Ctr); // empty adaptation terms count 0
+    EXPECT_FLOAT_EQ(r.L2C, r.L2Ctr);
     EXPECT_NEAR(r.L2C, 34.281, 1e-3);
+}
+
+// Fault mended: an adaptation term not given counted 0, so a 4-20-4 window (Ctr -4)
+// let in the level "with Ctr" 4 dB low, equal to the one "with C". Unknown is refused by name.
+TEST(Facciata, AnUnknownAdaptationTermIsRefusedByName) {
+    struct Caso {
+        const char *c, *ctr;
+        std::vector<int> messaggi;
+    };
+    for (const Caso& k :
+         {Caso{"", "", {riga::kAdattamentoCNonNoto, riga::kAdattamentoCtrNonNoto}},
+          Caso{"-1", "", {riga::kAdattamentoCtrNonNoto}}, Caso{"", "-4", {riga::kAdattamentoCNonNoto}}}) {
+        const auto r = CalcolaFacciataIndice({false, "40", k.c, k.ctr, "1", "25", "70"}, {}, {});
+        EXPECT_EQ(r.stato, Stato::Rifiutato) << k.c << "/" << k.ctr;
+        EXPECT_EQ(r.messaggi, k.messaggi) << k.c << "/" << k.ctr;
+    }
 }
 
 TEST(Facciata, IndexWindowWithAdaptationTermsAndReverberation) {
@@ -145,7 +162,8 @@ TEST(Facciata, IndexWindowWithAdaptationTermsAndReverberation) {
 
 TEST(Facciata, RefusalListsStartWithTheGeometry) {
     const auto r2 = CalcolaFacciataIndice({false, "", "", "", "0", "", "0"}, {125}, {});
-    EXPECT_EQ(r2.messaggi, (std::vector<int>{125, 151, 154, 108, 140}));
+    EXPECT_EQ(r2.messaggi, (std::vector<int>{125, 151, 154, 108, 140, riga::kAdattamentoCNonNoto,
+                                             riga::kAdattamentoCtrNonNoto}));
     InputFacciataBande b3;
     b3.ri = tutte("30");
     b3.ri[4] = "0";

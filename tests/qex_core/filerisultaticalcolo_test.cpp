@@ -84,8 +84,9 @@ TEST(QexRisultati, AdaptationTermsRoundHalfToEven) {
     auto senza = qex::LeggiRisultatiCalcolo(fileFac(false));
     ASSERT_TRUE(senza);
     EXPECT_FALSE(senza->bande);
-    EXPECT_EQ(senza->C, 0);
-    EXPECT_EQ(senza->Ctr, 0);
+    // Fault mended: a file of single numbers carries no C and Ctr; they were read as 0.
+    EXPECT_FALSE(senza->C.has_value());
+    EXPECT_FALSE(senza->Ctr.has_value());
     EXPECT_FLOAT_EQ(senza->indice, 41.0f);
 }
 

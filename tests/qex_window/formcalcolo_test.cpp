@@ -197,6 +197,19 @@ TEST_F(Calcolo, AdjacentBandsFiveHundredHertzRuleAndSkippedBand) {
               "Tempo di riverbero ambiente ricevente [s], 50 Hz: manca il valore "
               "(valori ammessi: da 0.1 a 20).");
     EXPECT_FALSE(page(w).graphDrawn()); // the change cleared the graph
+    // 1000 Hz alone, or no time at all: the 500 Hz value is the one to give, which alone serves
+    // every band (fault mended: the refusal named 50 Hz).
+    for (const char* mille : {"1", ""}) {
+        page(w).typeReverberation(10, QString());
+        page(w).typeReverberation(13, QString::fromLatin1(mille));
+        f->EseguiCalcolo();
+        ASSERT_FALSE(risposte.requests().empty());
+        EXPECT_EQ(risposte.requests().back().text,
+                  "Tempo di riverbero ambiente ricevente [s], 500 Hz: manca il valore "
+                  "(valori ammessi: da 0.1 a 20).")
+            << mille;
+    }
+    EXPECT_EQ(risposte.requests().size(), 3u);
 }
 
 // A zero reverberation time cannot be divided by: it is refused by name before
@@ -228,6 +241,8 @@ TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     EXPECT_EQ(page(w).sourceLevelCaption(), "Lw [dB(A)]");
     EXPECT_EQ(page(w).sourcePosition(1), "5");
     page(w).typeD2mntw(QStringLiteral("40"));
+    page(w).typeCorrection(0, QStringLiteral("0"));
+    page(w).typeCorrection(1, QStringLiteral("0"));
     page(w).typeReverberationTime(QStringLiteral("0.5"));
     page(w).typeBackgroundLevel(QStringLiteral("20"));
     page(w).typeSourceLevelA(QStringLiteral("100"));
@@ -235,11 +250,12 @@ TEST_F(Calcolo, FacadeIndexSoundPowerAtDefaultPositions) {
     EXPECT_TRUE(risposte.requests().empty());
     EXPECT_NEAR(w->LivelloL1, 100 - 25.719, 1e-3); // r = v118 m
     EXPECT_EQ(page(w).level(0), "34,3");
-    EXPECT_EQ(page(w).level(1), "34,3"); // empty C and Ctr count 0
+    EXPECT_EQ(page(w).level(1), "34,3"); // C and Ctr typed 0
     EXPECT_EQ(page(w).level(2), "34,4");
     auto* l = f->ApriNuovoCalcolo(2, false);
     EXPECT_EQ(page(l).sourceLevelCaption(), "L1,2m [dB(A)]");
     page(l).typeD2mntw(QStringLiteral("25"));
+    page(l).typeCorrection(0, QStringLiteral("0"));
     page(l).typeCorrection(1, QStringLiteral("-2"));
     page(l).typeReverberationTime(QStringLiteral("0.5"));
     page(l).typeBackgroundLevel(QStringLiteral("20"));
@@ -298,9 +314,9 @@ TEST_F(Calcolo, PasteOfColumnsRowsAndLineFeedsAlone) {
     tasto(w->TextRumoreFondo[19], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->TextRumoreFondo[19]->text(), "");
     EXPECT_EQ(w->TextRumoreFondo[20]->text(), "40");
-    // Typed text that is no number is dropped.
+    // Typed text that is no number stays as typed ("-" on its way to "-2"): the calculation names it.
     w->TextRi[0]->setText(QStringLiteral(","));
-    EXPECT_EQ(w->TextRi[0]->text(), "");
+    EXPECT_EQ(w->TextRi[0]->text(), ",");
     w->TextRi[0]->setText(QStringLiteral("1E"));
     EXPECT_EQ(w->TextRi[0]->text(), "1E");
     EXPECT_TRUE(risposte.requests().empty());

@@ -10,6 +10,7 @@
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
+#include "righe/qex.h"
 #include "tests/qex_window/formcalcolo_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
@@ -424,6 +425,45 @@ TEST_F(Frame, ImportOfBuildingResults) {
     f->ApriRisultati(con);
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(27));
+}
+
+// Fault mended: a facade calculated by single numbers carries no C and Ctr, which
+// were taken as 0, so the level "with Ctr" of a 4-20-4 window (Ctr -4) came out
+// equal to the one "with C", about 4 dB low. They show as unknown, and the
+// calculation asks for them by name; typed, they give levels 3 dB apart (C -1, Ctr -4).
+TEST_F(Frame, AFacadeBySingleNumbersLeavesItsAdaptationTermsUnknown) {
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(2, false);
+    fixture::FormCalcoloPage p(*w);
+    p.typeReverberationTime(QStringLiteral("0.5"));
+    p.typeBackgroundLevel(QStringLiteral("20"));
+    p.typeSourceLevelA(QStringLiteral("70"));
+    const QString indici =
+        file(QStringLiteral("indici.pqx"), {"ZUMARO 1.0", "fac", "D2mntw", " 41 ", "FreqOff", "INFOPROGETTO",
+                                            "Tav. 2", "Camera", "Strada"});
+    ui::ScopedMsgResponder risposte;
+    f->ApriRisultati(indici);
+    ASSERT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
+    EXPECT_EQ(w->TextD2mntw->text(), "41");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(w->TextCorrezione[i]->text(), "") << i;
+        EXPECT_EQ(w->TextCorrezione[i]->placeholderText(), f->Messaggi(qex::riga::kTermineNonNoto)) << i;
+    }
+    f->EseguiCalcolo();
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    EXPECT_TRUE(risposte.requests()[0].text.contains(f->Messaggi(qex::riga::kAdattamentoCNonNoto)))
+        << risposte.requests()[0].text.toStdString();
+    EXPECT_TRUE(risposte.requests()[0].text.contains(f->Messaggi(qex::riga::kAdattamentoCtrNonNoto)))
+        << risposte.requests()[0].text.toStdString();
+    EXPECT_EQ(p.level(0), "");
+    EXPECT_EQ(p.level(1), "");
+    w->TextCorrezione[0]->setText(QStringLiteral("-1"));
+    w->TextCorrezione[1]->setText(QStringLiteral("-4"));
+    f->EseguiCalcolo();
+    ASSERT_EQ(risposte.requests().size(), 1u) << risposte.requests().back().text.toStdString();
+    const auto conC = ui::parseNumber(p.level(0)), conCtr = ui::parseNumber(p.level(1));
+    ASSERT_TRUE(conC && conCtr) << p.level(0).toStdString() << " " << p.level(1).toStdString();
+    EXPECT_NEAR(*conCtr - *conC, 3.0, 0.051);
 }
 
 TEST_F(Frame, ExitWithCancelKeepsTheProgram) {

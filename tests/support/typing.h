@@ -1,10 +1,11 @@
 #pragma once
 // Typing into a numeric box as a user does, and the one verdict on what the
-// window then made of it: computed with exactly the number typed, or refused
-// with a message that names the box.
+// window then made of it: computed with exactly the number typed, key for key,
+// or refused with a message that names the box.
 
 #include "common/module4.h"
 #include "platform/ui/inputs.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
 #include <QApplication>
@@ -12,29 +13,57 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cmath>
 #include <string>
 
 namespace test_support {
 
-// The texts every numeric box is walked with.
+// The texts every numeric box is walked with ("100" passes through "10", which
+// a box checked at each key may already refuse).
 inline QStringList walkValues() {
     return {
         QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral("-2"), QStringLiteral("0"), QString(),
-        QStringLiteral("1e9"), QStringLiteral("abc")};
+        QStringLiteral("1e9"), QStringLiteral("abc"), QStringLiteral("100")};
 }
 
-// Empties the box and types `text` key by key: the box's key filter sees each key.
+// Empties the box and types `text` key by key: the box's key filter sees each
+// key. The keys are kept on the box for the verdict, with the first message the
+// window showed before the last key: on the desktop that box takes the keys
+// that follow, and the box keeps only those typed before it.
 inline void typeKeys(QLineEdit* box, const QString& text) {
     box->selectAll();
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     QApplication::sendEvent(box, &del);
     box->clear();
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    box->setProperty("walkKeys", text);
+    QString duranteDigitazione;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(text.at(i)));
+        if (i + 1 == text.size()) {
+            QApplication::sendEvent(box, &press); // what the last key brings is the window's answer
+            break;
+        }
+        const ui::ScopedMsgResponder intanto;
         QApplication::sendEvent(box, &press);
+        if (duranteDigitazione.isEmpty() && !intanto.requests().empty())
+            duranteDigitazione = intanto.requests().front().text;
     }
+    box->setProperty("walkMessageWhileTyping", duranteDigitazione);
+}
+
+// The characters of `keys` a number can hold, as one text: upper-cased, either
+// separator as ".". A key filter may drop any other key (where it says so).
+inline QString numberKeys(const QString& keys) {
+    QString out;
+    for (QChar c : keys.toUpper()) {
+        if (c == u',' || c == u'.')
+            out += u'.';
+        else if (c.isDigit() || c == u'-' || c == u'+' || c == u'E')
+            out += c;
+    }
+    return out;
 }
 
 // Whether the box's key filter said it refused a key of the typing.
@@ -50,6 +79,21 @@ inline bool keyRefusedVisibly(QLineEdit* box) {
 inline std::string walkVerdict(QLineEdit* box, const QString& name, const QString& typed,
                                const QStringList& messages, bool computed) {
     const std::string what = name.toStdString() + " <- \"" + typed.toStdString() + "\": ";
+    // Strict: the box holds every key of a number that was typed (a filter
+    // that drops the "e" of "1e9" leaves 19, computed as if typed), and no
+    // message came up before the last key.
+    if (const QVariant keys = box->property("walkKeys"); keys.isValid()) {
+        const QString whileTyping = box->property("walkMessageWhileTyping").toString();
+        if (!whileTyping.isEmpty())
+            return what + "a message came up before the last key of \"" + keys.toString().toStdString() +
+                   "\" was typed: " + whileTyping.toStdString();
+        const QString kept = numberKeys(keys.toString());
+        QString shownKeys = typed.toUpper();
+        shownKeys.replace(u',', u'.');
+        if (!kept.isEmpty() && shownKeys.trimmed() != kept)
+            return what + "typed \"" + keys.toString().toStdString() + "\", the box kept \"" +
+                   typed.toStdString() + "\"";
+    }
     // A notice the run showed on its way to a result (a validity range
     // passed, answered by going on) is no refusal: the value must then be exact.
     if (!messages.isEmpty() && !computed) {

@@ -48,8 +48,8 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
         {"wall Rw", [](P& p) { p.typeBaseRw({}); }, false},
         {"wall Ctr", [](P& p) { p.typeBaseCtr({}); }, false},
         {"total area", [](P& p) { p.typeBaseArea({}); }, false},
-        {"component band 1000 Hz", [](P& p) { p.typeComponentBand(1, 13, {}); }, true},
         {"wall band 50 Hz", [](P& p) { p.typeBaseBand(0, {}); }, true},
+        {"component band 1000 Hz", [](P& p) { p.typeComponentBand(1, 13, {}); }, true},
     };
     fixture::Form1Page page(f);
     for (const auto& c : cases) {
@@ -59,8 +59,13 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
         c.empty(page);
         f.Toolbar1_ButtonClick(11);
         ASSERT_EQ(boxes.size(), 1) << c.what;
-        // A box the user types in is named; a value of a stored element is the calculation's message.
-        if (QString::fromUtf8(c.what).endsWith(QStringLiteral("area"))) {
+        // A box the user types in is named; a value of a stored element is the calculation's message,
+        // a rated band missing names the component.
+        if (QString::fromUtf8(c.what).endsWith(QStringLiteral("1000 Hz"))) {
+            EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(257) + QStringLiteral(": 1°, \"")))
+                << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(QStringLiteral("\", 1000 Hz."))) << boxes[0].toStdString();
+        } else if (QString::fromUtf8(c.what).endsWith(QStringLiteral("area"))) {
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("Area (m²): "))) << boxes[0].toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("no value"))) << boxes[0].toStdString();
         } else {
@@ -107,17 +112,20 @@ TEST_F(CompositeTest, ZeroTotalAreaIsRefusedByName) {
     EXPECT_EQ(page.result(), "");
 }
 
-TEST_F(CompositeTest, MissingBandNamesTheRule) {
+// Fault mended: a composite wall in bands with a component of single numbers only was
+// refused without naming it. The tab, the record and the band are named, with the rule.
+TEST_F(CompositeTest, MissingBandNamesTheComponentAndTheRule) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     wall();
+    page.typeComponentName(1, QStringLiteral("Vetrocamera 4-20-4"));
     page.useSingleNumbers(false);
     page.typeComponentBand(1, 10, QStringLiteral("0")); // 500 Hz
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     const QString crlf = QStringLiteral("\r\n");
-    EXPECT_EQ(boxes[0],
-              f.st.Messaggi(257) + u':' + crlf + f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(257) + QStringLiteral(": 1°, \"Vetrocamera 4-20-4\", 500 Hz.") + crlf +
+                            f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
     EXPECT_EQ(page.result(), "");
 }
 

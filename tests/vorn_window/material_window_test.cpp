@@ -288,19 +288,20 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
     e->Text3_LostFocus();
     EXPECT_EQ(casella(*e, "Text5")->text(), QStringLiteral("360,00"));
     casella(*e, "Text6")->setText(QStringLiteral("2.5"));
-    // A sign and a separator reach the box, a letter is refused where it is typed
-    // (fault mended: the sign was dropped, "-0,3" became "0,3" without a word);
-    // OK then refuses the negative ratio by the box's name.
+    // A sign, a separator and an exponent mark reach the box, a letter is refused
+    // where it is typed (fault mended: the sign was dropped, "-0,3" became "0,3"
+    // without a word); OK then refuses the text by the box's name.
     casella(*e, "Text9")->setFocus();
     for (const char* key : {"-", "E", "a", "0", ",", "3"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(casella(*e, "Text9"), &press);
     }
-    EXPECT_EQ(casella(*e, "Text9")->text(), QStringLiteral("-0,3"));
+    EXPECT_EQ(casella(*e, "Text9")->text(), QStringLiteral("-E0,3"));
     EXPECT_TRUE(test_support::keyRefusedVisibly(casella(*e, "Text9")));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(ui::boxName(etichetta(*e, "Label9")->text()) + QStringLiteral(": -0,3")))
+    EXPECT_TRUE(
+        boxes[0].startsWith(ui::boxName(etichetta(*e, "Label9")->text()) + QStringLiteral(": \"-E0,3\"")))
         << boxes[0].toStdString();
     EXPECT_EQ(w.Form5_(), e);
     boxes.clear();

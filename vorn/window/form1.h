@@ -419,6 +419,8 @@ public:
     void CalcolaPareteSEASingola();
     void CalcolaCalpestio();
     void CalcolaPareteComposta();
+    // In bands, refuses a wall whose base or component lacks a band value, naming it; true then.
+    bool rifiutaBandeMancanti(int componenti);
     void CalcolaControparete();
     void CompilaTabellaRisultati();
     void Check3_Click();

@@ -16,9 +16,12 @@ const catalogo::RigaCatalogo& riga(catalogo::MenuControl control, int index) {
     return *r;
 }
 
-// The design's sides of a kind of element, through the document to their boxes.
-void lati(documento::DocumentoElemento& d, double larghezza, double altezza) {
+// The design's sides of a kind of element, through the document to their boxes;
+// the panel then says which type set them, and what they were.
+void lati(documento::DocumentoElemento& d, PannelloGeometria& p, double larghezza, double altezza) {
+    const documento::MisureElemento prima = d.misure();
     d.impostaLati(ui::numberText(larghezza), ui::numberText(altezza));
+    p.latiDalTipo(p.tipoParete(), prima.larghezza, prima.altezza);
 }
 
 // The model of the row, the kind and the structure kept.
@@ -95,14 +98,14 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
         Toolbar1_ButtonClick(18);
         riempiTipiIntercSEA(false);
         abilitaCalcolo();
-        lati(documentoElemento, 3.6, 3);
+        lati(documentoElemento, *pannelloGeometria_, 3.6, 3);
         calcolo_spessore();
         return;
     }
     intercapedine_->mostraScelta(documento::Intercapedine::Generico, index == 0);
     etichetteTeoria(r);
     if (index != 0) {
-        lati(documentoElemento, 3.6, 3);
+        lati(documentoElemento, *pannelloGeometria_, 3.6, 3);
     }
     impostaTipo(r);
     intercapedine_->mostraScelta(documento::Intercapedine::Fibroso, true);
@@ -119,7 +122,7 @@ void Form1::TIPO_PARETE_DOPPIA_Click(int index) {
     // The generic fill hidden by this type gives way to the fibrous one.
     if (index == 0 || !intercapedine_->genericoAlFibroso())
         calcolo_spessore();
-    lati(documentoElemento, 3.6, 3);
+    lati(documentoElemento, *pannelloGeometria_, 3.6, 3);
     const bool generico = intercapedine_->intercapedine().riempimento == documento::Intercapedine::Generico;
     intercapedine_->mostraIntestazioneMateriale(index == 0 && generico);
 }
@@ -155,7 +158,7 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
     documentoElemento.impostaDistanzaSupporti(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
-    lati(documentoElemento, 1.2, 2.8);
+    lati(documentoElemento, *pannelloGeometria_, 1.2, 2.8);
     impostaTipo(r);
     prnFrame1->show();
     SSTab1->show();

@@ -473,6 +473,36 @@ void Form1::CalcolaCalpestio() {
     risultati_->disegnaRisultato();
 }
 
+// In bands every element of the wall needs its values from 100 to 3150 Hz: the first that
+// lacks one is named by its tab and its record, with the band (a record of single numbers
+// only, as the published insulating glass, has none).
+bool Form1::rifiutaBandeMancanti(int componenti) {
+    std::vector<const QLineEdit*> aree;
+    for (const auto& c : pannelloComponenti_->caselleRegolate())
+        if (c.tipo != PannelloComponenti::CasellaRegolata::Tipo::Numero)
+            aree.push_back(c.casella);
+    for (int slot = 0; slot <= componenti && slot < static_cast<int>(aree.size()); ++slot) {
+        const ElementoScelto& e =
+            slot == 0 ? documentoElemento.parteOpaca() : documentoElemento.componente(slot);
+        for (int i = acoustics::Hz100; i <= acoustics::Hz3150; ++i) {
+            const auto v = ui::parseNumber(e.bande[static_cast<std::size_t>(i)]);
+            if (v && *v != 0)
+                continue;
+            const QString area = aree[static_cast<std::size_t>(slot)]->accessibleName();
+            const QString scheda = area.left(area.lastIndexOf(QStringLiteral(", ")));
+            ui::msgBox(st.Messaggi(riga::kBandaMancante) + QStringLiteral(": ") + scheda +
+                           QStringLiteral(", \"") + e.nome + QStringLiteral("\", ") +
+                           QString::number(
+                               static_cast<int>(acoustics::FrequenzeBande[static_cast<std::size_t>(i)])) +
+                           QStringLiteral(" Hz.\r\n") + st.Messaggi(riga::kInserireValoriTutteBande) +
+                           QStringLiteral(".\r\n") + st.Messaggi(riga::kBande506380),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Form1::CalcolaPareteComposta() {
     // Every box the run reads must hold a number: an empty or unreadable box is
     // a failed run, never a value of 0.
@@ -492,6 +522,8 @@ void Form1::CalcolaPareteComposta() {
         return s;
     };
     const auto n = numeroComponenti();
+    if (!documentoElemento.composta().numeriUnici && rifiutaBandeMancanti(n.value_or(0)))
+        return;
     models::DatiPareteComposta d;
     const ElementoScelto& base = documentoElemento.parteOpaca();
     d.AreaTotale = leggi(base.area, true);
@@ -533,9 +565,10 @@ void Form1::CalcolaPareteComposta() {
 
     const auto r = models::CalcolaPareteComposta(d);
     if (!r) {
-        // Components that fill the wall: the refusal names the total area typed.
+        // Components that fill the wall: the refusal names the total area and the components' areas typed.
         if (r.error().messaggio == riga::kAreaComponenti &&
-            pannelloComponenti_->rifiutaAreaBase(TestoErrore(r.error(), st.Messaggi), this))
+            pannelloComponenti_->rifiutaAreaBase(TestoErrore(r.error(), st.Messaggi),
+                                                 static_cast<int>(d.Componenti.size()), this))
             return;
         MostraErrore(r.error(), st.Messaggi, this);
         return;

@@ -28,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace vorn::window {
 
 using documento::DocumentoElemento;
@@ -539,12 +541,18 @@ void PannelloComponenti::impostaAreaBase(const QString& testo) {
     Text7->setText(testo);
 }
 
-bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, QWidget* parent) {
+bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent) {
     const auto area = ui::boxRange(Text7);
     if (!area)
         return false;
-    ui::msgBox(ui::refusalText(Text7->accessibleName(), Text7->text(), *area, motivo), ui::MsgButtons::OkOnly,
-               ui::MsgIcon::Critical, ui::kProductTitle, parent);
+    // The component areas that fill it are named too: either may be the one to mend.
+    QString testo = ui::refusalText(Text7->accessibleName(), Text7->text(), *area, motivo);
+    if (schede_)
+        for (int u = 0; u < std::min(componenti, 9); ++u) {
+            const QLineEdit* c = schede_->Text23[static_cast<std::size_t>(u)];
+            testo += QStringLiteral("\r\n") + c->accessibleName() + QStringLiteral(": ") + c->text();
+        }
+    ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, parent);
     Text7->setFocus();
     return true;
 }

@@ -89,8 +89,9 @@ public:
 
     // ---- the base element ----
     void impostaAreaBase(const QString& testo);
-    // The area box's refusal of a total the components fill, with its focus; false without a range.
-    bool rifiutaAreaBase(const QString& motivo, QWidget* parent);
+    // The area box's refusal of a total the first `componenti` components fill, naming their
+    // area boxes too, with its focus; false without a range.
+    bool rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent);
     // Tips of the name and the description as they show.
     void suggerimentiBase();
 

@@ -7,9 +7,11 @@
 
 #include "vorn/window/controlli_form1.h"
 #include "vorn/window/place.h"
+#include "vorn/window/tipo_elemento.h"
 
 #include "common/module4.h"
 #include "platform/ui/events.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/legacycombo.h"
 
 #include <QCheckBox>
@@ -44,6 +46,13 @@ PannelloGeometria::PannelloGeometria(QWidget* f, documento::DocumentoElemento& d
     Text2 = nomina(box(f, QStringLiteral("3"), 960, 780, 600, 285), "Text2");
     Text1->hide();
     Text2->hide();
+    // Two small lines under the totals, as the model names beside them: the size and where it came from.
+    lati_ = nomina(label(f, QString(), 240, 750, 4320, 330), "LabelDimensioniElemento");
+    lati_->setWordWrap(true);
+    QFont piccolo = lati_->font();
+    piccolo.setPointSizeF(7);
+    lati_->setFont(piccolo);
+    lati_->hide();
     LabelIntestazioneCaratParete[1] =
         nomina(intestazione(f, QStringLiteral(" Teoria applicata"), 4680, 120, 4560),
                "LabelIntestazioneCaratParete", 1);
@@ -96,6 +105,7 @@ void PannelloGeometria::collega(Gestori g, QObject* filtro) {
     QObject::connect(CheckDesolidarizza, &QCheckBox::stateChanged, CheckDesolidarizza, leggi);
     leggiMisure();
     documento_.osservaMisure([this] { mostraMisure(); });
+    documento_.osservaTipo([this] { mostraLati(); });
     documento_.aggiornaTotaliDallaVista({Text3->text(), Text4->text()});
     documento_.osservaTotali([this] { mostraTotaliDocumento(); });
 }
@@ -128,6 +138,44 @@ void PannelloGeometria::mostraMisure() {
             CheckDesolidarizza->setCheckState(m.desolidarizza ? Qt::Checked : Qt::Unchecked);
     }
     leggiMisure();
+    mostraLati();
+}
+
+namespace {
+// The kinds whose calculation takes the element's width and height.
+bool latiNelCalcolo(kinds::TipoCalcolo t) {
+    using T = kinds::TipoCalcolo;
+    return t == T::Singola || t == T::SeaSingolo || t == T::Doppia || t == T::Sharp || t == T::Sea ||
+           t == T::Calpestio;
+}
+} // namespace
+
+QString PannelloGeometria::latiMostrati() const {
+    return lati_->isHidden() ? QString() : lati_->text();
+}
+
+void PannelloGeometria::latiDalTipo(const QString& tipo, const QString& larghezza, const QString& altezza) {
+    const MisureElemento m = documento_.misure();
+    if (m.larghezza == larghezza && m.altezza == altezza)
+        return;
+    latiDelTipo_ = m.larghezza + u'x' + m.altezza;
+    notaLati_ = testoDalTipo_.arg(ui::boxName(tipo), larghezza, altezza);
+    mostraLati();
+}
+
+// A size that enters the calculation is on screen, with the type that set it if one did.
+void PannelloGeometria::mostraLati() {
+    if (testoLati_.isEmpty())
+        return; // before the texts
+    const MisureElemento m = documento_.misure();
+    if (!notaLati_.isEmpty() && m.larghezza + u'x' + m.altezza != latiDelTipo_)
+        notaLati_.clear();
+    QString testo = testoLati_.arg(m.larghezza, m.altezza);
+    if (!notaLati_.isEmpty())
+        testo += QStringLiteral(" (") + notaLati_ + u')';
+    lati_->setText(testo);
+    lati_->setToolTip(testo);
+    lati_->setVisible(latiNelCalcolo(tipoCalcolo(documento_.tipo())));
 }
 
 // The totals are never typed in their boxes: what the document holds, they show.
@@ -143,6 +191,9 @@ void PannelloGeometria::testi(const rules::MessageTable& m) {
     LabelIntestazioneCaratParete[1]->setText(m(riga::kTeoriaApplicata));
     LabelTeoriaApplicata[0]->setText(m(riga::kTipoParete));
     LabelTeoriaApplicata[1]->setText(m(riga::kTipoTeoria));
+    testoLati_ = m(riga::kDimensioniElementoCalcolo);
+    testoDalTipo_ = m(riga::kDimensioniDalTipo);
+    mostraLati();
     CheckDesolidarizza->setText(m(riga::kPareteDesolidarizzata));
     ComboTipoAppendino->clear();
     for (int n : {riga::kControsoffittoAderenza, riga::kPendinoAdAttaccoSemplice, riga::kPendinoMolla})

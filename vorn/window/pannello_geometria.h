@@ -53,6 +53,12 @@ public:
     void mostraTotali(bool shown);
     // The width and height boxes, which the calculation's rules name and range.
     [[nodiscard]] std::array<QLineEdit*, 2> caselleLati() const { return {Text1, Text2}; }
+    // The element's size as the calculation takes it, shown where it enters the
+    // calculation (the kind decides); "" where it does not.
+    [[nodiscard]] QString latiMostrati() const;
+    // A type `tipo` just set the sides, which were `larghezza` x `altezza`: while
+    // they stay as it set them, the size shown says so.
+    void latiDalTipo(const QString& tipo, const QString& larghezza, const QString& altezza);
 
     // ---- "Teoria applicata" ----
     void teoria(const QString& tipo, const QString& teoria);
@@ -81,6 +87,7 @@ private:
     void leggiMisure();
     void mostraMisure();
     void mostraTotaliDocumento();
+    void mostraLati();
 
     documento::DocumentoElemento& documento_;
     QWidget* frame_;
@@ -94,6 +101,10 @@ private:
     QLineEdit* Text4 = nullptr;            // surface mass, kg/m2
     QLineEdit* Text1 = nullptr;            // width, m
     QLineEdit* Text2 = nullptr;            // height, m
+    QLabel* lati_ = nullptr;               // the size the calculation takes
+    QString testoLati_, testoDalTipo_;     // the captions, in the configured language
+    // What a type set the sides to, and the note that says so.
+    QString latiDelTipo_, notaLati_;
     // "Teoria applicata"
     std::array<QLabel*, 2> LabelTeoriaApplicata{};
     // The connection frame
