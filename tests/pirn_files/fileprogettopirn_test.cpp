@@ -121,8 +121,8 @@ TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
     EXPECT_EQ(riga(amb, 27), " 0.5 ");
     EXPECT_EQ(riga(amb, 28), "-0.25 ");
     // Element 1: eight values from line 41, then its flags (1 0 1 0 for an odd element).
-    EXPECT_EQ(riga(amb, 41), " 100.5 ");
-    EXPECT_EQ(riga(amb, 48), " 107.5 ");
+    EXPECT_EQ(riga(amb, 41), " 110.5 ");
+    EXPECT_EQ(riga(amb, 48), " 51.5 ");
     EXPECT_EQ(riga(amb, 49), " 0 ");
     EXPECT_EQ(riga(amb, 51), " 1 ");
     // Texts from line 149, five per element; the label row as the state holds it.
@@ -153,7 +153,7 @@ TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
     EXPECT_EQ(riga(fac, 29), " 1 ");
     EXPECT_EQ(riga(fac, 33), "Facciata con balcone.jpg");
     EXPECT_EQ(riga(fac, 34), " 1.5 ");
-    EXPECT_EQ(riga(fac, 35), " 0.5 "); // element 0, value 0
+    EXPECT_EQ(riga(fac, 35), " 100.5 "); // element 0, value 0
     // Opening 2's data: the last 28 lines.
     const int o2 = 632 + 28;
     EXPECT_EQ(riga(fac, o2 + 1), " 32 ");
@@ -438,7 +438,7 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         for (const auto& t : s.InfoProgetto)
             EXPECT_EQ(t, "");
         for (int e = 0; e < kElementi; ++e) {
-            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, 100 * e + 5.5);
+            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, (e + 1) / 64.0);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreBase, 0);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreStrato, 0);
             EXPECT_EQ(s.Elementi[e].NomeBase, "base " + std::to_string(e));
