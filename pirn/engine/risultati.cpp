@@ -217,10 +217,20 @@ bool risultatoPossibile(const StatoCalcolo& s, const EsitoCalcolo& e, Metodo met
 std::string elementoPrevalente(const StatoCalcolo& s, Metodo metodo) {
     const auto& P = s.TabellaPercorsi;
     if (s.ModoCalcolo == Modo::Facciata) {
-        int migliore = 0;
+        // The energy each part lets through: the index's shares, or at 500 Hz.
         const auto& A = s.TabellaAperture;
+        const auto energia = [&](int i) {
+            if (metodo == Metodo::IndiceUnico)
+                return A[i][ApTau];
+            constexpr int b = 10;
+            const double R = i == 0 ? s.Elementi[ElD].SpettroR[b] : s.SpettriAperture[b][i];
+            const double K = i == 0 ? 0.0 : s.CorrezioneTenutaAria[i];
+            const double area = i == 0 ? std::max(0.0, s.AreaDivisorio - s.SommaAreeAperture) : A[i][ApArea];
+            return std::pow(10.0, -(R - K) / 10) * area;
+        };
+        int migliore = 0;
         for (int i = 1; i <= std::clamp<int>(s.NumeroAperture, 0, kMaxAperture); ++i)
-            if (A[i][ApTau] > A[migliore][ApTau])
+            if (energia(i) > energia(migliore))
                 migliore = i;
         return migliore == 0 ? "D" : "i" + std::to_string(migliore);
     }

@@ -579,3 +579,72 @@ TEST(FileProgettoPirn, GoldenFilePerMode) {
         EXPECT_EQ(scritto, *atteso) << c.file;
     }
 }
+
+// Every quantity of an element, a spectrum and an opening is read within the
+// range its boxes take, or the file is refused naming the line, the quantity
+// and its element: a mass of 1e308 or an area of -1e308 never reaches a result.
+TEST(FileProgettoPirn, EveryQuantityOutsideItsRangeIsRefusedNamingItsLine) {
+    // Elements from line 29 (rooms) or 35 (a facade of two openings), 12 lines
+    // each; spectra from line 199 (rooms), 20 lines a band (22 for impact), a
+    // pair R, ΔR per column D, F1..F4, d, f1..f4; opening 1's data from line 633.
+    struct Caso {
+        Modo modo;
+        int riga;
+        const char* valore;
+        const char* nome; // nullptr: accepted
+        runtime::Quantity tipo = runtime::Quantity::SurfaceMass;
+    };
+    using Q = runtime::Quantity;
+    const int f1 = 29 + 12;
+    for (const Caso& c : {
+             Caso{Modo::Ambienti, 29, "1e308", "D, m'", Q::SurfaceMass},
+             Caso{Modo::Ambienti, 30, "-1e308", "D, Rw", Q::SoundReduction},
+             Caso{Modo::Ambienti, 31, "503.8", "D, ΔRw", Q::Improvement},
+             Caso{Modo::Ambienti, f1 + 1, "251.5", "F1, Rw", Q::SoundReduction},
+             Caso{Modo::Ambienti, f1 + 3, "-0.5", "F1, m' add", Q::SurfaceMass},
+             Caso{Modo::Ambienti, f1 + 4, "1e6", "F1, fc", Q::CriticalFrequency},
+             Caso{Modo::Ambienti, f1 + 5, "5.5", "F1, η", Q::LossFactor},
+             Caso{Modo::Ambienti, f1 + 6, "-3", "F1, s", Q::ElementThickness},
+             Caso{Modo::Ambienti, f1 + 7, "20000", "F1, s add", Q::ElementThickness},
+             Caso{Modo::Calpestio, 29 + 12 * 9, "10001", "d, m'", Q::SurfaceMass},
+             Caso{Modo::Ambienti, 199 + 40 + 6, "251.5", "F3, R 80 Hz", Q::SoundReduction},
+             Caso{Modo::Ambienti, 199 + 40 + 7, "-100", "F3, ΔR 80 Hz", Q::Improvement},
+             Caso{Modo::Ambienti, 199 + 20 * 3 + 10, "-5", "d, R 100 Hz", Q::SoundReduction},
+             Caso{Modo::Calpestio, 199 + 20, "1e30", "Ln 50 Hz", Q::SoundReduction},
+             Caso{Modo::Calpestio, 199 + 22 + 21, "200", "ΔL 63 Hz", Q::Improvement},
+             Caso{Modo::Facciata, 34, "99", "ΔLfs", Q::Term},
+             Caso{Modo::Facciata, 35 + 1, "905", "D, Rw", Q::SoundReduction},
+             Caso{Modo::Facciata, 633, "1e308", "i1, Rw", Q::OpeningReduction},
+             Caso{Modo::Facciata, 634, "-1e308", "i1, S", Q::Area},
+             Caso{Modo::Facciata, 637, "1e9", "i1, K", Q::Term},
+             Caso{Modo::Facciata, 640, "-5", "i1, R 50 Hz", Q::SoundReduction},
+             Caso{Modo::Facciata, 661 + 1, "10001", "i2, S", Q::Area},
+             // The ends of each range, and 0 for a value not given.
+             Caso{Modo::Ambienti, 29, "10000", nullptr},
+             Caso{Modo::Ambienti, 30, "0", nullptr},
+             Caso{Modo::Ambienti, 30, "150", nullptr},
+             Caso{Modo::Ambienti, 31, "-50", nullptr},
+             Caso{Modo::Ambienti, f1 + 5, "1", nullptr},
+             Caso{Modo::Facciata, 633, "100", nullptr},
+             Caso{Modo::Facciata, 634, "0", nullptr},
+             Caso{Modo::Facciata, 637, "", nullptr},
+         }) {
+        auto r = scrivi(c.modo, c.modo == Modo::Facciata ? 2 : 0);
+        r[static_cast<std::size_t>(c.riga - 1)] = c.valore;
+        auto letto = LeggiProgettoPirn(r);
+        if (!c.nome) {
+            EXPECT_TRUE(letto) << TestoModo(c.modo) << " line " << c.riga << " " << c.valore << ": "
+                               << (letto ? "" : letto.error().descrizione);
+            continue;
+        }
+        ASSERT_FALSE(letto) << TestoModo(c.modo) << " line " << c.riga << " " << c.valore;
+        const ErroreProgetto& e = letto.error();
+        EXPECT_EQ(e.tipo, ErroreProgetto::Tipo::Danneggiato);
+        EXPECT_EQ(e.riga, c.riga) << c.nome;
+        EXPECT_EQ(e.motivo, kMotivoGrandezza) << c.nome;
+        ASSERT_EQ(e.valori.size(), 3u) << c.nome;
+        EXPECT_EQ(e.valori[0], c.nome);
+        EXPECT_EQ(e.valori[2], runtime::rangeOf(c.tipo).unit) << c.nome;
+        EXPECT_EQ(e.grandezza, c.tipo) << c.nome;
+    }
+}
