@@ -4,12 +4,15 @@
 
 #include "pirn/engine/fileprogettopirn.h"
 #include "platform/runtime/text.h"
+#include "fuzz/pirn_project_compute.h"
 #include "tests/pirn_files/progetti.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using pirn::engine::Modo;
 using pirn::engine::Selezione;
@@ -647,4 +650,37 @@ TEST(FileProgettoPirn, EveryQuantityOutsideItsRangeIsRefusedNamingItsLine) {
         EXPECT_EQ(e.valori[2], runtime::rangeOf(c.tipo).unit) << c.nome;
         EXPECT_EQ(e.grandezza, c.tipo) << c.nome;
     }
+}
+
+// Every project the suite keeps (the golden files, the fuzz seeds) is refused
+// with a reason or computes in every method to a result a building can give;
+// the seed of the earlier fixture's values (Rw 251.5, ΔR 503.8, ..., 813 dB
+// once) is refused, the one of every value at the top of its range computes to
+// a refusal naming the element.
+TEST(FileProgettoPirn, EveryKeptProjectIsRefusedOrComputesToAPossibleResult) {
+    const std::filesystem::path radice(std::getenv("SUITE_SOURCE_DIR"));
+    int letti = 0, rifiutati = 0;
+    for (const char* cartella :
+         {"tests/pirn_files/golden", "fuzz/corpus/pirn_project", "fuzz/corpus/pirn_project_compute"})
+        for (const auto& f : std::filesystem::directory_iterator(radice / cartella)) {
+            if (f.path().extension() != ".pirn")
+                continue;
+            std::ifstream in(f.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto letto = LeggiProgettoPirn(runtime::splitLines(runtime::decodeText(bytes)));
+            if (!letto) {
+                ++rifiutati;
+                EXPECT_GT(letto.error().motivo, 0) << f.path();
+                continue;
+            }
+            ++letti;
+            EXPECT_EQ(pirn_fuzz::VerificaCalcolo(*letto), "") << f.path();
+        }
+    EXPECT_GE(letti, 6);
+    EXPECT_GE(rifiutati, 2);
+    std::ifstream in(radice / "fuzz/corpus/pirn_project/amb.pirn", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto amb = LeggiProgettoPirn(runtime::splitLines(runtime::decodeText(bytes)));
+    ASSERT_FALSE(amb);
+    EXPECT_EQ(amb.error().motivo, kMotivoGrandezza);
 }
