@@ -55,6 +55,11 @@ struct NumberRange {
     const runtime::QuantityRange r = runtime::rangeOf(q);
     return NumberRange{r.low, r.high, r.lowTaken, false, required, false};
 }
+// The same range with its low end taken (0 for "none") or left out.
+[[nodiscard]] constexpr NumberRange withLow(NumberRange r, bool taken) {
+    r.lowTaken = taken;
+    return r;
+}
 
 // Why a text is not a number the box takes, naming the box; the number otherwise
 // (nullopt for an empty box that is not required).
