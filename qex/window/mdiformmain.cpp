@@ -408,9 +408,13 @@ bool MDIFormMain::ScriviProgetto(const QString& path) {
     auto* f = FinestraAttiva();
     if (!f)
         return false;
+    // Only a file that was there before can be "unchanged".
+    const bool cera = QFileInfo(path).isFile();
     auto scritto = runtime::writeTextLines(path.toStdString(), qex::ScriviProgettoQex(f->DatiProgetto()));
     if (!scritto) {
-        ui::msgCritical(Messaggi(riga::kImpossibileSalvareProgettoFile) + QStringLiteral("\r\n") +
+        ui::msgCritical(Messaggi(cera ? riga::kImpossibileSalvareProgettoFile
+                                      : riga::kImpossibileSalvareProgettoNuovo) +
+                            QStringLiteral("\r\n") +
                             QString::fromStdString(scritto.error().message),
                         this);
         return false;
