@@ -33,7 +33,6 @@ constexpr std::array<std::string DatiElemento::*, 5> kTestiSuFile = {
 using runtime::NumberLocale;
 using runtime::Quantity;
 
-
 std::string rigaDoppio(double v) {
     return RigaNumero(runtime::numberToText(v, NumberLocale::file()));
 }
@@ -217,11 +216,10 @@ private:
             return v;
         const std::string testo = runtime::numberToText(*v, NumberLocale::file());
         const runtime::QuantityRange r = runtime::rangeOf(q);
-        ErroreProgetto e =
-            erroreRigaLetta(nome + ": " + testo + " is outside " + runtime::numberToText(r.low, NumberLocale::file()) +
-                                " to " + runtime::numberToText(r.high, NumberLocale::file()) + " " +
-                                std::string(r.unit),
-                            kMotivoGrandezza, {nome, testo, std::string(r.unit)});
+        ErroreProgetto e = erroreRigaLetta(
+            nome + ": " + testo + " is outside " + runtime::numberToText(r.low, NumberLocale::file()) +
+                " to " + runtime::numberToText(r.high, NumberLocale::file()) + " " + std::string(r.unit),
+            kMotivoGrandezza, {nome, testo, std::string(r.unit)});
         e.grandezza = q;
         return std::unexpected(std::move(e));
     }
@@ -601,7 +599,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
     if (fac)
         for (int o = 1; o <= d.NumeroAperture; ++o) {
             const std::string apertura = "i" + std::to_string(o);
-            PIRN_LEGGI(d.TabellaAperture[o][ApR], in.grandezza(Quantity::OpeningReduction, apertura + ", Rw"));
+            PIRN_LEGGI(d.TabellaAperture[o][ApR],
+                       in.grandezza(Quantity::OpeningReduction, apertura + ", Rw"));
             PIRN_LEGGI(d.TabellaAperture[o][ApArea], in.grandezza(Quantity::Area, apertura + ", S"));
             PIRN_LEGGI(d.TestiAperture[o][0], in.testo());
             PIRN_LEGGI(d.TestiAperture[o][1], in.testo());
@@ -615,8 +614,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
             PIRN_LEGGI(d.FlagAperture[o][0], in.flag());
             PIRN_LEGGI(d.FlagAperture[o][1], in.flag());
             for (int b = 0; b < kBande; ++b) {
-                PIRN_LEGGI(d.SpettriAperture[b][o],
-                           in.grandezzaMista(Quantity::SoundReduction, apertura + ", R " + EtichettaBanda(b)));
+                PIRN_LEGGI(d.SpettriAperture[b][o], in.grandezzaMista(Quantity::SoundReduction,
+                                                                      apertura + ", R " + EtichettaBanda(b)));
             }
         }
     // The building category follows in files of this build; a file without

@@ -11,8 +11,8 @@
 #include "pirn/engine/stato_calcolo.h"
 
 #include "common/versione_suite.h"
-#include "righe/pirn.h"
 #include "platform/runtime/quantities.h"
+#include "righe/pirn.h"
 
 #include <expected>
 #include <optional>

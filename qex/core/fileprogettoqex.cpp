@@ -39,13 +39,13 @@ float valoreVuoto(std::string_view chiave) {
 ErroreProgetto fuoriIntervallo(int riga, const std::string& nome, float v, runtime::Quantity q) {
     const std::string testo = runtime::singleToText(v, runtime::NumberLocale::file());
     const runtime::QuantityRange r = runtime::rangeOf(q);
-    ErroreProgetto e{ErroreProgetto::Tipo::Valore,
-                     riga,
-                     nome + ": " + testo + " is outside " +
-                         runtime::numberToText(r.low, runtime::NumberLocale::file()) + " to " +
-                         runtime::numberToText(r.high, runtime::NumberLocale::file()) + " " + std::string(r.unit),
-                     kMotivoGrandezza,
-                     {nome, testo, std::string(r.unit)}};
+    ErroreProgetto e{
+        ErroreProgetto::Tipo::Valore,
+        riga,
+        nome + ": " + testo + " is outside " + runtime::numberToText(r.low, runtime::NumberLocale::file()) +
+            " to " + runtime::numberToText(r.high, runtime::NumberLocale::file()) + " " + std::string(r.unit),
+        kMotivoGrandezza,
+        {nome, testo, std::string(r.unit)}};
     e.grandezza = q;
     return e;
 }
@@ -319,7 +319,8 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
             if (const auto tipo = GrandezzaBlocco(chiave); tipo && !runtime::isInRange(*tipo, *v, true))
                 return std::unexpected(fuoriIntervallo(
                     static_cast<int>(in.lineNumber()),
-                    n > 1 ? std::string(chiave) + " " + std::to_string(i + 1) : std::string(chiave), *v, *tipo));
+                    n > 1 ? std::string(chiave) + " " + std::to_string(i + 1) : std::string(chiave), *v,
+                    *tipo));
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));

@@ -412,11 +412,10 @@ bool MDIFormMain::ScriviProgetto(const QString& path) {
     const bool cera = QFileInfo(path).isFile();
     auto scritto = runtime::writeTextLines(path.toStdString(), qex::ScriviProgettoQex(f->DatiProgetto()));
     if (!scritto) {
-        ui::msgCritical(Messaggi(cera ? riga::kImpossibileSalvareProgettoFile
-                                      : riga::kImpossibileSalvareProgettoNuovo) +
-                            QStringLiteral("\r\n") +
-                            QString::fromStdString(scritto.error().message),
-                        this);
+        ui::msgCritical(
+            Messaggi(cera ? riga::kImpossibileSalvareProgettoFile : riga::kImpossibileSalvareProgettoNuovo) +
+                QStringLiteral("\r\n") + QString::fromStdString(scritto.error().message),
+            this);
         return false;
     }
     f->B_AGGIORNATO = true;

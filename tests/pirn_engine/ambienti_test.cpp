@@ -1,7 +1,7 @@
 #include "fixtures.h"
 #include "pirn/engine/calcolo_percorso.h"
-#include "tests/pirn_engine/esiti.h"
 #include "righe/pirn.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -347,14 +347,22 @@ TEST(RwPrimoVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
         std::vector<std::string> valori;
     };
     const Caso casi[] = {
-        {"Rw of D -1e308", [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
-         pirn::riga::kElementoFuoriIntervallo, {"D", "Rw"}},
-        {"mass 1e308", [](StatoCalcolo& s) { s.Elementi[ElD].Valori.MassaBase = 1e308; },
-         pirn::riga::kElementoFuoriIntervallo, {"D", "m'"}},
-        {"ΔRw of F2 503.8", [](StatoCalcolo& s) { s.Elementi[2].Valori.DeltaRwStrato = 503.8; },
-         pirn::riga::kElementoFuoriIntervallo, {"F2", "ΔRw"}},
-        {"infinite band", [](StatoCalcolo& s) { s.Elementi[3].SpettroR[10] = INFINITY; },
-         pirn::riga::kElementoFuoriIntervallo, {"F3", "R 500 Hz"}},
+        {"Rw of D -1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "Rw"}},
+        {"mass 1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.MassaBase = 1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "m'"}},
+        {"ΔRw of F2 503.8",
+         [](StatoCalcolo& s) { s.Elementi[2].Valori.DeltaRwStrato = 503.8; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"F2", "ΔRw"}},
+        {"infinite band",
+         [](StatoCalcolo& s) { s.Elementi[3].SpettroR[10] = INFINITY; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"F3", "R 500 Hz"}},
         // Each value at the top of its range: every path above 150 dB.
         {"all at the top",
          [](StatoCalcolo& s) {
@@ -367,7 +375,8 @@ TEST(RwPrimoVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
                  }
              }
          },
-         pirn::riga::kRisultatoFuoriIntervallo, {}},
+         pirn::riga::kRisultatoFuoriIntervallo,
+         {}},
     };
     for (const Metodo metodo : {Metodo::IndiceUnico, Metodo::Frequenza})
         for (const Caso& c : casi) {

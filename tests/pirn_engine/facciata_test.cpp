@@ -1,6 +1,6 @@
 #include "pirn/engine/calcolo_percorso.h"
-#include "tests/pirn_engine/esiti.h"
 #include "righe/pirn.h"
+#include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
 
@@ -366,14 +366,22 @@ TEST(D2mnTwVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
         std::vector<std::string> valori;
     };
     const Caso casi[] = {
-        {"area -1e308", [](StatoCalcolo& s) { s.TabellaAperture[1][ApArea] = -1e308; },
-         pirn::riga::kElementoFuoriIntervallo, {"i1", "S"}},
-        {"Rw of D -1e308", [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
-         pirn::riga::kElementoFuoriIntervallo, {"D", "Rw"}},
-        {"NaN band", [](StatoCalcolo& s) { s.SpettriAperture[4][1] = std::nan(""); },
-         pirn::riga::kElementoFuoriIntervallo, {"i1", "R 125 Hz"}},
-        {"mass 1e308", [](StatoCalcolo& s) { s.Elementi[6].Valori.MassaBase = 1e308; },
-         pirn::riga::kElementoFuoriIntervallo, {"f2", "m'"}},
+        {"area -1e308",
+         [](StatoCalcolo& s) { s.TabellaAperture[1][ApArea] = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"i1", "S"}},
+        {"Rw of D -1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "Rw"}},
+        {"NaN band",
+         [](StatoCalcolo& s) { s.SpettriAperture[4][1] = std::nan(""); },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"i1", "R 125 Hz"}},
+        {"mass 1e308",
+         [](StatoCalcolo& s) { s.Elementi[6].Valori.MassaBase = 1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"f2", "m'"}},
         // Every value within its range, the whole wall open: below 0 dB.
         {"open wall",
          [](StatoCalcolo& s) {
@@ -384,7 +392,8 @@ TEST(D2mnTwVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
              for (int b = 0; b < kBande; ++b)
                  s.SpettriAperture[b][1] = 1;
          },
-         pirn::riga::kRisultatoFuoriIntervallo, {"i1"}},
+         pirn::riga::kRisultatoFuoriIntervallo,
+         {"i1"}},
     };
     for (const Metodo metodo : {Metodo::IndiceUnico, Metodo::Frequenza})
         for (const Caso& c : casi) {

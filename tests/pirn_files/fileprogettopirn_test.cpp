@@ -2,9 +2,9 @@
 // forms, the escape of the notes, the versions read, damaged files, and a
 // round trip and a golden file per mode.
 
+#include "fuzz/pirn_project_compute.h"
 #include "pirn/engine/fileprogettopirn.h"
 #include "platform/runtime/text.h"
-#include "fuzz/pirn_project_compute.h"
 #include "tests/pirn_files/progetti.h"
 
 #include <gtest/gtest.h>

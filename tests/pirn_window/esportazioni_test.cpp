@@ -600,8 +600,8 @@ TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("elemento D"))) <<
-            risposte.requests()[0].text.toStdString();
+        EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("elemento D")))
+            << risposte.requests()[0].text.toStdString();
     }
     EXPECT_FALSE(w->risultato.Label1->text().contains(QStringLiteral("Inf")));
     EXPECT_TRUE(w->risultato.Label1->text().isEmpty());

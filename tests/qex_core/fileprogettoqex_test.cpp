@@ -17,7 +17,9 @@ qex::ProgettoQex esempio(int tag) {
     for (auto& b : p.blocchi)
         for (auto& v : b.valori) {
             const bool vuoto = n++ % 5 == 4;
-            const int k = b.chiave == "TDR" ? n % 19 + 1 : b.chiave == "C" || b.chiave == "Ctr" ? -(n % 20) : 30 + n;
+            const int k = b.chiave == "TDR"                      ? n % 19 + 1
+                          : b.chiave == "C" || b.chiave == "Ctr" ? -(n % 20)
+                                                                 : 30 + n;
             v = vuoto ? "" : std::to_string(k) + ".5";
         }
     p.affiancati = false;
@@ -322,7 +324,8 @@ TEST(QexProgetto, EveryValueOutsideItsBoxRangeIsRefusedNamingTheLine) {
         righe[riga] = c.valore;
         const auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
         if (!c.nome) {
-            EXPECT_TRUE(letto) << c.chiave << " " << c.valore << ": " << (letto ? "" : letto.error().descrizione);
+            EXPECT_TRUE(letto) << c.chiave << " " << c.valore << ": "
+                               << (letto ? "" : letto.error().descrizione);
             continue;
         }
         ASSERT_FALSE(letto) << c.chiave << " " << c.valore;

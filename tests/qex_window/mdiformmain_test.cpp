@@ -9,8 +9,8 @@
 #include "qex/window/dialoghi.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
-#include "righe/qex.h"
 #include "qex/window/vistastanza.h"
+#include "righe/qex.h"
 #include "tests/qex_window/formcalcolo_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
@@ -276,7 +276,8 @@ TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     // A folder is no earlier file: nothing was created.
-    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
+    EXPECT_TRUE(
+        risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
     EXPECT_FALSE(w->B_AGGIORNATO);
     salvaCome.clear(); // cancelled dialog
     EXPECT_FALSE(f->SalvaProgettoCorrente());
@@ -294,8 +295,10 @@ TEST_F(Frame, AFailedSaveOfANewFileDoesNotSpeakOfAnEarlierOne) {
         ui::ScopedMsgResponder risposte;
         EXPECT_FALSE(f->SalvaProgettoCorrente());
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
-        EXPECT_FALSE(risposte.requests()[0].text.contains(f->Messaggi(qex::riga::kImpossibileSalvareProgettoFile)));
+        EXPECT_TRUE(
+            risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
+        EXPECT_FALSE(
+            risposte.requests()[0].text.contains(f->Messaggi(qex::riga::kImpossibileSalvareProgettoFile)));
     }
     EXPECT_FALSE(QFileInfo::exists(salvaCome));
 }

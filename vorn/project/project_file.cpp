@@ -1089,10 +1089,9 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
                 true});
         }
     } catch (const Guasto& g) {
-        return std::unexpected(
-            ErroreLettura{in.rigaCorrente() - 1, g.motivo, false, g.tipo,
-                          g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString(), g.campo,
-                          g.fuoriIntervallo});
+        return std::unexpected(ErroreLettura{
+            in.rigaCorrente() - 1, g.motivo, false, g.tipo,
+            g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString(), g.campo, g.fuoriIntervallo});
     }
     return p;
 }

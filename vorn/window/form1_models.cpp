@@ -510,7 +510,8 @@ void Form1::CalcolaPareteComposta() {
     for (int k = 0; k < n.value_or(0); ++k) {
         const auto u = static_cast<std::size_t>(k);
         const ElementoScelto& e = documentoElemento.componente(k + 1);
-        chi = e.nome.trimmed().isEmpty() ? st.Messaggi(riga::kEsempioComponente).arg(k + 1) : e.nome.trimmed();
+        chi =
+            e.nome.trimmed().isEmpty() ? st.Messaggi(riga::kEsempioComponente).arg(k + 1) : e.nome.trimmed();
         models::ComponenteFacciata c;
         if (e.area != u"-")
             c.Area = leggi(e.area, true, QStringLiteral("S"));
