@@ -28,26 +28,30 @@ namespace {
 // index left empty is stored as not measured; the physical data start at 0,
 // the editor's "not known".
 std::optional<ui::NumberRange> intervallo(const Scrittura& s, int tipoDato) {
+    using Q = runtime::Quantity;
     if (s.controllo.tipo == Controllo::Tipo::Testo1) {
         if (s.controllo.indice >= 22)
-            return ui::NumberRange{-50, 50, true, false, false};
+            return ui::rangeOf(Q::Term, false);
         if (tipoDato == 1 || tipoDato == 3)
-            return ui::NumberRange{-50, 100, true, false, false};
-        return ui::NumberRange{0, 150, false, false, false};
+            return ui::rangeOf(Q::Improvement, false);
+        return ui::rangeOf(Q::SoundReduction, false);
     }
     const QString campo = s.campo;
     if (campo.startsWith(QStringLiteral("m'")))
-        return ui::NumberRange{0, 10000};
-    if (campo.startsWith(QStringLiteral("s ")))
-        return ui::NumberRange{0, 10000, true, true};
+        return ui::rangeOf(Q::SurfaceMass);
+    if (campo.startsWith(QStringLiteral("s "))) {
+        ui::NumberRange r = ui::rangeOf(Q::ElementThickness);
+        r.whole = true;
+        return r;
+    }
     if (campo.startsWith(QStringLiteral("Area")))
-        return ui::NumberRange{0, 10000};
+        return ui::rangeOf(Q::Area);
     if (campo.startsWith(QStringLiteral("fc")))
-        return ui::NumberRange{0, 20000};
+        return ui::rangeOf(Q::CriticalFrequency);
     if (campo.startsWith(QStringLiteral("Eta")))
-        return ui::NumberRange{0, 1};
+        return ui::rangeOf(Q::LossFactor);
     if (campo.startsWith(QStringLiteral("V ")))
-        return ui::NumberRange{0, 100000};
+        return ui::rangeOf(Q::Volume);
     return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 #include "pirn/engine/fileprogettopirn.h"
+#include "pirn/engine/grandezze.h"
 
 #include "platform/runtime/building.h"
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/quantities.h"
 #include "platform/runtime/rounding.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@ constexpr std::array<std::string DatiElemento::*, 5> kTestiSuFile = {
     &DatiElemento::InfoStrato};
 
 using runtime::NumberLocale;
+using runtime::Quantity;
 
 std::string rigaDoppio(double v) {
     return RigaNumero(runtime::numberToText(v, NumberLocale::file()));
@@ -130,6 +133,23 @@ public:
     // A building size, or an offset or position, within the physical range.
     std::expected<double, ErroreProgetto> misura() { return inIntervallo(false); }
     std::expected<double, ErroreProgetto> scostamento() { return inIntervallo(true); }
+    // A quantity of kind `q` within its range (0: not given); `nome` says
+    // which in a refusal.
+    std::expected<double, ErroreProgetto> grandezza(Quantity q, const std::string& nome) {
+        return entro(doppio(), q, nome);
+    }
+    std::expected<float, ErroreProgetto> grandezzaSingola(Quantity q, const std::string& nome) {
+        auto v = singolo();
+        if (!v)
+            return std::unexpected(v.error());
+        auto r = entro(static_cast<double>(*v), q, nome);
+        if (!r)
+            return std::unexpected(r.error());
+        return *v;
+    }
+    std::expected<double, ErroreProgetto> grandezzaMista(Quantity q, const std::string& nome) {
+        return entro(misto(), q, nome);
+    }
     std::expected<float, ErroreProgetto> singolo() {
         auto r = riga();
         if (!r)
@@ -190,9 +210,22 @@ public:
     }
 
 private:
+    std::expected<double, ErroreProgetto> entro(std::expected<double, ErroreProgetto> v, Quantity q,
+                                                const std::string& nome) const {
+        if (!v || runtime::isInRange(q, *v, true))
+            return v;
+        const std::string testo = runtime::numberToText(*v, NumberLocale::file());
+        const runtime::QuantityRange r = runtime::rangeOf(q);
+        ErroreProgetto e = erroreRigaLetta(
+            nome + ": " + testo + " is outside " + runtime::numberToText(r.low, NumberLocale::file()) +
+                " to " + runtime::numberToText(r.high, NumberLocale::file()) + " " + std::string(r.unit),
+            kMotivoGrandezza, {nome, testo, std::string(r.unit)});
+        e.grandezza = q;
+        return std::unexpected(std::move(e));
+    }
     std::expected<double, ErroreProgetto> inIntervallo(bool scostamento) {
         auto v = doppio();
-        if (!v || (scostamento ? runtime::isBuildingOffset(*v) : runtime::isBuildingSize(*v)))
+        if (!v || runtime::isInRange(scostamento ? Quantity::BuildingOffset : Quantity::BuildingSize, *v))
             return v;
         const std::string testo = runtime::numberToText(*v, NumberLocale::file());
         return std::unexpected(
@@ -234,7 +267,8 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
     const int testi = versione >= 5 ? 5 : 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < valori; ++q) {
-            PIRN_LEGGI(d.Elementi[e].Valori[q], in.doppio());
+            const GrandezzaElementoTipo& g = kTipiGrandezze[static_cast<std::size_t>(q)];
+            PIRN_LEGGI(d.Elementi[e].Valori[q], in.grandezza(g.tipo, EtichettaElemento(e) + ", " + g.nome));
         }
         for (bool DatiElemento::*f : kFlagSuFile) {
             PIRN_LEGGI(d.Elementi[e].*f, in.flag());
@@ -249,13 +283,17 @@ std::expected<void, ErroreProgetto> leggiElementi(Lettore& in, StatoCalcolo& d, 
 
 std::expected<void, ErroreProgetto> leggiSpettri(Lettore& in, StatoCalcolo& d, bool calpestio) {
     for (int b = 0; b < kBande; ++b) {
+        const std::string banda = " " + EtichettaBanda(b);
         for (int c = 0; c < kColonneSpettri; ++c) {
-            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroR[b], in.singolo());
-            PIRN_LEGGI(d.Elementi[ElementoDiColonna(c)].SpettroDeltaR[b], in.singolo());
+            const int e = ElementoDiColonna(c);
+            PIRN_LEGGI(d.Elementi[e].SpettroR[b],
+                       in.grandezzaSingola(Quantity::SoundReduction, EtichettaElemento(e) + ", R" + banda));
+            PIRN_LEGGI(d.Elementi[e].SpettroDeltaR[b],
+                       in.grandezzaSingola(Quantity::Improvement, EtichettaElemento(e) + ", ΔR" + banda));
         }
         if (calpestio) {
-            PIRN_LEGGI(d.SpettroLn[b], in.singolo());
-            PIRN_LEGGI(d.SpettroDeltaL[b], in.singolo());
+            PIRN_LEGGI(d.SpettroLn[b], in.grandezzaSingola(Quantity::SoundReduction, "Ln" + banda));
+            PIRN_LEGGI(d.SpettroDeltaL[b], in.grandezzaSingola(Quantity::Improvement, "ΔL" + banda));
         }
     }
     return {};
@@ -542,7 +580,7 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         std::string immagine;
         PIRN_LEGGI(immagine, in.testo());
         d.ImmagineFormaFacciata = NomeImmagineSicuro(immagine);
-        PIRN_LEGGI(d.DeltaLfs, in.singolo());
+        PIRN_LEGGI(d.DeltaLfs, in.grandezzaSingola(Quantity::Term, "ΔLfs"));
     } else {
         for (int r = 1; r <= 2; ++r) {
             PIRN_LEGGI(d.LarghezzaAmbiente[r], in.misura());
@@ -560,12 +598,14 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
         return std::unexpected(r.error());
     if (fac)
         for (int o = 1; o <= d.NumeroAperture; ++o) {
-            PIRN_LEGGI(d.TabellaAperture[o][ApR], in.doppio());
-            PIRN_LEGGI(d.TabellaAperture[o][ApArea], in.doppio());
+            const std::string apertura = "i" + std::to_string(o);
+            PIRN_LEGGI(d.TabellaAperture[o][ApR],
+                       in.grandezza(Quantity::OpeningReduction, apertura + ", Rw"));
+            PIRN_LEGGI(d.TabellaAperture[o][ApArea], in.grandezza(Quantity::Area, apertura + ", S"));
             PIRN_LEGGI(d.TestiAperture[o][0], in.testo());
             PIRN_LEGGI(d.TestiAperture[o][1], in.testo());
             if (p.versione >= 5) {
-                PIRN_LEGGI(d.CorrezioneTenutaAria[o], in.misto());
+                PIRN_LEGGI(d.CorrezioneTenutaAria[o], in.grandezzaMista(Quantity::Term, apertura + ", K"));
             } else {
                 std::string codice;
                 PIRN_LEGGI(codice, in.testo());
@@ -574,7 +614,8 @@ std::expected<ProgettoLetto, ErroreProgetto> LeggiProgettoPirn(const std::vector
             PIRN_LEGGI(d.FlagAperture[o][0], in.flag());
             PIRN_LEGGI(d.FlagAperture[o][1], in.flag());
             for (int b = 0; b < kBande; ++b) {
-                PIRN_LEGGI(d.SpettriAperture[b][o], in.misto());
+                PIRN_LEGGI(d.SpettriAperture[b][o], in.grandezzaMista(Quantity::SoundReduction,
+                                                                      apertura + ", R " + EtichettaBanda(b)));
             }
         }
     // The building category follows in files of this build; a file without

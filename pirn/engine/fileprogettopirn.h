@@ -11,8 +11,11 @@
 #include "pirn/engine/stato_calcolo.h"
 
 #include "common/versione_suite.h"
+#include "platform/runtime/quantities.h"
+#include "righe/pirn.h"
 
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +78,9 @@ struct ErroreProgetto {
     // the values of its %1, %2.
     int motivo = 0;
     std::vector<std::string> valori;
+    // A value outside the range of its kind (kMotivoGrandezza): the kind, whose
+    // range the window words in its language.
+    std::optional<runtime::Quantity> grandezza = {};
 };
 
 inline constexpr int kMotivoFileVuoto = 550;
@@ -89,6 +95,9 @@ inline constexpr int kMotivoTipoGiunto = 557;
 // +-kBuildingOffsetMax: the rows quote the range.
 inline constexpr int kMotivoMisura = 572;      // %1 the value
 inline constexpr int kMotivoScostamento = 573; // %1 the value
+// Any other quantity outside the range its boxes take: %1 what it is ("F2, m'"),
+// %2 the value, %3 its unit, %4 the range.
+inline constexpr int kMotivoGrandezza = riga::kValoreFuoriIntervalloFile;
 
 [[nodiscard]] std::expected<ProgettoLetto, ErroreProgetto>
 LeggiProgettoPirn(const std::vector<std::string>& righe);

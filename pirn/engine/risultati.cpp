@@ -1,7 +1,10 @@
 #include "pirn/engine/calcolo_percorso.h"
+#include "pirn/engine/grandezze.h"
 #include "pirn/engine/valutazione.h"
 
+#include "platform/runtime/quantities.h"
 #include "platform/runtime/rounding.h"
+#include "righe/pirn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +134,116 @@ std::optional<Errore> mancanteFacciata(const StatoCalcolo& s) {
     return std::nullopt;
 }
 
+using runtime::Quantity;
+
+// Every quantity of the elements (and of the facade's openings) within the
+// range its kind takes, 0 standing for "not given": a value from a damaged
+// record or file never reaches a result. The first one that is not names its
+// element.
+std::optional<Errore> fuoriIntervallo(const StatoCalcolo& s) {
+    const bool facciata = s.ModoCalcolo == Modo::Facciata;
+    const auto fuori = [](const std::string& elemento, const std::string& cosa) {
+        return rifiuto(riga::kElementoFuoriIntervallo, {elemento, cosa});
+    };
+    for (int e = 0; e < kElementi; ++e) {
+        const DatiElemento& el = s.Elementi[e];
+        const std::string nome = nomeElemento(e, facciata);
+        for (int q = 0; q < kGrandezze; ++q) {
+            const GrandezzaElementoTipo& g = kTipiGrandezze[static_cast<std::size_t>(q)];
+            if (!runtime::isInRange(g.tipo, el.Valori[q], true))
+                return fuori(nome, g.nome);
+        }
+        for (int b = 0; b < kBande; ++b) {
+            if (!runtime::isInRange(Quantity::SoundReduction, el.SpettroR[b], true))
+                return fuori(nome, "R " + EtichettaBanda(b));
+            if (!runtime::isInRange(Quantity::Improvement, el.SpettroDeltaR[b], true))
+                return fuori(nome, "ΔR " + EtichettaBanda(b));
+        }
+    }
+    if (s.ModoCalcolo == Modo::Calpestio)
+        for (int b = 0; b < kBande; ++b) {
+            if (!runtime::isInRange(Quantity::SoundReduction, s.SpettroLn[b], true))
+                return fuori("D", "Ln " + EtichettaBanda(b));
+            if (!runtime::isInRange(Quantity::Improvement, s.SpettroDeltaL[b], true))
+                return fuori("D", "ΔL " + EtichettaBanda(b));
+        }
+    if (!facciata)
+        return std::nullopt;
+    if (!runtime::isInRange(Quantity::Term, s.DeltaLfs, true))
+        return fuori("D", "ΔLfs");
+    for (int i = 1; i <= std::clamp<int>(s.NumeroAperture, 0, kMaxAperture); ++i) {
+        const std::string nome = "i" + std::to_string(i);
+        if (!runtime::isInRange(Quantity::OpeningReduction, s.TabellaAperture[i][ApR], true))
+            return fuori(nome, "Rw");
+        if (!runtime::isInRange(Quantity::Area, s.TabellaAperture[i][ApArea], true))
+            return fuori(nome, "S");
+        if (!runtime::isInRange(Quantity::Term, s.CorrezioneTenutaAria[i], true))
+            return fuori(nome, "K");
+        for (int b = 0; b < kBande; ++b)
+            if (!runtime::isInRange(Quantity::SoundReduction, s.SpettriAperture[b][i], true))
+                return fuori(nome, "R " + EtichettaBanda(b));
+    }
+    return std::nullopt;
+}
+
+// What a building can give: a rating from 0 to 150 dB, bands and path shares
+// that are finite numbers.
+constexpr double kRisultatoMinimo = 0;
+constexpr double kRisultatoMassimo = 150;
+constexpr double kBandaMinima = -50;
+constexpr double kBandaMassima = 200;
+
+bool risultatoPossibile(const StatoCalcolo& s, const EsitoCalcolo& e, Metodo metodo) {
+    if (e.etichetta == EsitoCalcolo::Etichetta::Valore &&
+        !(std::isfinite(e.valore) && e.valore >= kRisultatoMinimo && e.valore <= kRisultatoMassimo))
+        return false;
+    if (metodo == Metodo::Frequenza)
+        for (int b = 0; b < kBande; ++b)
+            if (!(std::isfinite(s.SpettroGrafico[b]) && s.SpettroGrafico[b] >= kBandaMinima &&
+                  s.SpettroGrafico[b] <= kBandaMassima))
+                return false;
+    for (const VoceGrafico& v : s.GraficoPercorsi)
+        if (!std::isfinite(v.Quota))
+            return false;
+    for (int i = 0; i <= std::clamp<int>(s.NumeroAperture, 0, kMaxAperture); ++i)
+        for (int c = ApR; c <= ApQuotaArea; ++c)
+            if (!std::isfinite(s.TabellaAperture[i][c]))
+                return false;
+    return true;
+}
+
+// The element whose path carries the most energy: where a result that a
+// building cannot give comes from.
+std::string elementoPrevalente(const StatoCalcolo& s, Metodo metodo) {
+    const auto& P = s.TabellaPercorsi;
+    if (s.ModoCalcolo == Modo::Facciata) {
+        // The energy each part lets through: the index's shares, or at 500 Hz.
+        const auto& A = s.TabellaAperture;
+        const auto energia = [&](int i) {
+            if (metodo == Metodo::IndiceUnico)
+                return A[i][ApTau];
+            constexpr int b = 10;
+            const double R = i == 0 ? s.Elementi[ElD].SpettroR[b] : s.SpettriAperture[b][i];
+            const double K = i == 0 ? 0.0 : s.CorrezioneTenutaAria[i];
+            const double area = i == 0 ? std::max(0.0, s.AreaDivisorio - s.SommaAreeAperture) : A[i][ApArea];
+            return std::pow(10.0, -(R - K) / 10) * area;
+        };
+        int migliore = 0;
+        for (int i = 1; i <= std::clamp<int>(s.NumeroAperture, 0, kMaxAperture); ++i)
+            if (energia(i) > energia(migliore))
+                migliore = i;
+        return migliore == 0 ? "D" : "i" + std::to_string(migliore);
+    }
+    if (metodo != Metodo::IndiceUnico || s.ModoCalcolo == Modo::Calpestio)
+        return "D";
+    int migliore = 0;
+    for (int p = 1; p < kPercorsi; ++p)
+        if (P[p][PercTau] > P[migliore][PercTau])
+            migliore = p;
+    // Rows 0..4: Dd, Df1..Df4 (through D); then Fdk, Ffk in turn.
+    return migliore <= 4 ? "D" : nomeElemento((migliore - 3) / 2, false);
+}
+
 // A run that cannot give a result leaves nothing valid behind.
 std::unexpected<Errore> rifiuta(StatoCalcolo& s, Errore e) {
     s.CalcoloValido = false;
@@ -156,10 +269,9 @@ std::string NomeElemento(int e, bool facciata) {
     return nomeElemento(e, facciata);
 }
 
-RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
-    TogliStratiSenza(s);
-    if (!s.CalcoloValido)
-        return EsitoCalcolo::Vuoto();
+namespace {
+
+RisultatoCalcolo CalcolaRwPrimoSenzaVerifica(StatoCalcolo& s, Metodo metodo) {
     auto& E = s.Elementi;
     auto& P = s.TabellaPercorsi;
 
@@ -214,10 +326,7 @@ RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
     return e;
 }
 
-RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
-    TogliStratiSenza(s);
-    if (!s.CalcoloValido)
-        return EsitoCalcolo::Vuoto();
+RisultatoCalcolo CalcolaLnwPrimoSenzaVerifica(StatoCalcolo& s, Metodo metodo) {
     auto& E = s.Elementi;
 
     if (metodo == Metodo::IndiceUnico) {
@@ -281,10 +390,7 @@ RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
     return e;
 }
 
-RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
-    TogliStratiSenza(s);
-    if (!s.CalcoloValido)
-        return EsitoCalcolo::Vuoto();
+RisultatoCalcolo CalcolaD2mnTwSenzaVerifica(StatoCalcolo& s, Metodo metodo) {
     if (s.NumeroAperture < 0 || s.NumeroAperture > kMaxAperture)
         return rifiuta(s, rifiuto(RigaNumeroAperture));
     if (metodo != Metodo::Nessuno && !(s.ProfonditaAmbiente > 0))
@@ -392,6 +498,36 @@ RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
     }
     e.disegniGrafico = 2; // once before the rating, once after
     return e;
+}
+
+// The final check of every run: the inputs within their ranges before, the
+// result one a building can give after, or a refusal naming the element.
+RisultatoCalcolo verificato(StatoCalcolo& s, Metodo metodo,
+                            RisultatoCalcolo (*calcolo)(StatoCalcolo&, Metodo)) {
+    // A layer chosen as none adds nothing, whatever number a file holds beside it.
+    TogliStratiSenza(s);
+    if (!s.CalcoloValido)
+        return EsitoCalcolo::Vuoto();
+    if (auto m = fuoriIntervallo(s))
+        return rifiuta(s, std::move(*m));
+    RisultatoCalcolo r = calcolo(s, metodo);
+    if (r && s.CalcoloValido && !risultatoPossibile(s, *r, metodo))
+        return rifiuta(s, rifiuto(riga::kRisultatoFuoriIntervallo, {elementoPrevalente(s, metodo)}));
+    return r;
+}
+
+} // namespace
+
+RisultatoCalcolo CalcolaRwPrimo(StatoCalcolo& s, Metodo metodo) {
+    return verificato(s, metodo, CalcolaRwPrimoSenzaVerifica);
+}
+
+RisultatoCalcolo CalcolaLnwPrimo(StatoCalcolo& s, Metodo metodo) {
+    return verificato(s, metodo, CalcolaLnwPrimoSenzaVerifica);
+}
+
+RisultatoCalcolo CalcolaD2mnTw(StatoCalcolo& s, Metodo metodo) {
+    return verificato(s, metodo, CalcolaD2mnTwSenzaVerifica);
 }
 
 } // namespace Calcolo_percorso

@@ -45,7 +45,7 @@ QLabel* etichetta(const QString& t, QWidget* parent, Qt::Alignment a = Qt::Align
 }
 
 // A window's or a door's sound reduction index, dB.
-constexpr ui::NumberRange kRwInfisso{0, 100, false};
+constexpr ui::NumberRange kRwInfisso = ui::rangeOf(runtime::Quantity::OpeningReduction);
 
 QLineEdit* casella(QWidget* parent, bool solaLettura) {
     auto* t = new QLineEdit(parent);

@@ -323,6 +323,9 @@ void TORBIN::Eseg_calcolo_Click() {
         }
     }
     mostraEsito(esito.value_or(engine::EsitoCalcolo::Vuoto()));
+    // A refused run leaves no earlier result to export or look at.
+    if (!esito)
+        AzzeraRisultati();
     if (!esito)
         ZumaroCommonModule::MostraErrore(esito.error(), Messaggi, this);
     else if (st.CalcoloValido) {

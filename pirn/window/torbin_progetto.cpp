@@ -21,6 +21,7 @@
 #include "platform/runtime/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/hourglass.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
 
@@ -42,10 +43,16 @@ QString MotivoLettura(const dao::MessageTable& m, const engine::ErroreProgetto& 
         return QString::fromStdString(e.descrizione);
     if (e.valori.empty())
         return testo;
-    QString valore = QString::fromStdString(e.valori.front());
-    if (valore.size() > 60)
-        valore = valore.left(57) + QStringLiteral("...");
-    return testo.arg(valore);
+    for (const std::string& v : e.valori) {
+        QString valore = QString::fromStdString(v);
+        if (valore.size() > 60)
+            valore = valore.left(57) + QStringLiteral("...");
+        testo = testo.arg(valore);
+    }
+    // A quantity out of range: the range its boxes take, in the window's words.
+    if (e.grandezza)
+        testo = testo.arg(ui::rangeText(ui::rangeOf(*e.grandezza)));
+    return testo;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // exactly as typed or refused with a text that names the box, the value and
 // the values the box takes. Nothing is rounded, clipped or replaced.
 
+#include "platform/runtime/quantities.h"
+
 #include <QString>
 
 #include <expected>
@@ -46,6 +48,18 @@ struct NumberRange {
 };
 
 [[nodiscard]] QString rangeText(const NumberRange& range);
+
+// The range of a box of a kind of quantity (runtime/quantities.h); `required`
+// false lets the box stay empty.
+[[nodiscard]] constexpr NumberRange rangeOf(runtime::Quantity q, bool required = true) {
+    const runtime::QuantityRange r = runtime::rangeOf(q);
+    return NumberRange{r.low, r.high, r.lowTaken, false, required, false};
+}
+// The same range with its low end taken (0 for "none") or left out.
+[[nodiscard]] constexpr NumberRange withLow(NumberRange r, bool taken) {
+    r.lowTaken = taken;
+    return r;
+}
 
 // Why a text is not a number the box takes, naming the box; the number otherwise
 // (nullopt for an empty box that is not required).

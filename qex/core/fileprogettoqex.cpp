@@ -1,6 +1,7 @@
 #include "qex/core/fileprogettoqex.h"
 
 #include "platform/runtime/building.h"
+#include "platform/runtime/quantities.h"
 
 #include "platform/runtime/excerpt.h"
 #include "platform/runtime/rounding.h"
@@ -31,6 +32,22 @@ float valoreVuoto(std::string_view chiave) {
     if (chiave == "C" || chiave == "Ctr")
         return -1000.0F;
     return 1000.0F;
+}
+
+// A value outside the range of its kind, naming it and its line. 0 stands for
+// a field not given: the box itself then says what it takes.
+ErroreProgetto fuoriIntervallo(int riga, const std::string& nome, float v, runtime::Quantity q) {
+    const std::string testo = runtime::singleToText(v, runtime::NumberLocale::file());
+    const runtime::QuantityRange r = runtime::rangeOf(q);
+    ErroreProgetto e{
+        ErroreProgetto::Tipo::Valore,
+        riga,
+        nome + ": " + testo + " is outside " + runtime::numberToText(r.low, runtime::NumberLocale::file()) +
+            " to " + runtime::numberToText(r.high, runtime::NumberLocale::file()) + " " + std::string(r.unit),
+        kMotivoGrandezza,
+        {nome, testo, std::string(r.unit)}};
+    e.grandezza = q;
+    return e;
 }
 
 class LineReader {
@@ -87,6 +104,35 @@ private:
 };
 
 } // namespace
+
+std::optional<runtime::Quantity> GrandezzaBlocco(std::string_view chiave) {
+    using Q = runtime::Quantity;
+    if (chiave == "RW" || chiave == "RI" || chiave == "D2mntw")
+        return Q::Insulation;
+    if (chiave == "C" || chiave == "Ctr")
+        return Q::CorrectionCCtr;
+    if (chiave == "TDR")
+        return Q::ReverberationTime;
+    if (chiave == "LP" || chiave == "LPA")
+        return Q::SourceLevel;
+    if (chiave == kFondo)
+        return Q::BackgroundLevel;
+    return std::nullopt;
+}
+
+std::optional<runtime::Quantity> GrandezzaGeometria(int tag, int posizione) {
+    using Q = runtime::Quantity;
+    const bool ambienti = tag == 0 || tag == 1;
+    const int misure = ambienti ? 6 : 3;
+    const int posizioni = ambienti ? 2 : 5;
+    if (posizione < misure)
+        return Q::BuildingSize;
+    if (posizione < misure + posizioni)
+        return Q::BuildingOffset;
+    if (!ambienti)
+        return std::nullopt; // not used by a facade
+    return posizione == 8 ? Q::SeparatingArea : Q::ReceivingVolume;
+}
 
 bool TagValido(int tag) {
     return tag >= -4 && tag <= 4 && tag != -1;
@@ -193,6 +239,10 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
         if (!v)
             return std::unexpected(v.error());
         const bool misura = i < misure;
+        const auto tipo = GrandezzaGeometria(p.tag, i);
+        if (tipo && i >= misure + posizioni && *v != 0 && !runtime::isInRange(*tipo, *v))
+            return std::unexpected(fuoriIntervallo(static_cast<int>(in.lineNumber()),
+                                                   "GEOM " + std::to_string(i + 1), *v, *tipo));
         if ((misura && !runtime::isBuildingSize(*v)) ||
             (!misura && i < misure + posizioni && !runtime::isBuildingOffset(*v))) {
             const std::string testo = runtime::singleToText(*v, runtime::NumberLocale::file());
@@ -266,6 +316,11 @@ std::expected<ProgettoQex, ErroreProgetto> LeggiProgettoQex(const std::vector<st
                 b.valori.emplace_back(); // an older file's mark of an empty field
                 continue;
             }
+            if (const auto tipo = GrandezzaBlocco(chiave); tipo && !runtime::isInRange(*tipo, *v, true))
+                return std::unexpected(fuoriIntervallo(
+                    static_cast<int>(in.lineNumber()),
+                    n > 1 ? std::string(chiave) + " " + std::to_string(i + 1) : std::string(chiave), *v,
+                    *tipo));
             b.valori.push_back(runtime::singleToText(*v, locale));
         }
         p.blocchi.push_back(std::move(b));

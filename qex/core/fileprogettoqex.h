@@ -4,9 +4,12 @@
 // window's input fields; the geometry and the weighting option are numbers.
 // Written with "." as the decimal separator; "," is read too.
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/quantities.h"
+#include "righe/qex.h"
 
 #include <array>
 #include <expected>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,8 @@ struct ErroreProgetto {
     // The reason for the user: a row of Qex's message table and the values of its %1, %2.
     int motivo = 0;
     std::vector<std::string> valori;
+    // kMotivoGrandezza: the kind of the value, whose range the window words.
+    std::optional<runtime::Quantity> grandezza = {};
 };
 
 // The readers' reasons: rows of Qex's message table.
@@ -72,6 +77,14 @@ inline constexpr int kMotivoFreq = 660; // %1 the line
 // position outside +-kBuildingOffsetMax: the rows quote the range.
 inline constexpr int kMotivoMisura = 665;      // %1 the value
 inline constexpr int kMotivoScostamento = 667; // %1 the value
+// Any other value outside the range its box takes: %1 what it is, %2 the
+// value, %3 its unit, %4 the range.
+inline constexpr int kMotivoGrandezza = riga::kValoreFuoriIntervalloFile;
+
+// The kind of each block's values (the boxes' ranges), and of the geometry's
+// positions 9 and 10 (rooms: the separating area and the receiving volume).
+[[nodiscard]] std::optional<runtime::Quantity> GrandezzaBlocco(std::string_view chiave);
+[[nodiscard]] std::optional<runtime::Quantity> GrandezzaGeometria(int tag, int posizione);
 
 // Reads the lines of a file. Value texts come back as the text of the
 // single-precision number in `locale`, empty values as "". Nothing is kept of

@@ -51,6 +51,24 @@ public:
                        kMotivoNonNumero, {runtime::lineExcerpt(*r)}));
         return *v;
     }
+    // A value of kind `q` within the range its box in Qex takes; `zeroIsNone`
+    // for a band the building program leaves at 0.
+    std::expected<float, ErroreRisultati> keyedQuantity(const std::string& key, runtime::Quantity q,
+                                                        bool zeroIsNone = false) {
+        auto v = keyedNumber(key);
+        if (!v || runtime::isInRange(q, *v, zeroIsNone))
+            return v;
+        const std::string testo = runtime::singleToText(*v, runtime::NumberLocale::file());
+        const runtime::QuantityRange r = runtime::rangeOf(q);
+        ErroreRisultati e = errore(pos_,
+                                   key + ": " + testo + " is outside " +
+                                       runtime::numberToText(r.low, runtime::NumberLocale::file()) + " to " +
+                                       runtime::numberToText(r.high, runtime::NumberLocale::file()) + " " +
+                                       std::string(r.unit),
+                                   kMotivoGrandezza, {key, testo, std::string(r.unit)});
+        e.grandezza = q;
+        return std::unexpected(std::move(e));
+    }
     std::size_t lineNumber() const { return pos_; }
     static ErroreRisultati errore(std::size_t riga, std::string testo, int motivo,
                                   std::vector<std::string> valori = {}) {
@@ -76,6 +94,7 @@ private:
 
 std::expected<RisultatiCalcolo, ErroreRisultati>
 LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
+    using Q = runtime::Quantity;
     LineReader in(righe);
     RisultatiCalcolo r;
     if (auto h = in.next(); !h)
@@ -103,16 +122,16 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
         r.disposizione = d == "1" ? 1 : 0;
         for (int i = 0; i < 2; ++i) {
             const auto n = std::to_string(i + 1);
-            QEX_TRY(r.larghezze[i], in.keyedNumber("LARGHEZZA" + n));
-            QEX_TRY(r.lunghezze[i], in.keyedNumber("LUNGHEZZA" + n));
-            QEX_TRY(r.altezze[i], in.keyedNumber("ALTEZZA" + n));
+            QEX_TRY(r.larghezze[i], in.keyedQuantity("LARGHEZZA" + n, Q::BuildingSize));
+            QEX_TRY(r.lunghezze[i], in.keyedQuantity("LUNGHEZZA" + n, Q::BuildingSize));
+            QEX_TRY(r.altezze[i], in.keyedQuantity("ALTEZZA" + n, Q::BuildingSize));
         }
-        QEX_TRY(r.scostamentoPianta, in.keyedNumber("SCOSTAMENTO_PIANTA"));
-        QEX_TRY(r.scostamentoLaterale, in.keyedNumber("SCOSTAMENTO_LATERALE"));
-        QEX_TRY(r.areaDivisorio, in.keyedNumber("AREA_DIVISORIO"));
-        QEX_TRY(r.indice, in.keyedNumber("Rw"));
+        QEX_TRY(r.scostamentoPianta, in.keyedQuantity("SCOSTAMENTO_PIANTA", Q::BuildingOffset));
+        QEX_TRY(r.scostamentoLaterale, in.keyedQuantity("SCOSTAMENTO_LATERALE", Q::BuildingOffset));
+        QEX_TRY(r.areaDivisorio, in.keyedQuantity("AREA_DIVISORIO", Q::SeparatingArea));
+        QEX_TRY(r.indice, in.keyedQuantity("Rw", Q::Insulation));
     } else {
-        QEX_TRY(r.indice, in.keyedNumber("D2mntw"));
+        QEX_TRY(r.indice, in.keyedQuantity("D2mntw", Q::Insulation));
     }
     std::string_view segno;
     QEX_TRY(segno, in.next());
@@ -125,11 +144,11 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe) {
     if (r.bande) {
         const std::string chiave = r.tipo == "amb" ? "Rwi" : "D2mntwi";
         for (int i = 0; i < 21; ++i) {
-            QEX_TRY(r.valoriBande[i], in.keyedNumber(chiave + std::to_string(i)));
+            QEX_TRY(r.valoriBande[i], in.keyedQuantity(chiave + std::to_string(i), Q::Insulation, true));
         }
         float c = 0, ctr = 0;
-        QEX_TRY(c, in.keyedNumber("C"));
-        QEX_TRY(ctr, in.keyedNumber("Ctr"));
+        QEX_TRY(c, in.keyedQuantity("C", Q::CorrectionCCtr));
+        QEX_TRY(ctr, in.keyedQuantity("Ctr", Q::CorrectionCCtr));
         auto ic = runtime::toInt16(c);
         auto ictr = runtime::toInt16(ctr);
         if (!ic || !ictr)

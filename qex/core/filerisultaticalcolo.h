@@ -1,6 +1,8 @@
 #pragma once
 // The exchange file (".pqx") that the building program writes with the result
 // of one calculation, and what of it a calculation window of Qex takes over.
+#include "platform/runtime/quantities.h"
+
 #include <array>
 #include <expected>
 #include <optional>
@@ -34,6 +36,8 @@ struct ErroreRisultati {
     // The reason for the user: a row of Qex's message table (fileprogettoqex.h) and its values.
     int motivo = 0;
     std::vector<std::string> valori;
+    // kMotivoGrandezza: the kind of the value, whose range the window words.
+    std::optional<runtime::Quantity> grandezza = {};
 };
 
 // Reads and checks a whole file: the keys must stand where the writer puts

@@ -20,27 +20,30 @@ namespace {
 
 using R = ui::NumberRange;
 
-// Levels in dB: a source (sound pressure or power), the background, an insulation.
-constexpr R kLivello{0, 200, false};
-constexpr R kLivelloOZero{0, 200};
-constexpr R kFondo{0, 140, false};
-constexpr R kFondoOZero{0, 140};
-constexpr R kIsolamento{0, 120, false};
-constexpr R kIsolamentoOZero{0, 120};
+using Q = runtime::Quantity;
+
+// Levels in dB: a source (sound pressure or power), the background, an insulation
+// (runtime/quantities.h); a band's box may hold 0.
+constexpr R kLivello = ui::rangeOf(Q::SourceLevel);
+constexpr R kLivelloOZero = ui::withLow(kLivello, true);
+constexpr R kFondo = ui::rangeOf(Q::BackgroundLevel);
+constexpr R kFondoOZero = ui::withLow(kFondo, true);
+constexpr R kIsolamento = ui::rangeOf(Q::Insulation);
+constexpr R kIsolamentoOZero = ui::withLow(kIsolamento, true);
 // C and Ctr: an empty box is unknown, which the calculation refuses by the term's name.
-constexpr R kCorrezione{-30, 10, true, false, false};
+constexpr R kCorrezione = ui::rangeOf(Q::CorrectionCCtr, false);
 // Seconds, from a nearly anechoic room to a large hall; a band left empty where the 500 Hz value serves
 // every band.
-constexpr R kTempo{0.1, 20};
-constexpr R kTempoBanda{0.1, 20, true, false, false};
+constexpr R kTempo = ui::rangeOf(Q::ReverberationTime);
+constexpr R kTempoBanda = ui::rangeOf(Q::ReverberationTime, false);
 // A separating element and a receiving room the rooms drawn from them can hold.
-constexpr R kArea{0.5, 1000};
-constexpr R kVolume{1, 100000};
+constexpr R kArea = ui::rangeOf(Q::SeparatingArea);
+constexpr R kVolume = ui::rangeOf(Q::ReceivingVolume);
 // The facade: the sizes and offsets the project file keeps.
-constexpr R kEdificio{runtime::kBuildingSizeMin, runtime::kBuildingSizeMax};
+constexpr R kEdificio = ui::rangeOf(Q::BuildingSize);
 constexpr R kAltezza{0, runtime::kBuildingOffsetMax};
 constexpr R kDistanzaSorgente{2, runtime::kBuildingOffsetMax, false}; // beyond the 2 m point
-constexpr R kScostamento{-runtime::kBuildingOffsetMax, runtime::kBuildingOffsetMax};
+constexpr R kScostamento = ui::rangeOf(Q::BuildingOffset);
 constexpr R kScostamentoFacciata{0, runtime::kBuildingOffsetMax};
 
 QString frequenzaBanda(int b) {

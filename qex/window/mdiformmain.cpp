@@ -7,6 +7,7 @@
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/mnemonics.h"
 #include "platform/ui/toolbar.h"
@@ -41,7 +42,10 @@ namespace {
 
 // A reader's reason in the window's language: its message row with its values
 // (a long line shortened), or the reader's own words where the row is missing.
-QString Motivo(const QString& riga, const std::string& descrizione, const std::vector<std::string>& valori) {
+// The reader's reason: its row with the values in turn, then the range of a
+// quantity out of range in the window's words.
+QString Motivo(const QString& riga, const std::string& descrizione, const std::vector<std::string>& valori,
+               std::optional<runtime::Quantity> grandezza = {}) {
     if (riga.isEmpty())
         return QString::fromStdString(descrizione);
     QStringList v;
@@ -52,10 +56,10 @@ QString Motivo(const QString& riga, const std::string& descrizione, const std::v
         v << t;
     }
     QString testo = riga;
-    if (v.size() == 1)
-        testo = riga.arg(v[0]);
-    else if (v.size() >= 2)
-        testo = riga.arg(v[0], v[1]);
+    for (const QString& x : v)
+        testo = testo.arg(x);
+    if (grandezza)
+        testo = testo.arg(ui::rangeText(ui::rangeOf(*grandezza)));
     return testo;
 }
 runtime::NumberLocale localeUtente() {
@@ -404,11 +408,14 @@ bool MDIFormMain::ScriviProgetto(const QString& path) {
     auto* f = FinestraAttiva();
     if (!f)
         return false;
+    // Only a file that was there before can be "unchanged".
+    const bool cera = QFileInfo(path).isFile();
     auto scritto = runtime::writeTextLines(path.toStdString(), qex::ScriviProgettoQex(f->DatiProgetto()));
     if (!scritto) {
-        ui::msgCritical(Messaggi(riga::kImpossibileSalvareProgettoFile) + QStringLiteral("\r\n") +
-                            QString::fromStdString(scritto.error().message),
-                        this);
+        ui::msgCritical(
+            Messaggi(cera ? riga::kImpossibileSalvareProgettoFile : riga::kImpossibileSalvareProgettoNuovo) +
+                QStringLiteral("\r\n") + QString::fromStdString(scritto.error().message),
+            this);
         return false;
     }
     f->B_AGGIORNATO = true;
@@ -432,7 +439,7 @@ FormCalcolo* MDIFormMain::ApriProgetto(const QString& FName) {
     if (!progetto) {
         const auto& e = progetto.error();
         const QString dettaglio = Messaggi(riga::kRiga).arg(e.riga) + QLatin1Char(' ') +
-                                  Motivo(Messaggi(e.motivo), e.descrizione, e.valori);
+                                  Motivo(Messaggi(e.motivo), e.descrizione, e.valori, e.grandezza);
         ui::msgCritical((e.tipo == qex::ErroreProgetto::Tipo::Formato
                              ? Messaggi(riga::kFileNonProgettoValido)
                              : Messaggi(riga::kFileProgettoDanneggiatoNessun)) +
@@ -511,7 +518,7 @@ void MDIFormMain::ApriRisultati(const QString& FName) {
         QString testo = Messaggi(perche) + QStringLiteral("\r\n") + FName;
         if (e.tipo == qex::ErroreRisultati::Tipo::Danneggiato)
             testo += QStringLiteral("\r\n") + Messaggi(riga::kRiga).arg(e.riga) + QLatin1Char(' ') +
-                     Motivo(Messaggi(e.motivo), e.descrizione, e.valori);
+                     Motivo(Messaggi(e.motivo), e.descrizione, e.valori, e.grandezza);
         ui::msgCritical(testo, this);
         return;
     }

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "pirn/engine/calcolo_percorso.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
@@ -354,4 +355,63 @@ TEST(CalcolaRwPrimo, NoMethodCheckedDoesNothing) {
     EXPECT_EQ(s.TabellaPercorsi[0][PercRij], 0);
     EXPECT_EQ(riuscito(CalcolaLnwPrimo(s, Metodo::Nessuno)).etichetta, EsitoCalcolo::Etichetta::Invariata);
     EXPECT_TRUE(s.CalcoloValido);
+}
+
+// R'w: a value no element can have never reaches the result ("-Inf dB" with
+// NaN path shares, or 905 dB with a mass of 1e308); a result beyond what a
+// building gives, from values each within its range, is refused too.
+TEST(RwPrimoVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
+    struct Caso {
+        const char* nome;
+        void (*cambia)(StatoCalcolo&);
+        int riga;
+        std::vector<std::string> valori;
+    };
+    const Caso casi[] = {
+        {"Rw of D -1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "Rw"}},
+        {"mass 1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.MassaBase = 1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "m'"}},
+        {"ΔRw of F2 503.8",
+         [](StatoCalcolo& s) { s.Elementi[2].Valori.DeltaRwStrato = 503.8; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"F2", "ΔRw"}},
+        {"infinite band",
+         [](StatoCalcolo& s) { s.Elementi[3].SpettroR[10] = INFINITY; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"F3", "R 500 Hz"}},
+        // Each value at the top of its range: every path above 150 dB.
+        {"all at the top",
+         [](StatoCalcolo& s) {
+             for (int e = 0; e < kElementi; ++e) {
+                 s.Elementi[e].Valori.RwBase = 150;
+                 s.Elementi[e].Valori.DeltaRwStrato = 100;
+                 for (int b = 0; b < kBande; ++b) {
+                     s.Elementi[e].SpettroR[b] = 150;
+                     s.Elementi[e].SpettroDeltaR[b] = 100;
+                 }
+             }
+         },
+         pirn::riga::kRisultatoFuoriIntervallo,
+         {}},
+    };
+    for (const Metodo metodo : {Metodo::IndiceUnico, Metodo::Frequenza})
+        for (const Caso& c : casi) {
+            StatoCalcolo s = dueAmbienti();
+            fixtures::spettriPiatti(s);
+            c.cambia(s);
+            (void)CalcolaDatiPercorsiAmbienti(s);
+            const auto r = CalcolaRwPrimo(s, metodo);
+            ASSERT_FALSE(r) << c.nome;
+            EXPECT_EQ(r.error().messaggio, c.riga) << c.nome;
+            if (!c.valori.empty())
+                EXPECT_EQ(r.error().argomenti, c.valori) << c.nome;
+            else
+                EXPECT_EQ(r.error().argomenti.size(), 1u) << c.nome;
+            EXPECT_FALSE(s.CalcoloValido) << c.nome;
+        }
 }

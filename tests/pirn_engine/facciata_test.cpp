@@ -1,4 +1,5 @@
 #include "pirn/engine/calcolo_percorso.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/esiti.h"
 
 #include <gtest/gtest.h>
@@ -352,4 +353,59 @@ TEST(CalcolaD2mnTw, FrequenzaRefusesALiningWithoutItsSpectrum) {
         CalcolaDatiPercorsiFacciata(s);
         EXPECT_TRUE(CalcolaD2mnTw(s, Metodo::Frequenza).has_value()) << nome;
     }
+}
+
+// The final check of a run: a quantity no element can have (a damaged record,
+// a project of an earlier build) is refused naming the element and what it is;
+// a result no facade can give is refused naming the element that carries it.
+TEST(D2mnTwVerifica, ImpossibleInputsOrResultsAreRefusedNamingTheElement) {
+    struct Caso {
+        const char* nome;
+        void (*cambia)(StatoCalcolo&);
+        int riga;
+        std::vector<std::string> valori;
+    };
+    const Caso casi[] = {
+        {"area -1e308",
+         [](StatoCalcolo& s) { s.TabellaAperture[1][ApArea] = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"i1", "S"}},
+        {"Rw of D -1e308",
+         [](StatoCalcolo& s) { s.Elementi[ElD].Valori.RwBase = -1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"D", "Rw"}},
+        {"NaN band",
+         [](StatoCalcolo& s) { s.SpettriAperture[4][1] = std::nan(""); },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"i1", "R 125 Hz"}},
+        {"mass 1e308",
+         [](StatoCalcolo& s) { s.Elementi[6].Valori.MassaBase = 1e308; },
+         pirn::riga::kElementoFuoriIntervallo,
+         {"f2", "m'"}},
+        // Every value within its range, the whole wall open: below 0 dB.
+        {"open wall",
+         [](StatoCalcolo& s) {
+             s.DeltaLfs = -50;
+             s.TabellaAperture[1][ApR] = 1;
+             s.TabellaAperture[1][ApArea] = 10000;
+             s.CorrezioneTenutaAria[1] = 50;
+             for (int b = 0; b < kBande; ++b)
+                 s.SpettriAperture[b][1] = 1;
+         },
+         pirn::riga::kRisultatoFuoriIntervallo,
+         {"i1"}},
+    };
+    for (const Metodo metodo : {Metodo::IndiceUnico, Metodo::Frequenza})
+        for (const Caso& c : casi) {
+            StatoCalcolo s = facciata();
+            c.cambia(s);
+            CalcolaDatiPercorsiFacciata(s);
+            const auto r = CalcolaD2mnTw(s, metodo);
+            EXPECT_EQ(rifiutoDi(r), (Rifiutato{c.riga, c.valori})) << c.nome;
+            EXPECT_FALSE(s.CalcoloValido) << c.nome;
+        }
+    // The unchanged facade still computes.
+    StatoCalcolo s = facciata();
+    CalcolaDatiPercorsiFacciata(s);
+    EXPECT_EQ(rifiutoDi(CalcolaD2mnTw(s, Metodo::IndiceUnico)), Rifiutato{});
 }

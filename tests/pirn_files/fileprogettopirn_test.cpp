@@ -2,6 +2,7 @@
 // forms, the escape of the notes, the versions read, damaged files, and a
 // round trip and a golden file per mode.
 
+#include "fuzz/pirn_project_compute.h"
 #include "pirn/engine/fileprogettopirn.h"
 #include "platform/runtime/text.h"
 #include "tests/pirn_files/progetti.h"
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using pirn::engine::Modo;
 using pirn::engine::Selezione;
@@ -121,8 +124,8 @@ TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
     EXPECT_EQ(riga(amb, 27), " 0.5 ");
     EXPECT_EQ(riga(amb, 28), "-0.25 ");
     // Element 1: eight values from line 41, then its flags (1 0 1 0 for an odd element).
-    EXPECT_EQ(riga(amb, 41), " 100.5 ");
-    EXPECT_EQ(riga(amb, 48), " 107.5 ");
+    EXPECT_EQ(riga(amb, 41), " 110.5 ");
+    EXPECT_EQ(riga(amb, 48), " 51.5 ");
     EXPECT_EQ(riga(amb, 49), " 0 ");
     EXPECT_EQ(riga(amb, 51), " 1 ");
     // Texts from line 149, five per element; the label row as the state holds it.
@@ -153,7 +156,7 @@ TEST(FileProgettoPirn, ValuesStandWhereTheFormatPutsThem) {
     EXPECT_EQ(riga(fac, 29), " 1 ");
     EXPECT_EQ(riga(fac, 33), "Facciata con balcone.jpg");
     EXPECT_EQ(riga(fac, 34), " 1.5 ");
-    EXPECT_EQ(riga(fac, 35), " 0.5 "); // element 0, value 0
+    EXPECT_EQ(riga(fac, 35), " 100.5 "); // element 0, value 0
     // Opening 2's data: the last 28 lines.
     const int o2 = 632 + 28;
     EXPECT_EQ(riga(fac, o2 + 1), " 32 ");
@@ -438,7 +441,7 @@ TEST(FileProgettoPirn, Version4IsReadWithItsShorterLayout) {
         for (const auto& t : s.InfoProgetto)
             EXPECT_EQ(t, "");
         for (int e = 0; e < kElementi; ++e) {
-            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, 100 * e + 5.5);
+            EXPECT_EQ(s.Elementi[e].Valori.FattorePerdita, (e + 1) / 64.0);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreBase, 0);
             EXPECT_EQ(s.Elementi[e].Valori.SpessoreStrato, 0);
             EXPECT_EQ(s.Elementi[e].NomeBase, "base " + std::to_string(e));
@@ -578,4 +581,106 @@ TEST(FileProgettoPirn, GoldenFilePerMode) {
         ASSERT_TRUE(atteso.has_value()) << c.file;
         EXPECT_EQ(scritto, *atteso) << c.file;
     }
+}
+
+// Every quantity of an element, a spectrum and an opening is read within the
+// range its boxes take, or the file is refused naming the line, the quantity
+// and its element: a mass of 1e308 or an area of -1e308 never reaches a result.
+TEST(FileProgettoPirn, EveryQuantityOutsideItsRangeIsRefusedNamingItsLine) {
+    // Elements from line 29 (rooms) or 35 (a facade of two openings), 12 lines
+    // each; spectra from line 199 (rooms), 20 lines a band (22 for impact), a
+    // pair R, ΔR per column D, F1..F4, d, f1..f4; opening 1's data from line 633.
+    struct Caso {
+        Modo modo;
+        int riga;
+        const char* valore;
+        const char* nome; // nullptr: accepted
+        runtime::Quantity tipo = runtime::Quantity::SurfaceMass;
+    };
+    using Q = runtime::Quantity;
+    const int f1 = 29 + 12;
+    for (const Caso& c : {
+             Caso{Modo::Ambienti, 29, "1e308", "D, m'", Q::SurfaceMass},
+             Caso{Modo::Ambienti, 30, "-1e308", "D, Rw", Q::SoundReduction},
+             Caso{Modo::Ambienti, 31, "503.8", "D, ΔRw", Q::Improvement},
+             Caso{Modo::Ambienti, f1 + 1, "251.5", "F1, Rw", Q::SoundReduction},
+             Caso{Modo::Ambienti, f1 + 3, "-0.5", "F1, m' add", Q::SurfaceMass},
+             Caso{Modo::Ambienti, f1 + 4, "1e6", "F1, fc", Q::CriticalFrequency},
+             Caso{Modo::Ambienti, f1 + 5, "5.5", "F1, η", Q::LossFactor},
+             Caso{Modo::Ambienti, f1 + 6, "-3", "F1, s", Q::ElementThickness},
+             Caso{Modo::Ambienti, f1 + 7, "20000", "F1, s add", Q::ElementThickness},
+             Caso{Modo::Calpestio, 29 + 12 * 9, "10001", "d, m'", Q::SurfaceMass},
+             Caso{Modo::Ambienti, 199 + 40 + 6, "251.5", "F3, R 80 Hz", Q::SoundReduction},
+             Caso{Modo::Ambienti, 199 + 40 + 7, "-100", "F3, ΔR 80 Hz", Q::Improvement},
+             Caso{Modo::Ambienti, 199 + 20 * 3 + 10, "-5", "d, R 100 Hz", Q::SoundReduction},
+             Caso{Modo::Calpestio, 199 + 20, "1e30", "Ln 50 Hz", Q::SoundReduction},
+             Caso{Modo::Calpestio, 199 + 22 + 21, "200", "ΔL 63 Hz", Q::Improvement},
+             Caso{Modo::Facciata, 34, "99", "ΔLfs", Q::Term},
+             Caso{Modo::Facciata, 35 + 1, "905", "D, Rw", Q::SoundReduction},
+             Caso{Modo::Facciata, 633, "1e308", "i1, Rw", Q::OpeningReduction},
+             Caso{Modo::Facciata, 634, "-1e308", "i1, S", Q::Area},
+             Caso{Modo::Facciata, 637, "1e9", "i1, K", Q::Term},
+             Caso{Modo::Facciata, 640, "-5", "i1, R 50 Hz", Q::SoundReduction},
+             Caso{Modo::Facciata, 661 + 1, "10001", "i2, S", Q::Area},
+             // The ends of each range, and 0 for a value not given.
+             Caso{Modo::Ambienti, 29, "10000", nullptr},
+             Caso{Modo::Ambienti, 30, "0", nullptr},
+             Caso{Modo::Ambienti, 30, "150", nullptr},
+             Caso{Modo::Ambienti, 31, "-50", nullptr},
+             Caso{Modo::Ambienti, f1 + 5, "1", nullptr},
+             Caso{Modo::Facciata, 633, "100", nullptr},
+             Caso{Modo::Facciata, 634, "0", nullptr},
+             Caso{Modo::Facciata, 637, "", nullptr},
+         }) {
+        auto r = scrivi(c.modo, c.modo == Modo::Facciata ? 2 : 0);
+        r[static_cast<std::size_t>(c.riga - 1)] = c.valore;
+        auto letto = LeggiProgettoPirn(r);
+        if (!c.nome) {
+            EXPECT_TRUE(letto) << TestoModo(c.modo) << " line " << c.riga << " " << c.valore << ": "
+                               << (letto ? "" : letto.error().descrizione);
+            continue;
+        }
+        ASSERT_FALSE(letto) << TestoModo(c.modo) << " line " << c.riga << " " << c.valore;
+        const ErroreProgetto& e = letto.error();
+        EXPECT_EQ(e.tipo, ErroreProgetto::Tipo::Danneggiato);
+        EXPECT_EQ(e.riga, c.riga) << c.nome;
+        EXPECT_EQ(e.motivo, kMotivoGrandezza) << c.nome;
+        ASSERT_EQ(e.valori.size(), 3u) << c.nome;
+        EXPECT_EQ(e.valori[0], c.nome);
+        EXPECT_EQ(e.valori[2], runtime::rangeOf(c.tipo).unit) << c.nome;
+        EXPECT_EQ(e.grandezza, c.tipo) << c.nome;
+    }
+}
+
+// Every project the suite keeps (the golden files, the fuzz seeds) is refused
+// with a reason or computes in every method to a result a building can give;
+// the seed of the earlier fixture's values (Rw 251.5, ΔR 503.8, ..., 813 dB
+// once) is refused, the one of every value at the top of its range computes to
+// a refusal naming the element.
+TEST(FileProgettoPirn, EveryKeptProjectIsRefusedOrComputesToAPossibleResult) {
+    const std::filesystem::path radice(std::getenv("SUITE_SOURCE_DIR"));
+    int letti = 0, rifiutati = 0;
+    for (const char* cartella :
+         {"tests/pirn_files/golden", "fuzz/corpus/pirn_project", "fuzz/corpus/pirn_project_compute"})
+        for (const auto& f : std::filesystem::directory_iterator(radice / cartella)) {
+            if (f.path().extension() != ".pirn")
+                continue;
+            std::ifstream in(f.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto letto = LeggiProgettoPirn(runtime::splitLines(runtime::decodeText(bytes)));
+            if (!letto) {
+                ++rifiutati;
+                EXPECT_GT(letto.error().motivo, 0) << f.path();
+                continue;
+            }
+            ++letti;
+            EXPECT_EQ(pirn_fuzz::VerificaCalcolo(*letto), "") << f.path();
+        }
+    EXPECT_GE(letti, 6);
+    EXPECT_GE(rifiutati, 2);
+    std::ifstream in(radice / "fuzz/corpus/pirn_project/amb.pirn", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto amb = LeggiProgettoPirn(runtime::splitLines(runtime::decodeText(bytes)));
+    ASSERT_FALSE(amb);
+    EXPECT_EQ(amb.error().motivo, kMotivoGrandezza);
 }

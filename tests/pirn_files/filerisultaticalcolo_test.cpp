@@ -3,6 +3,7 @@
 
 #include "pirn/engine/filerisultaticalcolo.h"
 #include "platform/runtime/text.h"
+#include "qex/core/fileprogettoqex.h"
 #include "qex/core/filerisultaticalcolo.h"
 #include "tests/pirn_files/progetti.h"
 
@@ -138,5 +139,45 @@ TEST(FileRisultatiCalcolo, GoldenFiles) {
         auto atteso = runtime::readFileBytes(cartella / c.file);
         ASSERT_TRUE(atteso.has_value()) << c.file;
         EXPECT_EQ(scritto, *atteso) << c.file;
+    }
+}
+
+// Qex takes a value of the exchange file only within the range its box of that
+// kind takes: a size, an offset, the separating area, the index, a band, C and
+// Ctr out of it refuse the file naming the key and the line.
+TEST(FileRisultatiCalcolo, QexRefusesAValueOutsideItsBoxRangeNamingTheKey) {
+    using Q = runtime::Quantity;
+    struct Caso {
+        Modo modo;
+        const char* chiave;
+        const char* valore;
+        Q tipo;
+    };
+    for (const Caso& c : {
+             Caso{Modo::Ambienti, "LARGHEZZA1", "-1e30", Q::BuildingSize},
+             Caso{Modo::Ambienti, "ALTEZZA2", "0.05", Q::BuildingSize},
+             Caso{Modo::Ambienti, "SCOSTAMENTO_LATERALE", "1e30", Q::BuildingOffset},
+             Caso{Modo::Ambienti, "AREA_DIVISORIO", "-1e30", Q::SeparatingArea},
+             Caso{Modo::Ambienti, "Rw", "905", Q::Insulation},
+             Caso{Modo::Ambienti, "Rwi7", "-3", Q::Insulation},
+             Caso{Modo::Ambienti, "C", "-31", Q::CorrectionCCtr},
+             Caso{Modo::Facciata, "D2mntw", "1e30", Q::Insulation},
+             Caso{Modo::Facciata, "Ctr", "12", Q::CorrectionCCtr},
+         }) {
+        auto righe = RigheFileCalcolo(risultato(c.modo), true);
+        std::size_t riga = 0;
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i] == c.chiave)
+                riga = i + 1;
+        ASSERT_GT(riga, 0u) << c.chiave;
+        righe[riga] = c.valore;
+        const auto letto = perQex(righe);
+        ASSERT_FALSE(letto) << c.chiave << " " << c.valore;
+        EXPECT_EQ(letto.error().tipo, qex::ErroreRisultati::Tipo::Danneggiato);
+        EXPECT_EQ(letto.error().riga, static_cast<int>(riga) + 1) << c.chiave;
+        EXPECT_EQ(letto.error().motivo, qex::kMotivoGrandezza) << c.chiave;
+        ASSERT_EQ(letto.error().valori.size(), 3u);
+        EXPECT_EQ(letto.error().valori[0], c.chiave);
+        EXPECT_EQ(letto.error().grandezza, c.tipo) << c.chiave;
     }
 }

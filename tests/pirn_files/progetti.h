@@ -10,6 +10,16 @@ namespace progetti {
 
 using namespace pirn::engine;
 
+// A value of each quantity an element can have, distinct per element:
+// m', Rw, ΔRw, m' add, fc, η (exact in binary), s, s add.
+inline double valoreProva(int e, int q) {
+    constexpr double base[] = {100.5, 40.5, 2.5, 10.5, 100.5, 0, 100.5, 50.5};
+    constexpr double passo[] = {10, 1, 1, 1, 10, 0, 1, 1};
+    if (q == 5)
+        return (e + 1) / 64.0;
+    return base[q] + passo[q] * e;
+}
+
 inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     StatoCalcolo s;
     s.ModoCalcolo = modo;
@@ -32,7 +42,7 @@ inline StatoCalcolo completo(pirn::engine::Modo modo, int aperture = 0) {
     s.AltezzaDivisorio = 3;
     for (int e = 0; e < kElementi; ++e) {
         for (int q = 0; q < 8; ++q)
-            s.Elementi[e].Valori[q] = 100 * e + q + 0.5;
+            s.Elementi[e].Valori[q] = valoreProva(e, q);
         s.Elementi[e].BaseScelta = e % 2 == 0;
         s.Elementi[e].BaseConSpettro = e % 3 == 0;
         s.Elementi[e].StratoScelto = true;

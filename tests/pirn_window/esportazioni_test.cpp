@@ -589,3 +589,30 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     EXPECT_EQ(doc->replace(lavoro, lavoro).value_or(0), 1);
     EXPECT_GE(doc->replace("Interventi eseguiti", "Interventi eseguiti").value_or(0), 1);
 }
+
+// A value no element can have (here a damaged stored Rw of -1e308 taken into
+// the project) gives no result: the run says which element, the label and the
+// exports stay empty, and no report is written or announced.
+TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
+    apriECalcola(Modo::Ambienti);
+    w->st.Elementi[pirn::engine::ElD].Valori.RwBase = -1e308;
+    {
+        ui::ScopedMsgResponder risposte;
+        w->Toolbar1_ButtonClick(BtnEsegui);
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("elemento D")))
+            << risposte.requests()[0].text.toStdString();
+    }
+    EXPECT_FALSE(w->risultato.Label1->text().contains(QStringLiteral("Inf")));
+    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
+    EXPECT_FALSE(w->menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled());
+    EXPECT_FALSE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+    nome = uscita.filePath(QStringLiteral("impossibile"));
+    {
+        ui::ScopedMsgResponder risposte;
+        w->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+        EXPECT_TRUE(risposte.requests().empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(nome + QStringLiteral(".docx")));
+    EXPECT_TRUE(aperti.isEmpty());
+}

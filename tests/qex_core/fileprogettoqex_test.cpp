@@ -13,9 +13,15 @@ qex::ProgettoQex esempio(int tag) {
     for (std::size_t i = 0; i < 10; ++i)
         p.geometria[i] = 1.5f * static_cast<float>(i) + 1.0f;
     int n = 0;
+    // Values distinct per field, each within what its box takes.
     for (auto& b : p.blocchi)
-        for (auto& v : b.valori)
-            v = (n++ % 5 == 4) ? "" : std::to_string(30 + n) + ".5";
+        for (auto& v : b.valori) {
+            const bool vuoto = n++ % 5 == 4;
+            const int k = b.chiave == "TDR"                      ? n % 19 + 1
+                          : b.chiave == "C" || b.chiave == "Ctr" ? -(n % 20)
+                                                                 : 30 + n;
+            v = vuoto ? "" : std::to_string(k) + ".5";
+        }
     p.affiancati = false;
     p.pond = (tag == 4 || tag == -4) ? 2 : 0;
     p.info = {"All. 3", "Traffico stradale", "Camera da letto", "Soggiorno"};
@@ -113,7 +119,8 @@ TEST(QexProgetto, SentinelValuesComeBackAsEmptyFields) {
     for (const auto& b : letto->blocchi)
         EXPECT_EQ(b.valori[0], "") << b.chiave;
 
-    // A sentinel of another field is a value like any other.
+    // A sentinel of another field is a value like any other: one its box does
+    // not take is refused, naming the field.
     p.blocchi[0].valori = {"-1"};
     p.blocchi[1].valori = {"1000"};
     p.blocchi[2].valori = {"-1"};
@@ -121,19 +128,24 @@ TEST(QexProgetto, SentinelValuesComeBackAsEmptyFields) {
     p.blocchi[4].valori = {"-1000"};
     p.blocchi[5].valori = {"-1"};
     letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::italian());
+    ASSERT_FALSE(letto);
+    EXPECT_EQ(letto.error().motivo, qex::kMotivoGrandezza);
+    EXPECT_EQ(letto.error().valori.at(0), "D2mntw");
+    p.blocchi[0].valori = {"60"};
+    p.blocchi[1].valori = {"-1"};
+    p.blocchi[3].valori = {"1.5"};
+    p.blocchi[4].valori = {"85"};
+    p.blocchi[5].valori = {"30"};
+    letto = qex::LeggiProgettoQex(qex::ScriviProgettoQex(p), NumberLocale::italian());
     ASSERT_TRUE(letto);
-    EXPECT_EQ(letto->blocchi[0].valori[0], "-1");
-    EXPECT_EQ(letto->blocchi[1].valori[0], "1000");
+    EXPECT_EQ(letto->blocchi[1].valori[0], "-1");
     EXPECT_EQ(letto->blocchi[2].valori[0], "-1");
-    EXPECT_EQ(letto->blocchi[3].valori[0], "1000");
-    EXPECT_EQ(letto->blocchi[4].valori[0], "-1000");
-    EXPECT_EQ(letto->blocchi[5].valori[0], "-1");
 
     // Band blocks: each band on its own.
     auto q = qex::ProgettoVuoto(1); // RI, TDR, LP, RUMOREFONDO
     for (auto& b : q.blocchi)
         for (auto& v : b.valori)
-            v = "40";
+            v = b.chiave == "TDR" ? "1.5" : "40";
     q.blocchi[0].valori[3] = "1000";
     q.blocchi[1].valori[20] = "-1";
     q.blocchi[3].valori[0] = "1000";
@@ -263,3 +275,64 @@ TEST(QexProgetto, EmptyWeightingSelectsNone) {
 }
 
 } // namespace
+
+// Every value of a block, and the rooms' area and volume, is read within the
+// range its box takes, or the file is refused naming the line and the field.
+TEST(QexProgetto, EveryValueOutsideItsBoxRangeIsRefusedNamingTheLine) {
+    using Q = runtime::Quantity;
+    struct Caso {
+        int tag;
+        std::string chiave; // "GEOM" for the geometry
+        int indice;         // 0-based
+        const char* valore;
+        const char* nome; // nullptr: accepted
+        Q tipo = Q::Insulation;
+    };
+    const std::vector<Caso> casi{
+        {0, "RW", 0, "1e30", "RW", Q::Insulation},
+        {0, "RW", 0, "-5", "RW", Q::Insulation},
+        {0, "TDR", 0, "50", "TDR", Q::ReverberationTime},
+        {0, "LPA", 0, "250", "LPA", Q::SourceLevel},
+        {0, "RUMOREFONDO", 0, "141", "RUMOREFONDO", Q::BackgroundLevel},
+        {2, "C", 0, "-31", "C", Q::CorrectionCCtr},
+        {2, "Ctr", 0, "11", "Ctr", Q::CorrectionCCtr},
+        {2, "D2mntw", 0, "905", "D2mntw", Q::Insulation},
+        {1, "RI", 4, "121", "RI 5", Q::Insulation},
+        {1, "LP", 20, "-1e30", "LP 21", Q::SourceLevel},
+        {3, "TDR", 0, "0.05", "TDR 1", Q::ReverberationTime},
+        {0, "GEOM", 8, "-1e30", "GEOM 9", Q::SeparatingArea},
+        {1, "GEOM", 9, "1e9", "GEOM 10", Q::ReceivingVolume},
+        // The ends of each range, and what stands for an empty field.
+        {0, "RW", 0, "120", nullptr},
+        {0, "TDR", 0, "0.1", nullptr},
+        {2, "C", 0, "10", nullptr},
+        {1, "RI", 0, "0", nullptr},
+        {0, "GEOM", 8, "1000", nullptr},
+        {0, "GEOM", 9, "0", nullptr},
+    };
+    for (const Caso& c : casi) {
+        auto p = qex::ProgettoVuoto(c.tag);
+        auto righe = qex::ScriviProgettoQex(p);
+        // The line of the field: after its key, or after "GEOM".
+        std::size_t riga = 0;
+        for (std::size_t i = 0; i < righe.size(); ++i)
+            if (righe[i] == c.chiave) {
+                riga = i + 1 + static_cast<std::size_t>(c.indice);
+                break;
+            }
+        ASSERT_GT(riga, 0u) << c.chiave;
+        righe[riga] = c.valore;
+        const auto letto = qex::LeggiProgettoQex(righe, NumberLocale::file());
+        if (!c.nome) {
+            EXPECT_TRUE(letto) << c.chiave << " " << c.valore << ": "
+                               << (letto ? "" : letto.error().descrizione);
+            continue;
+        }
+        ASSERT_FALSE(letto) << c.chiave << " " << c.valore;
+        EXPECT_EQ(letto.error().riga, static_cast<int>(riga) + 1) << c.nome;
+        EXPECT_EQ(letto.error().motivo, qex::kMotivoGrandezza) << c.nome;
+        ASSERT_EQ(letto.error().valori.size(), 3u);
+        EXPECT_EQ(letto.error().valori[0], c.nome);
+        EXPECT_EQ(letto.error().grandezza, c.tipo) << c.nome;
+    }
+}

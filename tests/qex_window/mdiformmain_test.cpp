@@ -275,11 +275,32 @@ TEST_F(Frame, FailedSaveReportsAndStaysUnsaved) {
     EXPECT_FALSE(f->SalvaProgettoCorrente());
     ASSERT_EQ(risposte.requests().size(), 1u);
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
-    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(500)));
+    // A folder is no earlier file: nothing was created.
+    EXPECT_TRUE(
+        risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
     EXPECT_FALSE(w->B_AGGIORNATO);
     salvaCome.clear(); // cancelled dialog
     EXPECT_FALSE(f->SalvaProgettoCorrente());
     EXPECT_EQ(runtime::readTextFile(vecchio.toStdString()).value(), "contenuto precedente\r\n");
+}
+
+// A save that fails says that an earlier file is unchanged only when there was
+// one: a new file (a missing folder, a full disk) was just not created.
+TEST_F(Frame, AFailedSaveOfANewFileDoesNotSpeakOfAnEarlierOne) {
+    auto f = avvia();
+    auto* w = f->ApriNuovoCalcolo(0, false);
+    w->TextRw->setText(QStringLiteral("50"));
+    salvaCome = dati.filePath(QStringLiteral("assente/nuovo.qexf"));
+    {
+        ui::ScopedMsgResponder risposte;
+        EXPECT_FALSE(f->SalvaProgettoCorrente());
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_TRUE(
+            risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kImpossibileSalvareProgettoNuovo)));
+        EXPECT_FALSE(
+            risposte.requests()[0].text.contains(f->Messaggi(qex::riga::kImpossibileSalvareProgettoFile)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(salvaCome));
 }
 
 // In each language the frame, its menus and toolbar tips and a window of

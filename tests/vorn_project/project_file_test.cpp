@@ -918,3 +918,60 @@ TEST(ProjectDamaged, AValueThatDoesNotReadIsNamed) {
     l[31] = QStringLiteral("frequenza");
     EXPECT_TRUE(LeggiProgetto(codificaRighe(l)));
 }
+
+// A number that reads but lies outside what the editors' boxes of its kind
+// take (runtime/quantities.h) refuses the file naming the field and the line;
+// every field with a kind has a case, and 0 (not given) and the ends of a
+// range are taken.
+TEST(ProjectDamaged, AValueOutsideTheRangeOfItsKindIsNamed) {
+    struct Caso {
+        const char* campione;
+        int riga; // 0-based line replaced
+        const char* testo;
+        std::optional<Campo> campo; // nothing: accepted
+    };
+    const Caso casi[] = {
+        {"singola", 27, "1e308", Campo::Spessore},
+        {"singola", 29, "-1800", Campo::Densita},
+        {"singola", 30, "3500", Campo::ModuloYoung},
+        {"singola", 32, "5.5", Campo::FattorePerdita},
+        {"singola", 33, "0.7", Campo::Poisson},
+        {"doppia_generica", 73, "1e9", Campo::ResistivitaFlusso},
+        {"calpestio", 89, "-5", Campo::RigidezzaDinamica},
+        {"sea_laterizio", -1, "1e30", Campo::SpessoreIntercapedineSEA},
+        {"controsoffitto_sea", 26, "20000", Campo::SpessoreBase},
+        {"controsoffitto_sea", 27, "1e30", Campo::MassaBase},
+        {"composta_due", 58, "-1", Campo::MassaComponente},
+        {"singola", 27, "1000", std::nullopt},
+        {"singola", 32, "1", std::nullopt},
+        {"singola", 33, "0", std::nullopt},
+        {"singola", 30, "0", std::nullopt},
+    };
+    std::set<Campo> provati;
+    for (const auto& c : casi) {
+        QStringList l;
+        for (const auto& s : campioni::tutti())
+            if (s.nome == c.campione)
+                l = righeDi(scrivi(s.crea()));
+        const qsizetype n = c.riga < 0 ? l.size() - 1 : c.riga;
+        ASSERT_LT(n, l.size());
+        l[n] = QString::fromUtf8(c.testo);
+        const auto r = LeggiProgetto(codificaRighe(l));
+        SCOPED_TRACE(std::string(c.campione) + " line " + std::to_string(n) + " " + c.testo);
+        if (!c.campo) {
+            EXPECT_TRUE(r) << r.error().motivo.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().tipo, ErroreLettura::Tipo::Valore);
+        EXPECT_EQ(r.error().riga, n + 1);
+        EXPECT_TRUE(r.error().fuoriIntervallo);
+        ASSERT_TRUE(r.error().campo);
+        EXPECT_EQ(*r.error().campo, *c.campo) << voce(*r.error().campo).nome;
+        provati.insert(*c.campo);
+    }
+    for (const VoceCampo& v : campi())
+        if (v.grandezza) {
+            EXPECT_TRUE(provati.contains(v.campo)) << v.nome << " has no case out of its range";
+        }
+}

@@ -10,6 +10,9 @@
 
 #include <QLocale>
 
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace vorn::window;
@@ -51,6 +54,16 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
         {"wall band 50 Hz", [](P& p) { p.typeBaseBand(0, {}); }, true},
         {"component band 1000 Hz", [](P& p) { p.typeComponentBand(1, 13, {}); }, true},
     };
+    // What the refusal names after the generic sentence: the value and its text.
+    const std::map<std::string, QString> nomi{
+        {"component Rw", QStringLiteral(", Rw: \"\"")},
+        {"component C", QStringLiteral(", C: \"\"")},
+        {"component Ctr", QStringLiteral(", Ctr: \"\"")},
+        {"wall Rw", QStringLiteral(", Rw: \"\"")},
+        {"wall Ctr", QStringLiteral(", Ctr: \"\"")},
+        {"component band 1000 Hz", QStringLiteral(", R 1000 Hz: \"\"")},
+        {"wall band 50 Hz", QStringLiteral(", R 50 Hz: \"\"")},
+    };
     fixture::Form1Page page(f);
     for (const auto& c : cases) {
         wall();
@@ -69,7 +82,8 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("Area (m²): "))) << boxes[0].toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("no value"))) << boxes[0].toStdString();
         } else {
-            EXPECT_EQ(boxes[0], f.st.Messaggi(230)) << c.what;
+            EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230) + QChar(13))) << c.what;
+            EXPECT_TRUE(boxes[0].endsWith(nomi.at(c.what))) << boxes[0].toStdString();
         }
         EXPECT_EQ(page.result(), "") << c.what;
         EXPECT_FALSE(f.barra()[12]->isEnabled()) << c.what;

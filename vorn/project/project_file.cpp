@@ -305,7 +305,20 @@ struct Guasto {
     QString motivo;
     ErroreLettura::Tipo tipo = ErroreLettura::Tipo::Valore;
     std::optional<Campo> campo = {};
+    bool fuoriIntervallo = false;
 };
+
+// A number of field c outside the range of its kind (0: not given).
+double entro(Campo c, double v) {
+    const auto q = voce(c).grandezza;
+    if (q && !runtime::isInRange(*q, v, true)) {
+        const runtime::QuantityRange r = runtime::rangeOf(*q);
+        throw Guasto{QString::fromUtf8(voce(c).nome) +
+                         QStringLiteral(": %1 is outside %2 to %3").arg(v).arg(r.low).arg(r.high),
+                     ErroreLettura::Tipo::Valore, c, true};
+    }
+    return v;
+}
 
 // A line that does not hold what its value needs.
 Guasto guasto(Campo c, const QString& perche) {
@@ -361,7 +374,7 @@ public:
         const auto v = runtime::parseNumber(t.toStdString());
         if (!v)
             throw guasto(c, QStringLiteral("not a number: ") + t.left(40));
-        return *v;
+        return entro(c, *v);
     }
     // The thickness of a layer: its text goes to the row's box.
     double spessore(QString& letto) {
@@ -369,7 +382,7 @@ public:
         const auto v = runtime::parseNumber(letto.toStdString());
         if (!v)
             throw guasto(Campo::Spessore, QStringLiteral("not a number: ") + letto.left(40));
-        return *v;
+        return entro(Campo::Spessore, *v);
     }
     float singolo(Campo c) {
         QString t;
@@ -380,6 +393,7 @@ public:
         const auto v = runtime::parseSingle(letto.toStdString());
         if (!v)
             throw guasto(c, QStringLiteral("not a number: ") + letto.left(40));
+        entro(c, *v);
         return *v;
     }
     bool booleano(Campo c) {
@@ -696,6 +710,7 @@ void leggiComposta(Lettore& in, Progetto& p) {
 constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
     using enum Riga;
     using enum Campo;
+    using Q = runtime::Quantity;
     return {{
         {Campo::InfoProgetto, "InfoProgetto", "InfoProgetto", Testo, 0},
         {Campo::TipoCalcoloElemento, "TipoCalcoloElemento", "TipoCalcoloElemento", Testo, 0},
@@ -712,14 +727,15 @@ constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
         {RigheSEA2, "sea2", "ComboMatSEA2", Intero, riga::kCampoRighe},
         {Campo::NomeMateriale, "NomeMateriale", "NomeMateriale", Testo, 0},
         {Campo::Descrizione, "Descrizione", "Descrizione", Testo, 0},
-        {Spessore, "Spessore", "Spessore", Doppio, riga::kCampoSpessore},
+        {Spessore, "Spessore", "Spessore", Doppio, riga::kCampoSpessore, Q::LayerThickness},
         {Lastre, "lastre", "Combo2, Combo6, Combo17", Intero, riga::kCampoLastre},
         {LastreResiliente, "lastre", "Combo13", Casella, riga::kCampoLastre},
-        {Densita, "Densita", "Densita", Doppio, riga::kCampoDensita},
-        {ModuloYoung, "ModuloYoung", "ModuloYoung", Doppio, riga::kCampoModuloYoung},
+        {Densita, "Densita", "Densita", Doppio, riga::kCampoDensita, Q::Density},
+        {ModuloYoung, "ModuloYoung", "ModuloYoung", Doppio, riga::kCampoModuloYoung, Q::YoungModulus},
         {FrequenzaCoincidenza, "FrequenzaCoincidenza", "FrequenzaCoincidenza", Doppio, 0},
-        {FattorePerdita, "FattorePerdita", "FattorePerdita", Doppio, riga::kCampoFattorePerdita},
-        {Poisson, "Poisson", "Poisson", Doppio, riga::kCampoPoisson},
+        {FattorePerdita, "FattorePerdita", "FattorePerdita", Doppio, riga::kCampoFattorePerdita,
+         Q::LossFactor},
+        {Poisson, "Poisson", "Poisson", Doppio, riga::kCampoPoisson, Q::PoissonRatio},
         {MassaSuperficiale, "MassaSuperficiale", "MassaSuperficiale", Doppio, 0},
         {Lambda, "Lambda", "Lambda", Doppio, 0},
         {ConduttanzaC, "ConduttanzaC", "ConduttanzaC", Doppio, 0},
@@ -727,8 +743,10 @@ constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
         {SigmaU, "SigmaU", "SigmaU", Doppio, 0},
         {ResistenzaTermica, "ResistenzaTermica", "ResistenzaTermica", Doppio, 0},
         {Campo::Fonoassorbente, "Fonoassorbente", "Fonoassorbente", Booleano, riga::kCampoFonoassorbente},
-        {ResistivitaFlusso, "ResistivitaFlusso", "ResistivitaFlusso", Doppio, riga::kCampoResistivita},
-        {RigidezzaDinamica, "RigidezzaDinamica", "RigidezzaDinamica", Doppio, riga::kCampoRigidezza},
+        {ResistivitaFlusso, "ResistivitaFlusso", "ResistivitaFlusso", Doppio, riga::kCampoResistivita,
+         Q::FlowResistivity},
+        {RigidezzaDinamica, "RigidezzaDinamica", "RigidezzaDinamica", Doppio, riga::kCampoRigidezza,
+         Q::DynamicStiffness},
         {DeltaLnw, "DeltaLnw", "DeltaLnw", Doppio, 0},
         {FrequenzaRisonanza, "FrequenzaRisonanza", "FrequenzaRisonanza", Doppio, 0},
         // The cavity of a double wall.
@@ -746,15 +764,16 @@ constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
         {MassaIntercapedineSEA, "intercSEA.massa", "ComboMatMassaIntercSEA", Segno, 0},
         {SmorzanteIntercapedineSEA, "smorzante", "ChecklMatSmorzanteIntercSEA", Segno, 0},
         {SpessoreIntercapedineSEA, "spessoreIntercSEA", "TextSpessoreIntercSEA", Singolo,
-         riga::kCampoSpessoreIntercapedine},
+         riga::kCampoSpessoreIntercapedine, Q::LayerThickness},
         // The base element of a lining, ceiling or composite wall.
         {NomeBase, "base.nome", "Combo14", Testo, 0},
         {DescrizioneBase, "base.descrizione", "Text11", Testo, 0},
         {IndiceBase, "base.indice", "Text25", Casella, 0},
         {AreaTotale, "base.area", "Text7", Casella, 0},
         {SpessoreTotale, "base.spessoreTotale", "Text3", Casella, 0},
-        {SpessoreBase, "base.spessore", "SpessoreParteBase", Doppio, riga::kCampoSpessoreBase},
-        {MassaBase, "base.massa", "MassaComponenti(0), Text4", Singolo, riga::kCampoMassa},
+        {SpessoreBase, "base.spessore", "SpessoreParteBase", Doppio, riga::kCampoSpessoreBase,
+         Q::ElementThickness},
+        {MassaBase, "base.massa", "MassaComponenti(0), Text4", Singolo, riga::kCampoMassa, Q::SurfaceMass},
         {BandeBase, "base.bande", "Text13", Casella, 0},
         {CBase, "base.c", "Text27", Casella, 0},
         {CtrBase, "base.ctr", "Text28", Casella, 0},
@@ -765,7 +784,7 @@ constexpr std::array<VoceCampo, kNumeroCampi> tabellaCampi() {
         {DescrizioneComponente, "descrizione", "Text22", Testo, 0},
         {IndiceComponente, "indice", "Text24", Casella, 0},
         {AreaComponente, "area", "Text23", Casella, 0},
-        {MassaComponente, "massa", "MassaComponenti(k)", Singolo, riga::kCampoMassa},
+        {MassaComponente, "massa", "MassaComponenti(k)", Singolo, riga::kCampoMassa, Q::SurfaceMass},
         {BandeComponente, "bande", "Text12, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21",
          Casella, 0},
         {CComponente, "c", "Text29", Casella, 0},
@@ -1070,9 +1089,9 @@ std::expected<Progetto, ErroreLettura> LeggiProgetto(const QByteArray& bytes) {
                 true});
         }
     } catch (const Guasto& g) {
-        return std::unexpected(
-            ErroreLettura{in.rigaCorrente() - 1, g.motivo, false, g.tipo,
-                          g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString(), g.campo});
+        return std::unexpected(ErroreLettura{
+            in.rigaCorrente() - 1, g.motivo, false, g.tipo,
+            g.tipo == ErroreLettura::Tipo::Valore ? in.rigaLetta() : QString(), g.campo, g.fuoriIntervallo});
     }
     return p;
 }

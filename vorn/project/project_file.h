@@ -4,6 +4,7 @@
 // the reader parses a whole file into the same staged structure, and only a
 // file read to its end is handed to the window, which applies it in file order.
 
+#include "platform/runtime/quantities.h"
 #include "vorn/rules/layer_records.h"
 
 #include <QByteArray>
@@ -249,6 +250,9 @@ struct VoceCampo {
     const char* chiave; // the format's name
     Riga riga;
     int messaggio; // row of Vorn's message table naming it to the user; 0 for a line that never fails
+    // A number the reader converts: the kind whose range it must be within
+    // (0 standing for "not given"), as the editors' boxes take it.
+    std::optional<runtime::Quantity> grandezza = {};
 };
 // One row per field, in the order of `Campo`.
 [[nodiscard]] const std::array<VoceCampo, kNumeroCampi>& campi();
@@ -296,6 +300,8 @@ struct ErroreLettura {
     Tipo tipo = Tipo::Valore;
     QString valore = {};             // Valore: the line that does not read, shortened
     std::optional<Campo> campo = {}; // Valore: the value that line holds
+    // Valore: a number outside the range of its kind (voce(campo).grandezza).
+    bool fuoriIntervallo = false;
 };
 // Rows of Vorn's message table that say why a project was not read.
 // Tipo::Valore of a named value: %1 its name (a row below), %2 the line.

@@ -505,12 +505,14 @@ bool Form1::rifiutaBandeMancanti(int componenti) {
 
 void Form1::CalcolaPareteComposta() {
     // Every box the run reads must hold a number: an empty or unreadable box is
-    // a failed run, never a value of 0.
-    bool illeggibile = false;
-    auto leggi = [&illeggibile](const QString& testo, bool assoluto) {
+    // a failed run, never a value of 0, and the refusal names the first one.
+    QString illeggibile;
+    QString chi;
+    auto leggi = [&illeggibile, &chi](const QString& testo, bool assoluto, const QString& cosa) {
         const auto v = ui::parseNumber(testo);
         if (!v || !std::isfinite(*v)) {
-            illeggibile = true;
+            if (illeggibile.isEmpty())
+                illeggibile = QStringLiteral("%1, %2: \"%3\"").arg(chi, cosa, testo.trimmed());
             return 0.0;
         }
         return assoluto ? std::abs(*v) : *v;
@@ -518,7 +520,8 @@ void Form1::CalcolaPareteComposta() {
     auto spettro = [&leggi](const std::array<QString, models::kBandCount>& bande) {
         models::Spectrum21 s;
         for (int i = 0; i < models::kBandCount; ++i)
-            s[i] = leggi(bande[static_cast<std::size_t>(i)], true);
+            s[i] = leggi(bande[static_cast<std::size_t>(i)], true,
+                         QStringLiteral("R %1 Hz").arg(models::FrequenzeBande[static_cast<std::size_t>(i)]));
         return s;
     };
     const auto n = numeroComponenti();
@@ -526,25 +529,28 @@ void Form1::CalcolaPareteComposta() {
         return;
     models::DatiPareteComposta d;
     const ElementoScelto& base = documentoElemento.parteOpaca();
-    d.AreaTotale = leggi(base.area, true);
+    chi = base.nome.trimmed();
+    d.AreaTotale = leggi(base.area, true, QStringLiteral("S"));
     d.ModoIndiceUnico = documentoElemento.composta().numeriUnici;
     if (d.ModoIndiceUnico) {
-        d.Rw = leggi(base.indice, true);
-        d.C = leggi(base.c, false);
-        d.Ctr = leggi(base.ctr, false);
+        d.Rw = leggi(base.indice, true, QStringLiteral("Rw"));
+        d.C = leggi(base.c, false, QStringLiteral("C"));
+        d.Ctr = leggi(base.ctr, false, QStringLiteral("Ctr"));
     } else {
         d.R = spettro(base.bande);
     }
     for (int k = 0; k < n.value_or(0); ++k) {
         const auto u = static_cast<std::size_t>(k);
         const ElementoScelto& e = documentoElemento.componente(k + 1);
+        chi =
+            e.nome.trimmed().isEmpty() ? st.Messaggi(riga::kEsempioComponente).arg(k + 1) : e.nome.trimmed();
         models::ComponenteFacciata c;
         if (e.area != u"-")
-            c.Area = leggi(e.area, true);
+            c.Area = leggi(e.area, true, QStringLiteral("S"));
         if (d.ModoIndiceUnico) {
-            c.Rw = leggi(e.indice, true);
-            c.C = leggi(e.c, false);
-            c.Ctr = leggi(e.ctr, false);
+            c.Rw = leggi(e.indice, true, QStringLiteral("Rw"));
+            c.C = leggi(e.c, false, QStringLiteral("C"));
+            c.Ctr = leggi(e.ctr, false, QStringLiteral("Ctr"));
         } else {
             c.R = spettro(e.bande);
         }
@@ -552,8 +558,8 @@ void Form1::CalcolaPareteComposta() {
         c.Massa = st.MassaComponenti[u + 1];
         d.Componenti.push_back(c);
     }
-    if (!n || illeggibile) {
-        erroreCalcolo();
+    if (!n || !illeggibile.isEmpty()) {
+        erroreCalcolo(illeggibile);
         return;
     }
     d.MassaParteOpaca = st.MassaComponenti[0];

@@ -13,6 +13,7 @@
 
 #include "platform/files/files.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 
 #include <QDir>
@@ -111,6 +112,12 @@ bool Form1::LeggiProgetto(const QString& path) {
             motivo = st.Messaggi(riga::kMotivoFineFile);
         else if (e.tipo == progetto::ErroreLettura::Tipo::Versione)
             motivo = st.Messaggi(riga::kMotivoVersione);
+        else if (const auto q = e.campo ? progetto::voce(*e.campo).grandezza : std::nullopt;
+                 e.fuoriIntervallo && q)
+            // A number its editor's box would not take: the range it takes.
+            motivo = componi(st.Messaggi(riga::kCampoFuoriIntervallo),
+                             {st.Messaggi(progetto::voce(*e.campo).messaggio), e.valore.trimmed(),
+                              ui::rangeText(ui::rangeOf(*q))});
         else if (const int nome = e.campo ? progetto::voce(*e.campo).messaggio : 0; nome > 0)
             // The value the line holds, by the name the user knows it by.
             motivo = componi(st.Messaggi(riga::kMotivoCampo), {st.Messaggi(nome), e.valore});
