@@ -3,8 +3,13 @@
 
     scripts/tidy.py [--build DIR] [--jobs N] [--all] [file.cpp ...]
 
-Every translation unit of the build's compile database (compile_commands.json)
-that lies in the tree is analysed, in parallel. Each warning is printed once;
+Every translation unit of the product in the build's compile database
+(compile_commands.json: the tree less tests/, whose code the product's checks
+do not cover) is analysed, in parallel; named files are analysed whatever
+folder they lie in. Units of one command are analysed a few at a time as one
+unit that includes them (BATCH): most of a unit's time goes on the Qt headers,
+read once for the batch. A batch that does not compile as one (two units with
+one file-local name) is analysed unit by unit. Each warning is printed once;
 the run fails on any warning or error in the tree. A unit's findings are kept
 in the user's cache folder (as ccache's: $SUITE_TIDY_CACHE, else
 $XDG_CACHE_HOME or ~/.cache, then zumaro-suite/clang-tidy) under a digest of
@@ -34,6 +39,10 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # A folder goes here only while a change that brings it in is being mended.
 PENDING = []
 
+# Units analysed together; the product's units below tests/ are not analysed.
+BATCH = 8
+NOT_PRODUCT = ("tests" + os.sep,)
+
 # Entries not read for this long are removed at the end of a run.
 KEEP_DAYS = 30
 ROOT_MARK, BUILD_MARK = "@SUITE_ROOT@", "@SUITE_BUILD@"
@@ -61,7 +70,7 @@ def units(build, chosen):
         if missing:
             sys.exit("not in the compile database: " + " ".join(sorted(missing)))
         return {rel: seen[rel] for rel in wanted}
-    return seen
+    return {rel: e for rel, e in seen.items() if not rel.startswith(NOT_PRODUCT)}
 
 
 def cache_folder():
@@ -125,29 +134,107 @@ def digest(entry, config, places):
     return h.hexdigest()
 
 
-def analyse(build, root, rel, entry, config, cache):
-    places = marks(root, build)
-    key = digest(entry, config, places)
+def lookup(cache, key, places):
     stored = os.path.join(cache, key[:2], key)
     try:
         with open(stored, encoding="utf-8") as f:
             output = f.read()
         os.utime(stored)  # read: kept for another KEEP_DAYS
-        return rel, show(output, places), True
+        return show(output, places)
     except OSError:
-        pass
-    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(root, rel)],
-                         capture_output=True, text=True)
-    output = run.stdout + run.stderr
-    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
-        output += f"\n{rel}:1:1: error: clang-tidy stopped ({run.returncode}) [tidy-run]\n"
+        return None
+
+
+def store(cache, key, places, output):
+    stored = os.path.join(cache, key[:2], key)
     # Another run (another clone) may write the same entry at the same time.
     os.makedirs(os.path.dirname(stored), exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=os.path.dirname(stored), prefix=".tmp")
     with os.fdopen(fd, "w", encoding="utf-8") as f:
         f.write(hide(output, places))
     os.replace(tmp, stored)
+
+
+def stopped(run, output, rel):
+    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
+        output += f"\n{rel}:1:1: error: clang-tidy stopped ({run.returncode}) [tidy-run]\n"
+    return output
+
+
+def analyse(build, root, rel, entry, config, cache, key=None):
+    places = marks(root, build)
+    key = key or digest(entry, config, places)
+    output = lookup(cache, key, places)
+    if output is not None:
+        return rel, output, True
+    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(root, rel)],
+                         capture_output=True, text=True)
+    output = stopped(run, run.stdout + run.stderr, rel)
+    store(cache, key, places, output)
     return rel, output, False
+
+
+def command(entry):
+    """The compiler's arguments of a unit, less the compiler, the output and the source."""
+    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    kept, skip = [], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+        elif a == "-o":
+            skip = True
+        elif a != "-c" and os.path.realpath(os.path.join(entry["directory"], a)) != source:
+            kept.append(a)
+    return kept
+
+
+def batches(todo, root):
+    """The units in groups of up to BATCH that share one command and the tree's own .clang-tidy."""
+    groups = {}
+    for rel, entry in sorted(todo.items()):
+        alone = os.path.dirname(rel) and any(
+            os.path.exists(os.path.join(root, folder, ".clang-tidy"))
+            for folder in parents(os.path.dirname(rel)))
+        key = (rel,) if alone else (entry["directory"], *command(entry))
+        groups.setdefault(key, []).append(rel)
+    for rels in groups.values():
+        for i in range(0, len(rels), BATCH):
+            yield rels[i:i + BATCH]
+
+
+def parents(folder):
+    while folder:
+        yield folder
+        folder = os.path.dirname(folder)
+
+
+def analyse_batch(build, root, rels, todo, config, cache, pool_keys):
+    """One run over the units of rels as one; unit by unit when they do not compile as one."""
+    if len(rels) == 1:
+        return [analyse(build, root, rels[0], todo[rels[0]], config, cache, pool_keys[rels[0]])]
+    places = marks(root, build)
+    h = hashlib.sha256(b"batch\0")
+    for rel in rels:
+        h.update(rel.encode() + b"\0" + pool_keys[rel].encode() + b"\0")
+    key = h.hexdigest()
+    output = lookup(cache, key, places)
+    if output is not None:
+        return [(rels[0], output, True)] + [(rel, "", True) for rel in rels[1:]]
+    entry = todo[rels[0]]
+    with tempfile.TemporaryDirectory(prefix="suite-tidy-") as tmp:
+        unity = os.path.join(tmp, "batch.cpp")
+        with open(unity, "w", encoding="utf-8") as f:
+            f.writelines(f'#include "{os.path.join(root, rel)}"\n' for rel in rels)
+        run = subprocess.run([TIDY, "--quiet", "--config-file=" + os.path.join(root, ".clang-tidy"), *EXTRA,
+                              unity, "--", *command(entry)],
+                             cwd=entry["directory"], capture_output=True, text=True)
+    output = run.stdout + run.stderr
+    if run.returncode != 0 or any((m := FINDING.match(line)) and m.group(4) == "error"
+                                  for line in output.splitlines()):
+        return [analyse(build, root, rel, todo[rel], config, cache, pool_keys[rel]) for rel in rels]
+    store(cache, key, places, output)
+    return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
 
 
 def prune(cache):
@@ -179,19 +266,27 @@ def main():
     if not (a.all or a.files):
         todo = {rel: e for rel, e in todo.items() if not pending(rel)}
     findings, fresh = {}, 0
+    places = marks(ROOT, build)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        jobs = [pool.submit(analyse, build, ROOT, rel, e, config, cache) for rel, e in sorted(todo.items())]
+        keys = dict(zip(sorted(todo), pool.map(lambda rel: digest(todo[rel], config, places), sorted(todo))))
+        if a.files:
+            groups = [[rel] for rel in sorted(todo)]
+        else:
+            groups = list(batches(todo, ROOT))
+        # The largest groups first, so that the last to finish is a short one.
+        groups.sort(key=len, reverse=True)
+        jobs = [pool.submit(analyse_batch, build, ROOT, rels, todo, config, cache, keys) for rels in groups]
         for job in concurrent.futures.as_completed(jobs):
-            rel, output, cached = job.result()
-            fresh += not cached
-            for line in output.splitlines():
-                m = FINDING.match(line)
-                if not m:
-                    continue
-                path = os.path.relpath(os.path.realpath(os.path.join(ROOT, m.group(1))), ROOT)
-                if path.startswith("..") or path.split(os.sep)[0].startswith("build"):
-                    continue  # a system header, or one the build generated
-                findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
+            for rel, output, cached in job.result():
+                fresh += not cached
+                for line in output.splitlines():
+                    m = FINDING.match(line)
+                    if not m:
+                        continue
+                    path = os.path.relpath(os.path.realpath(os.path.join(ROOT, m.group(1))), ROOT)
+                    if path.startswith("..") or path.split(os.sep)[0].startswith("build"):
+                        continue  # a system header, one the build generated, or a batch's own unit
+                    findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
 
     prune(cache)
     failing = 0
