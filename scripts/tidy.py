@@ -196,6 +196,9 @@ def batches(todo, root):
         alone = os.path.dirname(rel) and any(
             os.path.exists(os.path.join(root, folder, ".clang-tidy"))
             for folder in parents(os.path.dirname(rel)))
+        # Every fuzz target defines the fuzzer's entry point, none shares a batch,
+        # and every program its main().
+        alone = alone or rel.startswith("fuzz" + os.sep) or os.path.basename(rel) == "main.cpp"
         key = (rel,) if alone else (entry["directory"], *command(entry))
         groups.setdefault(key, []).append(rel)
     for rels in groups.values():
@@ -221,21 +224,61 @@ def analyse_batch(build, root, rels, todo, config, cache, pool_keys):
     output = lookup(cache, key, places)
     if output is not None:
         return [(rels[0], output, True)] + [(rel, "", True) for rel in rels[1:]]
-    entry = todo[rels[0]]
-    with tempfile.TemporaryDirectory(prefix="suite-tidy-") as tmp:
-        unity = os.path.join(tmp, "batch.cpp")
-        with open(unity, "w", encoding="utf-8") as f:
-            f.writelines(f'#include "{os.path.join(root, rel)}"\n' for rel in rels)
-        run = subprocess.run([TIDY, "--quiet", "--config-file=" + os.path.join(root, ".clang-tidy"), *EXTRA,
-                              unity, "--", *command(entry)],
-                             cwd=entry["directory"], capture_output=True, text=True)
-    output = run.stdout + run.stderr
-    if run.returncode != 0 or any((m := FINDING.match(line)) and m.group(4) == "error"
-                                  for line in output.splitlines()):
+    output = run_batch(root, rels, todo[rels[0]])
+    clashing = clashes(output, root, rels)
+    if clashing and len(clashing) < len(rels):
+        # The units whose errors show the clash alone, the others as one once more.
+        rest = [rel for rel in rels if rel not in clashing]
+        print(f"clang-tidy: {', '.join(sorted(clashing))} analysed apart from {len(rest)} other units",
+              file=sys.stderr)
+        output = run_batch(root, rest, todo[rels[0]]) if len(rest) > 1 else None
+        if output is not None and not clashes(output, root, rest):
+            apart = [analyse(build, root, rel, todo[rel], config, cache, pool_keys[rel]) for rel in clashing]
+            output = "\n".join([output] + [out for _, out, _ in apart])
+            store(cache, key, places, output)
+            return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
+        clashing = rels
+    if clashing:
+        print(f"clang-tidy: {len(rels)} units analysed one by one ({rels[0]}...)", file=sys.stderr)
         return [analyse(build, root, rel, todo[rel], config, cache, pool_keys[rel]) for rel in rels]
     store(cache, key, places, output)
     return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
 
+
+def run_batch(root, rels, entry):
+    with tempfile.TemporaryDirectory(prefix="suite-tidy-") as tmp:
+        unity = os.path.join(tmp, "batch.cpp")
+        with open(unity, "w", encoding="utf-8") as f:
+            f.writelines(f'#include "{os.path.join(root, rel)}"\n' for rel in rels)
+        run = subprocess.run([TIDY, "--quiet", "--config-file=" + os.path.join(root, ".clang-tidy"),
+                              "--header-filter=" + header_filter(root, rels), *EXTRA, unity, "--", *command(entry)],
+                             cwd=entry["directory"], capture_output=True, text=True)
+    output = run.stdout + run.stderr
+    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
+        return output + "\nclang-tidy: error: stopped [tidy-run]\n"
+    return output
+
+
+def header_filter(root, rels):
+    """The tree's header filter, and the batch's units, which are headers of the batch."""
+    with open(os.path.join(root, ".clang-tidy"), encoding="utf-8") as f:
+        m = re.search(r"^HeaderFilterRegex:\s*'([^']*)'", f.read(), re.M)
+    own = [re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", os.path.join(root, rel)) for rel in rels]
+    return "|".join(f"({p})" for p in ([m.group(1)] if m and m.group(1) else []) + own)
+
+
+def clashes(output, root, rels):
+    """The units of a batch named by its errors (all of them when an error names none): empty if none."""
+    named, errors = set(), False
+    for line in output.splitlines():
+        m = FINDING.match(line)
+        if line.endswith("[tidy-run]") or (m and m.group(4) == "error"):
+            errors = True
+            rel = os.path.relpath(os.path.realpath(m.group(1)), root) if m else None
+            if rel not in rels:
+                return list(rels)
+            named.add(rel)
+    return sorted(named) if errors else []
 
 def prune(cache):
     limit = time.time() - KEEP_DAYS * 86400
