@@ -112,8 +112,23 @@ def show(text, places):
     return text
 
 
-def digest(entry, config, places):
+def arguments(entry):
+    """A unit's command as clang-tidy reads it: without GCC's compiled header (cmake/SuiteOptions.cmake),
+    which clang cannot read, so every unit is analysed with the includes it names itself."""
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept = [a for a in args if a not in ("-Winvalid-pch", "-fpch-preprocess")]
+    out = []
+    for i, a in enumerate(kept):
+        if a == "-include" and i + 1 < len(kept) and kept[i + 1].endswith("cmake_pch.hxx"):
+            continue
+        if a.endswith("cmake_pch.hxx") and i > 0 and kept[i - 1] == "-include":
+            continue
+        out.append(a)
+    return out
+
+
+def digest(entry, config, places):
+    args = arguments(entry)
     # The same command, preprocessed with comments kept, instead of compiled.
     pre, skip = [], False
     for a in args:
@@ -167,8 +182,8 @@ def analyse(build, root, rel, entry, config, cache, key=None):
     output = lookup(cache, key, places)
     if output is not None:
         return rel, output, True
-    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(root, rel)],
-                         capture_output=True, text=True)
+    run = subprocess.run([TIDY, "--quiet", *EXTRA, os.path.join(root, rel), "--", *command(entry)],
+                         cwd=entry["directory"], capture_output=True, text=True)
     output = stopped(run, run.stdout + run.stderr, rel)
     store(cache, key, places, output)
     return rel, output, False
@@ -176,7 +191,7 @@ def analyse(build, root, rel, entry, config, cache, key=None):
 
 def command(entry):
     """The compiler's arguments of a unit, less the compiler, the output and the source."""
-    args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    args = arguments(entry)
     source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     kept, skip = [], False
     for a in args[1:]:
@@ -213,7 +228,9 @@ def parents(folder):
 
 
 def analyse_batch(build, root, rels, todo, config, cache, pool_keys):
-    """One run over the units of rels as one; unit by unit when they do not compile as one."""
+    """One run over the units of rels as one. Units that do not compile with the others (their errors
+    name them) are split off, or the batch halved when the errors name none, and each part analysed
+    the same way: a unit's findings come from a batch it compiles in, or from the unit alone."""
     if len(rels) == 1:
         return [analyse(build, root, rels[0], todo[rels[0]], config, cache, pool_keys[rels[0]])]
     places = marks(root, build)
@@ -226,21 +243,13 @@ def analyse_batch(build, root, rels, todo, config, cache, pool_keys):
         return [(rels[0], output, True)] + [(rel, "", True) for rel in rels[1:]]
     output = run_batch(root, rels, todo[rels[0]])
     clashing = clashes(output, root, rels)
-    if clashing and len(clashing) < len(rels):
-        # The units whose errors show the clash alone, the others as one once more.
-        rest = [rel for rel in rels if rel not in clashing]
-        print(f"clang-tidy: {', '.join(sorted(clashing))} analysed apart from {len(rest)} other units",
-              file=sys.stderr)
-        output = run_batch(root, rest, todo[rels[0]]) if len(rest) > 1 else None
-        if output is not None and not clashes(output, root, rest):
-            apart = [analyse(build, root, rel, todo[rel], config, cache, pool_keys[rel]) for rel in clashing]
-            output = "\n".join([output] + [out for _, out, _ in apart])
-            store(cache, key, places, output)
-            return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
-        clashing = rels
     if clashing:
-        print(f"clang-tidy: {len(rels)} units analysed one by one ({rels[0]}...)", file=sys.stderr)
-        return [analyse(build, root, rel, todo[rel], config, cache, pool_keys[rel]) for rel in rels]
+        if len(clashing) == len(rels):
+            clashing = rels[len(rels) // 2:]
+        rest = [rel for rel in rels if rel not in clashing]
+        parts = (analyse_batch(build, root, rest, todo, config, cache, pool_keys) +
+                 analyse_batch(build, root, clashing, todo, config, cache, pool_keys))
+        output = "\n".join(out for _, out, _ in parts)
     store(cache, key, places, output)
     return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
 

@@ -31,7 +31,7 @@ class TidyCache(unittest.TestCase):
         # Stands for clang-tidy: counts its runs and reports one finding in the unit it was given.
         self.runs = os.path.join(self.tmp, "runs")
         fake = os.path.join(self.tmp, "fake-clang-tidy")
-        write(fake, '#!/bin/sh\necho run >> "%s"\nfor f; do :; done\n'
+        write(fake, '#!/bin/sh\necho run >> "%s"\nfor a; do [ "$a" = -- ] && break; f="$a"; done\n'
                     'echo "$f:2:1: warning: fake finding [fake-check]"\n' % self.runs)
         os.chmod(fake, os.stat(fake).st_mode | stat.S_IXUSR)
         self.real_tidy = tidy.TIDY
