@@ -205,7 +205,7 @@ def command(entry):
 
 
 def batches(todo, root):
-    """The units in groups of up to BATCH that share one command and the tree's own .clang-tidy."""
+    """The units in groups of up to BATCH that share one folder, one command and the tree's own .clang-tidy."""
     groups = {}
     for rel, entry in sorted(todo.items()):
         alone = os.path.dirname(rel) and any(
@@ -214,7 +214,9 @@ def batches(todo, root):
         # Every fuzz target defines the fuzzer's entry point, none shares a batch,
         # and every program its main().
         alone = alone or rel.startswith("fuzz" + os.sep) or os.path.basename(rel) == "main.cpp"
-        key = (rel,) if alone else (entry["directory"], *command(entry))
+        # One folder a batch: a check that compares a unit's declarations with the others in view
+        # (a forward declaration's namespace) sees what the unit itself sees, or its neighbours'.
+        key = (rel,) if alone else (entry["directory"], os.path.dirname(rel), *command(entry))
         groups.setdefault(key, []).append(rel)
     for rels in groups.values():
         for i in range(0, len(rels), BATCH):
