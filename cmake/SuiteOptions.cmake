@@ -46,7 +46,7 @@ option(SUITE_SANITIZE "Build with ASan and UBSan" OFF)
 # libFuzzer, with ASan and UBSan turning any fault into a finding.
 option(SUITE_FUZZ "Build the libFuzzer targets of fuzz/" OFF)
 # The same build holds the readers' tests run under the same sanitizers (.ci/run):
-# -O1 and line tables, as the sanitizers' reports need, compile in two thirds of the time.
+# -O1 and line tables, as much as the sanitizers' reports need, and quicker to compile.
 if(SUITE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
                         -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)

@@ -291,6 +291,7 @@ def clashes(output, root, rels):
             named.add(rel)
     return sorted(named) if errors else []
 
+
 def prune(cache):
     limit = time.time() - KEEP_DAYS * 86400
     for folder, _, files in os.walk(cache):
