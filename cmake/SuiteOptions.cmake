@@ -32,15 +32,24 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # in the installed tree; a user's data folder is seeded from them at start.
 set(SUITE_DATA_DIR ${CMAKE_BINARY_DIR}/share/ZUMAROpro CACHE INTERNAL "built defaults of the data folder")
 
+# Debug information for backtraces only (line tables, no variables): the same
+# code and warnings, compiled and linked faster. .ci/run turns it on.
+option(SUITE_LINE_TABLES "Debug information of line tables only" OFF)
+if(SUITE_LINE_TABLES)
+    add_compile_options(-g1)
+endif()
+
 # ./test.sh --sanitize: the whole suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer, any report failing the test that made it.
 option(SUITE_SANITIZE "Build with ASan and UBSan" OFF)
 # Fuzz builds (scripts/fuzz.sh, clang only): every library instrumented for
 # libFuzzer, with ASan and UBSan turning any fault into a finding.
 option(SUITE_FUZZ "Build the libFuzzer targets of fuzz/" OFF)
+# The same build holds the readers' tests run under the same sanitizers (.ci/run):
+# -O1 and line tables, as much as the sanitizers' reports need, and quicker to compile.
 if(SUITE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
-                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(SUITE_SANITIZE)

@@ -3,8 +3,13 @@
 
     scripts/tidy.py [--build DIR] [--jobs N] [--all] [file.cpp ...]
 
-Every translation unit of the build's compile database (compile_commands.json)
-that lies in the tree is analysed, in parallel. Each warning is printed once;
+Every translation unit of the product in the build's compile database
+(compile_commands.json: the tree less tests/, whose code the product's checks
+do not cover) is analysed, in parallel; named files are analysed whatever
+folder they lie in. Units of one command are analysed a few at a time as one
+unit that includes them (BATCH): most of a unit's time goes on the Qt headers,
+read once for the batch. A batch that does not compile as one (two units with
+one file-local name) is analysed unit by unit. Each warning is printed once;
 the run fails on any warning or error in the tree. A unit's findings are kept
 in the user's cache folder (as ccache's: $SUITE_TIDY_CACHE, else
 $XDG_CACHE_HOME or ~/.cache, then zumaro-suite/clang-tidy) under a digest of
@@ -34,6 +39,10 @@ EXTRA = ["--extra-arg=-Wno-error"]  # the build's -Werror is the compiler's gate
 # A folder goes here only while a change that brings it in is being mended.
 PENDING = []
 
+# Units analysed together; the product's units below tests/ are not analysed.
+BATCH = 8
+NOT_PRODUCT = ("tests" + os.sep,)
+
 # Entries not read for this long are removed at the end of a run.
 KEEP_DAYS = 30
 ROOT_MARK, BUILD_MARK = "@SUITE_ROOT@", "@SUITE_BUILD@"
@@ -61,7 +70,7 @@ def units(build, chosen):
         if missing:
             sys.exit("not in the compile database: " + " ".join(sorted(missing)))
         return {rel: seen[rel] for rel in wanted}
-    return seen
+    return {rel: e for rel, e in seen.items() if not rel.startswith(NOT_PRODUCT)}
 
 
 def cache_folder():
@@ -103,8 +112,23 @@ def show(text, places):
     return text
 
 
-def digest(entry, config, places):
+def arguments(entry):
+    """A unit's command as clang-tidy reads it: without GCC's compiled header (cmake/SuiteOptions.cmake),
+    which clang cannot read, so every unit is analysed with the includes it names itself."""
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept = [a for a in args if a not in ("-Winvalid-pch", "-fpch-preprocess")]
+    out = []
+    for i, a in enumerate(kept):
+        if a == "-include" and i + 1 < len(kept) and kept[i + 1].endswith("cmake_pch.hxx"):
+            continue
+        if a.endswith("cmake_pch.hxx") and i > 0 and kept[i - 1] == "-include":
+            continue
+        out.append(a)
+    return out
+
+
+def digest(entry, config, places):
+    args = arguments(entry)
     # The same command, preprocessed with comments kept, instead of compiled.
     pre, skip = [], False
     for a in args:
@@ -125,29 +149,147 @@ def digest(entry, config, places):
     return h.hexdigest()
 
 
-def analyse(build, root, rel, entry, config, cache):
-    places = marks(root, build)
-    key = digest(entry, config, places)
+def lookup(cache, key, places):
     stored = os.path.join(cache, key[:2], key)
     try:
         with open(stored, encoding="utf-8") as f:
             output = f.read()
         os.utime(stored)  # read: kept for another KEEP_DAYS
-        return rel, show(output, places), True
+        return show(output, places)
     except OSError:
-        pass
-    run = subprocess.run([TIDY, "-p", build, "--quiet", *EXTRA, os.path.join(root, rel)],
-                         capture_output=True, text=True)
-    output = run.stdout + run.stderr
-    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
-        output += f"\n{rel}:1:1: error: clang-tidy stopped ({run.returncode}) [tidy-run]\n"
+        return None
+
+
+def store(cache, key, places, output):
+    stored = os.path.join(cache, key[:2], key)
     # Another run (another clone) may write the same entry at the same time.
     os.makedirs(os.path.dirname(stored), exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=os.path.dirname(stored), prefix=".tmp")
     with os.fdopen(fd, "w", encoding="utf-8") as f:
         f.write(hide(output, places))
     os.replace(tmp, stored)
+
+
+def stopped(run, output, rel):
+    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
+        output += f"\n{rel}:1:1: error: clang-tidy stopped ({run.returncode}) [tidy-run]\n"
+    return output
+
+
+def analyse(build, root, rel, entry, config, cache, key=None):
+    places = marks(root, build)
+    key = key or digest(entry, config, places)
+    output = lookup(cache, key, places)
+    if output is not None:
+        return rel, output, True
+    run = subprocess.run([TIDY, "--quiet", *EXTRA, os.path.join(root, rel), "--", *command(entry)],
+                         cwd=entry["directory"], capture_output=True, text=True)
+    output = stopped(run, run.stdout + run.stderr, rel)
+    store(cache, key, places, output)
     return rel, output, False
+
+
+def command(entry):
+    """The compiler's arguments of a unit, less the compiler, the output and the source."""
+    args = arguments(entry)
+    source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    kept, skip = [], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+        elif a == "-o":
+            skip = True
+        elif a != "-c" and os.path.realpath(os.path.join(entry["directory"], a)) != source:
+            kept.append(a)
+    return kept
+
+
+def batches(todo, root):
+    """The units in groups of up to BATCH that share one folder, one command and the tree's own .clang-tidy."""
+    groups = {}
+    for rel, entry in sorted(todo.items()):
+        alone = os.path.dirname(rel) and any(
+            os.path.exists(os.path.join(root, folder, ".clang-tidy"))
+            for folder in parents(os.path.dirname(rel)))
+        # Every fuzz target defines the fuzzer's entry point, none shares a batch,
+        # and every program its main().
+        alone = alone or rel.startswith("fuzz" + os.sep) or os.path.basename(rel) == "main.cpp"
+        # One folder a batch: a check that compares a unit's declarations with the others in view
+        # (a forward declaration's namespace) sees what the unit itself sees, or its neighbours'.
+        key = (rel,) if alone else (entry["directory"], os.path.dirname(rel), *command(entry))
+        groups.setdefault(key, []).append(rel)
+    for rels in groups.values():
+        for i in range(0, len(rels), BATCH):
+            yield rels[i:i + BATCH]
+
+
+def parents(folder):
+    while folder:
+        yield folder
+        folder = os.path.dirname(folder)
+
+
+def analyse_batch(build, root, rels, todo, config, cache, pool_keys):
+    """One run over the units of rels as one. Units that do not compile with the others (their errors
+    name them) are split off, or the batch halved when the errors name none, and each part analysed
+    the same way: a unit's findings come from a batch it compiles in, or from the unit alone."""
+    if len(rels) == 1:
+        return [analyse(build, root, rels[0], todo[rels[0]], config, cache, pool_keys[rels[0]])]
+    places = marks(root, build)
+    h = hashlib.sha256(b"batch\0")
+    for rel in rels:
+        h.update(rel.encode() + b"\0" + pool_keys[rel].encode() + b"\0")
+    key = h.hexdigest()
+    output = lookup(cache, key, places)
+    if output is not None:
+        return [(rels[0], output, True)] + [(rel, "", True) for rel in rels[1:]]
+    output = run_batch(root, rels, todo[rels[0]])
+    clashing = clashes(output, root, rels)
+    if clashing:
+        if len(clashing) == len(rels):
+            clashing = rels[len(rels) // 2:]
+        rest = [rel for rel in rels if rel not in clashing]
+        parts = (analyse_batch(build, root, rest, todo, config, cache, pool_keys) +
+                 analyse_batch(build, root, clashing, todo, config, cache, pool_keys))
+        output = "\n".join(out for _, out, _ in parts)
+    store(cache, key, places, output)
+    return [(rels[0], output, False)] + [(rel, "", False) for rel in rels[1:]]
+
+
+def run_batch(root, rels, entry):
+    with tempfile.TemporaryDirectory(prefix="suite-tidy-") as tmp:
+        unity = os.path.join(tmp, "batch.cpp")
+        with open(unity, "w", encoding="utf-8") as f:
+            f.writelines(f'#include "{os.path.join(root, rel)}"\n' for rel in rels)
+        run = subprocess.run([TIDY, "--quiet", "--config-file=" + os.path.join(root, ".clang-tidy"),
+                              "--header-filter=" + header_filter(root, rels), *EXTRA, unity, "--", *command(entry)],
+                             cwd=entry["directory"], capture_output=True, text=True)
+    output = run.stdout + run.stderr
+    if run.returncode != 0 and not any(FINDING.match(line) for line in output.splitlines()):
+        return output + "\nclang-tidy: error: stopped [tidy-run]\n"
+    return output
+
+
+def header_filter(root, rels):
+    """The tree's header filter, and the batch's units, which are headers of the batch."""
+    with open(os.path.join(root, ".clang-tidy"), encoding="utf-8") as f:
+        m = re.search(r"^HeaderFilterRegex:\s*'([^']*)'", f.read(), re.M)
+    own = [re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", os.path.join(root, rel)) for rel in rels]
+    return "|".join(f"({p})" for p in ([m.group(1)] if m and m.group(1) else []) + own)
+
+
+def clashes(output, root, rels):
+    """The units of a batch named by its errors (all of them when an error names none): empty if none."""
+    named, errors = set(), False
+    for line in output.splitlines():
+        m = FINDING.match(line)
+        if line.endswith("[tidy-run]") or (m and m.group(4) == "error"):
+            errors = True
+            rel = os.path.relpath(os.path.realpath(m.group(1)), root) if m else None
+            if rel not in rels:
+                return list(rels)
+            named.add(rel)
+    return sorted(named) if errors else []
 
 
 def prune(cache):
@@ -179,19 +321,27 @@ def main():
     if not (a.all or a.files):
         todo = {rel: e for rel, e in todo.items() if not pending(rel)}
     findings, fresh = {}, 0
+    places = marks(ROOT, build)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        jobs = [pool.submit(analyse, build, ROOT, rel, e, config, cache) for rel, e in sorted(todo.items())]
+        keys = dict(zip(sorted(todo), pool.map(lambda rel: digest(todo[rel], config, places), sorted(todo))))
+        if a.files:
+            groups = [[rel] for rel in sorted(todo)]
+        else:
+            groups = list(batches(todo, ROOT))
+        # The largest groups first, so that the last to finish is a short one.
+        groups.sort(key=len, reverse=True)
+        jobs = [pool.submit(analyse_batch, build, ROOT, rels, todo, config, cache, keys) for rels in groups]
         for job in concurrent.futures.as_completed(jobs):
-            rel, output, cached = job.result()
-            fresh += not cached
-            for line in output.splitlines():
-                m = FINDING.match(line)
-                if not m:
-                    continue
-                path = os.path.relpath(os.path.realpath(os.path.join(ROOT, m.group(1))), ROOT)
-                if path.startswith("..") or path.split(os.sep)[0].startswith("build"):
-                    continue  # a system header, or one the build generated
-                findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
+            for rel, output, cached in job.result():
+                fresh += not cached
+                for line in output.splitlines():
+                    m = FINDING.match(line)
+                    if not m:
+                        continue
+                    path = os.path.relpath(os.path.realpath(os.path.join(ROOT, m.group(1))), ROOT)
+                    if path.startswith("..") or path.split(os.sep)[0].startswith("build"):
+                        continue  # a system header, one the build generated, or a batch's own unit
+                    findings[(path, int(m.group(2)), int(m.group(3)))] = (m.group(4), m.group(5), m.group(6))
 
     prune(cache)
     failing = 0

@@ -31,7 +31,7 @@ class TidyCache(unittest.TestCase):
         # Stands for clang-tidy: counts its runs and reports one finding in the unit it was given.
         self.runs = os.path.join(self.tmp, "runs")
         fake = os.path.join(self.tmp, "fake-clang-tidy")
-        write(fake, '#!/bin/sh\necho run >> "%s"\nfor f; do :; done\n'
+        write(fake, '#!/bin/sh\necho run >> "%s"\nfor a; do [ "$a" = -- ] && break; f="$a"; done\n'
                     'echo "$f:2:1: warning: fake finding [fake-check]"\n' % self.runs)
         os.chmod(fake, os.stat(fake).st_mode | stat.S_IXUSR)
         self.real_tidy = tidy.TIDY
@@ -147,6 +147,42 @@ class TidyCache(unittest.TestCase):
         self.assertEqual(tidy.cache_folder(), "/var/cache/someone/zumaro-suite/clang-tidy")
         os.environ["SUITE_TIDY_CACHE"] = "/elsewhere"
         self.assertEqual(tidy.cache_folder(), "/elsewhere")
+
+
+@unittest.skipUnless(shutil.which(tidy.TIDY), "needs " + tidy.TIDY)
+class TidyBatch(unittest.TestCase):
+    """Units analysed as one report every finding of every unit, the clashing ones too."""
+
+    def test_every_units_findings_whether_or_not_the_units_clash(self):
+        tmp = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, tmp)
+        root, cache = os.path.join(tmp, "clone"), os.path.join(tmp, "cache")
+        write(os.path.join(root, ".clang-tidy"), "Checks: '-*,bugprone-assignment-in-if-condition'\n")
+        flaw = "int flawed_{0}(int x) {{ if ((x = 2)) {{ return x; }} return 0; }}\n"
+        sources = {
+            "lib/a.cpp": "namespace { int twice(int x) { return 2 * x; } }\nint a() { return twice(1); }\n",
+            "lib/b.cpp": "namespace { int twice(int x) { return x + x; } }\nint b() { return twice(2); }\n"
+                         + flaw.format("b"),
+            "lib/c.cpp": flaw.format("c"),
+        }
+        build = os.path.join(root, "build")
+        os.makedirs(build)
+        todo = {}
+        for rel, text in sources.items():
+            write(os.path.join(root, rel), text)
+            todo[rel] = {"directory": build, "file": os.path.join(root, rel),
+                         "arguments": [CXX, "-std=c++17", "-o", rel + ".o", "-c", os.path.join(root, rel)]}
+        config = tidy.settings(root, "clang-tidy 19.1.7")
+        keys = {rel: tidy.digest(e, config, tidy.marks(root, build)) for rel, e in todo.items()}
+        for expect_cached in (False, True):
+            results = tidy.analyse_batch(build, root, sorted(todo), todo, config, cache, keys)
+            text = "\n".join(out for _, out, _ in results)
+            for rel in ("lib/b.cpp", "lib/c.cpp"):
+                self.assertIn(os.path.join(root, rel) + ":3:" if rel == "lib/b.cpp" else
+                              os.path.join(root, rel) + ":1:", text)
+            self.assertEqual(text.count("[bugprone-assignment-in-if-condition]"), 2, text)
+            self.assertNotIn("error:", text)
+            self.assertTrue(all(cached == expect_cached for _, _, cached in results))
 
 
 if __name__ == "__main__":
