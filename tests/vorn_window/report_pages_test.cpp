@@ -200,7 +200,8 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
             if (QString::fromLatin1(e.nome) == u"facciata") {
                 // The opaque part is 10,8 - 4 = 6,8 m², not the whole wall.
                 attesi.back().presenti << QStringLiteral("Rw [dB]");
-                attesi[attesi.size() - 2].presenti << QLocale().toString(6.8, 'f', 1);
+                attesi[attesi.size() - 2].presenti
+                    << (lingua == u"English" ? QStringLiteral("6.80") : QStringLiteral("6,80"));
             }
             if (QString::fromLatin1(e.nome) == u"controparete") {
                 // 12,5 mm boards print as typed.

@@ -92,6 +92,13 @@ void Form1::Check3_Click() {
         risultati_->disegnaRisultatoConBase(3, 18);
 }
 
+scheda::Scheda Form1::schedaRisultati() const {
+    scheda::Ingresso in{documentoElemento, st.sets};
+    in.massaComponenti = st.MassaComponenti;
+    in.spessoreBase = st.SpessoreParteBase;
+    return scheda::componi(in);
+}
+
 FormTabellaRisultati* Form1::Form4() const {
     return form4_.data();
 }
