@@ -6,10 +6,41 @@
 
 #include "vorn/scheda/scheda.h"
 
+#include <utility>
+#include <vector>
+
 #include <initializer_list>
 #include <tuple>
 
 namespace vorn::fixture {
+
+// An SEA record: thickness, density, E, loss factor.
+inline rules::StratoSEA sea(const char* nome, double s, double rho, double E = 0, double eta = 0) {
+    rules::StratoSEA r;
+    r.NomeMateriale = QString::fromUtf8(nome);
+    r.Spessore = s;
+    r.Densita = rho;
+    r.ModuloYoung = E;
+    r.FattorePerdita = eta;
+    return r;
+}
+inline rules::StratoFibrosoSEA fibraSEA(const char* nome, double s, double rho, double resistivita = 0) {
+    rules::StratoFibrosoSEA r;
+    r.NomeMateriale = QString::fromUtf8(nome);
+    r.Spessore = s;
+    r.Densita = rho;
+    r.ResistivitaFlusso = resistivita;
+    return r;
+}
+inline documento::RigaMateriale riga(const rules::StratoSEA& r) {
+    return {r.NomeMateriale, QString::number(r.Spessore), true};
+}
+inline documento::RigaMateriale riga(const rules::StratoFibrosoSEA& r) {
+    return {r.NomeMateriale, QString::number(r.Spessore), true};
+}
+inline documento::RigaSmorzante smorzante(const rules::StratoSEA& r) {
+    return {true, r.NomeMateriale, QString::number(r.Spessore), true};
+}
 
 struct Elemento {
     documento::DocumentoElemento doc;
@@ -68,35 +99,24 @@ struct Elemento {
         r.CurvaRiferimento = {33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
         r.TraslazioneRiferimento = 0;
     }
+    // Leaf `f` of the SEA pages from its records; `smorzanti` the damping slots ticked.
+    void fogliaSEA(int f, const std::vector<rules::StratoSEA>& strati,
+                   const std::vector<std::pair<int, rules::StratoSEA>>& smorzanti = {}) {
+        documento::PareteSEA p;
+        p.righe = QString::number(strati.size());
+        auto& set = f == 1 ? sets.StratiSEA1 : sets.StratiSEA2;
+        auto& sm = f == 1 ? sets.StratiSmorzantiSEA1 : sets.StratiSmorzantiSEA2;
+        for (std::size_t i = 0; i < strati.size(); ++i) {
+            set.row(static_cast<int>(i) + 1) = strati[i];
+            p.strati.at(i) = riga(strati[i]);
+        }
+        for (const auto& [slot, r] : smorzanti) {
+            sm.row(slot + 1) = r;
+            p.smorzanti.at(static_cast<std::size_t>(slot)) = smorzante(r);
+        }
+        doc.intercapedini().imposta(f, p);
+    }
     [[nodiscard]] scheda::Scheda scheda() const { return scheda::componi({doc, sets, masse, spessoreBase}); }
 };
-
-// An SEA record: thickness, density, E, loss factor.
-inline rules::StratoSEA sea(const char* nome, double s, double rho, double E = 0, double eta = 0) {
-    rules::StratoSEA r;
-    r.NomeMateriale = QString::fromUtf8(nome);
-    r.Spessore = s;
-    r.Densita = rho;
-    r.ModuloYoung = E;
-    r.FattorePerdita = eta;
-    return r;
-}
-inline rules::StratoFibrosoSEA fibraSEA(const char* nome, double s, double rho, double resistivita = 0) {
-    rules::StratoFibrosoSEA r;
-    r.NomeMateriale = QString::fromUtf8(nome);
-    r.Spessore = s;
-    r.Densita = rho;
-    r.ResistivitaFlusso = resistivita;
-    return r;
-}
-inline documento::RigaMateriale riga(const rules::StratoSEA& r) {
-    return {r.NomeMateriale, QString::number(r.Spessore), true};
-}
-inline documento::RigaMateriale riga(const rules::StratoFibrosoSEA& r) {
-    return {r.NomeMateriale, QString::number(r.Spessore), true};
-}
-inline documento::RigaSmorzante smorzante(const rules::StratoSEA& r) {
-    return {true, r.NomeMateriale, QString::number(r.Spessore), true};
-}
 
 } // namespace vorn::fixture

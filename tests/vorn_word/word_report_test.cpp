@@ -581,28 +581,11 @@ protected:
         p.note = QStringLiteral("Nota");
         return p;
     }
-    // Leaf `f` of the SEA pages from its records; `smorzanti` the damping slots ticked.
-    static void foglia(Elemento& e, int f, std::vector<rules::StratoSEA> strati,
-                       std::vector<std::pair<int, rules::StratoSEA>> smorzanti = {}) {
-        documento::PareteSEA p;
-        p.righe = QString::number(strati.size());
-        auto& set = f == 1 ? e.sets.StratiSEA1 : e.sets.StratiSEA2;
-        auto& sm = f == 1 ? e.sets.StratiSmorzantiSEA1 : e.sets.StratiSmorzantiSEA2;
-        for (std::size_t i = 0; i < strati.size(); ++i) {
-            set.row(static_cast<int>(i) + 1) = strati[i];
-            p.strati.at(i) = riga(strati[i]);
-        }
-        for (const auto& [slot, r] : smorzanti) {
-            sm.row(slot + 1) = r;
-            p.smorzanti.at(static_cast<std::size_t>(slot)) = smorzante(r);
-        }
-        e.doc.intercapedini().imposta(f, p);
-    }
     // One layer in each leaf; the cavity as the case gives it.
     static Elemento semplice(const DatiParte1& p) {
         auto e = elemento(p);
-        foglia(e, 1, {fixture::sea("Laterizio", 120, 1800, 14, 0.01)});
-        foglia(e, 2, {fixture::sea("Intonaco", 15, 1400, 5, 0.02)});
+        e.fogliaSEA(1, {fixture::sea("Laterizio", 120, 1800, 14, 0.01)});
+        e.fogliaSEA(2, {fixture::sea("Intonaco", 15, 1400, 5, 0.02)});
         return e;
     }
     Letto compila(const DatiParte1& p, const Elemento& e) {
@@ -651,13 +634,14 @@ TEST_F(WordReportSEA, DoubleWallListsLeavesDampingLayersAndCavityInPanelOrder) {
     const auto p = sea("SEA");
     auto e = elemento(p);
     // Both sides of layer 2 damped; slot 4 of leaf 2 lies beyond its two layers.
-    foglia(e, 1,
-           {fixture::sea("Laterizio", 120, 1800, 14, 0.01), fixture::sea("Intonaco", 15, 1400, 5, 0.02),
-            fixture::sea("Gesso", 12.5, 900, 2.5, 0.01)},
-           {{2, fixture::sea("Gomma A", 2, 1200, 0.005, 0.3)},
-            {3, fixture::sea("Gomma B", 3, 1100, 0.004, 0.25)}});
-    foglia(e, 2, {fixture::sea("Laterizio", 80, 1800, 14, 0.01), fixture::sea("Intonaco", 10, 1400, 5, 0.02)},
-           {{4, fixture::sea("Fuori", 5, 1000)}});
+    e.fogliaSEA(1,
+                {fixture::sea("Laterizio", 120, 1800, 14, 0.01), fixture::sea("Intonaco", 15, 1400, 5, 0.02),
+                 fixture::sea("Gesso", 12.5, 900, 2.5, 0.01)},
+                {{2, fixture::sea("Gomma A", 2, 1200, 0.005, 0.3)},
+                 {3, fixture::sea("Gomma B", 3, 1100, 0.004, 0.25)}});
+    e.fogliaSEA(2,
+                {fixture::sea("Laterizio", 80, 1800, 14, 0.01), fixture::sea("Intonaco", 10, 1400, 5, 0.02)},
+                {{4, fixture::sea("Fuori", 5, 1000)}});
     documento::IntercapedineSEA c;
     c.tipo = 2; // fibre, mass
     c.profondita = QStringLiteral("100");

@@ -209,8 +209,9 @@ void etichette(Foglio& f, const DatiFoglio& d) {
     f.caratteri(59, 2, 2, 3, pedice(14));
     f.testo(36, 2, QStringLiteral("Lni [dB]"));
     f.caratteri(36, 2, 2, 2, pedice());
-    // "Ci" as the standard writes it, in one run of text.
+    // "Ci" as the standard writes it: the i a subscript, as the n,w of Ln,w.
     f.testo(60, 1, QStringLiteral("Ci="));
+    f.caratteri(60, 1, 2, 1, pedice());
     f.arrotondato(60, 2, s.Ci, 1);
     if (s.deltaLw) {
         f.testo(61, 1, QStringLiteral("ΔLw="));
