@@ -314,6 +314,7 @@ public:
     void svuotaBase();
     bool baseMancante();
     void rivestimentoIniziale();
+    void compostaIniziale();
     void Command3_Click();
     void Combo16_Click(int index);
     void Combo16_ClickEsterno(int index) { Combo16_Click(index); }
@@ -422,6 +423,11 @@ public:
     [[nodiscard]] FormTabellaRisultati* Form4() const;
     // What every view shows of the last run: the window's result tables and every report fill from it.
     [[nodiscard]] scheda::Scheda schedaRisultati() const;
+    // The window's numbers in the language of its messages, never the system's.
+    [[nodiscard]] scheda::Formato formatoFinestra() const;
+    // The rating labels from the result sheet: the rating, its terms where the run
+    // gives them, the improvement where the element has one.
+    void mostraEtichetteRisultato();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -70,11 +70,7 @@ void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
     ris.IndiceRw = r.IndiceRw;
     ris.AdattamentoC = r.AdattamentoC;
     ris.AdattamentoCtr = r.AdattamentoCtr;
-    risultati_->mostraIndice(ui::numberText(r.IndiceRw) + QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r.AdattamentoC) +
-                                   QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r.AdattamentoCtr) +
-                                     QStringLiteral(" dB"));
+    mostraEtichetteRisultato();
     abilitaComandiRisultato(true);
     ris.SpettroRisultato = r.SpettroRisultato;
     risultati_->disegnaRisultato();
@@ -99,6 +95,27 @@ scheda::Scheda Form1::schedaRisultati() const {
     return scheda::componi(in);
 }
 
+scheda::Formato Form1::formatoFinestra() const {
+    return scheda::Formato(runtime::numberLanguageOf(st.Messaggi.language().toStdString()));
+}
+
+void Form1::mostraEtichetteRisultato() {
+    const scheda::Scheda s = schedaRisultati();
+    const scheda::Formato f = formatoFinestra();
+    const QString dB = QStringLiteral(" dB");
+    risultati_->mostraIndice(f.indice(s.indice) + dB);
+    if (s.calpestio) {
+        risultati_->mostraAdattamentoC(QStringLiteral("Ci= ") + f.indice(s.Ci) + dB);
+    } else if (s.termini) {
+        risultati_->mostraAdattamentoC(QStringLiteral("C= ") + f.indice(s.C) + dB);
+        risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + f.indice(s.Ctr) + dB);
+    }
+    if (s.deltaRw)
+        risultati_->mostraDeltaRw(f.indice(*s.deltaRw) + dB);
+    if (s.deltaLw)
+        risultati_->mostraDeltaLw(f.indice(*s.deltaLw) + dB);
+}
+
 FormTabellaRisultati* Form1::Form4() const {
     return form4_.data();
 }
@@ -118,16 +135,17 @@ void Form1::CompilaTabellaRisultati() {
     FormTabellaRisultati& f = *form4_;
     const auto& r = documentoElemento.risultati();
     const auto tipo = tipoCalcolo(documentoElemento.tipo());
-    auto valore = [](double v) { return ui::valueText(v); };
-    auto frequenza = [&](int i) { return ui::numberText(st.FrequenzeBande[static_cast<std::size_t>(i)]); };
+    const scheda::Formato formato = formatoFinestra();
+    auto valore = [&formato](double v) { return formato.banda(v); };
+    auto frequenza = [&](int i) { return formato.numero(st.FrequenzeBande[static_cast<std::size_t>(i)], 0); };
     auto bande = [&](int a, int b) {
         for (int i = a; i <= b; ++i)
             f.impostaRiga(i, frequenza(i), valore(r.SpettroRisultato[i]));
     };
     auto aerei = [&] {
         f.impostaRiga(21, QStringLiteral("Rw [dB]"), valore(r.IndiceRw));
-        f.impostaRiga(22, QStringLiteral("C [dB]"), ui::numberText(r.AdattamentoC));
-        f.impostaRiga(23, QStringLiteral("Ctr [dB]"), ui::numberText(r.AdattamentoCtr));
+        f.impostaRiga(22, QStringLiteral("C [dB]"), formato.indice(r.AdattamentoC));
+        f.impostaRiga(23, QStringLiteral("Ctr [dB]"), formato.indice(r.AdattamentoCtr));
         f.mostraRiga(23, true);
     };
     if (kinds::pareteAerea(tipo)) {
