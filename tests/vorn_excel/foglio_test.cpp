@@ -101,6 +101,7 @@ protected:
     // Column A from `da` on: the layer names as the sheet numbers them.
     static std::vector<std::string> colonnaA(office::Workbook& wb, int da, std::size_t n) {
         std::vector<std::string> out;
+        out.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(testo(wb, "A" + std::to_string(da + static_cast<int>(i))));
         return out;
