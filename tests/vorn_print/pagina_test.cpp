@@ -318,7 +318,7 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
     };
     const Caso casi[] = {
         {"SINGOLA", "", false, false, true, "Ri [dB]"},
-        {"CALPESTIO", "", false, false, true, "Li [dB]"},
+        {"CALPESTIO", "", false, false, true, "Lni [dB]"},
         {"FACCIATA", "", false, false, true, "Ri [dB]"},
         {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, true, true, "Ri [dB]"},
         {"CONTROSOFFITTO", "Controsoffitto SEA", false, true, true, "Ri [dB]"},

@@ -178,7 +178,7 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
     // 30 + 15 lg f rates to Ln,w = 86 dB (ISO 717-2, worked by hand); 0.25 m is inside 0.20..0.30.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 86);
-    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.Form4(), "Label2")->text(), "Li [dB]");
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.Form4(), "Label2")->text(), "Lni [dB]");
     EXPECT_TRUE(fixture::controlloDi<QLineEdit>(*f.Form4(), "Text2", 23)->isHidden());
 }
 

@@ -248,7 +248,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0);
              f.Toolbar1_ButtonClick(11);
          },
-         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Li [dB]"), m(229), m(408),
+         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Lni [dB]"), m(229), m(408),
           m(411)}},
         {"facciata",
          [&](Form1& f) {

@@ -153,10 +153,10 @@ void Form1::CompilaTabellaRisultati() {
         bande(0, 20);
         aerei();
     } else if (tipo == kinds::TipoCalcolo::Calpestio) {
-        f.impostaIntestazioneValori(QStringLiteral("Li [dB]"));
+        f.impostaIntestazioneValori(QStringLiteral("Lni [dB]"));
         bande(0, 20);
-        f.impostaRiga(21, QStringLiteral("Lnw [dB]"), valore(r.IndiceLnw));
-        f.impostaRiga(22, QStringLiteral("Ci [dB]"), valore(r.AdattamentoCi));
+        f.impostaRiga(21, QStringLiteral("Ln,w [dB]"), valore(r.IndiceLnw));
+        f.impostaRiga(22, QStringLiteral("Ci [dB]"), formato.indice(r.AdattamentoCi));
         f.impostaEtichetta(23, QStringLiteral(" "));
         f.mostraRiga(23, false);
     } else if (tipo == kinds::TipoCalcolo::Facciata) {

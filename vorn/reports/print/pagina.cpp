@@ -291,7 +291,7 @@ void TabellaBande(Stato& s) {
     const QString frequenza = s.M(riga::kFrequenzaHz);
     s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, frequenza);
     const QString colonna2 =
-        t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
+        t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Lni [dB]") : QStringLiteral("Ri [dB]");
     s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
     s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2,
              y + r / 2 - s.t.TextHeight(s.M(riga::kRifDB)) / 2, s.M(riga::kRifDB));
