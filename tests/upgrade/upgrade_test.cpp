@@ -289,13 +289,14 @@ TEST(Aggiornamento, AnEditedOldTemplateGivesWayToTheShippedOneAndIsKept) {
     d.note = QStringLiteral("Nota del progettista");
     d.descrizione = QStringLiteral("Parete di prova");
     d.teoria0 = QStringLiteral("Parete singola");
-    d.label4 = QStringLiteral("52 dB");
+    vorn::scheda::Scheda s;
+    s.indice = 52;
 
     // Filled as it is, the old template would lose rows: an error says so instead.
     {
         auto doc = office::WordDocument::open(mio.toStdString());
         ASSERT_TRUE(doc.has_value());
-        const auto fatto = vorn::word::parte1(*doc, d, *m);
+        const auto fatto = vorn::word::parte1(*doc, d, s, *m);
         ASSERT_FALSE(fatto.has_value());
         EXPECT_TRUE(office::templateUnfit(fatto.error())) << fatto.error().message;
     }
@@ -310,7 +311,7 @@ TEST(Aggiornamento, AnEditedOldTemplateGivesWayToTheShippedOneAndIsKept) {
                 auto doc = office::WordDocument::open(modello.toStdString());
                 if (!doc)
                     return Z::EsitoModello::Fallito;
-                const auto fatto = vorn::word::parte1(*doc, d, *m);
+                const auto fatto = vorn::word::parte1(*doc, d, s, *m);
                 if (!fatto)
                     return office::templateUnfit(fatto.error()) ? Z::EsitoModello::Inadatto
                                                                 : Z::EsitoModello::Fallito;

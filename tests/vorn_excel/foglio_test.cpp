@@ -1,6 +1,8 @@
-// Vorn's calculation sheet on the shipped template: the header and ratings of
-// every type, the layer rows of each family, rich runs, borders, the chart's
-// cached values, the errors, and the workbook as LibreOffice opens it.
+// Vorn's calculation sheet on the shipped template, filled from the result
+// sheet built from the document as the window builds it: the header and
+// ratings of every type, the layer rows of each family numbered as the drawing,
+// rich runs, borders, the chart's cached values, the errors, and the workbook
+// as LibreOffice opens it.
 #include "checks.h"
 #include "righe/vorn.h"
 
@@ -8,6 +10,8 @@
 #include "platform/office/excel.h"
 #include "platform/office/fixedtexts.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
+
+#include "tests/vorn_scheda/elemento.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +23,16 @@
 
 using namespace vorn::excel;
 using Kind = office::CellValue::Kind;
+using vorn::fixture::Elemento;
+namespace documento = vorn::documento;
 
 namespace {
-
-// The reference curve of airborne sound, 100 to 3150 Hz (ISO 717-1, table 3).
-constexpr std::array<int, 16> kCurvaAerea{33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
 
 class FoglioVorn : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A system locale unlike the sheet's: no cell may follow it.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QString dati = qEnvironmentVariable("SUITE_DATA_DIR");
         auto t = dao::loadMessages(dati + QStringLiteral("/Databases/InterfMess.db"), QStringLiteral("VORN"),
                                    QStringLiteral("Italiano"), 440);
@@ -37,32 +42,32 @@ protected:
         auto wb = office::Workbook::open(modello);
         ASSERT_TRUE(wb) << "shipped template missing";
     }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
     // A three-layer single wall rated Rw = 50 (shift -2), with a 0 dB band at 63 Hz.
-    static DatiFoglio pareteSingola() {
+    static Elemento pareteSingola() {
+        Elemento e;
+        e.tipo("SINGOLA", "Muratura generica", "verticale singola");
+        e.strati(documento::kParete1, {{"Lastra di gesso", "2", 12.5, 900},
+                                       {"Laterizio", "1", 100, 1800},
+                                       {"=SUM(A1:A3)", "1", 12.5, 720}});
+        e.risultato(50, -1, -4, 1);
+        auto& r = e.doc.risultati();
+        r.SpettroRisultato[1] = 0;
+        r.TraslazioneRiferimento = -2;
+        r.AreaElemento = 10.5;
+        e.totali("137,5", "211,5");
+        return e;
+    }
+    static DatiFoglio dati(const Elemento& e) {
         DatiFoglio d;
-        d.TipoCalcoloElemento = QStringLiteral("SINGOLA");
-        d.SottotipoCalcolo = QStringLiteral("Muratura generica");
-        d.TipoStruttura = QStringLiteral("verticale singola");
+        d.TipoCalcoloElemento = e.doc.tipo().calcolo;
+        d.SottotipoCalcolo = e.doc.tipo().sottotipo;
+        d.TipoStruttura = e.doc.tipo().struttura;
         d.LabelTeoriaApplicata = {QStringLiteral("Tipo di parete:"), QStringLiteral("Muratura")};
         d.descrizione = QStringLiteral("Parete tra alloggi");
         d.note = QStringLiteral("=1+1");
-        for (int i = 0; i < 21; ++i)
-            d.SpettroRisultato[i] = 30 + i;
-        d.SpettroRisultato[1] = 0;
-        d.CurvaRiferimento = kCurvaAerea;
-        d.TraslazioneRiferimento = -2;
-        d.AdattamentoC = -1;
-        d.AdattamentoCtr = -4;
-        d.AreaElemento = 10.5;
-        d.spessoreTotale = QStringLiteral("137,5");
-        d.massaTotale = QStringLiteral("211,5");
-        auto& p = d.parete1;
-        p.righe = QStringLiteral("3");
-        p.materiale = {QStringLiteral("Lastra di gesso"), QStringLiteral("Laterizio"),
-                       QStringLiteral("=SUM(A1:A3)")};
-        p.conteggio = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
-        p.spessore = {12.5, 100, 12.5};
-        p.densita = {900, 1800, 720};
+        d.scheda = e.scheda();
         return d;
     }
     std::filesystem::path scrivi(const DatiFoglio& d, const std::string& nome,
@@ -75,6 +80,14 @@ protected:
         EXPECT_TRUE(wb->saveAs(file));
         return file;
     }
+    // The workbook of `d` as written, unsaved.
+    std::optional<office::Workbook> riempi(const DatiFoglio& d) {
+        auto wb = office::Workbook::open(modello);
+        EXPECT_TRUE(wb);
+        auto r = RiempiFoglio(*wb, d, m);
+        EXPECT_TRUE(r) << (r ? "" : r.error().toStdString());
+        return std::move(*wb);
+    }
     static office::CellValue cella(office::Workbook& wb, const std::string& c) {
         auto v = wb.value(1, c);
         return v ? *v : office::CellValue{Kind::Text, 0, "<error>"};
@@ -85,6 +98,14 @@ protected:
         return v.kind == Kind::Number ? v.number : -99999;
     }
     std::string M(int n) const { return m(n).toStdString(); }
+    // Column A from `da` on: the layer names as the sheet numbers them.
+    static std::vector<std::string> colonnaA(office::Workbook& wb, int da, std::size_t n) {
+        std::vector<std::string> out;
+        out.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(testo(wb, "A" + std::to_string(da + static_cast<int>(i))));
+        return out;
+    }
 
     dao::MessageTable m;
     std::string modello;
@@ -122,7 +143,7 @@ std::string runProps(const std::filesystem::path& file, const std::string& cell,
 } // namespace
 
 TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
-    const auto file = scrivi(pareteSingola(), "vorn_singola.xlsx");
+    const auto file = scrivi(dati(pareteSingola()), "vorn_singola.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
     EXPECT_EQ(testo(*wb, "A1"), M(274));
@@ -150,7 +171,7 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_EQ(testo(*wb, "C60"), "Ctr=");
     EXPECT_EQ(numero(*wb, "D60"), -4);
     EXPECT_EQ(numero(*wb, "I58"), 10.5);
-    // The totals typed in the window are numbers in the sheet, not texts.
+    // The totals are numbers in the sheet, not texts, whatever the system's locale.
     EXPECT_EQ(cella(*wb, "H25").kind, Kind::Number);
     EXPECT_EQ(numero(*wb, "H25"), 211.5);
     EXPECT_EQ(cella(*wb, "H27").kind, Kind::Number);
@@ -158,15 +179,16 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
     EXPECT_EQ(cella(*wb, "H13").kind, Kind::Empty);
 
-    // Layers: F = count x thickness, G = F x density / 1000, worked by hand.
-    EXPECT_EQ(testo(*wb, "A14"), "1: Lastra di gesso");
+    // Layers numbered as the drawing numbers its bands (the two boards 1-2):
+    // F = count x thickness, G = F x density / 1000, worked by hand.
+    EXPECT_EQ(testo(*wb, "A14"), "1-2: Lastra di gesso X 2");
     EXPECT_EQ(numero(*wb, "F14"), 25);
     EXPECT_EQ(numero(*wb, "G14"), 22.5);
-    EXPECT_EQ(testo(*wb, "A15"), "2: Laterizio");
+    EXPECT_EQ(testo(*wb, "A15"), "3: Laterizio");
     EXPECT_EQ(numero(*wb, "F15"), 100);
     EXPECT_EQ(numero(*wb, "G15"), 180);
     EXPECT_EQ(cella(*wb, "A16").kind, Kind::Text);
-    EXPECT_EQ(testo(*wb, "A16"), "3: =SUM(A1:A3)");
+    EXPECT_EQ(testo(*wb, "A16"), "4: =SUM(A1:A3)");
     EXPECT_EQ(numero(*wb, "F16"), 12.5);
     EXPECT_EQ(numero(*wb, "G16"), 9);
     EXPECT_EQ(cella(*wb, "A17").kind, Kind::Empty);
@@ -186,8 +208,8 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_DOUBLE_EQ(ref.child("c:v").text().as_double(), 50);
 
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file,
-                            {M(274), M(278), "1: Lastra di gesso", "3: =SUM(A1:A3)", "Parete tra alloggi"});
+    officetest::expectInPdf(
+        file, {M(274), M(278), "1-2: Lastra di gesso X 2", "4: =SUM(A1:A3)", "Parete tra alloggi"});
 }
 
 // Under English the format's own headings, captions and column heads come out
@@ -199,7 +221,7 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
     auto inglese = dao::loadMessages(messaggi, QStringLiteral("VORN"), QStringLiteral("English"), 440);
     ASSERT_TRUE(inglese);
     m = *inglese;
-    const auto file = scrivi(pareteSingola(), "vorn_english.xlsx");
+    const auto file = scrivi(dati(pareteSingola()), "vorn_english.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
     EXPECT_EQ(testo(*wb, "A1"), M(274));
@@ -219,7 +241,7 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
 
 TEST_F(FoglioVorn, NoteOfSeveralLinesStaysInItsRow) {
     // The note row is one line high: a second line would print over the description.
-    auto d = pareteSingola();
+    auto d = dati(pareteSingola());
     d.note = QStringLiteral("Prima riga\r\nSeconda riga\nTerza");
     const auto file = scrivi(d, "vorn_note.xlsx");
     auto wb = office::Workbook::open(file);
@@ -246,8 +268,9 @@ TEST_F(FoglioVorn, KindOfElementTable) {
         {"CONTROPLACCAGGIO", "", false, M(111)},
         {"CONTROSOFFITTO", "", false, M(115)},
     };
+    const auto e = pareteSingola();
     for (const auto& c : casi) {
-        auto d = pareteSingola();
+        auto d = dati(e);
         d.TipoStruttura = QString::fromUtf8(c.struttura);
         d.SottotipoCalcolo = QString::fromUtf8(c.sottotipo);
         d.CheckDesolidarizza = c.desolidarizza;
@@ -260,13 +283,11 @@ TEST_F(FoglioVorn, KindOfElementTable) {
 
 TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
     // A lining writes 100..3150 Hz only.
-    auto d = pareteSingola();
-    d.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
-    d.TipoStruttura = QStringLiteral("CONTROPLACCAGGIO");
-    d.SottotipoCalcolo = QStringLiteral("Controplaccaggio su telaio");
+    auto e = pareteSingola();
+    e.tipo("CONTROPLACCAGGIO", "Controplaccaggio ossatura", "CONTROPLACCAGGIO");
     auto wb = office::Workbook::open(modello);
     ASSERT_TRUE(wb);
-    ASSERT_TRUE(ScriviIntestazione(*wb, d, m));
+    ASSERT_TRUE(ScriviIntestazione(*wb, dati(e), m));
     for (const char* vuota : {"B37", "B38", "B39", "B56", "B57"})
         EXPECT_EQ(cella(*wb, vuota).kind, Kind::Empty) << vuota;
     EXPECT_EQ(numero(*wb, "B40"), 33);
@@ -278,26 +299,25 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
 
     // Generic lining and ceiling, and a composite wall of single numbers: D59 = Rw, no bands.
     struct Caso {
-        const char* tipo;
-        const char* sottotipo;
-        bool check1;
+        const char *tipo, *sottotipo, *struttura;
     };
-    for (const Caso& c :
-         {Caso{"CONTROPLACCAGGIO", "Controplaccaggio generico", false},
-          Caso{"CONTROSOFFITTO", "Controsoffitto generico", false}, Caso{"FACCIATA", "", true}}) {
+    for (const Caso& c : {Caso{"CONTROPLACCAGGIO", "Controplaccaggio generico", "CONTROPLACCAGGIO"},
+                          Caso{"CONTROSOFFITTO", "Controsoffitto generico", "CONTROSOFFITTO"},
+                          Caso{"FACCIATA", "Parete composta", "Parete composta"}}) {
         auto g = pareteSingola();
-        g.TipoCalcoloElemento = QString::fromUtf8(c.tipo);
-        g.SottotipoCalcolo = QString::fromUtf8(c.sottotipo);
-        g.Check1 = c.check1;
-        g.IndiceRw = 47.25;
-        g.composta.numeroComponenti = QStringLiteral("0");
+        g.tipo(c.tipo, c.sottotipo, c.struttura);
+        g.doc.risultati().IndiceRw = 47.25;
+        auto scelta = g.doc.composta();
+        scelta.numeroComponenti = QStringLiteral("0");
+        scelta.numeriUnici = true;
+        g.doc.impostaComposta(scelta);
         const bool composta = std::string(c.tipo) == "FACCIATA";
         // A generic lining's run has no area.
         if (!composta)
-            g.AreaElemento = 0;
+            g.doc.risultati().AreaElemento = 0;
         auto w = office::Workbook::open(modello);
         ASSERT_TRUE(w);
-        ASSERT_TRUE(composta ? RiempiFoglio(*w, g, m) : ScriviIntestazione(*w, g, m)) << c.tipo;
+        ASSERT_TRUE(composta ? RiempiFoglio(*w, dati(g), m) : ScriviIntestazione(*w, dati(g), m)) << c.tipo;
         // No bands: neither the band table nor the chart stays to stand empty; one
         // line over the rating says the calculation gives a single number only.
         for (const char* vuota : {"A36", "B36", "C36", "A37", "B40", "B47", "C40", "C47", "A56", "C57"})
@@ -311,8 +331,8 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
             EXPECT_EQ(cella(*w, "H58").kind, Kind::Empty) << c.tipo;
             EXPECT_EQ(cella(*w, "I58").kind, Kind::Empty) << c.tipo;
         }
-        // The composite block rounds it to one decimal afterwards.
-        EXPECT_DOUBLE_EQ(numero(*w, "D59"), std::string(c.tipo) == "FACCIATA" ? 47.2 : 47.25) << c.tipo;
+        // The rating to the tenth every view shows of it (half away from zero), in every kind.
+        EXPECT_DOUBLE_EQ(numero(*w, "D59"), 47.3) << c.tipo;
         // The terms of this run only: a composite wall combines its parts' C and
         // Ctr; a generic lining gives none, so the dash stands for them, not the
         // zeros or the terms an earlier run left in the result.
@@ -339,15 +359,16 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
 }
 
 TEST_F(FoglioVorn, ImpactLabels) {
-    auto d = pareteSingola();
-    d.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
-    d.TipoStruttura = QStringLiteral("orizzontale doppia");
-    d.AdattamentoCi = -3;
-    const auto file = scrivi(d, "vorn_calpestio.xlsx", true);
+    auto e = pareteSingola();
+    e.tipo("CALPESTIO", "Solaio con pavimento galleggiante", "orizzontale doppia");
+    e.doc.risultati().IndiceLnw = 58;
+    e.doc.risultati().AdattamentoCi = -3;
+    const auto file = scrivi(dati(e), "vorn_calpestio.xlsx", true);
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
     EXPECT_EQ(testo(*wb, "A1"), M(276));
     EXPECT_EQ(testo(*wb, "B59"), "Ln,w");
+    EXPECT_EQ(numero(*wb, "D59"), 58);
     EXPECT_EQ(testo(*wb, "B36"), "Lni [dB]");
     EXPECT_EQ(testo(*wb, "A60"), "Ci=");
     EXPECT_EQ(numero(*wb, "B60"), -3);
@@ -364,21 +385,31 @@ TEST_F(FoglioVorn, ImpactLabels) {
     officetest::expectInPdf(file, {M(276), "Lni [dB]", "Ln,w"}, {"5000="});
 }
 
-TEST_F(FoglioVorn, CompositeWallBlock) {
-    auto d = pareteSingola();
-    d.TipoCalcoloElemento = QStringLiteral("FACCIATA");
-    d.TipoStruttura = QStringLiteral("Parete composta");
-    d.IndiceRw = 43.25; // one decimal, halves to even: 43.2
-    auto& c = d.composta;
-    c.parteOpaca = QStringLiteral("Muratura intonacata");
-    c.rwParteOpaca = QStringLiteral("52");
-    c.AreaParteOpaca = 7.5;
+namespace {
+// A composite wall of a rendered brick wall and two components, one a small element.
+Elemento composta(double indice) {
+    Elemento e;
+    e.tipo("FACCIATA", "Parete composta", "Parete composta");
+    e.doc.imposta(0, {QStringLiteral("Muratura intonacata"), {}, {}, QStringLiteral("52"), {}, {}, {}});
+    e.doc.imposta(1,
+                  {QStringLiteral("Finestra"), {}, QStringLiteral("2,5"), QStringLiteral("35"), {}, {}, {}});
+    e.doc.imposta(2,
+                  {QStringLiteral("Cassonetto"), {}, QStringLiteral("-"), QStringLiteral("40"), {}, {}, {}});
+    auto c = e.doc.composta();
     c.numeroComponenti = QStringLiteral("2");
-    c.nome = {QStringLiteral("Finestra"), QStringLiteral("Cassonetto")};
-    c.rw = {QStringLiteral("35"), QStringLiteral("40")};
-    c.area = {QStringLiteral("2,5"), QStringLiteral("-")};
-    c.didascaliaArea = m(260) + QStringLiteral("25,0%");
-    c.PercentualeAreaComponenti = 25.04;
+    c.numeriUnici = false;
+    e.doc.impostaComposta(c);
+    e.risultato(indice, -1, -4, 1);
+    e.doc.risultati().AreaParteOpaca = 7.5;
+    e.doc.risultati().PercentualeAreaComponenti = 25.04;
+    e.doc.risultati().AreaElemento = 10;
+    return e;
+}
+} // namespace
+
+TEST_F(FoglioVorn, CompositeWallBlock) {
+    auto d = dati(composta(43.25)); // one decimal, half away from zero: 43.3
+    d.didascaliaArea = m(260) + QStringLiteral("25,0%");
     const auto file = scrivi(d, "vorn_composta.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
@@ -402,10 +433,11 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_EQ(testo(*wb, "A17"), "2: Cassonetto (Dn,e,w)");
     EXPECT_EQ(testo(*wb, "G17"), "-");
     EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "A19"), c.didascaliaArea.toStdString());
-    EXPECT_DOUBLE_EQ(numero(*wb, "D59"), 43.2);
+    EXPECT_EQ(testo(*wb, "A19"), d.didascaliaArea.toStdString());
+    EXPECT_DOUBLE_EQ(numero(*wb, "D59"), 43.3);
     EXPECT_EQ(testo(*wb, "H56"), M(287));
-    EXPECT_EQ(testo(*wb, "I56"), "25%");
+    // The share to the tenth in the sheet's language, as the Word report gives it.
+    EXPECT_EQ(testo(*wb, "I56"), "25,0%");
     for (const char* vuota : {"H24", "H25", "H26", "H27", "L27"})
         EXPECT_EQ(cella(*wb, vuota).kind, Kind::Empty) << vuota;
     // Characters 4 to 10 of H56 in subscript.
@@ -440,100 +472,105 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     officetest::expectInPdf(file, {M(275), "1: Finestra", "Muratura intonacata"}, {M(278)});
 }
 
+// Nine components at most, as the run takes them (a count of ten is nine).
 TEST_F(FoglioVorn, CompositeComponentCounts) {
-    for (int k : {0, 9}) {
-        auto d = pareteSingola();
-        d.TipoCalcoloElemento = QStringLiteral("FACCIATA");
-        d.composta.numeroComponenti = QString::number(k);
-        for (std::size_t i = 0; i < 9; ++i)
-            d.composta.nome[i] = QStringLiteral("C%1").arg(i + 1);
-        d.composta.didascaliaArea = QStringLiteral("didascalia");
-        auto wb = office::Workbook::open(modello);
+    for (const auto& [typed, k] : {std::pair{"0", 0}, std::pair{"9", 9}, std::pair{"10", 9}}) {
+        auto e = composta(43);
+        for (int i = 1; i <= 9; ++i)
+            e.doc.imposta(
+                i, {QStringLiteral("C%1").arg(i), {}, QStringLiteral("1"), QStringLiteral("30"), {}, {}, {}});
+        auto c = e.doc.composta();
+        c.numeroComponenti = QString::fromLatin1(typed);
+        e.doc.impostaComposta(c);
+        auto d = dati(e);
+        d.didascaliaArea = QStringLiteral("didascalia");
+        auto wb = riempi(d);
         ASSERT_TRUE(wb);
-        ASSERT_TRUE(RiempiFoglio(*wb, d, m));
-        EXPECT_EQ(testo(*wb, "A" + std::to_string(17 + k)), "didascalia") << k;
-        EXPECT_EQ(cella(*wb, "A" + std::to_string(16 + k)).kind, Kind::Empty) << k;
+        EXPECT_EQ(testo(*wb, "A" + std::to_string(17 + k)), "didascalia") << typed;
+        EXPECT_EQ(cella(*wb, "A" + std::to_string(16 + k)).kind, Kind::Empty) << typed;
         if (k == 9) {
             EXPECT_EQ(testo(*wb, "A24"), "9: C9");
         }
     }
 }
 
-TEST_F(FoglioVorn, UnreadableInputsAreReported) {
-    struct Caso {
-        const char* nome;
-        std::function<void(DatiFoglio&)> guasta;
-    };
-    const std::vector<Caso> casi{
-        {"layer count not a number", [](DatiFoglio& d) { d.parete1.righe = QStringLiteral("tre"); }},
-        {"layer count beyond ten", [](DatiFoglio& d) { d.parete1.righe = QStringLiteral("11"); }},
-        {"sheet count empty", [](DatiFoglio& d) { d.parete1.conteggio[1].clear(); }},
-        {"ten components",
-         [](DatiFoglio& d) {
-             d.TipoCalcoloElemento = QStringLiteral("FACCIATA");
-             d.composta.numeroComponenti = QStringLiteral("10");
-         }},
-        {"unknown type", [](DatiFoglio& d) { d.TipoCalcoloElemento = QStringLiteral("ALTRO"); }},
-    };
-    for (const auto& c : casi) {
-        auto d = pareteSingola();
-        c.guasta(d);
-        auto wb = office::Workbook::open(modello);
+// Texts the window holds that the run could not read as typed: the sheet writes
+// what the run took (the rows laid out, one sheet where the count box held no
+// number); an unknown type and a missing message table stop the export.
+TEST_F(FoglioVorn, UnreadableInputsGoAsTheRunTookThemOrStopTheExport) {
+    {
+        auto e = pareteSingola();
+        auto g = e.doc.strati(documento::kParete1);
+        g.righe = QStringLiteral("tre"); // the page lays out three rows
+        g.riga[1].numero.clear();        // no count: one sheet
+        e.doc.impostaStrati(documento::kParete1, g);
+        auto wb = riempi(dati(e));
         ASSERT_TRUE(wb);
-        auto r = RiempiFoglio(*wb, d, m);
-        ASSERT_FALSE(r) << c.nome;
-        EXPECT_FALSE(r.error().isEmpty()) << c.nome;
+        EXPECT_EQ(colonnaA(*wb, 14, 4), (std::vector<std::string>{"1-2: Lastra di gesso X 2", "3: Laterizio",
+                                                                  "4: =SUM(A1:A3)", ""}));
+        EXPECT_EQ(numero(*wb, "F15"), 100);
     }
-    // No message table at start-up: the sheet is not written with blank titles.
+    auto ignoto = dati(pareteSingola());
+    ignoto.TipoCalcoloElemento = QStringLiteral("ALTRO");
     auto wb = office::Workbook::open(modello);
     ASSERT_TRUE(wb);
-    EXPECT_FALSE(RiempiFoglio(*wb, pareteSingola(), dao::MessageTable(440)));
+    auto r = RiempiFoglio(*wb, ignoto, m);
+    ASSERT_FALSE(r);
+    EXPECT_FALSE(r.error().isEmpty());
+    // No message table at start-up: the sheet is not written with blank titles.
+    auto w2 = office::Workbook::open(modello);
+    ASSERT_TRUE(w2);
+    EXPECT_FALSE(RiempiFoglio(*w2, dati(pareteSingola()), dao::MessageTable(440)));
 }
 
 namespace {
 
-StratoRivestimento strato(const char* nome, const char* testo, double s, double rho, bool spuntato = false) {
-    StratoRivestimento r;
-    r.nome = QString::fromUtf8(nome);
-    r.spessoreTesto = QString::fromUtf8(testo);
-    r.spessore = s;
-    r.densita = rho;
-    r.spuntato = spuntato;
-    return r;
-}
+using vorn::fixture::fibraSEA;
+using vorn::fixture::riga;
+using vorn::fixture::smorzante;
+namespace rules = vorn::rules;
 
 // The worked example: cavity kind 2, 100 mm deep, fibre 50, mass 12 with damping 10,
 // two lining layers of which layer 1 has its right-side damping ticked.
-DatiFoglio controsoffitto(const DatiFoglio& base) {
-    DatiFoglio d = base;
-    d.TipoCalcoloElemento = QStringLiteral("CONTROSOFFITTO");
-    d.TipoStruttura = QStringLiteral("CONTROSOFFITTO");
-    d.SottotipoCalcolo = QStringLiteral("Controsoffitto SEA");
-    d.composta.parteOpaca = QStringLiteral("Solaio in laterocemento");
-    d.composta.rwParteOpaca = QStringLiteral("50");
-    auto& r = d.rivestimento;
-    r.massaBase = 300.25f;
-    r.tipoIntercapedine = 2;
-    r.profondita = QStringLiteral("100");
-    r.fibra[0] = strato("Lana di roccia", "50", 50, 40);
-    r.massa[0] = strato("Lastra di gesso", "12", 12, 900);
-    r.smorzante[0] = strato("Guaina", "10", 10, 1200, true);
+Elemento controsoffitto() {
+    Elemento e;
+    e.tipo("CONTROSOFFITTO", "Controsoffitto SEA", "CONTROSOFFITTO");
+    e.doc.imposta(0, {QStringLiteral("Solaio in laterocemento"), {}, {}, QStringLiteral("50"), {}, {}, {}});
+    e.masse[0] = 300.25f;
+    e.spessoreBase = 200;
+    documento::IntercapedineSEA c;
+    c.tipo = 2;
+    c.profondita = QStringLiteral("100");
+    e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 50, 40);
+    e.sets.StratiMassaIntercSEA.row(1) = vorn::fixture::sea("Lastra di gesso", 12, 900);
+    e.sets.StratiSmorzantiIntercSEA.row(1) = vorn::fixture::sea("Guaina", 10, 1200);
+    c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
+    c.masse[0] = riga(e.sets.StratiMassaIntercSEA.row(1));
+    c.smorzanti[0] = smorzante(e.sets.StratiSmorzantiIntercSEA.row(1));
     // The rows kind 2 does not show.
-    for (auto* nascosta : {&r.fibra[1], &r.fibra[2], &r.massa[1]}) {
-        *nascosta = strato("nascosta", "5", 5, 1000);
-        nascosta->visibile = false;
-    }
-    r.strati = QStringLiteral("2");
-    r.lastra[0] = strato("Cartongesso A", "12,5", 12.5, 720);
-    r.lastra[1] = strato("Cartongesso B", "15", 15, 800);
-    r.smorzanteLastra[1] = strato("Smorzante dx", "", 3, 1000, true);
-    return d;
+    e.sets.StratiFibraIntercSEA.row(2) = e.sets.StratiFibraIntercSEA.row(3) = fibraSEA("nascosta", 5, 1000);
+    e.sets.StratiMassaIntercSEA.row(2) = vorn::fixture::sea("nascosta", 5, 1000);
+    for (auto* nascosta : {&c.fibre[1], &c.fibre[2], &c.masse[1]})
+        *nascosta = {QStringLiteral("nascosta"), QStringLiteral("5"), false};
+    e.doc.intercapedini().imposta(c);
+    e.fogliaSEA(
+        2, {vorn::fixture::sea("Cartongesso A", 12.5, 720), vorn::fixture::sea("Cartongesso B", 15, 800)},
+        {{1, vorn::fixture::sea("Smorzante dx", 3, 1000)}});
+    e.risultato(55, -1, -4, 1);
+    e.totali("349,5", "340");
+    return e;
+}
+
+void cavitaSEA(Elemento& e, const std::function<void(documento::IntercapedineSEA&)>& cambia) {
+    auto c = e.doc.intercapedini().intercapedineSEA();
+    cambia(c);
+    e.doc.intercapedini().imposta(c);
 }
 
 } // namespace
 
 TEST_F(FoglioVorn, LiningAndCeilingBlock) {
-    const auto file = scrivi(controsoffitto(pareteSingola()), "vorn_controsoffitto.xlsx");
+    const auto file = scrivi(dati(controsoffitto()), "vorn_controsoffitto.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
     EXPECT_EQ(testo(*wb, "A12"), M(288));
@@ -542,38 +579,34 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     EXPECT_EQ(testo(*wb, "A14"), "1: Solaio in laterocemento");
     EXPECT_EQ(numero(*wb, "F14"), 50);
     EXPECT_EQ(testo(*wb, "G13"), "m' [kg/m²]");
+    EXPECT_EQ(numero(*wb, "G14"), 300.3); // to the tenth, as every view shows it
     EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
     EXPECT_EQ(testo(*wb, "A15"), M(404));
     EXPECT_EQ(testo(*wb, "F15"), M(217) + " [mm]");
-    // Air gap 100 - (50 + 12 + 10) = 28 as layer 2, the cavity's rows and the lining after it.
+    // Air gap 100 - (50 + 12 + 10) = 28 as layer 2, the cavity's rows and the lining after it,
+    // every thickness a number.
     const std::vector<std::tuple<int, std::string, double, double>> righe{
         {17, "3: Lana di roccia", 50, 2}, {18, "4: Lastra di gesso", 12, 10.8},
         {19, "5: Guaina", 10, 12},        {20, "6: Cartongesso A", 12.5, 9},
         {21, "7: Smorzante dx", 3, 3},    {22, "8: Cartongesso B", 15, 12},
     };
     EXPECT_EQ(testo(*wb, "A16"), "2: " + M(218));
-    EXPECT_EQ(testo(*wb, "F16"), "28");
+    EXPECT_EQ(numero(*wb, "F16"), 28);
     EXPECT_EQ(cella(*wb, "G16").kind, Kind::Empty);
     for (const auto& [r, a, fv, g] : righe) {
         const std::string n = std::to_string(r);
         EXPECT_EQ(testo(*wb, "A" + n), a) << r;
-        // Cavity layers keep the typed thickness text; lining layers the number.
-        if (r <= 19) {
-            EXPECT_EQ(testo(*wb, "F" + n), QString::number(fv).toStdString()) << r;
-        } else {
-            EXPECT_DOUBLE_EQ(numero(*wb, "F" + n), fv) << r;
-        }
+        EXPECT_DOUBLE_EQ(numero(*wb, "F" + n), fv) << r;
         EXPECT_NEAR(numero(*wb, "G" + n), g, 1e-9) << r;
     }
     EXPECT_EQ(cella(*wb, "A23").kind, Kind::Empty);
     officetest::expectInPdf(file, {M(229), "1: Solaio in laterocemento", "8: Cartongesso B"});
 
     // The lining differs only in A13.
-    auto l = controsoffitto(pareteSingola());
-    l.TipoCalcoloElemento = QStringLiteral("CONTROPLACCAGGIO");
-    auto wl = office::Workbook::open(modello);
+    auto l = controsoffitto();
+    l.tipo("CONTROPLACCAGGIO", "Controplaccaggio ossatura", "CONTROPLACCAGGIO");
+    auto wl = riempi(dati(l));
     ASSERT_TRUE(wl);
-    ASSERT_TRUE(RiempiFoglio(*wl, l, m));
     EXPECT_EQ(testo(*wl, "A13"), M(228));
     EXPECT_EQ(testo(*wl, "A22"), "8: Cartongesso B");
 }
@@ -581,53 +614,61 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
 TEST_F(FoglioVorn, LiningCavityKinds) {
     struct Caso {
         const char* nome;
-        std::function<void(RivestimentoFoglio&)> prepara;
+        std::function<void(documento::IntercapedineSEA&)> prepara;
         std::vector<std::string> colonnaA; // from row 16; "air" for the air layer, numbered
-        std::string f16;
+        double f16;
     };
     // The base element is layer 1: the first row of the list is layer 2, as in the drawing.
     const std::vector<Caso> casi{
         {"empty cavity",
-         [](RivestimentoFoglio& r) { r.tipoIntercapedine = 0; },
+         [](documento::IntercapedineSEA& c) { c.tipo = 0; },
          {"2: air", "3: Cartongesso A", "4: Smorzante dx", "5: Cartongesso B"},
-         "100"},
+         100},
+        // No kind: the page shows none of the cavity's rows; the depth is air.
         {"no kind chosen",
-         [](RivestimentoFoglio& r) { r.tipoIntercapedine = -1; },
-         {"2: Cartongesso A", "3: Smorzante dx", "4: Cartongesso B"},
-         ""},
+         [](documento::IntercapedineSEA& c) {
+             c.tipo = -1;
+             c.fibre[0].inUso = c.masse[0].inUso = false;
+         },
+         {"2: air", "3: Cartongesso A", "4: Smorzante dx", "5: Cartongesso B"},
+         100},
         {"depth equal to the layers",
-         [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("72"); },
-         {"2: Lana di roccia", "3: Lastra di gesso", "4: Guaina"},
-         "50"},
+         [](documento::IntercapedineSEA& c) { c.profondita = QStringLiteral("72"); },
+         {"2: Lana di roccia", "3: Lastra di gesso", "4: Guaina", "5: Cartongesso A"},
+         50},
         {"depth text empty",
-         [](RivestimentoFoglio& r) { r.profondita.clear(); },
+         [](documento::IntercapedineSEA& c) { c.profondita.clear(); },
          {"2: Lana di roccia", "3: Lastra di gesso"},
-         "50"},
+         50},
         {"decimal air gap",
-         [](RivestimentoFoglio& r) { r.fibra[0].spessoreTesto = QStringLiteral("50,5"); },
+         [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = QStringLiteral("50,5"); },
          {"2: air", "3: Lana di roccia"},
-         "27,5"},
+         27.5},
+        {"a depth that is no number: no air",
+         [](documento::IntercapedineSEA& c) { c.profondita = QStringLiteral("cento"); },
+         {"2: Lana di roccia", "3: Lastra di gesso"},
+         50},
         // The rows shown, in the drawing's order: each fibre, then a mass with its damping.
         {"kind 3 order",
-         [](RivestimentoFoglio& r) {
-             r.tipoIntercapedine = 3;
-             r.massa[1] = strato("Massa 2", "8", 8, 1000);
-             r.smorzante[1] = strato("Smorzante 2", "2", 2, 1000, true);
+         [](documento::IntercapedineSEA& c) {
+             c.tipo = 3;
+             c.masse[1] = {QStringLiteral("Massa 2"), QStringLiteral("8"), true};
+             c.smorzanti[1] = {true, QStringLiteral("Smorzante 2"), QStringLiteral("2"), true};
          },
          {"2: air", "3: Lana di roccia", "4: Lastra di gesso", "5: Guaina", "6: Massa 2", "7: Smorzante 2"},
-         "18"},
+         18},
         {"damping not ticked",
-         [](RivestimentoFoglio& r) { r.smorzante[0].spuntato = false; },
+         [](documento::IntercapedineSEA& c) { c.smorzanti[0].presente = false; },
          {"2: air", "3: Lana di roccia", "4: Lastra di gesso", "5: Cartongesso A"},
-         "38"},
+         38},
     };
     for (const auto& c : casi) {
-        auto d = controsoffitto(pareteSingola());
-        c.prepara(d.rivestimento);
-        auto wb = office::Workbook::open(modello);
-        ASSERT_TRUE(wb);
-        auto r = RiempiFoglio(*wb, d, m);
-        ASSERT_TRUE(r) << c.nome << ": " << r.error().toStdString();
+        auto e = controsoffitto();
+        e.sets.StratiMassaIntercSEA.row(2) = vorn::fixture::sea("Massa 2", 8, 1000);
+        e.sets.StratiSmorzantiIntercSEA.row(2) = vorn::fixture::sea("Smorzante 2", 2, 1000);
+        cavitaSEA(e, c.prepara);
+        auto wb = riempi(dati(e));
+        ASSERT_TRUE(wb) << c.nome;
         for (std::size_t i = 0; i < c.colonnaA.size(); ++i) {
             QString atteso = QString::fromStdString(c.colonnaA[i]);
             atteso.replace(QStringLiteral("air"), m(218));
@@ -635,270 +676,246 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
                 << c.nome << " row " << 16 + i;
         }
         EXPECT_EQ(testo(*wb, "A14"), "1: Solaio in laterocemento") << c.nome;
-        // The air gap's text takes the locale's decimal separator.
-        QString f16 = QString::fromStdString(c.f16);
-        f16.replace(u',', QLocale().decimalPoint());
-        if (!c.f16.empty()) {
-            EXPECT_EQ(testo(*wb, "F16"), f16.toStdString()) << c.nome;
-        }
+        // The air gap a number, never a text in the system's notation.
+        EXPECT_DOUBLE_EQ(numero(*wb, "F16"), c.f16) << c.nome;
     }
-    // A fourth lining layer, or a depth that is not a number, stops the export.
-    for (const auto& guasta : std::vector<std::function<void(RivestimentoFoglio&)>>{
-             [](RivestimentoFoglio& r) { r.strati = QStringLiteral("4"); },
-             [](RivestimentoFoglio& r) { r.profondita = QStringLiteral("cento"); }}) {
-        auto d = controsoffitto(pareteSingola());
-        guasta(d.rivestimento);
-        auto wb = office::Workbook::open(modello);
-        ASSERT_TRUE(wb);
-        EXPECT_FALSE(RiempiFoglio(*wb, d, m));
-    }
+    // A fourth lining layer is the third, as the run clamps it: the list ends with it.
+    auto e = controsoffitto();
+    auto f = e.doc.intercapedini().pareteSEA(2);
+    f.righe = QStringLiteral("4");
+    e.doc.intercapedini().imposta(2, f);
+    e.sets.StratiSEA2.row(3) = vorn::fixture::sea("Cartongesso C", 10, 700);
+    f.strati[2] = riga(e.sets.StratiSEA2.row(3));
+    e.doc.intercapedini().imposta(2, f);
+    auto wb = riempi(dati(e));
+    ASSERT_TRUE(wb);
+    EXPECT_EQ(testo(*wb, "A23"), "9: Cartongesso C");
+    EXPECT_EQ(cella(*wb, "A24").kind, Kind::Empty);
 }
 
 namespace {
 
-FogliaFoglio fogliaDi(std::vector<std::tuple<const char*, const char*, double, double, const char*>> righe) {
-    FogliaFoglio f;
-    f.righe = QString::number(righe.size());
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const auto& [nome, fogli, s, rho, testo] = righe[i];
-        f.materiale[i] = QString::fromUtf8(nome);
-        f.conteggio[i] = QString::fromUtf8(fogli);
-        f.spessore[i] = s;
-        f.densita[i] = rho;
-        f.spessoreTesto[i] = QString::fromUtf8(testo);
-    }
-    return f;
-}
-
-DatiFoglio doppia(const DatiFoglio& base) {
-    DatiFoglio d = base;
-    d.TipoCalcoloElemento = QStringLiteral("DOPPIA");
-    d.TipoStruttura = QStringLiteral("verticale doppia");
-    d.SottotipoCalcolo = QStringLiteral("Parete doppia generica");
-    d.parete1 = fogliaDi({{"Laterizio", "1", 80, 800, ""}, {"Intonaco", "1", 15, 1400, ""}});
-    d.parete2 = fogliaDi({{"Laterizio forato", "2", 60, 700, ""}});
-    d.profonditaIntercapedine = QStringLiteral("50");
-    return d;
+Elemento doppia() {
+    Elemento e;
+    e.tipo("DOPPIA", "Parete doppia generica", "verticale doppia");
+    e.strati(documento::kParete1, {{"Laterizio", "1", 80, 800}, {"Intonaco", "1", 15, 1400}});
+    e.strati(documento::kParete2, {{"Laterizio forato", "2", 60, 700}});
+    documento::Intercapedine c;
+    c.profondita = QStringLiteral("50");
+    e.doc.intercapedini().imposta(c);
+    e.risultato(52, -1, -4, 1);
+    return e;
 }
 
 } // namespace
 
 TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
-    auto d = doppia(pareteSingola());
-    d.Option2[2] = true;
-    d.riempimento = fogliaDi(
-        {{"Lana di vetro", "1", 0, 0, "20"}, {"Feltro", "2", 0, 0, "5"}, {"Sughero", "1", 0, 0, "10"}});
-    const auto file = scrivi(d, "vorn_doppia.xlsx");
+    auto e = doppia();
+    auto c = e.doc.intercapedini().intercapedine();
+    c.riempimento = documento::Intercapedine::Generico;
+    c.righe = QStringLiteral("3");
+    const std::tuple<const char*, const char*, double, double> fill[] = {
+        {"Lana di vetro", "1", 20, 30}, {"Feltro", "2", 5, 80}, {"Sughero", "1", 10, 200}};
+    int i = 0;
+    for (const auto& [nome, fogli, s, rho] : fill) {
+        c.strati.at(static_cast<std::size_t>(i)) = {QString::fromUtf8(nome), {}, true};
+        c.lastre.at(static_cast<std::size_t>(i)) = QString::fromUtf8(fogli);
+        auto& r = e.sets.StratiIntercapedine.row(++i);
+        r.NomeMateriale = QString::fromUtf8(nome);
+        r.Spessore = s;
+        r.Densita = rho;
+    }
+    e.doc.intercapedini().imposta(c);
+    const auto file = scrivi(dati(e), "vorn_doppia.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio");
+    // One list, numbered as the drawing and as the Word report: leaf 1, the fill rows,
+    // the air they leave (50 - 20 - 10 - 10 = 10), leaf 2.
+    EXPECT_EQ(colonnaA(*wb, 14, 8),
+              (std::vector<std::string>{"1: Laterizio", "2: Intonaco", "3: Lana di vetro", "4-5: Feltro X 2",
+                                        "6: Sughero", "7: " + M(218), "8-9: Laterizio forato X 2", ""}));
     EXPECT_EQ(numero(*wb, "F14"), 80);
     EXPECT_EQ(numero(*wb, "G14"), 64);
-    EXPECT_EQ(testo(*wb, "A15"), "2: Intonaco");
     EXPECT_EQ(numero(*wb, "G15"), 21);
-    EXPECT_EQ(testo(*wb, "A16"), "3: " + M(283));
-    EXPECT_EQ(testo(*wb, "F16"), "50");
+    EXPECT_EQ(numero(*wb, "F16"), 20);
+    EXPECT_EQ(numero(*wb, "G16"), 0.6);
+    EXPECT_EQ(numero(*wb, "F17"), 10);
+    EXPECT_EQ(numero(*wb, "G17"), 0.8);
+    EXPECT_EQ(numero(*wb, "F19"), 10);
+    EXPECT_EQ(cella(*wb, "G19").kind, Kind::Empty);
     // Leaf 2: two sheets of 60 mm at 700 kg/m3: 120 mm, 84 kg/m2.
-    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio forato");
-    EXPECT_EQ(numero(*wb, "F17"), 120);
-    EXPECT_EQ(numero(*wb, "G17"), 84);
-    EXPECT_EQ(testo(*wb, "H12"), M(219));
-    EXPECT_EQ(testo(*wb, "H14"), "1: Lana di vetro " + M(217) + " 20 X 1");
-    EXPECT_EQ(testo(*wb, "H15"), "2: Feltro " + M(217) + " 5 X 2");
-    EXPECT_EQ(testo(*wb, "H16"), "3: Sughero " + M(217) + " 10 X 1");
-    pugi::xml_document sheet, styles;
-    ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", sheet));
-    ASSERT_TRUE(officetest::loadPart(file, "xl/styles.xml", styles));
-    auto border = [&](const char* ref) {
-        const int s = sheet.select_node((std::string("//*[local-name()='c'][@r='") + ref + "']").c_str())
-                          .node()
-                          .attribute("s")
-                          .as_int();
-        const int b =
-            styles.select_node(("(//*[local-name()='cellXfs']/*)[" + std::to_string(s + 1) + "]").c_str())
-                .node()
-                .attribute("borderId")
-                .as_int();
-        return styles.select_node(("(//*[local-name()='borders']/*)[" + std::to_string(b + 1) + "]").c_str())
-            .node();
-    };
-    EXPECT_STREQ(border("J14").child("bottom").attribute("style").value(), "thin");
-    EXPECT_STREQ(border("J16").child("bottom").attribute("style").value(), "medium");
-    EXPECT_STREQ(border("K13").child("bottom").attribute("style").value(), "medium");
-    officetest::expectInPdf(file, {"3: " + M(283), "4: Laterizio forato"});
+    EXPECT_EQ(numero(*wb, "F20"), 120);
+    EXPECT_EQ(numero(*wb, "G20"), 84);
+    // No second list beside it.
+    EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
+    EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
+    officetest::expectInPdf(file, {"7: " + M(218), "8-9: Laterizio forato X 2"});
 
-    // No option set: the cavity row keeps the template's content, leaf 2 still on row 17 with number 4.
-    auto vuota = doppia(pareteSingola());
-    auto wv = office::Workbook::open(modello);
-    ASSERT_TRUE(wv);
-    ASSERT_TRUE(RiempiFoglio(*wv, vuota, m));
-    EXPECT_EQ(cella(*wv, "A16").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wv, "A17"), "4: Laterizio forato");
-    EXPECT_EQ(cella(*wv, "H12").kind, Kind::Empty);
-
-    // Empty cavity and fibrous fill.
-    for (auto [o, msg] : {std::pair{0, 218}, std::pair{1, 225}}) {
-        auto e = doppia(pareteSingola());
-        e.Option2[static_cast<std::size_t>(o)] = true;
-        auto we = office::Workbook::open(modello);
+    // Empty cavity, and a fibrous fill as thick as the cavity.
+    for (auto [r, msg] : {std::pair{documento::Intercapedine::Vuota, vorn::riga::kIntercapedineAria},
+                          std::pair{documento::Intercapedine::Fibroso, vorn::riga::kMaterialeFibroso2}}) {
+        auto v = doppia();
+        auto cv = v.doc.intercapedini().intercapedine();
+        cv.riempimento = r;
+        v.doc.intercapedini().imposta(cv);
+        auto we = riempi(dati(v));
         ASSERT_TRUE(we);
-        ASSERT_TRUE(RiempiFoglio(*we, e, m));
         EXPECT_EQ(testo(*we, "A16"), "3: " + M(msg));
+        EXPECT_EQ(numero(*we, "F16"), 50);
+        EXPECT_EQ(testo(*we, "A17"), "4-5: Laterizio forato X 2");
         EXPECT_EQ(cella(*we, "H14").kind, Kind::Empty);
     }
 }
 
 TEST_F(FoglioVorn, FloatingFloorOfTheDoubleElement) {
-    auto d = doppia(pareteSingola());
-    d.SottotipoCalcolo = QStringLiteral("Solaio in laterocemento con pav. galleggiante");
-    d.resilienti = fogliaDi(
-        {{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
-    auto wb = office::Workbook::open(modello);
+    auto e = doppia();
+    e.tipo("DOPPIA", "Solaio in laterocemento con pav. galleggiante", "orizzontale doppia");
+    e.strati(
+        documento::kResilienti,
+        {{"Polietilene", "2", 5, 30, 0, 0, 10}, {"Vuoto", "1", 0, 0}, {"Sughero", "1", 7.5, 200, 0, 0, 30}});
+    auto wb = riempi(dati(e));
     ASSERT_TRUE(wb);
-    ASSERT_TRUE(RiempiFoglio(*wb, d, m));
-    EXPECT_EQ(testo(*wb, "A16"), "3: " + M(284));
-    // 5 x 2 + 7.5 x 1 = 17.5 mm.
-    EXPECT_EQ(QString::fromStdString(testo(*wb, "F16")),
-              QStringLiteral("17%1").arg(QLocale().decimalPoint()) + "5");
-    EXPECT_EQ(testo(*wb, "H12"), M(219));
-    EXPECT_EQ(testo(*wb, "H14"), "1: Polietilene " + M(217) + " 5 X 2");
-    EXPECT_EQ(testo(*wb, "H15"), "2: Sughero " + M(217) + " 7,5 X 1");
-    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio forato");
+    // From the top down: screed, resilient layers (the record of thickness 0 none), base floor.
+    EXPECT_EQ(colonnaA(*wb, 14, 6),
+              (std::vector<std::string>{"1-2: Laterizio forato X 2", "3-4: Polietilene X 2", "5: Sughero",
+                                        "6: Laterizio", "7: Intonaco", ""}));
+    EXPECT_EQ(numero(*wb, "F15"), 10);
+    EXPECT_EQ(numero(*wb, "G15"), 0.3);
+    EXPECT_EQ(numero(*wb, "F16"), 7.5);
+    EXPECT_EQ(numero(*wb, "G16"), 1.5);
+    EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
 
-    // No resilient layer: the screed follows the base floor on the next row with the next number.
-    d.resilienti.righe = QStringLiteral("0");
-    auto w0 = office::Workbook::open(modello);
+    // No resilient layer: the base floor follows the screed with the next number.
+    auto g = e.doc.strati(documento::kResilienti);
+    g.inUso = 0;
+    g.righe = QStringLiteral("0");
+    e.doc.impostaStrati(documento::kResilienti, g);
+    auto w0 = riempi(dati(e));
     ASSERT_TRUE(w0);
-    ASSERT_TRUE(RiempiFoglio(*w0, d, m));
-    EXPECT_EQ(testo(*w0, "A16"), "3: Laterizio forato");
+    EXPECT_EQ(testo(*w0, "A15"), "3: Laterizio");
     EXPECT_EQ(cella(*w0, "H12").kind, Kind::Empty);
-    EXPECT_EQ(cella(*w0, "H14").kind, Kind::Empty);
 }
 
 TEST_F(FoglioVorn, ImpactFloorLayers) {
-    auto d = doppia(pareteSingola());
-    d.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
-    d.TipoStruttura = QStringLiteral("orizzontale doppia");
-    d.resilienti = fogliaDi(
-        {{"Polietilene", "2", 5, 30, "5"}, {"Vuoto", "1", 0, 0, ""}, {"Sughero", "1", 7.5, 200, "7,5"}});
-    const auto file = scrivi(d, "vorn_calpestio_strati.xlsx");
+    auto e = doppia();
+    e.tipo("CALPESTIO", "Solaio con pavimento galleggiante", "orizzontale doppia");
+    e.strati(
+        documento::kResilienti,
+        {{"Polietilene", "2", 5, 30, 0, 0, 10}, {"Vuoto", "1", 0, 0}, {"Sughero", "1", 7.5, 200, 0, 0, 30}});
+    e.doc.risultati().IndiceLnw = 58;
+    e.doc.risultati().AdattamentoCi = -11;
+    e.doc.risultati().IndiceDeltaLw = 32.74;
+    const auto file = scrivi(dati(e), "vorn_calpestio_strati.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio forato");
-    EXPECT_EQ(testo(*wb, "A15"), "MATERIALE RESILIENTE (Vedi tab.)");
-    EXPECT_EQ(cella(*wb, "F15").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "A16"), "2: Laterizio");
-    EXPECT_EQ(testo(*wb, "A17"), "3: Intonaco");
-    // The record of thickness 0 is skipped without a gap in the numbers.
-    EXPECT_EQ(testo(*wb, "H14"), "1: Polietilene X 2");
-    EXPECT_EQ(testo(*wb, "H15"), "2: Sughero X 1");
+    // Numbered 1 to 7 without a gap and never two layers "1".
+    EXPECT_EQ(colonnaA(*wb, 14, 6),
+              (std::vector<std::string>{"1-2: Laterizio forato X 2", "3-4: Polietilene X 2", "5: Sughero",
+                                        "6: Laterizio", "7: Intonaco", ""}));
+    // The floating floor's improvement as the Word report gives it, to the tenth.
+    EXPECT_EQ(testo(*wb, "A61"), "ΔLw=");
+    EXPECT_DOUBLE_EQ(numero(*wb, "B61"), 32.7);
     EXPECT_FALSE(testo(*wb, "H12").empty()); // the template's heading stays
-    officetest::expectInPdf(file, {"MATERIALE RESILIENTE (Vedi tab.)", "2: Sughero X 1"});
+    officetest::expectInPdf(file, {"3-4: Polietilene X 2", "5: Sughero", "ΔLw="}, {"C i="});
 
-    d.resilienti.righe = QStringLiteral("0");
-    auto w0 = office::Workbook::open(modello);
+    auto g = e.doc.strati(documento::kResilienti);
+    g.inUso = 0;
+    e.doc.impostaStrati(documento::kResilienti, g);
+    auto w0 = riempi(dati(e));
     ASSERT_TRUE(w0);
-    ASSERT_TRUE(RiempiFoglio(*w0, d, m));
-    EXPECT_EQ(cella(*w0, "A15").kind, Kind::Text);
-    EXPECT_EQ(testo(*w0, "A15"), "");
+    EXPECT_EQ(testo(*w0, "A15"), "3: Laterizio");
     EXPECT_EQ(cella(*w0, "H14").kind, Kind::Empty);
 }
 
 namespace {
 
 // "SEA": leaf 1 of two layers, cavity kind 1 with 50 mm of fibre in 80 mm, leaf 2 of one layer.
-DatiFoglio sea(const DatiFoglio& base) {
-    DatiFoglio d = base;
-    d.TipoCalcoloElemento = QStringLiteral("SEA");
-    d.TipoStruttura = QStringLiteral("verticale doppia");
-    d.SottotipoCalcolo = QStringLiteral("Laterizio SEA");
-    auto& r = d.rivestimento;
-    r.strati1 = QStringLiteral("2");
-    r.lastra1[0] = strato("Laterizio A", "", 80, 800);
-    r.lastra1[1] = strato("Laterizio B", "", 120, 900);
-    r.smorzanteLastra1[4] = strato("Fuori conteggio", "", 5, 1000, true); // layer 3 of a two-layer leaf
-    r.tipoIntercapedine = 1;
-    r.profondita = QStringLiteral("80");
-    r.fibra[0] = strato("Lana di roccia", "50", 50, 40);
-    r.smorzante[1] = strato("Smorzante 2", "3", 3, 1000, true); // not part of kind 1
-    r.strati = QStringLiteral("1");
-    r.lastra[0] = strato("Laterizio C", "", 100, 1000);
-    return d;
+Elemento sea() {
+    Elemento e;
+    e.tipo("SEA", "Laterizio SEA", "verticale doppia");
+    // Slot 4 belongs to layer 3, beyond the leaf's two.
+    e.fogliaSEA(1, {vorn::fixture::sea("Laterizio A", 80, 800), vorn::fixture::sea("Laterizio B", 120, 900)},
+                {{4, vorn::fixture::sea("Fuori conteggio", 5, 1000)}});
+    documento::IntercapedineSEA c;
+    c.tipo = 1;
+    c.profondita = QStringLiteral("80");
+    e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 50, 40);
+    c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
+    e.sets.StratiSmorzantiIntercSEA.row(2) = vorn::fixture::sea("Smorzante 2", 3, 1000);
+    c.smorzanti[1] = smorzante(e.sets.StratiSmorzantiIntercSEA.row(2)); // not part of kind 1
+    e.doc.intercapedini().imposta(c);
+    e.fogliaSEA(2, {vorn::fixture::sea("Laterizio C", 100, 1000)});
+    e.risultato(55, -1, -4, 1);
+    return e;
 }
 
 } // namespace
 
 TEST_F(FoglioVorn, SeaWallBlock) {
-    const auto file = scrivi(sea(pareteSingola()), "vorn_sea.xlsx");
+    const auto file = scrivi(dati(sea()), "vorn_sea.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A14"), "1: Laterizio A");
+    EXPECT_EQ(colonnaA(*wb, 14, 6),
+              (std::vector<std::string>{"1: Laterizio A", "2: Laterizio B", "3: Lana di roccia",
+                                        "4: " + M(218), "5: Laterizio C", ""}));
     EXPECT_EQ(numero(*wb, "F14"), 80);
     EXPECT_EQ(numero(*wb, "G14"), 64);
-    EXPECT_EQ(testo(*wb, "A15"), "2: Laterizio B");
     EXPECT_EQ(numero(*wb, "G15"), 108);
-    EXPECT_EQ(testo(*wb, "A16"), M(219));
-    EXPECT_EQ(cella(*wb, "F16").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "A17"), "3: Laterizio C");
-    EXPECT_EQ(numero(*wb, "G17"), 100);
-    EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "H12"), M(219));
-    EXPECT_EQ(testo(*wb, "H14"), "1: Lana di roccia " + M(217) + " 50");
-    EXPECT_EQ(testo(*wb, "H15"), "2: " + m(220).toLower().toStdString() + " " + M(217) + " 30");
-    EXPECT_EQ(cella(*wb, "H16").kind, Kind::Empty);
-    officetest::expectInPdf(file, {"3: Laterizio C", "1: Lana di roccia"});
+    EXPECT_EQ(numero(*wb, "F16"), 50);
+    EXPECT_EQ(numero(*wb, "G16"), 2);
+    EXPECT_EQ(numero(*wb, "F17"), 30); // 80 - 50
+    EXPECT_EQ(numero(*wb, "G18"), 100);
+    EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
+    EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
+    officetest::expectInPdf(file, {"5: Laterizio C", "3: Lana di roccia"});
 }
 
 TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
-    // Both damping layers of layer 1: four rows, numbered without gaps.
-    auto d = sea(pareteSingola());
-    d.rivestimento.smorzanteLastra1[0] = strato("Smorzante sx", "", 2, 1000, true);
-    d.rivestimento.smorzanteLastra1[1] = strato("Smorzante dx", "", 4, 1000, true);
-    d.rivestimento.tipoIntercapedine = 0;
-    auto wb = office::Workbook::open(modello);
+    // Both damping layers of layer 1: four rows, numbered without gaps; an empty cavity its depth.
+    auto e = sea();
+    e.fogliaSEA(
+        1, {vorn::fixture::sea("Laterizio A", 80, 800), vorn::fixture::sea("Laterizio B", 120, 900)},
+        {{0, vorn::fixture::sea("Smorzante sx", 2, 1000)}, {1, vorn::fixture::sea("Smorzante dx", 4, 1000)}});
+    cavitaSEA(e, [](documento::IntercapedineSEA& c) { c.tipo = 0; });
+    auto wb = riempi(dati(e));
     ASSERT_TRUE(wb);
-    ASSERT_TRUE(RiempiFoglio(*wb, d, m));
-    EXPECT_EQ(testo(*wb, "A14"), "1: Smorzante sx");
+    EXPECT_EQ(colonnaA(*wb, 14, 7),
+              (std::vector<std::string>{"1: Smorzante sx", "2: Laterizio A", "3: Smorzante dx",
+                                        "4: Laterizio B", "5: " + M(218), "6: Laterizio C", ""}));
     EXPECT_EQ(numero(*wb, "G14"), 2);
-    EXPECT_EQ(testo(*wb, "A15"), "2: Laterizio A");
-    EXPECT_EQ(testo(*wb, "A16"), "3: Smorzante dx");
-    EXPECT_EQ(testo(*wb, "A17"), "4: Laterizio B");
-    // Empty cavity: the message alone and the depth text; no list in H.
-    EXPECT_EQ(testo(*wb, "A18"), M(218));
-    EXPECT_EQ(testo(*wb, "F18"), "80");
-    EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
+    EXPECT_EQ(numero(*wb, "F18"), 80);
     EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "A19"), "5: Laterizio C");
 
-    // Kind 3 lists mass 1 before the fibre; a depth equal to the sum writes no air entry.
-    auto k3 = sea(pareteSingola());
-    k3.rivestimento.tipoIntercapedine = 3;
-    k3.rivestimento.massa[0] = strato("Massa 1", "12", 12, 900);
-    k3.rivestimento.massa[1] = strato("Massa 2", "15", 15, 900);
-    k3.rivestimento.profondita = QStringLiteral("80"); // 12 + 50 + 15 + 3
-    auto w3 = office::Workbook::open(modello);
+    // Kind 3 lists mass 1 before the fibre; a depth equal to the sum writes no air.
+    auto k3 = sea();
+    k3.sets.StratiMassaIntercSEA.row(1) = vorn::fixture::sea("Massa 1", 12, 900);
+    k3.sets.StratiMassaIntercSEA.row(2) = vorn::fixture::sea("Massa 2", 15, 900);
+    cavitaSEA(k3, [&](documento::IntercapedineSEA& c) {
+        c.tipo = 3;
+        c.masse[0] = riga(k3.sets.StratiMassaIntercSEA.row(1));
+        c.masse[1] = riga(k3.sets.StratiMassaIntercSEA.row(2));
+        c.profondita = QStringLiteral("80"); // 12 + 50 + 15 + 3
+    });
+    auto w3 = riempi(dati(k3));
     ASSERT_TRUE(w3);
-    ASSERT_TRUE(RiempiFoglio(*w3, k3, m));
-    EXPECT_EQ(testo(*w3, "H14"), "1: Massa 1 " + M(217) + " 12");
-    EXPECT_EQ(testo(*w3, "H15"), "2: Lana di roccia " + M(217) + " 50");
-    EXPECT_EQ(testo(*w3, "H16"), "3: Massa 2 " + M(217) + " 15");
-    EXPECT_EQ(testo(*w3, "H17"), "4: Smorzante 2 " + M(217) + " 3");
-    EXPECT_EQ(cella(*w3, "H18").kind, Kind::Empty);
+    EXPECT_EQ(colonnaA(*w3, 16, 5), (std::vector<std::string>{"3: Massa 1", "4: Lana di roccia", "5: Massa 2",
+                                                              "6: Smorzante 2", "7: Laterizio C"}));
+    EXPECT_EQ(cella(*w3, "A21").kind, Kind::Empty);
 
     // A single SEA leaf never writes the cavity.
-    auto s = sea(pareteSingola());
-    s.TipoCalcoloElemento = QStringLiteral("SEA SINGOLO");
-    auto ws = office::Workbook::open(modello);
+    auto s = sea();
+    s.tipo("SEA SINGOLO", "Laterizio SEA singola", "verticale singola");
+    auto ws = riempi(dati(s));
     ASSERT_TRUE(ws);
-    ASSERT_TRUE(RiempiFoglio(*ws, s, m));
     EXPECT_EQ(testo(*ws, "A15"), "2: Laterizio B");
     for (const char* vuota : {"A16", "A17", "H12", "H14"})
         EXPECT_EQ(cella(*ws, vuota).kind, Kind::Empty) << vuota;
 
-    // A cavity thickness that is not a number stops the export.
-    auto bad = sea(pareteSingola());
-    bad.rivestimento.fibra[0].spessoreTesto = QStringLiteral("cinquanta");
-    auto wx = office::Workbook::open(modello);
+    // A cavity thickness that is not a number: the record's, as the run takes it, never the text.
+    auto bad = sea();
+    cavitaSEA(bad, [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = QStringLiteral("cinquanta"); });
+    auto wx = riempi(dati(bad));
     ASSERT_TRUE(wx);
-    EXPECT_FALSE(RiempiFoglio(*wx, bad, m));
+    EXPECT_EQ(testo(*wx, "A16"), "3: Lana di roccia");
+    EXPECT_EQ(numero(*wx, "F16"), 50);
 }

@@ -53,23 +53,32 @@ protected:
         d.disegno.nome = QStringLiteral("Disegno");
         d.disegnoTwips = {3855, 3345};
         d.Label10 = QStringLiteral("230,00 (mm)");
-        d.Text4 = QStringLiteral("250.34");
-        d.parete1.righe = QStringLiteral("2");
-        d.parete1.strati[0] = {QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")};
-        d.parete1.strati[1] = {QStringLiteral("Intonaco"), QStringLiteral("15"), QStringLiteral("2")};
-        // One layer in every other list, so that every family prints its page to the end.
-        for (Foglia* f : {&d.parete2, &d.resilienti}) {
-            f->righe = QStringLiteral("1");
-            f->strati[0] = {QStringLiteral("Strato"), QStringLiteral("10"), QStringLiteral("1")};
-        }
-        d.intercapedine.Option2 = {true, false, false};
-        d.intercapedine.profondita = QStringLiteral("60");
-        for (FogliaSEA* f : {&d.sea1, &d.sea2}) {
-            f->righe = QStringLiteral("1");
-            f->strati[0] = {QStringLiteral("Gesso"), QStringLiteral("12,5"), 12.5, true};
-        }
-        d.intercSEA.tipo = 0;
-        d.intercSEA.profondita = QStringLiteral("50");
+        // One layer in every list, so that every family prints its page to the end.
+        using vorn::scheda::Genere;
+        using vorn::scheda::Gruppo;
+        auto strato = [&d](Gruppo g, Genere e, const char* nome, double mm, int fogli = 1) {
+            vorn::scheda::Strato st;
+            st.gruppo = g;
+            st.genere = e;
+            st.nome = QString::fromUtf8(nome);
+            st.spessore = mm;
+            st.fogli = fogli;
+            st.numero = d.scheda.strati.empty() ? 1 : d.scheda.strati.back().ultimo() + 1;
+            d.scheda.strati.push_back(st);
+        };
+        strato(Gruppo::Parete, Genere::Strutturale, "Laterizio", 80);
+        strato(Gruppo::Parete, Genere::Strutturale, "Intonaco", 15, 2);
+        for (Gruppo g : {Gruppo::Parete1, Gruppo::Parete2, Gruppo::Massetto, Gruppo::SolaioBase})
+            strato(g, Genere::Strutturale, "Strato", 10);
+        strato(Gruppo::Resilienti, Genere::Resiliente, "Strato", 10);
+        strato(Gruppo::Intercapedine, Genere::Aria, "", 60);
+        strato(Gruppo::Base, Genere::Base, "Base", 200);
+        strato(Gruppo::Rivestimento, Genere::Strutturale, "Gesso", 12.5);
+        d.scheda.massaTotale = 250.34;
+        // A composite wall of one window.
+        d.scheda.parti = {{QStringLiteral("Muratura"), {}, 9.0, 0, 50.0},
+                          {QStringLiteral("Finestra"), {}, 1.0, 0, 30.0}};
+        d.scheda.area = 10;
         return d;
     }
 
@@ -309,7 +318,7 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
     };
     const Caso casi[] = {
         {"SINGOLA", "", false, false, true, "Ri [dB]"},
-        {"CALPESTIO", "", false, false, true, "Li [dB]"},
+        {"CALPESTIO", "", false, false, true, "Lni [dB]"},
         {"FACCIATA", "", false, false, true, "Ri [dB]"},
         {"CONTROPLACCAGGIO", "Controplaccaggio in aderenza", false, true, true, "Ri [dB]"},
         {"CONTROSOFFITTO", "Controsoffitto SEA", false, true, true, "Ri [dB]"},
@@ -415,7 +424,7 @@ TEST_F(Pagina, ASingleNumberCalculationPrintsTheRatingAloneAndNoBands) {
         DatiPagina d = base(QString::fromLatin1(c.tipo), QString::fromLatin1(c.tipo));
         d.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
         d.Check2 = c.check2;
-        d.composta.numero = QStringLiteral("0");
+        d.scheda.parti.resize(1);
         // Curves a window might still hold: none is drawn.
         d.curve.risultato = d.curve.riferimento = d.curve.base = true;
         const Registratore r = stampa(d);
@@ -488,9 +497,7 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
     }
     {
         DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale singola"));
-        d.Text4 = QStringLiteral("non calcolata");
-        d.parete2.righe = QStringLiteral("0");
-        d.resilienti.righe = QStringLiteral("0");
+        d.scheda.massaTotale = 412.46;
         const Registratore r = stampa(d);
         const double y = top + 2 * (0.2 + 0.05);
         // The callouts of a floor stand at the picture's right: caption and thickness
@@ -502,8 +509,8 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
         const Operazione* cap = r.testo(QStringLiteral("230,00 (mm)"));
         EXPECT_NEAR(cap->x1, 0.5, kTol);
         EXPECT_NEAR(cap->y1, y + Hd / 2 - 1.2 * 8 / 72 / 2, kTol);
-        // A mass that is no number is printed as it stands.
-        const Operazione* massa = r.testo(QStringLiteral("m'= non calcolata kg/m²"));
+        // The run's mass to the tenth.
+        const Operazione* massa = r.testo(QStringLiteral("m'= 412,5 kg/m²"));
         ASSERT_NE(massa, nullptr);
         EXPECT_NEAR(massa->y1, y + Hd + 0.25, kTol);
         const Operazione* lista = r.testo(m(229));
@@ -529,15 +536,11 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
 
 TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     DatiPagina d = base(QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"));
-    auto& c = d.composta;
-    c.numero = QStringLiteral("2");
-    c.rwParteOpaca = QStringLiteral("52,3");
-    c.rw = {QStringLiteral("32"), QStringLiteral("28,04")};
-    c.parteOpaca = QStringLiteral("Muratura 25");
-    c.nome = {QStringLiteral("Finestra A"), QStringLiteral("Cassonetto")};
-    c.AreaElemento = 10.8;
-    c.AreeComponenti = {1.0, 0.5};
-    c.AreaParteOpaca = 9.3;
+    // The parts as the run took them: a small element has no area.
+    d.scheda.parti = {{QStringLiteral("Muratura 25"), {}, 9.3, 0, 52.3},
+                      {QStringLiteral("Finestra A"), {}, 1.0, 0, 32.0},
+                      {QStringLiteral("Cassonetto"), {}, 0.5, 0, 28.04}};
+    d.scheda.area = 10.8;
     const Registratore r = stampa(d);
     EXPECT_EQ(r.di(Tipo::Immagine).size(), 1u); // the chart only
     const auto t = r.testi();
@@ -581,9 +584,8 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
             ++colonne;
     EXPECT_EQ(colonne, 2);
 
-    c.numero = QStringLiteral("0");
-    c.AreaElemento = 0; // no total area: the share cannot be shown
-    c.rwParteOpaca.clear();
+    d.scheda.parti = {{QStringLiteral("Muratura 25"), {}, 9.3, 0, std::nullopt}};
+    d.scheda.area = 0; // no total area: the share cannot be shown
     const Registratore r0 = stampa(d);
     EXPECT_NE(r0.testo(m(407)), nullptr);
     EXPECT_EQ(r0.testo(primo), nullptr);
@@ -592,12 +594,6 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     for (const Operazione* o : r0.testi())
         trattini += o->testo == u"-";
     EXPECT_EQ(trattini, 2);
-
-    c.numero = QStringLiteral("tre");
-    std::expected<void, ErroreStampa> esito;
-    (void)stampa(d, 1, 8, 11, &esito);
-    ASSERT_FALSE(esito.has_value());
-    EXPECT_EQ(esito.error().dettaglio, m(470).arg(QStringLiteral("tre")));
 }
 
 } // namespace
@@ -620,10 +616,6 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.tipo);
         DatiPagina d = base(QString::fromLatin1(fam.tipo), QString::fromLatin1(fam.struttura));
-        d.composta.numero = QStringLiteral("1");
-        d.composta.rwParteOpaca = QStringLiteral("50");
-        d.composta.rw[0] = QStringLiteral("30");
-        d.composta.AreaElemento = 10;
         const Registratore r = stampa(d);
         // Index of the first operation that matches.
         auto dove = [&r](const std::function<bool(const Operazione&)>& p) {
@@ -666,7 +658,7 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
         EXPECT_EQ(r.ops.front().tipo, Tipo::Riquadro);
         if (!fam.intestazioneElenco) {
             EXPECT_EQ(immagine("Disegno"), -1);
-            EXPECT_EQ(r.testi().back()->testo, d.composta.nome[0]); // the table ends the page
+            EXPECT_EQ(r.testi().back()->testo, d.scheda.parti.back().nome); // the table ends the page
         }
     }
 }

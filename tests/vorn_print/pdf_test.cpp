@@ -9,6 +9,8 @@
 #include "tests/support/gui_app.h"
 #include "vorn/reports/print/pagina.h"
 
+#include "tests/vorn_scheda/elemento.h"
+
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
@@ -47,7 +49,6 @@ protected:
         d.disegno = {QStringLiteral("Disegno"), bianca};
         d.disegnoTwips = {3855, 3345};
         d.Label10 = QStringLiteral("230,00 (mm)");
-        d.Text4 = QStringLiteral("250");
         return d;
     }
 
@@ -92,45 +93,51 @@ protected:
 // base floor from the top down for floors.
 TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
     const QString S = m(217);
+    using vorn::fixture::Elemento;
     {
         DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));
-        d.parete1.righe = QStringLiteral("2");
-        d.parete1.strati[0] = {QStringLiteral("Cartongesso"), QStringLiteral("12,5"), QStringLiteral("1")};
-        d.parete1.strati[1] = {QStringLiteral("Cartongesso"), QStringLiteral("12,5"), QStringLiteral("2")};
-        d.parete2.righe = QStringLiteral("1");
-        d.parete2.strati[0] = {QStringLiteral("Laterizio"), QStringLiteral("80"), QStringLiteral("1")};
-        d.intercapedine.Option2 = {true, false, false};
-        d.intercapedine.profondita = QStringLiteral("60");
-        EXPECT_EQ(
-            righe(testo(d), m(223) + " 1", 7),
-            (QStringList{m(223) + " 1", "1: Cartongesso. " + S + " 12,5mm X 1",
-                         "2-3: Cartongesso. " + S + " 12,5mm X 2", m(219), "4: " + m(218) + " " + S + " 60mm",
-                         m(223) + " 2", "5: Laterizio. " + S + " 80mm X 1"}));
+        Elemento e;
+        e.tipo("DOPPIA", "", "verticale doppia");
+        e.strati(vorn::documento::kParete1,
+                 {{"Cartongesso", "1", 12.5, 720}, {"Cartongesso", "2", 12.5, 720}});
+        e.strati(vorn::documento::kParete2, {{"Laterizio", "1", 80, 1800}});
+        vorn::documento::Intercapedine c;
+        c.profondita = QStringLiteral("60");
+        e.doc.intercapedini().imposta(c);
+        d.scheda = e.scheda();
+        EXPECT_EQ(righe(testo(d), m(223) + " 1", 7),
+                  (QStringList{m(223) + " 1", "1: Cartongesso. " + S + " 12,5mm X 1",
+                               "2-3: Cartongesso. " + S + " 12,5mm X 2", m(219),
+                               "4: " + m(218) + " " + S + " 60,0mm", m(223) + " 2",
+                               "5: Laterizio. " + S + " 80,0mm X 1"}));
     }
     {
         DatiPagina d = base(QStringLiteral("SEA"), QStringLiteral("verticale doppia"));
-        for (FogliaSEA* f : {&d.sea1, &d.sea2}) {
-            f->righe = QStringLiteral("1");
-            f->strati[0] = {QStringLiteral("Gesso"), QStringLiteral("12,5"), 12.5, true};
-        }
-        d.intercSEA.tipo = 0;
-        d.intercSEA.profondita = QStringLiteral("50");
+        Elemento e;
+        e.tipo("SEA", "Laterizio SEA", "verticale doppia");
+        e.fogliaSEA(1, {vorn::fixture::sea("Gesso", 12.5, 900)});
+        e.fogliaSEA(2, {vorn::fixture::sea("Gesso", 12.5, 900)});
+        vorn::documento::IntercapedineSEA c;
+        c.tipo = 0;
+        c.profondita = QStringLiteral("50");
+        e.doc.intercapedini().imposta(c);
+        d.scheda = e.scheda();
         EXPECT_EQ(
             righe(testo(d), m(223) + " 1", 6),
             (QStringList{m(223) + " 1", "1: Gesso. " + S + " 12,5mm", m(219),
-                         "2: " + m(218) + " " + S + " 50mm", m(223) + " 2", "3: Gesso. " + S + " 12,5mm"}));
+                         "2: " + m(218) + " " + S + " 50,0mm", m(223) + " 2", "3: Gesso. " + S + " 12,5mm"}));
     }
     {
         DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale doppia"));
-        d.parete1.righe = QStringLiteral("1");
-        d.parete1.strati[0] = {QStringLiteral("Calcestruzzo"), QStringLiteral("250"), QStringLiteral("1")};
-        d.parete2.righe = QStringLiteral("1");
-        d.parete2.strati[0] = {QStringLiteral("Massetto"), QStringLiteral("50"), QStringLiteral("1")};
-        d.resilienti.righe = QStringLiteral("1");
-        d.resilienti.strati[0] = {QStringLiteral("Gomma"), QStringLiteral("8"), QStringLiteral("1")};
-        EXPECT_EQ(righe(testo(d), m(408), 6), (QStringList{m(408), "1: Massetto. " + S + " 50mm X 1", m(411),
-                                                           "2: Gomma. " + S + " 8mm X 1", m(229),
-                                                           "3: Calcestruzzo. " + S + " 250mm X 1"}));
+        Elemento e;
+        e.tipo("CALPESTIO", "Solaio con pavimento galleggiante", "orizzontale doppia");
+        e.strati(vorn::documento::kParete1, {{"Calcestruzzo", "1", 250, 2400}});
+        e.strati(vorn::documento::kParete2, {{"Massetto", "1", 50, 2000}});
+        e.strati(vorn::documento::kResilienti, {{"Gomma", "1", 8, 100, 0, 0, 20}});
+        d.scheda = e.scheda();
+        EXPECT_EQ(righe(testo(d), m(408), 6), (QStringList{m(408), "1: Massetto. " + S + " 50,0mm X 1",
+                                                           m(411), "2: Gomma. " + S + " 8,0mm X 1", m(229),
+                                                           "3: Calcestruzzo. " + S + " 250,0mm X 1"}));
     }
 }
 
@@ -140,13 +147,9 @@ TEST_F(PaginaPdf, TheRatingLineCarriesTheTermsOfTheRun) {
     DatiPagina d = base(QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"));
     d.Check2 = true;
     d.IndiceRw = 34;
-    d.composta.numero = QStringLiteral("0");
     EXPECT_TRUE(testo(d).contains(QStringLiteral("Rw (C; Ctr) = 34 (-1; -4) dB")));
     d = base(QStringLiteral("CONTROPLACCAGGIO"), QStringLiteral("CONTROPLACCAGGIO"));
     d.SottotipoCalcolo = QStringLiteral("Controplaccaggio generico");
-    d.intercSEA.tipo = 0;
-    d.intercSEA.profondita = QStringLiteral("50");
-    d.sea2.righe = QStringLiteral("0");
     EXPECT_TRUE(testo(d).contains(QStringLiteral("Rw (C; Ctr) = 52 (-; -) dB")));
 }
 
@@ -154,10 +157,6 @@ TEST_F(PaginaPdf, TheRatingLineCarriesTheTermsOfTheRun) {
 // as not to scale: the page says so under the section; a known one says nothing.
 TEST_F(PaginaPdf, ABaseOfUnknownThicknessIsSaidNotToScale) {
     DatiPagina d = base(QStringLiteral("CONTROPLACCAGGIO"), QStringLiteral("CONTROPLACCAGGIO"));
-    d.composta.parteOpaca = QStringLiteral("Muratura");
-    d.intercSEA.tipo = 0;
-    d.intercSEA.profondita = QStringLiteral("50");
-    d.sea2.righe = QStringLiteral("0");
     d.baseFuoriScala = true;
     EXPECT_TRUE(testo(d).contains(m(vorn::riga::kBaseFuoriScala)));
     EXPECT_FALSE(m(vorn::riga::kBaseFuoriScala).isEmpty());
@@ -181,10 +180,6 @@ TEST_F(PaginaPdf, ASingleNumberCalculationPrintsNoBandTableAndNoChart) {
         DatiPagina d = base(QString::fromLatin1(c.tipo), QString::fromLatin1(c.tipo));
         d.SottotipoCalcolo = QString::fromLatin1(c.sottotipo);
         d.Check2 = c.check2;
-        d.composta.numero = QStringLiteral("0");
-        d.intercSEA.tipo = 0;
-        d.intercSEA.profondita = QStringLiteral("50");
-        d.sea2.righe = QStringLiteral("0");
         const QString t = testo(d);
         EXPECT_TRUE(t.contains(QStringLiteral("Rw (C; Ctr) = 52 ("))) << t.toStdString();
         EXPECT_TRUE(t.contains(m(401))) << t.toStdString();

@@ -80,7 +80,7 @@ TEST_F(CalcTest, ConcreteSingleWallPublishesRatingChartAndTable) {
     FormTabellaRisultati& t = *f.Form4();
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text1", 21)->text(), "Rw [dB]");
     EXPECT_EQ(fixture::controlloDi<QLineEdit>(t, "Text2", 21)->text(),
-              QLocale().toString(f.documentoElemento.risultati().IndiceRw, 'f', 1));
+              ui::formatValue(f.documentoElemento.risultati().IndiceRw, 1, runtime::NumberLanguage::Italian));
     t.Command1_Click(1);
     const QStringList copia = QApplication::clipboard()->text().split(QChar(10));
     EXPECT_EQ(copia.size(), 25);
@@ -178,7 +178,7 @@ TEST_F(CalcTest, ImpactFloorOnTheFixedLevels) {
     // 30 + 15 lg f rates to Ln,w = 86 dB (ISO 717-2, worked by hand); 0.25 m is inside 0.20..0.30.
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(shownIndex(), 86);
-    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.Form4(), "Label2")->text(), "Li [dB]");
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.Form4(), "Label2")->text(), "Lni [dB]");
     EXPECT_TRUE(fixture::controlloDi<QLineEdit>(*f.Form4(), "Text2", 23)->isHidden());
 }
 
@@ -260,8 +260,8 @@ TEST_F(CalcTest, CompositeWallOfSingleNumbers) {
     f.Toolbar1_ButtonClick(11);
     // EN 12354-3 sum: -10 lg((8 x 10^-5 + 2 x 10^-3) / 10) = 36.8 dB (by hand).
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    // Single-number mode shows the whole-number Rw with one decimal, in the locale's form.
-    EXPECT_EQ(page.result(), QStringLiteral("37") + QLocale().decimalPoint() + QStringLiteral("0 dB"));
+    // A whole Rw as the standard and every report give it, whatever the system's locale.
+    EXPECT_EQ(page.result(), QStringLiteral("37 dB"));
     // No rating ran: the copy leaves the reference column empty.
     f.Toolbar1_ButtonClick(12);
     f.Form4()->Command1_Click(1);
@@ -576,7 +576,7 @@ TEST_F(CalcTest, ImpactImprovementIsShownToOneDecimal) {
     ASSERT_FALSE(page.impactImprovementShown().isEmpty()) << boxes.join('|').toStdString();
     // Screed 2300 x 0.05 = 115 kg/m2 on s' = 40 MN/m3: 18 + 15 lg(115 / 40) = 24.88 dB (by hand).
     EXPECT_NEAR(f.documentoElemento.risultati().IndiceDeltaLw, 24.8796, 1e-3);
-    EXPECT_EQ(page.impactImprovementShown(), ui::numberText(24.9) + QStringLiteral(" dB"));
+    EXPECT_EQ(page.impactImprovementShown(), QStringLiteral("24,9 dB")); // the window's language
 }
 
 TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {

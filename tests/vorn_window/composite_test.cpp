@@ -28,9 +28,8 @@ protected:
         page.typeWallWithOneWindow();
         boxes.clear();
     }
-    QString oneDecimal(const char* whole) const {
-        return QString::fromLatin1(whole) + QLocale().decimalPoint() + QStringLiteral("0 dB");
-    }
+    // A whole rating as the standard and every report give it ("37 dB"), whatever the system's locale.
+    static QString intero(const char* whole) { return QString::fromLatin1(whole) + QStringLiteral(" dB"); }
 };
 
 } // namespace
@@ -93,7 +92,7 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
     wall();
     page.calculate();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(page.result(), oneDecimal("37"));
+    EXPECT_EQ(page.result(), intero("37"));
 }
 
 TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
@@ -109,7 +108,7 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // No component: the wall's own Rw 50, C -1 and Ctr -4.
-    EXPECT_EQ(page.result(), oneDecimal("50"));
+    EXPECT_EQ(page.result(), intero("50"));
     EXPECT_EQ(page.cShown(), "C= -1 dB");
     EXPECT_DOUBLE_EQ(f.documentoElemento.risultati().AreaParteOpaca, 10.0);
 }
@@ -159,7 +158,7 @@ TEST_F(CompositeTest, StoresTheOpaquePartAndTheCorrections) {
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     // By hand: 0.65 x 10^-5 + 0.2 x 10^-2.2 + 0.15 x 10^-4 -> 28.92 dB.
-    EXPECT_EQ(page.result(), oneDecimal("29"));
+    EXPECT_EQ(page.result(), intero("29"));
     const auto& r = f.documentoElemento.risultati();
     EXPECT_DOUBLE_EQ(r.AreaElemento, 10.0);
     EXPECT_DOUBLE_EQ(r.AreaParteOpaca, 6.5);

@@ -197,25 +197,25 @@ TEST_F(StateTest, CavityMaterialKeepsTheGroupItDoesNotRead) {
     EXPECT_DOUBLE_EQ(row.Poisson, solid.Poisson);
 }
 
-TEST_F(StateTest, TableValuesRoundHalfToEven) {
+TEST_F(StateTest, TableValuesRoundAsEveryReport) {
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(0);
     auto& r = f.documentoElemento.risultati();
-    // Ties on the shown digit go to the even one: 45.25 -> 45.2, 45.35 -> 45.4,
-    // 45.15 -> 45.2; -0.25 -> -0.2; 52 -> 52.0.
+    // One rule with the reports: ties on the shown digit away from zero, in the
+    // window's language: 45.25 -> 45,3, 45.35 -> 45,4, 45.15 -> 45,2; -0.25 -> -0,3; 52 -> 52,0.
     r.SpettroRisultato[0] = 45.25;
     r.SpettroRisultato[1] = 45.35;
     r.SpettroRisultato[2] = 45.15;
     r.SpettroRisultato[3] = -0.25;
     r.IndiceRw = 52;
     f.CompilaTabellaRisultati();
-    const QString dp = QLocale().decimalPoint();
+    const QString dp = QStringLiteral(",");
     const FormTabellaRisultati& t = *f.Form4();
     auto valore = [&t](int riga) { return fixture::controlloDi<QLineEdit>(t, "Text2", riga)->text(); };
-    EXPECT_EQ(valore(0), "45" + dp + "2");
+    EXPECT_EQ(valore(0), "45" + dp + "3");
     EXPECT_EQ(valore(1), "45" + dp + "4");
     EXPECT_EQ(valore(2), "45" + dp + "2");
-    EXPECT_EQ(valore(3), "-0" + dp + "2");
+    EXPECT_EQ(valore(3), "-0" + dp + "3");
     EXPECT_EQ(valore(21), "52" + dp + "0");
 }
 

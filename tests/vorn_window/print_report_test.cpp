@@ -203,7 +203,8 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
 }
 
 TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
-    const QString dp = QLocale().decimalPoint();
+    // The page writes in the language of its messages (Italian here), never the system's.
+    const QString dp = QStringLiteral(",");
     struct Famiglia {
         const char* nome;
         std::function<void(Form1&)> prepara;
@@ -214,7 +215,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         {"singola",
          [&](Form1&) { singleWall(); },
          {m(395), m(399), m(400), m(401), QStringLiteral("Rw (C; Ctr) = "), m(404), m(223),
-          QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200mm X 1"),
+          QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200,0mm X 1"),
           QStringLiteral("m'= 460") + dp + QStringLiteral("0 kg/m²")}},
         {"doppia",
          [&](Form1& f) {
@@ -238,7 +239,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("50"));
              f.Toolbar1_ButtonClick(11);
          },
-         {m(223) + QStringLiteral(" 2"), m(219), m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm")}},
+         {m(223) + QStringLiteral(" 2"), m(219),
+          m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50,0mm")}},
         {"calpestio",
          [&](Form1& f) {
              f.cal_solaio_new_Click(3);
@@ -246,7 +248,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0);
              f.Toolbar1_ButtonClick(11);
          },
-         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Li [dB]"), m(229), m(408),
+         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Lni [dB]"), m(229), m(408),
           m(411)}},
         {"facciata",
          [&](Form1& f) {
@@ -260,7 +262,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("50"));
          },
          {m(395), m(409), m(401), m(228),
-          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50mm"),
+          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50,0mm"),
           QStringLiteral("3: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm")}},
         {"controsoffitto",
          [&](Form1& f) {
@@ -277,7 +279,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
          },
          {m(410), m(229),
-          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100mm")}},
+          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100,0mm")}},
     };
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.nome);

@@ -187,20 +187,26 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
             e.prepara(*this, *form);
             ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
             const QString nome = QString::fromLatin1(e.nome) + QLatin1Char('_') + lingua.left(2).toLower();
+            // The window's rating ("52 dB"): the print and the Word report give the same figure.
+            const QString indice = fixture::Form1Page(*form).result().section(QLatin1Char(' '), 0, 0);
+            ASSERT_FALSE(indice.isEmpty());
             const QStringList f = esporta(nome);
             const QString stampa = testoPdf(f[0]);
             EXPECT_TRUE(stampa.contains(QStringLiteral("Rossi S.r.l."))) << nome.toStdString();
+            EXPECT_TRUE(stampa.contains(QStringLiteral("= ") + indice + QStringLiteral(" (")))
+                << indice.toStdString() << " in " << stampa.toStdString();
             documenti << f[1] << f[2];
-            // Word: the project data, a rating with its unit, no key left.
-            attesi.push_back(
-                {f[1],
-                 {QStringLiteral("Rossi S.r.l."), QStringLiteral("Ing. Bianchi"), QStringLiteral(") dB")},
-                 {QStringLiteral("[P1_"), QStringLiteral("[P2_"), QStringLiteral("(0; 0)")}});
+            // Word: the project data, the window's rating with its unit, no key left.
+            attesi.push_back({f[1],
+                              {QStringLiteral("Rossi S.r.l."), QStringLiteral("Ing. Bianchi"),
+                               QStringLiteral(") dB"), indice + QStringLiteral(" (")},
+                              {QStringLiteral("[P1_"), QStringLiteral("[P2_"), QStringLiteral("(0; 0)")}});
             attesi.push_back({f[2], {}, {QStringLiteral("Kg/m"), QStringLiteral("5000=")}});
             if (QString::fromLatin1(e.nome) == u"facciata") {
                 // The opaque part is 10,8 - 4 = 6,8 m², not the whole wall.
                 attesi.back().presenti << QStringLiteral("Rw [dB]");
-                attesi[attesi.size() - 2].presenti << QLocale().toString(6.8, 'f', 1);
+                attesi[attesi.size() - 2].presenti
+                    << (lingua == u"English" ? QStringLiteral("6.80") : QStringLiteral("6,80"));
             }
             if (QString::fromLatin1(e.nome) == u"controparete") {
                 // 12,5 mm boards print as typed.

@@ -10,6 +10,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/inputbox.h"
+#include "platform/ui/numbers.h"
 #include "vorn/teorico/archivio.h"
 #include "vorn/window/form7.h"
 #include "vorn/window/righe_finestre.h"
@@ -319,6 +320,25 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
     EXPECT_EQ(page.componentDescriptionShown(1), "componente 1");
 }
 
+// Fault mended: a new composite wall's base box named the shipped brick wall (m' 432,
+// Rw 55 in the shipped database) while the boxes beside it held the example's
+// "Mattone 200 mm." and Rw 50.5; the run used 50.5 and the reports printed it under
+// the other element's name. A name and its values are one thing: the named element's.
+TEST_F(TeoricoTest, ANewCompositeWallsBaseHoldsTheValuesOfTheElementItNames) {
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    const vorn::documento::ElementoScelto& base = f.documentoElemento.parteOpaca();
+    EXPECT_EQ(base.nome, QStringLiteral("ZUMAROpro - Muratura in mattoni pieni 240 mm"));
+    EXPECT_NE(base.descrizione, QStringLiteral("Mattone 200 mm."));
+    EXPECT_EQ(ui::parseNumber(base.indice).value_or(0), 55.0);
+    EXPECT_EQ(f.st.MassaComponenti[0], 432.0f);
+    // The sheet every report fills from carries the same pair.
+    const auto s = f.schedaRisultati();
+    ASSERT_FALSE(s.parti.empty());
+    EXPECT_EQ(s.parti[0].nome, base.nome);
+    EXPECT_EQ(s.parti[0].indice, std::optional<double>(55.0));
+}
+
 TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     Form1& f = *form;
     f.cal_facciata_Click();
@@ -327,6 +347,7 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     // Component 4 shown as a small element, as the measured-data picker leaves it.
     page.showComponentAsSmall(4);
     const QString altro = page.componentDescriptionShown(3);
+    const float massaBase = f.st.MassaComponenti[0];
     page.typeComponentName(4, kCalcestruzzo);
     f.Combo16_ClickEsterno(3);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -344,7 +365,7 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     EXPECT_FALSE(page.componentCShown(4).contains(QLocale().decimalPoint()));
     EXPECT_TRUE(page.componentBandShown(4, 0).contains(QLocale().decimalPoint()));
     EXPECT_EQ(f.st.MassaComponenti[4], 460.0f);
-    EXPECT_EQ(f.st.MassaComponenti[0], 0.0f);
+    EXPECT_EQ(f.st.MassaComponenti[0], massaBase);
     EXPECT_EQ(page.componentDescriptionShown(3), altro);
     EXPECT_EQ(page.componentNameTip(4), kCalcestruzzo);
 

@@ -165,15 +165,17 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     EXPECT_FALSE(std::regex_search(doc.testo, std::regex(R"(\[[A-Z][A-Z0-9_]*\])"))) << doc.testo;
     EXPECT_NE(doc.testo.find("Strati aggiunti alla parete base"), std::string::npos);
     ASSERT_EQ(doc.righe.size(), 3u);
-    EXPECT_EQ(doc.righe[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "50", ""}));
+    EXPECT_EQ(doc.righe[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "50,0", ""}));
     EXPECT_EQ(doc.righe[2][1], "Lastra in gesso rivestito");
-    EXPECT_EQ(doc.righe[2][3], QLocale().toString(720.0, 'f', 1).toStdString());
+    // The thickness the run used beside the density, both in the report's language.
+    EXPECT_EQ(doc.righe[2][2], "12,5");
+    EXPECT_EQ(doc.righe[2][3], "720,0");
     // One picture: the cross-section with its numbered callouts, whose leaders reach the layers.
     EXPECT_EQ(doc.immagini, 1);
     const auto base = leggi(target + QStringLiteral(".docx"), 3);
     ASSERT_EQ(base.righe.size(), 2u);
     EXPECT_EQ(base.righe[1][1], "Muratura di prova");
-    EXPECT_EQ(base.righe[1][5], QLocale().toString(50.0, 'f', 1).toStdString());
+    EXPECT_EQ(base.righe[1][5], "50,0");
 }
 
 TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
@@ -218,20 +220,20 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     EXPECT_EQ(nomi,
               (std::vector<std::string>{"Laterizio", "Gomma", "Lana", "Intercapedine d'aria", "Intonaco"}));
     ASSERT_EQ(doc.righe.size(), 6u);
-    EXPECT_EQ(doc.righe[4][2], "10"); // 50 - 40 of air
-    EXPECT_EQ(doc.righe[3][7], QLocale().toString(5000.0, 'f', 1).toStdString());
+    EXPECT_EQ(doc.righe[4][2], "10,0"); // 50 - 40 of air
+    EXPECT_EQ(doc.righe[3][7], "5000,0");
 }
 
 TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     installTemplate();
-    // A SEA leaf without layers fails the second part: its message only, no dialog.
+    // A SEA leaf count of 0 is read as the run reads it, one layer: the report
+    // lists what was computed and asks for its file, never fails on the text.
     f.TIPO_PARETE_SEA_Click(0);
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->setText(QStringLiteral("0"));
     page.markTotalThickness(QStringLiteral("100"));
     page.markSurfaceMass(QStringLiteral("100"));
-    // As if calculated: the part's own check is what is tried here.
     f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
     bool asked = false;
     services->onWordReportFile = [&] {
@@ -240,9 +242,8 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(272) + QStringLiteral(" 2 :"))) << boxes[0].toStdString();
-    EXPECT_FALSE(asked);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_TRUE(asked);
 
     // A folder that does not exist: the save fails with message 263 and no success is claimed.
     boxes.clear();

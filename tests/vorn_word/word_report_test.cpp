@@ -6,6 +6,7 @@
 
 #include "tests/platform_office/checks.h"
 #include "tests/vorn_rules/shipped_messages.h"
+#include "tests/vorn_scheda/elemento.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 
+#include <functional>
 #include <optional>
 #include <regex>
 #include <tuple>
@@ -70,9 +72,12 @@ bool contiene(const std::string& s, const std::string& what) {
     return s.find(what) != std::string::npos;
 }
 
+using fixture::Elemento;
+
 class WordReport : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    // The system's locale is the other one: nothing of the report may follow it.
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     office::WordDocument apri(const QString& tipo) {
@@ -91,14 +96,6 @@ protected:
         d.descrizione = QStringLiteral("Parete di prova");
         d.teoria0 = QStringLiteral("Parete singola");
         d.teoria1 = QStringLiteral("(legge di massa)");
-        d.label4 = QStringLiteral("52 dB");
-        d.AdattamentoC = -1;
-        d.AdattamentoCtr = -5;
-        for (int i = 0; i < 21; ++i)
-            d.SpettroRisultato[static_cast<std::size_t>(i)] = 30 + 1.5 * i;
-        // ISO 717-1 airborne reference curve, 100 to 3150 Hz.
-        d.CurvaRiferimento = {33, 36, 39, 42, 45, 48, 51, 52, 53, 54, 55, 56, 56, 56, 56, 56};
-        d.TraslazioneRiferimento = 0;
         d.etichetteProgetto = {QStringLiteral("Progetto"), QStringLiteral("Cliente"),
                                QStringLiteral("Progetto n."), QStringLiteral("Tecnico"),
                                QStringLiteral("Dati di progetto")};
@@ -107,32 +104,27 @@ protected:
         d.grafico = img;
         return d;
     }
-
-    static Blocco foglio(TipoBlocco tipo, QString numero, std::vector<VoceStrato> voci) {
-        voci.resize(10);
-        return Blocco{tipo, std::move(numero), std::move(voci)};
+    // The element of `p`'s kind: three boards on leaf 1, a screed on leaf 2, a felt
+    // resilient layer, a wool row for a generic cavity; Rw 52 (C -1, Ctr -5).
+    static Elemento elemento(const DatiParte1& p) {
+        Elemento e;
+        e.doc.impostaTipo({p.TipoCalcoloElemento, p.SottotipoCalcolo, p.TipoStruttura});
+        e.strati(documento::kParete1, {{"Lastra in gesso rivestito", "3", 12.5, 720, 2.5, 0.01}});
+        e.strati(documento::kParete2, {{"Massetto", "1", 50, 2000, 26, 0.006}});
+        e.strati(documento::kResilienti, {{"Feltro", "1", 8, 90, 0, 0, 12}});
+        auto& lana = e.sets.StratiIntercapedine.row(1);
+        lana.NomeMateriale = QStringLiteral("Lana");
+        lana.Spessore = 40;
+        lana.Densita = 40;
+        lana.ModuloYoung = 0.001;
+        lana.FattorePerdita = 0.1;
+        lana.ResistivitaFlusso = 5000;
+        e.totali("37,5", "27");
+        e.risultato(52, -1, -5);
+        return e;
     }
-
-    static DatiStrati strati(const DatiParte1& p) {
-        DatiStrati d;
-        d.TipoCalcoloElemento = p.TipoCalcoloElemento;
-        d.SottotipoCalcolo = p.SottotipoCalcolo;
-        d.TipoStruttura = p.TipoStruttura;
-        d.parete1 = foglio(TipoBlocco::Strutturale, QStringLiteral("1"),
-                           {{QStringLiteral("3"), QStringLiteral("Lastra in gesso rivestito"),
-                             QStringLiteral("12,5"), 720, 2.5, 0.01, 0, 0}});
-        d.parete2 = foglio(
-            TipoBlocco::Strutturale, QStringLiteral("1"),
-            {{QStringLiteral("1"), QStringLiteral("Massetto"), QStringLiteral("50"), 2000, 26, 0.006, 0, 0}});
-        d.resilienti =
-            foglio(TipoBlocco::Resiliente, QStringLiteral("1"),
-                   {{QStringLiteral("1"), QStringLiteral("Feltro"), QStringLiteral("8"), 90, 0, 0, 12, 0}});
-        d.intercapedine = foglio(
-            TipoBlocco::Fibroso, QStringLiteral("1"),
-            {{QStringLiteral("1"), QStringLiteral("Lana"), QStringLiteral("40"), 40, 0.001, 0.1, 0, 5000}});
-        d.captionFibroso = QStringLiteral("Mat. fibroso / poroso max. 80 kg/m³ - s(mm):");
-        d.spessoreTotale = QStringLiteral("37,5");
-        d.massaTotale = QStringLiteral("27");
+    static Disegni disegni() {
+        Disegni d;
         QImage img(300, 200, QImage::Format_RGB32);
         img.fill(Qt::lightGray);
         d.disegno = img;
@@ -141,6 +133,27 @@ protected:
         d.legendaParete = legenda; // the report takes the one of the structure kind
         d.legendaSolaio = legenda;
         return d;
+    }
+    static void cavita(Elemento& e, int riempimento, const char* profondita, const char* fibra = "",
+                       const char* lastre = "1") {
+        documento::Intercapedine c;
+        c.riempimento = riempimento;
+        c.profondita = QString::fromUtf8(profondita);
+        c.spessoreRiempimento = QString::fromUtf8(fibra);
+        c.spessoreRiempimentoInUso = true;
+        c.righe = QStringLiteral("1");
+        c.strati[0] = {QStringLiteral("Lana"), {}, true};
+        c.lastre[0] = QString::fromUtf8(lastre);
+        e.doc.intercapedini().imposta(c);
+    }
+    Letto compilaStrati(office::WordDocument& doc, const DatiParte1& p, const Elemento& e,
+                        const MessageTable& tabella) {
+        const auto s = e.scheda();
+        auto t = parte1(doc, p, s, tabella);
+        EXPECT_TRUE(t.has_value()) << (t ? "" : t.error().message);
+        auto r = parteStrati(doc, t.value_or(4), s, disegni(), tabella);
+        EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
+        return leggi(doc);
     }
 
     MessageTable m = messaggi();
@@ -179,10 +192,11 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     // Project information: the filled items head the first table, the empty ones are left out.
     p.progetto = {QStringLiteral("Residenza Aurora"), QStringLiteral("Rossi S.r.l."), QString(),
                   QStringLiteral("Ing. Bianchi"), QStringLiteral(" ")};
-    auto t = parte1(doc, p, m);
+    const auto s = elemento(p).scheda();
+    auto t = parte1(doc, p, s, m);
     ASSERT_TRUE(t.has_value()) << t.error().message;
     EXPECT_EQ(*t, 4);
-    auto r = parteStrati(doc, *t, strati(p), m);
+    auto r = parteStrati(doc, *t, s, disegni(), m);
     ASSERT_TRUE(r.has_value()) << r.error().message;
     const Letto l = leggi(doc);
     // Only the user's own text may still look like a key.
@@ -213,7 +227,7 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     EXPECT_EQ(l.tabelle[2][21][1], "60,0");
     // Chart table: no comparison curve, so only the chart and its two legend rows.
     EXPECT_EQ(l.tabelle[3].size(), 3u);
-    // Three sheets of one layer, numbered 1..3, each with the typed thickness.
+    // Three sheets of one layer, numbered 1..3, each with the record's thickness.
     ASSERT_EQ(l.tabelle[4].size(), 4u);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(l.tabelle[4][static_cast<std::size_t>(k)][0], std::to_string(k));
@@ -247,21 +261,19 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
     p.TipoCalcoloElemento = QStringLiteral("CALPESTIO");
     p.SottotipoCalcolo = QStringLiteral("Solaio con pavimento galleggiante");
     p.TipoStruttura = QStringLiteral("orizzontale doppia");
-    p.label4 = QStringLiteral("58 dB");
-    p.label20 = QStringLiteral("27 dB");
-    p.AdattamentoCi = -11;
     p.note = QStringLiteral("Nota");
-    // ISO 717-2 impact reference curve, shifted by -4.
-    p.CurvaRiferimento = {62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 48, 45, 42};
-    p.TraslazioneRiferimento = -4;
     p.legendaLaboratorio = true;
     p.nomeLaboratorio = QStringLiteral("Solaio L1");
-    auto t = parte1(doc, p, m);
-    ASSERT_TRUE(t.has_value()) << t.error().message;
-    auto s = strati(p);
-    s.parete1.voci[0].lastre = QStringLiteral("1");
-    ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
-    const Letto l = leggi(doc);
+    auto e = elemento(p);
+    e.strati(documento::kParete1, {{"Lastra in gesso rivestito", "1", 12.5, 720, 2.5, 0.01}});
+    auto& r = e.doc.risultati();
+    r.IndiceLnw = 58;
+    r.IndiceDeltaLw = 27;
+    r.AdattamentoCi = -11;
+    // ISO 717-2 impact reference curve, shifted by -4.
+    r.CurvaRiferimento = {62, 62, 62, 62, 62, 62, 61, 60, 59, 58, 57, 54, 51, 48, 45, 42};
+    r.TraslazioneRiferimento = -4;
+    const Letto l = compilaStrati(doc, p, e, m);
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     EXPECT_TRUE(contiene(l.testo, "Isolamento al calpestio"));
     EXPECT_TRUE(contiene(l.testo, "UNI EN ISO 717-2"));
@@ -295,43 +307,42 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
 
 TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
     struct Caso {
-        const char* text9;
-        const char* text31;
+        const char* profondita;
+        const char* fibra;
         std::vector<std::pair<std::string, std::string>> righe; // name, thickness of the cavity rows
     };
+    // No depth: the fill's own thickness, and no air of unknown depth.
     const Caso casi[] = {
-        {"100", "50", {{"Mat. fibroso", "50,0"}, {"Intercapedine d'aria", "50,0"}}},
-        {"50", "50", {{"Mat. fibroso", "50,0"}}},
-        {"", "50", {{"Mat. fibroso", ""}}},
+        {"100", "50", {{"Materiale fibroso", "50,0"}, {"Intercapedine d'aria", "50,0"}}},
+        {"50", "50", {{"Materiale fibroso", "50,0"}}},
+        {"", "50", {{"Materiale fibroso", "50,0"}}},
+        // Typed in either notation, read as the run reads it (never 12500 mm).
+        {"100,5", "12.500", {{"Materiale fibroso", "12,5"}, {"Intercapedine d'aria", "88,0"}}},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.profondita);
         auto doc = apri(QStringLiteral("DOPPIA"));
         auto p = parete();
         p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
         p.SottotipoCalcolo = QStringLiteral("Parete doppia in cartongesso con ossatura unica");
         p.TipoStruttura = QStringLiteral("verticale doppia");
         p.legendaOpera = true;
-        auto t = parte1(doc, p, m);
-        ASSERT_TRUE(t.has_value());
-        auto s = strati(p);
-        s.parete1.voci[0].lastre = QStringLiteral("1");
-        s.option2 = 1;
-        s.text9 = QString::fromUtf8(c.text9);
-        s.text31 = QString::fromUtf8(c.text31);
-        ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
-        const Letto l = leggi(doc);
+        auto e = elemento(p);
+        e.strati(documento::kParete1, {{"Lastra in gesso rivestito", "1", 12.5, 720, 2.5, 0.01}});
+        cavita(e, documento::Intercapedine::Fibroso, c.profondita, c.fibra);
+        const Letto l = compilaStrati(doc, p, e, m);
         EXPECT_EQ(l.tabelle[0][2][1], m(280).toStdString());
         EXPECT_EQ(l.tabelle[3].size(), 4u);
         EXPECT_TRUE(contiene(l.tabelle[3][3][0], "Dati in opera"));
         const auto& lay = l.tabelle[4];
-        ASSERT_EQ(lay.size(), 3 + c.righe.size()) << c.text9;
+        ASSERT_EQ(lay.size(), 3 + c.righe.size());
         for (std::size_t k = 0; k < c.righe.size(); ++k) {
             EXPECT_TRUE(contiene(lay[2 + k][1], c.righe[k].first)) << lay[2 + k][1];
             EXPECT_EQ(lay[2 + k][2], c.righe[k].second);
         }
         EXPECT_EQ(lay.back()[0], std::to_string(lay.size() - 1));
         EXPECT_EQ(lay.back()[1], "Massetto");
-        if (c.righe.size() == 2) {
+        if (std::string(c.profondita) == "100") {
             const auto file = officetest::outputDir() / "parete_doppia.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
             officetest::expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"},
@@ -349,25 +360,21 @@ TEST_F(WordReport, GenericCavityListsTheAirLeftAsTheDrawingNumbersIt) {
     };
     const Caso casi[] = {
         {"100",
-         {{"2", "Lana", "40"},
-          {"3", "Lana", "40"},
-          {"4", "Intercapedine d'aria", "20"},
-          {"5", "Massetto", "50"}}},
-        {"80", {{"2", "Lana", "40"}, {"3", "Lana", "40"}, {"4", "Massetto", "50"}}},
+         {{"2", "Lana", "40,0"},
+          {"3", "Lana", "40,0"},
+          {"4", "Intercapedine d'aria", "20,0"},
+          {"5", "Massetto", "50,0"}}},
+        {"80", {{"2", "Lana", "40,0"}, {"3", "Lana", "40,0"}, {"4", "Massetto", "50,0"}}},
     };
     for (const auto& c : casi) {
         auto doc = apri(QStringLiteral("DOPPIA"));
         auto p = parete();
         p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
         p.TipoStruttura = QStringLiteral("verticale doppia");
-        auto t = parte1(doc, p, m);
-        ASSERT_TRUE(t.has_value());
-        auto s = strati(p);
-        s.parete1.voci[0].lastre = QStringLiteral("1");
-        s.option2 = 2;
-        s.intercapedine.voci[0].lastre = QStringLiteral("2");
-        s.text9 = QString::fromLatin1(c.profondita);
-        ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
+        auto e = elemento(p);
+        e.strati(documento::kParete1, {{"Lastra in gesso rivestito", "1", 12.5, 720, 2.5, 0.01}});
+        cavita(e, documento::Intercapedine::Generico, c.profondita, "", "2");
+        compilaStrati(doc, p, e, m);
         const auto file =
             officetest::outputDir() / ("cavita_generica_" + std::string(c.profondita) + ".docx");
         ASSERT_TRUE(doc.saveAs(file).has_value());
@@ -382,35 +389,74 @@ TEST_F(WordReport, GenericCavityListsTheAirLeftAsTheDrawingNumbersIt) {
     }
 }
 
-TEST_F(WordReport, EmptyCavityKeepsTheTypedDepthAndBadCountsFail) {
+// An empty cavity: its depth as the run read it. A count or a total the run
+// could not read as typed: the report writes the sheets the run counted (one
+// where the box held no number) and never the typed text.
+TEST_F(WordReport, EmptyCavityKeepsTheDepthAndBadCountsGoAsTheRunCountedThem) {
     auto doc = apri(QStringLiteral("DOPPIA"));
     auto p = parete();
     p.TipoCalcoloElemento = QStringLiteral("DOPPIA");
     p.TipoStruttura = QStringLiteral("verticale doppia");
-    auto t = parte1(doc, p, m);
-    ASSERT_TRUE(t.has_value());
-    auto s = strati(p);
-    s.option2 = 0;
-    s.text9 = QStringLiteral("60");
-    ASSERT_TRUE(parteStrati(doc, *t, s, m).has_value());
-    const Letto l = leggi(doc);
+    auto e = elemento(p);
+    cavita(e, documento::Intercapedine::Vuota, "60");
+    const Letto l = compilaStrati(doc, p, e, m);
     EXPECT_EQ(l.tabelle[4][4][1], "Intercapedine d'aria");
-    EXPECT_EQ(l.tabelle[4][4][2], "60");
+    EXPECT_EQ(l.tabelle[4][4][2], "60,0");
 
-    for (const char* bad : {"", "x", "0", "300"}) {
+    for (const auto& [bad, fogli] : {std::pair{"", 1}, std::pair{"x", 1}, std::pair{"0", 0},
+                                     std::pair{"2,0", 2}, std::pair{"300", 300}}) {
+        SCOPED_TRACE(bad);
         auto d2 = apri(QStringLiteral("SINGOLA"));
-        auto t2 = parte1(d2, parete(), m);
-        ASSERT_TRUE(t2.has_value());
-        auto s2 = strati(parete());
-        s2.parete1.voci[0].lastre = QString::fromUtf8(bad);
-        EXPECT_FALSE(parteStrati(d2, *t2, s2, m).has_value()) << bad;
+        auto e2 = elemento(parete());
+        e2.strati(documento::kParete1, {{"Lastra in gesso rivestito", bad, 12.5, 720, 2.5, 0.01}});
+        const auto s2 = e2.scheda();
+        ASSERT_EQ(s2.strati.size(), 1u);
+        EXPECT_EQ(s2.strati[0].fogli, fogli);
+        const Letto l2 = compilaStrati(d2, parete(), e2, m);
+        EXPECT_EQ(l2.tabelle[4].size(), static_cast<std::size_t>(fogli) + 1);
+        for (std::size_t k = 1; k < l2.tabelle[4].size(); ++k)
+            EXPECT_EQ(l2.tabelle[4][k][2], "12,5");
     }
     auto d3 = apri(QStringLiteral("SINGOLA"));
-    auto t3 = parte1(d3, parete(), m);
-    auto s3 = strati(parete());
-    s3.spessoreTotale = QStringLiteral("abc");
-    EXPECT_FALSE(parteStrati(d3, *t3, s3, m).has_value());
+    auto e3 = elemento(parete());
+    e3.totali("abc", "27");
+    const Letto l3 = compilaStrati(d3, parete(), e3, m);
+    EXPECT_FALSE(contiene(l3.testo, "abc"));
+    EXPECT_TRUE(contiene(l3.testo, "Spessore complessivo: - mm")) << l3.testo;
 }
+
+namespace {
+Elemento composta(int componenti, bool singoliNumeri) {
+    Elemento e;
+    e.tipo("FACCIATA", "Parete composta", "Parete composta");
+    e.doc.imposta(0, {QStringLiteral("Muratura"),
+                      QStringLiteral("Laterizio 30 cm"),
+                      {},
+                      QStringLiteral("53"),
+                      {},
+                      {},
+                      {}});
+    for (int k = 1; k <= componenti; ++k)
+        e.doc.imposta(k, {QStringLiteral("Finestra %1").arg(k),
+                          {},
+                          QStringLiteral("1,5"),
+                          QStringLiteral("38"),
+                          {},
+                          {},
+                          {}});
+    auto c = e.doc.composta();
+    c.numeroComponenti = QString::number(componenti);
+    c.numeriUnici = singoliNumeri;
+    e.doc.impostaComposta(c);
+    e.doc.risultati().AreaParteOpaca = 6.8; // the opaque part, not the wall's 12 m²
+    e.masse[0] = 1234.56f;
+    for (int k = 1; k <= componenti; ++k)
+        e.masse[static_cast<std::size_t>(k)] = static_cast<float>(25 + k);
+    e.totali("300", "1042.5");
+    e.risultato(52, -1, -5);
+    return e;
+}
+} // namespace
 
 TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
     for (bool singoliNumeri : {false, true}) {
@@ -419,26 +465,15 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         p.TipoCalcoloElemento = QStringLiteral("FACCIATA");
         p.SottotipoCalcolo = QStringLiteral("Parete composta");
         p.TipoStruttura = QStringLiteral("Parete composta");
-        p.check2 = singoliNumeri;
         p.note = QStringLiteral("Nota");
         p.legendaLaboratorio = true;
-        auto t = parte1(doc, p, m);
+        auto e = composta(9, singoliNumeri);
+        e.doc.risultati().PercentualeAreaComponenti = 1112.5; // no grouping even past a thousand
+        const auto s = e.scheda();
+        auto t = parte1(doc, p, s, m);
         ASSERT_TRUE(t.has_value()) << t.error().message;
         EXPECT_EQ(*t, singoliNumeri ? 2 : 4);
-        DatiComposta c;
-        c.nomeOpaca = QStringLiteral("Muratura");
-        c.descrizioneOpaca = QStringLiteral("Laterizio 30 cm");
-        c.areaOpaca = 6.8; // the opaque part, not the wall's 12 m²
-        c.rwOpaca = QStringLiteral("53");
-        c.massaOpaca = 1234.56;
-        c.numeroComponenti = QStringLiteral("9");
-        for (int k = 1; k <= 9; ++k)
-            c.componenti.push_back({QStringLiteral("Finestra %1").arg(k), QStringLiteral("1,5"),
-                                    QStringLiteral("38"), 25.0 + k});
-        c.spessoreTotale = QStringLiteral("300");
-        c.massaElemento = 1042.5;
-        c.percentualeArea = 1112.5; // no grouping even past a thousand
-        auto r = parteComposta(doc, *t, c);
+        auto r = parteComposta(doc, *t, s, m);
         ASSERT_TRUE(r.has_value()) << r.error().message;
         const Letto l = leggi(doc);
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
@@ -448,14 +483,15 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5) dB");
         const std::size_t opaca = singoliNumeri ? 2 : 4;
         ASSERT_EQ(l.tabelle.size(), opaca + 2);
+        // Areas to the hundredth, masses and ratings to the tenth, never a thousands separator.
         EXPECT_EQ(l.tabelle[opaca][1],
-                  (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "6,8", "1.234,6", "53"}));
+                  (std::vector<std::string>{"Muratura", "Laterizio 30 cm", "6,80", "1234,6", "53,0"}));
         ASSERT_EQ(l.tabelle[opaca + 1].size(), 10u); // header and nine components, no empty row
         EXPECT_EQ(l.tabelle[opaca + 1][9],
-                  (std::vector<std::string>{"9", "Finestra 9", "1,5", "34,0", "38"}));
+                  (std::vector<std::string>{"9", "Finestra 9", "1,50", "34,0", "38,0"}));
         // A composite wall has no single surface mass: none is written, not even its average.
         EXPECT_TRUE(contiene(l.testo, "Spessore: 300,0 mm – area dei componenti"));
-        EXPECT_FALSE(contiene(l.testo, "1.042,50"));
+        EXPECT_FALSE(contiene(l.testo, "1042,50"));
         EXPECT_FALSE(contiene(l.testo, "massa superficiale"));
         EXPECT_TRUE(contiene(l.testo, "1112,5 %"));
         if (!singoliNumeri) {
@@ -464,8 +500,8 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
             EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(267).toStdString()));
             const auto file = officetest::outputDir() / "parete_composta.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,8"},
-                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
+            officetest::expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,80"},
+                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "1.234"});
         } else {
             EXPECT_FALSE(contiene(l.testo, "terzo d'ottava"));
             EXPECT_EQ(l.immagini, 0);
@@ -494,7 +530,8 @@ TEST_F(WordReport, EmptyAnnexDescriptionAndNotesRowsGo) {
         p.codiceAllegato = QString();
         p.descrizione = QStringLiteral("  ");
         p.note = QStringLiteral("Solo note");
-        ASSERT_TRUE(parte1(doc, p, m).has_value());
+        const auto s = elemento(p).scheda();
+        ASSERT_TRUE(parte1(doc, p, s, m).has_value());
         const Letto l = leggi(doc);
         // Project, element kind, calculation model, notes.
         ASSERT_EQ(l.tabelle[0].size(), 4u) << l.testo;
@@ -502,7 +539,7 @@ TEST_F(WordReport, EmptyAnnexDescriptionAndNotesRowsGo) {
         EXPECT_EQ(l.tabelle[0][3], (std::vector<std::string>{"Note", "Solo note"}));
         p.note = QString();
         auto vuoto = apri(QString::fromLatin1(tipo));
-        ASSERT_TRUE(parte1(vuoto, p, m).has_value());
+        ASSERT_TRUE(parte1(vuoto, p, s, m).has_value());
         EXPECT_EQ(leggi(vuoto).tabelle[0].size(), 3u);
         if (std::string(tipo) == "SINGOLA") {
             const auto file = officetest::outputDir() / "parete_senza_allegato.docx";
@@ -517,14 +554,9 @@ TEST_F(WordReport, LongNotesGoInWhole) {
     auto doc = apri(QStringLiteral("SINGOLA"));
     auto p = parete();
     p.note = QString(5000, QLatin1Char('x')) + QStringLiteral("FINE");
-    ASSERT_TRUE(parte1(doc, p, m).has_value());
+    ASSERT_TRUE(parte1(doc, p, elemento(p).scheda(), m).has_value());
     const Letto l = leggi(doc);
     EXPECT_TRUE(contiene(l.tabelle[0][4][1], std::string(5000, 'x') + "FINE"));
-}
-
-VoceSEA voceSEA(const char* nome, const char* spessore, double densita, double e = 0, double eta = 0,
-                double r = 0) {
-    return {QString::fromUtf8(nome), QString::fromUtf8(spessore), densita, e, eta, r};
 }
 
 std::vector<std::string> colonna(const std::vector<std::vector<std::string>>& t, std::size_t c) {
@@ -533,6 +565,10 @@ std::vector<std::string> colonna(const std::vector<std::vector<std::string>>& t,
         out.push_back(t[r][c]);
     return out;
 }
+
+using fixture::fibraSEA;
+using fixture::riga;
+using fixture::smorzante;
 
 class WordReportSEA : public WordReport {
 protected:
@@ -546,47 +582,76 @@ protected:
         return p;
     }
     // One layer in each leaf; the cavity as the case gives it.
-    static DatiStrati semplice(const DatiParte1& p, const IntercapedineSEA& c) {
-        auto s = strati(p);
-        s.sea1.numero = QStringLiteral("1");
-        s.sea1.strati[0] = voceSEA("Laterizio", "120", 1800, 14, 0.01);
-        s.sea2.numero = QStringLiteral("1");
-        s.sea2.strati[0] = voceSEA("Intonaco", "15", 1400, 5, 0.02);
-        s.intercapedineSEA = c;
-        return s;
+    static Elemento semplice(const DatiParte1& p) {
+        auto e = elemento(p);
+        e.fogliaSEA(1, {fixture::sea("Laterizio", 120, 1800, 14, 0.01)});
+        e.fogliaSEA(2, {fixture::sea("Intonaco", 15, 1400, 5, 0.02)});
+        return e;
     }
-    Letto compila(const DatiParte1& p, const DatiStrati& s) {
+    Letto compila(const DatiParte1& p, const Elemento& e) {
         doc_ = apri(p.TipoCalcoloElemento);
-        auto t = parte1(*doc_, p, m);
-        EXPECT_TRUE(t.has_value());
-        auto r = parteStrati(*doc_, *t, s, m);
-        EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
-        return leggi(*doc_);
+        return compilaStrati(*doc_, p, e, m);
     }
     std::optional<office::WordDocument> doc_;
 };
 
+// The SEA cavity of the worked cases: fibres F1 60, F2 20, F3 10; masses M1, M2 12.5;
+// damping D1 2, D2 3 on the masses; what is in use set by the case.
+struct CavitaSEA {
+    int tipo = 0;
+    const char* profondita = "";
+    std::array<bool, 3> fibre{};
+    std::array<bool, 2> masse{}, smorzanti{};
+    const char* testoF1 = "60";
+};
+
+void cavitaSEA(Elemento& e, const CavitaSEA& c) {
+    documento::IntercapedineSEA d;
+    d.tipo = c.tipo;
+    d.profondita = QString::fromUtf8(c.profondita);
+    const rules::StratoFibrosoSEA f[] = {fibraSEA("F1", 60, 40, 5000), fibraSEA("F2", 20, 30, 4000),
+                                         fibraSEA("F3", 10, 20)};
+    for (std::size_t k = 0; k < 3; ++k) {
+        e.sets.StratiFibraIntercSEA.row(static_cast<int>(k) + 1) = f[k];
+        d.fibre.at(k) = riga(f[k]);
+        d.fibre.at(k).inUso = c.fibre.at(k);
+    }
+    d.fibre[0].spessore = QString::fromUtf8(c.testoF1);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto massa = fixture::sea(k == 0 ? "M1" : "M2", 12.5, 900, 2.5, 0.01);
+        const auto sm = fixture::sea(k == 0 ? "D1" : "D2", k == 0 ? 2 : 3, 1100, 0.004, 0.3);
+        e.sets.StratiMassaIntercSEA.row(static_cast<int>(k) + 1) = massa;
+        e.sets.StratiSmorzantiIntercSEA.row(static_cast<int>(k) + 1) = sm;
+        d.masse.at(k) = riga(massa);
+        d.masse.at(k).inUso = c.masse.at(k);
+        d.smorzanti.at(k) = smorzante(sm);
+        d.smorzanti.at(k).presente = c.smorzanti.at(k);
+    }
+    e.doc.intercapedini().imposta(d);
+}
+
 TEST_F(WordReportSEA, DoubleWallListsLeavesDampingLayersAndCavityInPanelOrder) {
     const auto p = sea("SEA");
-    auto s = strati(p);
-    s.sea1.numero = QStringLiteral("3");
-    s.sea1.strati = {voceSEA("Laterizio", "120", 1800, 14, 0.01), voceSEA("Intonaco", "15", 1400, 5, 0.02),
-                     voceSEA("Gesso", "12,50", 900, 2.5, 0.01)};
-    s.sea1.smorzante[2] = s.sea1.smorzante[3] = true; // both sides of layer 2
-    s.sea1.smorzanti[2] = voceSEA("Gomma A", "2", 1200, 0.005, 0.3);
-    s.sea1.smorzanti[3] = voceSEA("Gomma B", "3", 1100, 0.004, 0.25);
-    s.intercapedineSEA.tipo = 2; // fibre, mass
-    s.intercapedineSEA.spessore = QStringLiteral("100");
-    s.intercapedineSEA.fibraVisibile[0] = true;
-    s.intercapedineSEA.fibre[0] = voceSEA("Lana", "50", 40, 0, 0, 20000);
-    s.intercapedineSEA.massaVisibile[0] = true;
-    s.intercapedineSEA.masse[0] = voceSEA("Lastra", "12,5", 900, 2.5, 0.01);
-    s.intercapedineSEA.smorzante[1] = true; // on a mass layer this kind does not show
-    s.sea2.numero = QStringLiteral("2");
-    s.sea2.strati[0] = voceSEA("Laterizio", "80", 1800, 14, 0.01);
-    s.sea2.strati[1] = voceSEA("Intonaco", "10", 1400, 5, 0.02);
-    s.sea2.smorzante[4] = true; // beyond the leaf's two layers
-    const Letto l = compila(p, s);
+    auto e = elemento(p);
+    // Both sides of layer 2 damped; slot 4 of leaf 2 lies beyond its two layers.
+    e.fogliaSEA(1,
+                {fixture::sea("Laterizio", 120, 1800, 14, 0.01), fixture::sea("Intonaco", 15, 1400, 5, 0.02),
+                 fixture::sea("Gesso", 12.5, 900, 2.5, 0.01)},
+                {{2, fixture::sea("Gomma A", 2, 1200, 0.005, 0.3)},
+                 {3, fixture::sea("Gomma B", 3, 1100, 0.004, 0.25)}});
+    e.fogliaSEA(2,
+                {fixture::sea("Laterizio", 80, 1800, 14, 0.01), fixture::sea("Intonaco", 10, 1400, 5, 0.02)},
+                {{4, fixture::sea("Fuori", 5, 1000)}});
+    documento::IntercapedineSEA c;
+    c.tipo = 2; // fibre, mass
+    c.profondita = QStringLiteral("100");
+    e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana", 50, 40, 20000);
+    c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
+    e.sets.StratiMassaIntercSEA.row(1) = fixture::sea("Lastra", 12.5, 900, 2.5, 0.01);
+    c.masse[0] = riga(e.sets.StratiMassaIntercSEA.row(1));
+    c.smorzanti[1] = smorzante(fixture::sea("Gomma C", 3, 1100)); // on a mass layer this kind does not show
+    e.doc.intercapedini().imposta(c);
+    const Letto l = compila(p, e);
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     ASSERT_EQ(l.tabelle.size(), 6u);
     const auto& t = l.tabelle[4];
@@ -594,88 +659,64 @@ TEST_F(WordReportSEA, DoubleWallListsLeavesDampingLayersAndCavityInPanelOrder) {
     EXPECT_EQ(colonna(t, 0), (V{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(colonna(t, 1), (V{"Laterizio", "Gomma A", "Intonaco", "Gomma B", "Gesso", "Lana", "Lastra",
                                 "Intercapedine d'aria", "Laterizio", "Intonaco"}));
-    // 100 - 50 - 12,5 of air.
-    EXPECT_EQ(colonna(t, 2), (V{"120", "2", "15", "3", "12,50", "50", "12,5", "37,5", "80", "10"}));
-    EXPECT_EQ(t[1], (V{"1", "Laterizio", "120", "1.800,0", "14", "0,01", "", ""}));
-    EXPECT_EQ(t[2], (V{"2", "Gomma A", "2", "1.200,0", "0,005", "0,3", "", ""}));
-    EXPECT_EQ(t[6], (V{"6", "Lana", "50", "40,0", "", "", "", "20.000,0"}));
+    // 100 - 50 - 12,5 of air; every thickness to the tenth of a millimetre.
+    EXPECT_EQ(colonna(t, 2),
+              (V{"120,0", "2,0", "15,0", "3,0", "12,5", "50,0", "12,5", "37,5", "80,0", "10,0"}));
+    EXPECT_EQ(t[1], (V{"1", "Laterizio", "120,0", "1800,0", "14", "0,01", "", ""}));
+    EXPECT_EQ(t[2], (V{"2", "Gomma A", "2,0", "1200,0", "0,005", "0,3", "", ""}));
+    EXPECT_EQ(t[6], (V{"6", "Lana", "50,0", "40,0", "", "", "", "20000,0"}));
     EXPECT_EQ(t[8], (V{"8", "Intercapedine d'aria", "37,5", "", "", "", "", ""}));
     EXPECT_TRUE(contiene(l.tabelle[5][0][0], "parete"));
 
     const auto file = officetest::outputDir() / "parete_sea.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file, {"52 (-1; -5)", "Gomma A", "20.000,0", "Sezione della parete"},
-                            {"[P1_", "[P2_", "[CODICE", "Sezione del solaio"});
+    officetest::expectInPdf(file, {"52 (-1; -5)", "Gomma A", "20000,0", "Sezione della parete"},
+                            {"[P1_", "[P2_", "[CODICE", "Sezione del solaio", "20.000", "1.800"});
 }
 
 TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
     struct Caso {
         const char* nome;
-        IntercapedineSEA c;
+        CavitaSEA c;
         std::vector<std::pair<std::string, std::string>> righe; // name and thickness of the cavity rows
     };
-    auto con = [](int tipo, const char* profondita, auto&& modifica) {
-        IntercapedineSEA c;
-        c.tipo = tipo;
-        c.spessore = QString::fromUtf8(profondita);
-        c.fibre = {voceSEA("F1", "60", 40, 0, 0, 5000), voceSEA("F2", "20", 30, 0, 0, 4000),
-                   voceSEA("F3", "10", 20)};
-        c.masse = {voceSEA("M1", "12,5", 900, 2.5, 0.01), voceSEA("M2", "12,5", 900, 2.5, 0.01)};
-        c.smorzanti = {voceSEA("D1", "2", 1100, 0.004, 0.3), voceSEA("D2", "3", 1100, 0.004, 0.3)};
-        modifica(c);
-        return c;
-    };
     const Caso casi[] = {
-        {"empty cavity", con(0, "50", [](auto&) {}), {{"Intercapedine d'aria", "50"}}},
-        {"empty cavity, no depth", con(0, "", [](auto&) {}), {{"Intercapedine d'aria", ""}}},
-        {"fibre fills it", con(1, "60", [](auto& c) { c.fibraVisibile[0] = true; }), {{"F1", "60"}}},
-        {"fibre thicker", con(1, "40", [](auto& c) { c.fibraVisibile[0] = true; }), {{"F1", "60"}}},
-        {"no depth", con(1, "", [](auto& c) { c.fibraVisibile[0] = true; }), {{"F1", "60"}}},
-        {"empty fibre thickness adds nothing",
-         con(1, "30",
-             [](auto& c) {
-                 c.fibraVisibile[0] = true;
-                 c.fibre[0].spessore.clear();
-             }),
-         {{"F1", ""}, {"Intercapedine d'aria", "30"}}},
+        {"empty cavity", {0, "50"}, {{"Intercapedine d'aria", "50,0"}}},
+        // No depth: the run takes none, and so does the row.
+        {"empty cavity, no depth", {0, ""}, {{"Intercapedine d'aria", "0,0"}}},
+        {"fibre fills it", {1, "60", {true}}, {{"F1", "60,0"}}},
+        {"fibre thicker", {1, "40", {true}}, {{"F1", "60,0"}}},
+        {"no depth", {1, "", {true}}, {{"F1", "60,0"}}},
+        // An empty thickness box: the run reads the record's 60 mm, which fill the 30.
+        {"empty fibre thickness is the record's", {1, "30", {true}, {}, {}, ""}, {{"F1", "60,0"}}},
         {"mass, fibre, mass whatever is shown",
-         con(3, "120",
-             [](auto& c) {
-                 c.smorzante = {true, true};
-             }),
+         {3, "120", {}, {}, {true, true}},
          {{"M1", "12,5"},
-          {"D1", "2"},
-          {"F1", "60"},
+          {"D1", "2,0"},
+          {"F1", "60,0"},
           {"M2", "12,5"},
-          {"D2", "3"},
-          {"Intercapedine d'aria", "30"}}},
+          {"D2", "3,0"},
+          {"Intercapedine d'aria", "30,0"}}},
         {"damping on a hidden mass layer",
-         con(2, "100",
-             [](auto& c) {
-                 c.fibraVisibile[0] = c.massaVisibile[0] = true;
-                 c.smorzante[1] = true;
-             }),
-         {{"F1", "60"}, {"M1", "12,5"}, {"Intercapedine d'aria", "27,5"}}},
+         {2, "100", {true}, {true}, {false, true}},
+         {{"F1", "60,0"}, {"M1", "12,5"}, {"Intercapedine d'aria", "27,5"}}},
         {"five layers",
-         con(6, "120,5",
-             [](auto& c) {
-                 c.fibraVisibile = {true, true, true};
-                 c.massaVisibile = {true, true};
-                 c.smorzante[0] = true;
-             }),
-         {{"F1", "60"},
+         {6, "120,5", {true, true, true}, {true, true}, {true}},
+         {{"F1", "60,0"},
           {"M1", "12,5"},
-          {"D1", "2"},
-          {"F2", "20"},
+          {"D1", "2,0"},
+          {"F2", "20,0"},
           {"M2", "12,5"},
-          {"F3", "10"},
+          {"F3", "10,0"},
           {"Intercapedine d'aria", "3,5"}}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
         const auto p = sea("SEA");
-        const Letto l = compila(p, semplice(p, caso.c));
+        auto e = semplice(p);
+        cavitaSEA(e, caso.c);
+        const Letto l = compila(p, e);
         const auto& t = l.tabelle[4];
         ASSERT_EQ(t.size(), 3 + caso.righe.size());
         for (std::size_t k = 0; k < caso.righe.size(); ++k) {
@@ -693,13 +734,12 @@ TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
 
 TEST_F(WordReportSEA, SingleLeafWritesOnlyItsLayers) {
     const auto p = sea("SEA SINGOLO");
-    IntercapedineSEA c;
-    c.tipo = 0;
-    c.spessore = QStringLiteral("50");
-    const Letto l = compila(p, semplice(p, c));
+    auto e = semplice(p);
+    cavitaSEA(e, {0, "50"});
+    const Letto l = compila(p, e);
     ASSERT_EQ(l.tabelle[4].size(), 2u);
     EXPECT_EQ(l.tabelle[4][1],
-              (std::vector<std::string>{"1", "Laterizio", "120", "1.800,0", "14", "0,01", "", ""}));
+              (std::vector<std::string>{"1", "Laterizio", "120,0", "1800,0", "14", "0,01", "", ""}));
     EXPECT_EQ(l.tabelle[0][2][1], m(278).toStdString());
     const auto file = officetest::outputDir() / "parete_sea_singola.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
@@ -707,31 +747,36 @@ TEST_F(WordReportSEA, SingleLeafWritesOnlyItsLayers) {
                             {"[P1_", "[P2_", "Sezione del solaio"});
 }
 
-TEST_F(WordReportSEA, BadCountsAndThicknessesFailThePart) {
+// A count or a thickness the run could not read as typed: the report lists the
+// layers the run took (one to three of a leaf, the record's thickness) and never
+// the typed text.
+TEST_F(WordReportSEA, BadCountsAndThicknessesGoAsTheRunTookThem) {
     const auto p = sea("SEA");
-    IntercapedineSEA c;
-    c.tipo = 1;
-    c.fibraVisibile[0] = true;
-    c.fibre[0] = voceSEA("F1", "60", 40);
-    c.spessore = QStringLiteral("100");
-    std::vector<DatiStrati> casi;
-    for (const char* n : {"", "0", "4", "x"}) {
-        auto s = semplice(p, c);
-        s.sea1.numero = QString::fromUtf8(n);
-        casi.push_back(s);
-    }
-    auto s = semplice(p, c);
-    s.intercapedineSEA.fibre[0].spessore = QStringLiteral("abc");
-    casi.push_back(s);
-    s = semplice(p, c);
-    s.intercapedineSEA.spessore = QStringLiteral("profonda");
-    casi.push_back(s);
-    for (const auto& caso : casi) {
-        auto doc = apri(p.TipoCalcoloElemento);
-        auto t = parte1(doc, p, m);
-        ASSERT_TRUE(t.has_value());
-        EXPECT_FALSE(parteStrati(doc, *t, caso, m).has_value())
-            << caso.sea1.numero.toStdString() << "/" << caso.intercapedineSEA.fibre[0].spessore.toStdString();
+    struct Caso {
+        const char* nome;
+        const char* righe;
+        const char* fibra;
+        const char* profondita;
+        std::size_t strati; // layer rows of the table
+    };
+    // Leaf 1 one layer (three when "4" is clamped), fibre 60, air 40 of a depth of 100.
+    for (const Caso& c :
+         {Caso{"empty count", "", "60", "100", 4}, Caso{"zero", "0", "60", "100", 4},
+          Caso{"four", "4", "60", "100", 6}, Caso{"x", "x", "60", "100", 4},
+          Caso{"fibre abc", "1", "abc", "100", 4}, Caso{"depth not a number", "1", "60", "profonda", 3}}) {
+        SCOPED_TRACE(c.nome);
+        auto e = semplice(p);
+        cavitaSEA(e, {1, c.profondita, {true}, {}, {}, c.fibra});
+        auto leaf = e.doc.intercapedini().pareteSEA(1);
+        leaf.righe = QString::fromUtf8(c.righe);
+        e.doc.intercapedini().imposta(1, leaf);
+        const auto s = e.scheda();
+        const Letto l = compila(p, e);
+        ASSERT_EQ(l.tabelle[4].size(), c.strati + 1);
+        EXPECT_EQ(s.strati.size(), c.strati);
+        EXPECT_FALSE(contiene(l.testo, "abc"));
+        EXPECT_FALSE(contiene(l.testo, "profonda"));
+        EXPECT_EQ(colonna(l.tabelle[4], 1).back(), "Intonaco");
     }
 }
 
@@ -742,44 +787,62 @@ protected:
         p.TipoCalcoloElemento = QString::fromUtf8(tipo);
         p.TipoStruttura = p.TipoCalcoloElemento;
         p.SottotipoCalcolo = QString::fromUtf8(modello);
-        p.label4 = QStringLiteral("58 dB");
-        p.labelDrw1 = QStringLiteral("6 dB");
         p.note = QStringLiteral("Nota");
         return p;
     }
-    static DatiControparete dati(const DatiParte1& p) {
-        DatiControparete d;
-        d.TipoCalcoloElemento = p.TipoCalcoloElemento;
-        d.SottotipoCalcolo = p.SottotipoCalcolo;
-        d.nomeBase = QStringLiteral("Muratura in laterizio");
-        d.descrizioneBase = QStringLiteral("Forati 8 cm intonacati");
-        d.spessoreBase = 200;
-        d.massaBase = 180;
-        d.intercapedine.tipo = 1;
-        d.intercapedine.spessore = QStringLiteral("30");
-        d.intercapedine.fibraVisibile[0] = true;
-        d.intercapedine.fibre[0] = voceSEA("Lana di roccia", "20", 40, 0, 0, 12000);
-        d.foglia.numero = QStringLiteral("1");
-        d.foglia.strati[0] = voceSEA("Lastra in gesso rivestito", "12,5", 720, 2.5, 0.01);
-        d.foglia.smorzante[0] = d.foglia.smorzante[1] = true;
-        d.foglia.smorzanti[0] = voceSEA("Smorzante A", "2", 1100);
-        d.foglia.smorzanti[1] = voceSEA("Smorzante B", "3", 1000);
-        d.spessoreTotale = QStringLiteral("267,5");
-        d.massaTotale = QStringLiteral("195,3");
-        QImage img(300, 200, QImage::Format_RGB32);
-        img.fill(Qt::lightGray);
-        d.disegno = img;
-        QImage legenda(300, 40, QImage::Format_RGB32);
-        legenda.fill(Qt::white);
-        d.legendaParete = d.legendaSolaio = legenda;
-        return d;
+    // The base wall, 30 mm of cavity with 20 of rock wool, one board between two damping layers.
+    static Elemento dati(const DatiParte1& p) {
+        Elemento e;
+        e.doc.impostaTipo({p.TipoCalcoloElemento, p.SottotipoCalcolo, p.TipoStruttura});
+        e.doc.imposta(0, {QStringLiteral("Muratura in laterizio"),
+                          QStringLiteral("Forati 8 cm intonacati"),
+                          {},
+                          {},
+                          {},
+                          {},
+                          {}});
+        e.spessoreBase = 200;
+        e.masse[0] = 180;
+        documento::IntercapedineSEA c;
+        c.tipo = 1;
+        c.profondita = QStringLiteral("30");
+        e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 20, 40, 12000);
+        c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
+        e.doc.intercapedini().imposta(c);
+        documento::PareteSEA f;
+        f.righe = QStringLiteral("1");
+        e.sets.StratiSEA2.row(1) = fixture::sea("Lastra in gesso rivestito", 12.5, 720, 2.5, 0.01);
+        f.strati[0] = riga(e.sets.StratiSEA2.row(1));
+        e.sets.StratiSmorzantiSEA2.row(1) = fixture::sea("Smorzante A", 2, 1100);
+        e.sets.StratiSmorzantiSEA2.row(2) = fixture::sea("Smorzante B", 3, 1000);
+        f.smorzanti[0] = smorzante(e.sets.StratiSmorzantiSEA2.row(1));
+        f.smorzanti[1] = smorzante(e.sets.StratiSmorzantiSEA2.row(2));
+        e.doc.intercapedini().imposta(2, f);
+        e.totali("267,5", "195,3");
+        e.risultato(58, -1, -5);
+        e.doc.risultati().IndiceDeltaRw = 6;
+        return e;
     }
-    Letto compila(const DatiParte1& p, const DatiControparete& d, int tabellaAttesa) {
+    static void senzaSmorzanti(Elemento& e) {
+        auto f = e.doc.intercapedini().pareteSEA(2);
+        f.smorzanti = {};
+        e.doc.intercapedini().imposta(2, f);
+    }
+    static void cavitaVuota(Elemento& e, const char* profondita) {
+        documento::IntercapedineSEA c;
+        c.tipo = 0;
+        c.profondita = QString::fromUtf8(profondita);
+        e.doc.intercapedini().imposta(c);
+    }
+    Letto compila(const DatiParte1& p, const Elemento& e, int tabellaAttesa, const QString& pendino = {},
+                  const Disegni& d = disegni(), const MessageTable* tabella = nullptr) {
+        const MessageTable& t_ = tabella ? *tabella : m;
+        const auto s = e.scheda();
         doc_ = apri(p.TipoCalcoloElemento);
-        auto t = parte1(*doc_, p, m);
+        auto t = parte1(*doc_, p, s, t_);
         EXPECT_TRUE(t.has_value());
         EXPECT_EQ(*t, tabellaAttesa);
-        auto r = parteControparete(*doc_, *t, d, m);
+        auto r = parteControparete(*doc_, *t, s, pendino, d, t_);
         EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
         return leggi(*doc_);
     }
@@ -806,18 +869,17 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     EXPECT_TRUE(contiene(l.tabelle[3][2][0], "tratteggiata"));
     EXPECT_EQ(l.tabelle[3][3][0], "Curva grigia: parete base senza il rivestimento");
     EXPECT_TRUE(contiene(l.tabelle[3][4][0], "non sono calcolate"));
-    // Base element: the thickness as a plain number, the mass with one decimal,
-    // the template's dash where no Rw is given.
+    // Base element: the thickness and the mass to the tenth, the template's dash where no Rw is given.
     EXPECT_EQ(l.tabelle[4][1],
-              (V{"1", "Muratura in laterizio", "Forati 8 cm intonacati", "200", "180,0", "–"}));
+              (V{"1", "Muratura in laterizio", "Forati 8 cm intonacati", "200,0", "180,0", "–"}));
     // Air 30 - 20 first, then the fibre, then the leaf between its damping layers.
     const auto& t = l.tabelle[5];
     ASSERT_EQ(t.size(), 6u);
-    EXPECT_EQ(t[1], (V{"2", "Intercapedine d'aria", "10", ""}));
-    EXPECT_EQ(t[2], (V{"3", "Lana di roccia", "20", "40,0"}));
-    EXPECT_EQ(t[3], (V{"4", "Smorzante A", "2", "1.100,0"}));
+    EXPECT_EQ(t[1], (V{"2", "Intercapedine d'aria", "10,0", ""}));
+    EXPECT_EQ(t[2], (V{"3", "Lana di roccia", "20,0", "40,0"}));
+    EXPECT_EQ(t[3], (V{"4", "Smorzante A", "2,0", "1100,0"}));
     EXPECT_EQ(t[4], (V{"5", "Lastra in gesso rivestito", "12,5", "720,0"}));
-    EXPECT_EQ(t[5], (V{"6", "Smorzante B", "3", "1.000,0"}));
+    EXPECT_EQ(t[5], (V{"6", "Smorzante B", "3,0", "1000,0"}));
     EXPECT_TRUE(contiene(l.testo, "Elemento di base: parete base"));
     EXPECT_TRUE(contiene(l.testo, "Strati aggiunti alla parete base"));
     EXPECT_TRUE(contiene(l.testo, "Spessore complessivo: 267,5 mm"));
@@ -843,13 +905,13 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
     p.legendaOpera = true;
     p.nomeOpera = QStringLiteral("Soffitto O2");
-    auto d = dati(p);
-    d.intercapedine.tipo = 0;
-    d.intercapedine.spessore.clear();
-    d.rwBase = QStringLiteral("55");
-    d.tipoPendino = QStringLiteral("Pendino a molla");
-    d.foglia.smorzante = {};
-    const Letto l = compila(p, d, 4);
+    auto e = dati(p);
+    cavitaVuota(e, "");
+    auto base = e.doc.parteOpaca();
+    base.indice = QStringLiteral("55");
+    e.doc.imposta(0, base);
+    senzaSmorzanti(e);
+    const Letto l = compila(p, e, 4, QStringLiteral("Pendino a molla"));
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
     EXPECT_EQ(l.tabelle[0][2][1], m(115).toStdString());
     // Lining template: the base and note rows stay, the laboratory row goes, the in-situ row moves up.
@@ -860,7 +922,8 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     EXPECT_EQ(l.tabelle[4][1][5], "55,0");
     const auto& t = l.tabelle[5];
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "", ""}));
+    // An empty cavity without a depth: the air the run took, none.
+    EXPECT_EQ(t[1], (std::vector<std::string>{"2", "Intercapedine d'aria", "0,0", ""}));
     EXPECT_EQ(t[2][1], "Lastra in gesso rivestito");
     EXPECT_TRUE(contiene(l.testo, "Elemento di base: solaio base"));
     EXPECT_TRUE(contiene(l.testo, "Tipo di pendino: Pendino a molla"));
@@ -906,11 +969,10 @@ std::vector<std::string> pagine(const std::filesystem::path& docx) {
 // keeps to the page of the layers.
 TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
     auto p = rivestimento("CONTROSOFFITTO", "Controsoffitto SEA");
-    auto d = dati(p);
+    auto e = dati(p);
     // An air gap and one board under the base floor.
-    d.intercapedine.tipo = 0;
-    d.intercapedine.spessore = QStringLiteral("200");
-    d.foglia.smorzante = {};
+    cavitaVuota(e, "200");
+    senzaSmorzanti(e);
     // The ceiling's drawing at its design size (6390 x 6015 twips at 300 dpi): the
     // section in the middle half, its three callouts beside it down to the strip's
     // foot, white above the first.
@@ -924,10 +986,10 @@ TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
         for (int y : {330, 720, 1170})
             pittore.drawLine(1180, 626, 1300, y);
     }
+    Disegni d = disegni();
     d.disegno = img;
     d.legendaSolaio = QImage();
-    d.tipoPendino = QStringLiteral("Pendino a molla");
-    compila(p, d, 4);
+    compila(p, e, 4, QStringLiteral("Pendino a molla"), d);
     const auto file = officetest::outputDir() / "controsoffitto_pagine.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     const auto testi = pagine(file);
@@ -943,6 +1005,7 @@ TEST_F(WordReportLining, SeaCeilingSectionSharesThePageOfItsLayers) {
 // A base element of unknown thickness: its thickness is no number of the table,
 // and the section's note says the drawing is not to scale there, in either language.
 // The window then gives the total as the dash: the report says it is not known.
+// Each report writes its numbers in its own language.
 TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
     const QString messaggi =
         qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
@@ -951,15 +1014,18 @@ TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
                      "Spessore complessivo: non noto – massa superficiale: 195,30 kg/m²",
                      "Spessore complessivo: 307,5 mm"},
           std::tuple{"English", "Base not to scale (thickness not known)", "Drawing to scale",
-                     "Total thickness: not known – surface mass: 195,30 kg/m²",
-                     "Total thickness: 307,5 mm"}}) {
+                     "Total thickness: not known – surface mass: 195.30 kg/m²",
+                     "Total thickness: 307.5 mm"}}) {
         SCOPED_TRACE(lingua);
         ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, QString::fromLatin1(lingua)));
+        auto tabella = dao::loadMessages(messaggi, QStringLiteral("VORN"), QString::fromLatin1(lingua),
+                                         vorn::riga::kFileEsistente);
+        ASSERT_TRUE(tabella.has_value());
         const auto p = rivestimento("CONTROPLACCAGGIO", "Controplaccaggio ossatura");
-        auto d = dati(p);
-        d.spessoreBase = 0;
-        d.spessoreTotale = QStringLiteral("-");
-        const Letto l = compila(p, d, 4);
+        auto e = dati(p);
+        e.spessoreBase = 0;
+        e.totali("-", "195,3");
+        const Letto l = compila(p, e, 4, {}, disegni(), &*tabella);
         EXPECT_EQ(l.tabelle[4][1][3], "–");
         EXPECT_TRUE(contiene(l.testo, nota)) << l.testo;
         EXPECT_FALSE(contiene(l.testo, scala));
@@ -967,12 +1033,12 @@ TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         const auto file = officetest::outputDir() / ("base_ignota_" + std::string(lingua) + ".docx");
         ASSERT_TRUE(doc_->saveAs(file).has_value());
-        officetest::expectInPdf(file, {nota, totale}, {scala, "| 200 |", "67,5 mm", "- mm"});
+        officetest::expectInPdf(file, {nota, totale}, {scala, "| 200 |", "67,5 mm", "67.5 mm", "- mm"});
         // A known one is written as a number, counted in the total, and the drawing is to scale.
-        d.spessoreBase = 240;
-        d.spessoreTotale = QStringLiteral("307,5");
-        const Letto conosciuto = compila(p, d, 4);
-        EXPECT_EQ(conosciuto.tabelle[4][1][3], "240");
+        e.spessoreBase = 240;
+        e.totali("307,5", "195,3");
+        const Letto conosciuto = compila(p, e, 4, {}, disegni(), &*tabella);
+        EXPECT_EQ(conosciuto.tabelle[4][1][3], std::string(lingua) == "English" ? "240.0" : "240,0");
         EXPECT_TRUE(contiene(conosciuto.testo, scala));
         EXPECT_FALSE(contiene(conosciuto.testo, nota));
         EXPECT_TRUE(contiene(conosciuto.testo, noto)) << conosciuto.testo;
@@ -1000,35 +1066,53 @@ TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {
     officetest::expectInPdf(file, {"solaio base", "Lana di roccia"}, {"[P1_", "[P2_", "terzo d'ottava"});
 }
 
-TEST_F(WordReportLining, BadNumbersFailThePartAndKeepWhatWasWritten) {
+// Texts the run could not read: the report writes what the run took (the record's
+// thickness, one to three layers, no Rw, no mass), never the typed text.
+TEST_F(WordReportLining, UnreadableTextsGoAsTheRunTookThem) {
     const auto p = rivestimento("CONTROPLACCAGGIO", "Controplaccaggio generico");
-    {
-        auto d = dati(p);
-        d.intercapedine.fibre[0].spessore = QStringLiteral("abc");
-        auto doc = apri(p.TipoCalcoloElemento);
-        auto t = parte1(doc, p, m);
-        ASSERT_TRUE(t.has_value());
-        EXPECT_FALSE(parteControparete(doc, *t, d, m).has_value());
-        const Letto l = leggi(doc);
-        EXPECT_EQ(l.tabelle[2][1][1], "Muratura in laterizio"); // the base row went in before the failure
-    }
-    std::vector<DatiControparete> casi;
-    for (const char* n : {"0", "4", ""}) {
-        auto d = dati(p);
-        d.foglia.numero = QString::fromUtf8(n);
-        casi.push_back(d);
-    }
-    auto d = dati(p);
-    d.rwBase = QStringLiteral("alto");
-    casi.push_back(d);
-    d = dati(p);
-    d.massaTotale = QStringLiteral("?");
-    casi.push_back(d);
-    for (const auto& caso : casi) {
-        auto doc = apri(p.TipoCalcoloElemento);
-        auto t = parte1(doc, p, m);
-        ASSERT_TRUE(t.has_value());
-        EXPECT_FALSE(parteControparete(doc, *t, caso, m).has_value()) << caso.foglia.numero.toStdString();
+    struct Caso {
+        const char* nome;
+        std::function<void(Elemento&)> guasta;
+        std::size_t righe; // layer rows after the base
+    };
+    auto foglia = [](const char* n) {
+        return [n](Elemento& e) {
+            auto f = e.doc.intercapedini().pareteSEA(2);
+            f.righe = QString::fromUtf8(n);
+            e.doc.intercapedini().imposta(2, f);
+        };
+    };
+    const std::vector<Caso> casi{
+        {"fibre abc",
+         [](Elemento& e) {
+             auto c = e.doc.intercapedini().intercapedineSEA();
+             c.fibre[0].spessore = QStringLiteral("abc");
+             e.doc.intercapedini().imposta(c);
+         },
+         5},
+        {"count 0", foglia("0"), 5},
+        {"count 4", foglia("4"), 7},
+        {"count empty", foglia(""), 5},
+        {"Rw alto",
+         [](Elemento& e) {
+             auto b = e.doc.parteOpaca();
+             b.indice = QStringLiteral("alto");
+             e.doc.imposta(0, b);
+         },
+         5},
+        {"mass ?", [](Elemento& e) { e.totali("267,5", "?"); }, 5},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto e = dati(p);
+        c.guasta(e);
+        const Letto l = compila(p, e, 2);
+        EXPECT_EQ(l.tabelle[2][1][1], "Muratura in laterizio");
+        EXPECT_EQ(l.tabelle[2][1][5], "–");
+        EXPECT_EQ(l.tabelle[3].size(), c.righe + 1);
+        EXPECT_EQ(l.tabelle[3][2], (std::vector<std::string>{"3", "Lana di roccia", "20,0", "40,0"}));
+        for (const char* typed : {"abc", "alto", "?"})
+            EXPECT_FALSE(contiene(l.testo, typed)) << typed;
     }
 }
 
@@ -1041,13 +1125,14 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
     auto inglese = dao::loadMessages(messaggi, QStringLiteral("VORN"), QStringLiteral("English"),
                                      vorn::riga::kFileEsistente);
     ASSERT_TRUE(inglese.has_value());
+    // Under an Italian system locale: the English report keeps its decimal point.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     auto doc = apri(QStringLiteral("SINGOLA"));
     auto p = parete();
-    auto t = parte1(doc, p, *inglese);
-    ASSERT_TRUE(t.has_value()) << t.error().message;
-    ASSERT_TRUE(parteStrati(doc, *t, strati(p), *inglese).has_value());
-    const Letto l = leggi(doc);
-    EXPECT_TRUE(contiene(l.testo, "Total thickness: 37,5 mm")) << l.testo; // a key inside a translated text
+    const Letto l = compilaStrati(doc, p, elemento(p), *inglese);
+    EXPECT_TRUE(contiene(l.testo, "Total thickness: 37.5 mm")) << l.testo; // a key inside a translated text
+    EXPECT_EQ(l.tabelle[4][1][3], "720.0");
+    EXPECT_EQ(l.tabelle[2][4][1], "34.5");
     const auto file = officetest::outputDir() / "english_single_wall.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
     officetest::expectInPdf(
@@ -1055,10 +1140,11 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
         {"Acoustic calculation report", "Calculation results", "Composition of the element",
          "One-third-octave band values", "Calculated [dB]", "Reference [dB]",
          "Weighted sound reduction index Rw (C; Ctr)", "Section of the wall", "Calculation report – page",
-         "Type of element", "52 (-1; -5) dB"},
+         "Type of element", "52 (-1; -5) dB", "27.00 kg/m²"},
         {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
          "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
-         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_"});
+         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_",
+         "37,5", "720,0"});
     office::setFixedTexts({});
 }
 
@@ -1078,7 +1164,7 @@ TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
                "Area dei componenti: 37,0 %",
                {"Massa superficiale", "massa superficiale", "Spessore:"}},
           Caso{
-              "English", "Area of the components: 37,0 %", {"Surface mass", "surface mass", "Thickness:"}}}) {
+              "English", "Area of the components: 37.0 %", {"Surface mass", "surface mass", "Thickness:"}}}) {
         SCOPED_TRACE(c.lingua);
         const QString lingua = QString::fromLatin1(c.lingua);
         ASSERT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(messaggi, lingua));
@@ -1090,20 +1176,23 @@ TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
         p.TipoCalcoloElemento = QStringLiteral("FACCIATA");
         p.SottotipoCalcolo = QStringLiteral("Parete composta");
         p.TipoStruttura = QStringLiteral("Parete composta");
-        p.check2 = true;
-        p.label4 = QStringLiteral("34,0 dB");
-        auto t = parte1(doc, p, *tabella);
+        Elemento e;
+        e.tipo("FACCIATA", "Parete composta", "Parete composta");
+        e.doc.imposta(0, {QStringLiteral("Muratura"), {}, {}, QStringLiteral("50"), {}, {}, {}});
+        e.doc.imposta(
+            1, {QStringLiteral("Finestra"), {}, QStringLiteral("4"), QStringLiteral("30"), {}, {}, {}});
+        auto sc = e.doc.composta();
+        sc.numeroComponenti = QStringLiteral("1");
+        sc.numeriUnici = true;
+        e.doc.impostaComposta(sc);
+        e.doc.risultati().AreaParteOpaca = 6.8;
+        e.doc.risultati().PercentualeAreaComponenti = 37;
+        e.totali("0", "0");
+        e.risultato(34, -1, -5);
+        const auto s = e.scheda();
+        auto t = parte1(doc, p, s, *tabella);
         ASSERT_TRUE(t.has_value()) << t.error().message;
-        DatiComposta d;
-        d.nomeOpaca = QStringLiteral("Muratura");
-        d.areaOpaca = 6.8;
-        d.rwOpaca = QStringLiteral("50");
-        d.numeroComponenti = QStringLiteral("1");
-        d.componenti.push_back({QStringLiteral("Finestra"), QStringLiteral("4"), QStringLiteral("30"), 0});
-        d.spessoreTotale = QStringLiteral("0");
-        d.massaElemento = 0;
-        d.percentualeArea = 37;
-        ASSERT_TRUE(parteComposta(doc, *t, d).has_value());
+        ASSERT_TRUE(parteComposta(doc, *t, s, *tabella).has_value());
         const auto file = officetest::outputDir() / ("composta_" + std::string(c.lingua) + ".docx");
         ASSERT_TRUE(doc.saveAs(file).has_value());
         std::vector<std::string> assenti = c.assenti;

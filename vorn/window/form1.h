@@ -5,6 +5,7 @@
 #include "platform/ui/legacycombo.h"
 #include "vorn/rules/catalogue.h"
 #include "vorn/rules/stored_results.h"
+#include "vorn/scheda/scheda.h"
 #include "vorn/teorico/archivio.h"
 #include "vorn/window/finestra_principale.h"
 #include "vorn/window/form1_drawing_paint.h"
@@ -50,7 +51,6 @@ class QMimeData;
 
 namespace vorn::word {
 struct DatiParte1;
-struct DatiStrati;
 } // namespace vorn::word
 
 namespace vorn::window {
@@ -317,6 +317,7 @@ public:
     void svuotaBase();
     bool baseMancante();
     void rivestimentoIniziale();
+    void compostaIniziale();
     void Command3_Click();
     void Combo16_Click(int index);
     void Combo16_ClickEsterno(int index) { Combo16_Click(index); }
@@ -425,6 +426,13 @@ public:
     void CompilaTabellaRisultati();
     void Check3_Click();
     [[nodiscard]] FormTabellaRisultati* Form4() const;
+    // What every view shows of the last run: the window's result tables and every report fill from it.
+    [[nodiscard]] scheda::Scheda schedaRisultati() const;
+    // The window's numbers in the language of its messages, never the system's.
+    [[nodiscard]] scheda::Formato formatoFinestra() const;
+    // The rating labels from the result sheet: the rating, its terms where the run
+    // gives them, the improvement where the element has one.
+    void mostraEtichetteRisultato();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -515,7 +523,6 @@ private:
     std::vector<disegno::Banda> bandeSezione(disegno::Forma forma);
     QString chiediFileWord();
     vorn::word::DatiParte1 datiParte1();
-    vorn::word::DatiStrati datiStrati();
     void pulsanteStruttura(int button);
     void impostaTipo(const catalogo::RigaCatalogo& r);
     void etichetteTeoria(const catalogo::RigaCatalogo& r);

@@ -336,6 +336,7 @@ void Form1::cal_facciata_Click() {
     abilitaCalcolo();
     etichetteTeoria(r);
     pannelloComponenti_->mostraSceltaFacciata(true);
+    compostaIniziale();
     // A composite wall has no connection between leaves: the type before may have shown one.
     pannelloGeometria_->mostraCollegamento(false);
     prnFrame1->show();

@@ -275,8 +275,7 @@ void Form1::CalcolaSolaioGalleggiante() {
     pubblicaAereo(*r);
     StatoRisultati& ris = documentoElemento.risultati();
     ris.IndiceDeltaRw = r->IndiceDeltaRw.value_or(0);
-    risultati_->mostraDeltaRw(ui::numberText(runtime::roundHalfEven(ris.IndiceDeltaRw)) +
-                              QStringLiteral(" dB"));
+    mostraEtichetteRisultato();
 }
 
 void Form1::CalcolaPareteDoppia() {
@@ -464,11 +463,7 @@ void Form1::CalcolaCalpestio() {
     ris.SommaScostamenti = r->valutazione.SommaScostamenti;
     ris.IndiceLnw = r->IndiceLnw;
     ris.AdattamentoCi = r->AdattamentoCi;
-    risultati_->mostraIndice(ui::numberText(r->IndiceLnw) + QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoC(QStringLiteral("Ci= ") + ui::numberText(r->AdattamentoCi) +
-                                   QStringLiteral(" dB"));
-    risultati_->mostraDeltaLw(ui::numberText(runtime::roundHalfEven(r->IndiceDeltaLw, 1)) +
-                              QStringLiteral(" dB"));
+    mostraEtichetteRisultato();
     abilitaComandiRisultato(true);
     risultati_->disegnaRisultato();
 }
@@ -594,13 +589,8 @@ void Form1::CalcolaPareteComposta() {
     ris.IndiceRw = r->IndiceRw;
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
-    // Single numbers show Rw with one decimal ("37,0"); the band rating shows it plain.
-    risultati_->mostraIndice((r->ModoIndiceUnico ? ui::valueText(r->IndiceRw) : ui::numberText(r->IndiceRw)) +
-                             QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) +
-                                   QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
-                                     QStringLiteral(" dB"));
+    // Whole as the standard gives it ("37"), else to the tenth, as every report writes it.
+    mostraEtichetteRisultato();
     abilitaComandiRisultato(true);
     if (r->ModoIndiceUnico) {
         // No chart in this mode: no legend either.
@@ -658,15 +648,8 @@ void Form1::CalcolaControparete() {
     ris.IndiceDeltaRw = r->IndiceDeltaRw;
     ris.AdattamentoC = r->AdattamentoC;
     ris.AdattamentoCtr = r->AdattamentoCtr;
-    risultati_->mostraIndice(ui::numberText(r->IndiceRw) + QStringLiteral(" dB"));
-    risultati_->mostraDeltaRw(ui::numberText(r->IndiceDeltaRw) + QStringLiteral(" dB"));
     // The generic relation gives no C and Ctr: their labels stay without a value.
-    if (r->metodoSEA) {
-        risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r->AdattamentoC) +
-                                       QStringLiteral(" dB"));
-        risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r->AdattamentoCtr) +
-                                         QStringLiteral(" dB"));
-    }
+    mostraEtichetteRisultato();
     if (!r->metodoSEA) {
         abilitaComandiRisultato(false);
         return;

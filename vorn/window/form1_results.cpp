@@ -70,11 +70,7 @@ void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
     ris.IndiceRw = r.IndiceRw;
     ris.AdattamentoC = r.AdattamentoC;
     ris.AdattamentoCtr = r.AdattamentoCtr;
-    risultati_->mostraIndice(ui::numberText(r.IndiceRw) + QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoC(QStringLiteral("C= ") + ui::numberText(r.AdattamentoC) +
-                                   QStringLiteral(" dB"));
-    risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + ui::numberText(r.AdattamentoCtr) +
-                                     QStringLiteral(" dB"));
+    mostraEtichetteRisultato();
     abilitaComandiRisultato(true);
     ris.SpettroRisultato = r.SpettroRisultato;
     risultati_->disegnaRisultato();
@@ -90,6 +86,34 @@ void Form1::Check3_Click() {
     if (!kinds::unoDi(sottotipo(documentoElemento.tipo()),
                       {kinds::Sottotipo::ControsoffittoGenerico, kinds::Sottotipo::ControplaccaggioGenerico}))
         risultati_->disegnaRisultatoConBase(3, 18);
+}
+
+scheda::Scheda Form1::schedaRisultati() const {
+    scheda::Ingresso in{documentoElemento, st.sets};
+    in.massaComponenti = st.MassaComponenti;
+    in.spessoreBase = st.SpessoreParteBase;
+    return scheda::componi(in);
+}
+
+scheda::Formato Form1::formatoFinestra() const {
+    return scheda::Formato(runtime::numberLanguageOf(st.Messaggi.language().toStdString()));
+}
+
+void Form1::mostraEtichetteRisultato() {
+    const scheda::Scheda s = schedaRisultati();
+    const scheda::Formato f = formatoFinestra();
+    const QString dB = QStringLiteral(" dB");
+    risultati_->mostraIndice(f.indice(s.indice) + dB);
+    if (s.calpestio) {
+        risultati_->mostraAdattamentoC(QStringLiteral("Ci= ") + f.indice(s.Ci) + dB);
+    } else if (s.termini) {
+        risultati_->mostraAdattamentoC(QStringLiteral("C= ") + f.indice(s.C) + dB);
+        risultati_->mostraAdattamentoCtr(QStringLiteral("Ctr= ") + f.indice(s.Ctr) + dB);
+    }
+    if (s.deltaRw)
+        risultati_->mostraDeltaRw(f.indice(*s.deltaRw) + dB);
+    if (s.deltaLw)
+        risultati_->mostraDeltaLw(f.indice(*s.deltaLw) + dB);
 }
 
 FormTabellaRisultati* Form1::Form4() const {
@@ -111,16 +135,17 @@ void Form1::CompilaTabellaRisultati() {
     FormTabellaRisultati& f = *form4_;
     const auto& r = documentoElemento.risultati();
     const auto tipo = tipoCalcolo(documentoElemento.tipo());
-    auto valore = [](double v) { return ui::valueText(v); };
-    auto frequenza = [&](int i) { return ui::numberText(st.FrequenzeBande[static_cast<std::size_t>(i)]); };
+    const scheda::Formato formato = formatoFinestra();
+    auto valore = [&formato](double v) { return formato.banda(v); };
+    auto frequenza = [&](int i) { return formato.numero(st.FrequenzeBande[static_cast<std::size_t>(i)], 0); };
     auto bande = [&](int a, int b) {
         for (int i = a; i <= b; ++i)
             f.impostaRiga(i, frequenza(i), valore(r.SpettroRisultato[i]));
     };
     auto aerei = [&] {
         f.impostaRiga(21, QStringLiteral("Rw [dB]"), valore(r.IndiceRw));
-        f.impostaRiga(22, QStringLiteral("C [dB]"), ui::numberText(r.AdattamentoC));
-        f.impostaRiga(23, QStringLiteral("Ctr [dB]"), ui::numberText(r.AdattamentoCtr));
+        f.impostaRiga(22, QStringLiteral("C [dB]"), formato.indice(r.AdattamentoC));
+        f.impostaRiga(23, QStringLiteral("Ctr [dB]"), formato.indice(r.AdattamentoCtr));
         f.mostraRiga(23, true);
     };
     if (kinds::pareteAerea(tipo)) {
@@ -128,10 +153,10 @@ void Form1::CompilaTabellaRisultati() {
         bande(0, 20);
         aerei();
     } else if (tipo == kinds::TipoCalcolo::Calpestio) {
-        f.impostaIntestazioneValori(QStringLiteral("Li [dB]"));
+        f.impostaIntestazioneValori(QStringLiteral("Lni [dB]"));
         bande(0, 20);
-        f.impostaRiga(21, QStringLiteral("Lnw [dB]"), valore(r.IndiceLnw));
-        f.impostaRiga(22, QStringLiteral("Ci [dB]"), valore(r.AdattamentoCi));
+        f.impostaRiga(21, QStringLiteral("Ln,w [dB]"), valore(r.IndiceLnw));
+        f.impostaRiga(22, QStringLiteral("Ci [dB]"), formato.indice(r.AdattamentoCi));
         f.impostaEtichetta(23, QStringLiteral(" "));
         f.mostraRiga(23, false);
     } else if (tipo == kinds::TipoCalcolo::Facciata) {

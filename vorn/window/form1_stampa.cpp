@@ -212,84 +212,9 @@ stampa::DatiPagina datiPagina(const Form1& f) {
         }
     }
     d.Label10 = f.pannelloDisegno().didascalia();
-    d.Text4 = f.documentoElemento.totali().massa;
     d.baseFuoriScala =
         kinds::rivestimento(tipoCalcolo(f.documentoElemento.tipo())) && !(st.SpessoreParteBase > 0);
-
-    auto& c = d.composta;
-    c.numero = f.documentoElemento.composta().numeroComponenti;
-    const DocumentoElemento& doc = f.documentoElemento;
-    c.rwParteOpaca = doc.parteOpaca().indice;
-    c.parteOpaca = doc.parteOpaca().nome;
-    for (std::size_t k = 0; k < c.rw.size(); ++k) {
-        c.rw[k] = doc.componente(static_cast<int>(k) + 1).indice;
-        c.nome[k] = doc.componente(static_cast<int>(k) + 1).nome;
-    }
-    c.AreaParteOpaca = r.AreaParteOpaca;
-    c.AreeComponenti = r.AreeComponenti;
-    c.AreaElemento = r.AreaElemento;
-
-    auto foglia = [&f](int gruppo, stampa::Foglia& out) {
-        const documento::GruppoStrati& g = f.documentoElemento.strati(gruppo);
-        out.righe = g.righe;
-        for (std::size_t i = 0; i < out.strati.size(); ++i)
-            out.strati[i] = {g.riga[i].materiale, g.riga[i].spessore, g.riga[i].numero};
-    };
-    foglia(documento::kParete1, d.parete1);
-    foglia(documento::kParete2, d.parete2);
-    foglia(documento::kResilienti, d.resilienti);
-
-    auto& ic = d.intercapedine;
-    const documento::Intercapedine& cavita = f.intercapedini().intercapedine();
-    for (std::size_t o = 0; o < 3; ++o)
-        ic.Option2[o] = cavita.riempimento == static_cast<int>(o);
-    ic.profondita = cavita.profondita;
-    ic.riempimento = cavita.spessoreRiempimentoInUso ? cavita.spessoreRiempimento : QString();
-    ic.righe = cavita.righe;
-    for (std::size_t i = 0; i < 7; ++i) {
-        ic.materiale[i] = cavita.strati[i].materiale;
-        ic.fogli[i] = cavita.lastre[i];
-        ic.Spessore[i] = st.sets.StratiIntercapedine.row(static_cast<int>(i) + 1).Spessore;
-    }
-
-    auto strato = [](const documento::RigaMateriale& riga, double record) {
-        return stampa::StratoSEA{riga.materiale, riga.spessore, record, riga.inUso};
-    };
-    // The damping layer is printed under the caption of its box.
-    auto smorzante = [](const documento::RigaSmorzante& riga, const QString& didascalia, double record) {
-        return stampa::Smorzante{riga.presente, didascalia, riga.materiale, riga.spessore, record};
-    };
-    const LayerSets& sets = st.sets;
-    auto fogliaSEA = [&](stampa::FogliaSEA& out, int numero) {
-        const PannelloSEA& pannello = f.pannelloSEA(numero);
-        const documento::PareteSEA& parete = f.intercapedini().pareteSEA(numero);
-        const auto& strati = numero == 1 ? sets.StratiSEA1 : sets.StratiSEA2;
-        const auto& smorzanti = numero == 1 ? sets.StratiSmorzantiSEA1 : sets.StratiSmorzantiSEA2;
-        out.righe = parete.righe;
-        for (std::size_t i = 0; i < 3; ++i)
-            out.strati[i] = strato(parete.strati[i], strati.row(static_cast<int>(i) + 1).Spessore);
-        for (std::size_t k = 0; k < 6; ++k)
-            out.smorzanti[k] =
-                smorzante(parete.smorzanti[k], pannello.didascaliaSmorzante(static_cast<int>(k)),
-                          smorzanti.row(static_cast<int>(k) + 1).Spessore);
-    };
-    fogliaSEA(d.sea1, 1);
-    fogliaSEA(d.sea2, 2);
-
-    auto& is = d.intercSEA;
-    const documento::IntercapedineSEA& cavitaSEA = f.intercapedini().intercapedineSEA();
-    is.tipo = cavitaSEA.tipo;
-    is.profondita = cavitaSEA.profondita;
-    for (std::size_t j = 0; j < 3; ++j)
-        is.fibra[j] =
-            strato(cavitaSEA.fibre[j], sets.StratiFibraIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-    for (std::size_t j = 0; j < 2; ++j) {
-        is.massa[j] =
-            strato(cavitaSEA.masse[j], sets.StratiMassaIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-        is.smorzanti[j] = smorzante(cavitaSEA.smorzanti[j],
-                                    f.pannelloIntercapedineSEA().didascaliaSmorzante(static_cast<int>(j)),
-                                    sets.StratiSmorzantiIntercSEA.row(static_cast<int>(j) + 1).Spessore);
-    }
+    d.scheda = f.schedaRisultati();
     return d;
 }
 

@@ -366,6 +366,28 @@ void Form1::rivestimentoIniziale() {
     Combo14_Click();
 }
 
+// A name and its values are one thing: a new composite wall's base still holds the
+// example's values under the name of the shipped wall a lining stands on. The values
+// follow the name where the database holds it; elsewhere the name follows the values.
+void Form1::compostaIniziale() {
+    if (documentoElemento.parteOpaca().nome != kBaseParete || !pannelloComponenti_->baseDiEsempio())
+        return;
+    bool trovato = false;
+    try {
+        trovato =
+            teorico::leggiElemento(PercorsoTeorico(), kBaseParete).stato == teorico::Lettura::Stato::Trovato;
+    } catch (const dao::DaoError&) {
+        trovato = false;
+    }
+    if (trovato) {
+        Combo14_Click();
+        return;
+    }
+    ElementoScelto base = documentoElemento.parteOpaca();
+    base.nome = pannelloComponenti_->descrizioneEsempio();
+    documentoElemento.imposta(0, base);
+}
+
 void Form1::Combo16_Click(int index) {
     if (index < 0 || index > 8)
         return;

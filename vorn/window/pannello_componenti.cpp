@@ -382,8 +382,15 @@ void PannelloComponenti::testiSchede(bool conTestiFissi) {
 }
 
 void PannelloComponenti::esempioNellaLingua(const rules::MessageTable& m) {
-    if (Text11->text() == QStringLiteral("Mattone 200 mm."))
-        Text11->setText(m(riga::kEsempioBase));
+    const bool baseEsempio = baseDiEsempio();
+    const QString prima = esempioBase_;
+    esempioBase_ = m(riga::kEsempioBase);
+    if (baseEsempio) {
+        // The example's name, where it bears one, goes with its description.
+        if (Combo14->text() == prima)
+            Combo14->setEditText(esempioBase_);
+        Text11->setText(esempioBase_);
+    }
     for (int k = 1; k <= DocumentoElemento::kComponenti; ++k) {
         ElementoScelto e = documento_.componente(k);
         const QString esempio = QStringLiteral("componente %1").arg(k);
@@ -555,6 +562,10 @@ bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, 
     ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Critical, ui::kProductTitle, parent);
     Text7->setFocus();
     return true;
+}
+
+bool PannelloComponenti::baseDiEsempio() const {
+    return Text11->text() == esempioBase_ && Text25->text() == QStringLiteral("50.5");
 }
 
 void PannelloComponenti::suggerimentiBase() {

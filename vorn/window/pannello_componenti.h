@@ -58,6 +58,10 @@ public:
     void testi(const rules::MessageTable& m, std::function<void(QWidget*)> traduci);
     // The example wall's names in the language; what the user typed stays.
     void esempioNellaLingua(const rules::MessageTable& m);
+    // Whether the base element's boxes still hold the example wall's values (in any language).
+    [[nodiscard]] bool baseDiEsempio() const;
+    // The example wall's description as the boxes show it.
+    [[nodiscard]] const QString& descrizioneEsempio() const { return esempioBase_; }
 
     // ---- the component tabs, built when first needed ----
     void costruisciSchede();
@@ -125,6 +129,7 @@ public:
     [[nodiscard]] std::vector<CasellaRegolata> caselleRegolate() const;
 
 private:
+    QString esempioBase_ = QStringLiteral("Mattone 200 mm.");
     struct Schede;
     struct ControlliSlot;
     void costruisciPaginaBase(QWidget* p);

@@ -2,8 +2,8 @@
 #include "righe/vorn.h"
 
 #include "platform/office/excel.h"
+#include "platform/runtime/numbers.h"
 #include "vorn/rules/element_kinds.h"
-#include "vorn/rules/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,13 +41,9 @@ public:
     void testo(int riga, int colonna, const QString& t) {
         passo(wb_.setText(1, cella(riga, colonna), u8(t)));
     }
-    // A value typed in a box: a number when it reads as one, else the text as typed.
-    void valore(int riga, int colonna, const QString& t) {
-        const auto v = rules::services::parseNumber(t);
-        if (v && std::isfinite(*v))
-            numero(riga, colonna, *v);
-        else
-            testo(riga, colonna, t);
+    // A value to the decimals every view shows of it, so that no cell carries binary noise.
+    void arrotondato(int riga, int colonna, double v, int decimali) {
+        numero(riga, colonna, std::stod(runtime::formatValue(v, decimali, runtime::NumberLanguage::English)));
     }
     void caratteri(int riga, int colonna, int inizio, int lunghezza, const office::FontChange& f) {
         passo(wb_.formatCharacters(1, cella(riga, colonna), inizio, lunghezza, f));
@@ -75,24 +71,6 @@ private:
     office::Workbook& wb_;
     QString errore_;
 };
-
-// A count typed in a list box: a whole number within [minimo, massimo].
-std::optional<int> intero(Foglio& f, const QString& testo, const QString& cosa, int minimo, int massimo) {
-    const auto v = rules::services::parseNumber(testo);
-    if (!v || !std::isfinite(*v)) {
-        f.errore(QStringLiteral("%1: \"%2\" non è un numero intero.").arg(cosa, testo));
-        return std::nullopt;
-    }
-    const double r = std::nearbyint(*v);
-    if (r < minimo || r > massimo) {
-        f.errore(QStringLiteral("%1: %2 è fuori dall'intervallo %3 - %4.")
-                     .arg(cosa, testo)
-                     .arg(minimo)
-                     .arg(massimo));
-        return std::nullopt;
-    }
-    return static_cast<int>(r);
-}
 
 // A message row the sheet needs; an unloaded table is an error, not a blank cell.
 QString messaggio(Foglio& f, const dao::MessageTable& m, int n) {
@@ -152,11 +130,7 @@ void intestazione(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
 
 // A generic lining or ceiling, or a composite wall of single numbers: no bands are calculated.
 bool soloNumeroUnico(const DatiFoglio& d) {
-    return (tipo(d, {kinds::TipoCalcolo::Facciata}) && d.Check1) ||
-           (tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) &&
-            kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControplaccaggioGenerico) ||
-           (tipo(d, {kinds::TipoCalcolo::Controsoffitto}) &&
-            kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoGenerico);
+    return !d.scheda.bande;
 }
 
 // Without bands the template's band table and chart would stand empty: both go,
@@ -173,32 +147,36 @@ void valutazione(Foglio& f, const DatiFoglio& d) {
         tipo(d, {kinds::TipoCalcolo::Controplaccaggio, kinds::TipoCalcolo::Controsoffitto});
     const int prima = rivestimento ? 3 : 0;
     const int ultima = rivestimento ? 18 : models::kBandCount - 1;
+    const scheda::Scheda& s = d.scheda;
     if (soloNumeroUnico(d)) {
-        f.numero(59, 4, d.IndiceRw);
+        f.arrotondato(59, 4, s.indice, 1);
         return;
     }
     // Every band of the range is written, 0 dB included: a skipped cell would
     // show the template's content as if it were this element's value.
     for (int i = prima; i <= ultima; ++i)
-        f.numero(37 + i, 2, d.SpettroRisultato[i]);
+        f.arrotondato(37 + i, 2, s.spettro[i], 1);
     for (int i = 0; i < models::kRatedBandCount; ++i)
-        f.numero(40 + i, 3, d.CurvaRiferimento[static_cast<std::size_t>(i)] + d.TraslazioneRiferimento);
-    f.numero(59, 4, d.CurvaRiferimento[7] + d.TraslazioneRiferimento);
+        f.arrotondato(40 + i, 3, s.riferimento[static_cast<std::size_t>(i)], 1);
+    f.arrotondato(59, 4, s.indice, 1);
 }
 
 // The element's area where the run has one; a generic lining's has none, and
 // its row goes rather than read 0.
 void area(Foglio& f, const DatiFoglio& d) {
-    if (d.AreaElemento > 0)
-        f.numero(58, 9, d.AreaElemento);
+    if (d.scheda.area > 0)
+        f.arrotondato(58, 9, d.scheda.area, 2);
     else
         f.svuota("H58:I58");
 }
 
 void etichette(Foglio& f, const DatiFoglio& d) {
-    f.valore(25, 8, d.massaTotale);
-    f.valore(27, 8, d.spessoreTotale);
-    if (d.spessoreTotale.trimmed() == u"-") {
+    const scheda::Scheda& s = d.scheda;
+    f.arrotondato(25, 8, s.massaTotale, 2);
+    if (s.spessoreTotale) {
+        f.arrotondato(27, 8, *s.spessoreTotale, 1);
+    } else {
+        f.testo(27, 8, QStringLiteral("-"));
         // A total not known (a base of unknown thickness): the dash where the number stands.
         office::Alignment destra;
         destra.horizontal = office::HorizontalAlignment::Right;
@@ -212,14 +190,16 @@ void etichette(Foglio& f, const DatiFoglio& d) {
         f.testo(60, 3, QStringLiteral("Ctr="));
         // A generic lining's run gives no terms: the dash, never the zeros or the
         // terms of an earlier run left in the result.
-        const auto sotto = kinds::sottotipo(d.SottotipoCalcolo);
-        if (sotto == kinds::Sottotipo::ControplaccaggioGenerico ||
-            sotto == kinds::Sottotipo::ControsoffittoGenerico) {
+        if (!s.termini) {
             f.testo(60, 2, QStringLiteral("-"));
             f.testo(60, 4, QStringLiteral("-"));
         } else {
-            f.numero(60, 2, d.AdattamentoC);
-            f.numero(60, 4, d.AdattamentoCtr);
+            f.arrotondato(60, 2, s.C, 1);
+            f.arrotondato(60, 4, s.Ctr, 1);
+        }
+        if (s.deltaRw) {
+            f.testo(61, 1, QStringLiteral("ΔRw="));
+            f.arrotondato(61, 2, *s.deltaRw, 1);
         }
         area(f, d);
         f.svuota("H12:L13");
@@ -229,165 +209,49 @@ void etichette(Foglio& f, const DatiFoglio& d) {
     f.caratteri(59, 2, 2, 3, pedice(14));
     f.testo(36, 2, QStringLiteral("Lni [dB]"));
     f.caratteri(36, 2, 2, 2, pedice());
+    // "Ci" as the standard writes it: the i a subscript, as the n,w of Ln,w.
     f.testo(60, 1, QStringLiteral("Ci="));
-    f.numero(60, 2, d.AdattamentoCi);
+    f.caratteri(60, 1, 2, 1, pedice());
+    f.arrotondato(60, 2, s.Ci, 1);
+    if (s.deltaLw) {
+        f.testo(61, 1, QStringLiteral("ΔLw="));
+        f.arrotondato(61, 2, *s.deltaLw, 1);
+    }
     // No Ci,50-2500 is calculated: its label stays out with the rest of the row.
     f.svuota("C60:D60");
     f.svuota("H60");
     f.svuota("I60");
     f.svuota("J60");
     area(f, d);
-    f.caratteri(60, 1, 2, 1, pedice());
 }
 
-std::optional<int> righe(Foglio& f, const FogliaFoglio& p, int massimo = 10) {
-    return intero(f, p.righe, QStringLiteral("Numero di strati"), -1000, massimo);
+// A layer's name as every view gives it: air and a fill by their message, numbered as the drawing.
+QString nomeStrato(Foglio& f, const scheda::Strato& st, const dao::MessageTable& m) {
+    const QString numeri =
+        st.fogli > 1 ? QStringLiteral("%1-%2").arg(st.numero).arg(st.ultimo()) : QString::number(st.numero);
+    QString nome = st.nome;
+    if (st.genere == scheda::Genere::Aria)
+        nome = messaggio(f, m, riga::kIntercapedineAria);
+    else if (st.genere == scheda::Genere::Riempimento)
+        nome = messaggio(f, m, riga::kMaterialeFibroso2);
+    if (st.fogli > 1)
+        nome += QStringLiteral(" X %1").arg(st.fogli);
+    return numeri + QStringLiteral(": ") + nome;
 }
 
-std::optional<int> lastre(Foglio& f, const FogliaFoglio& p, int i) {
-    return intero(f, p.conteggio[static_cast<std::size_t>(i)],
-                  QStringLiteral("Numero di lastre dello strato %1").arg(i + 1), -1000000, 1000000);
+// A layer row: its name, the thickness of its sheets together and their surface mass.
+void rigaStrato(Foglio& f, const scheda::Strato& st, int riga, const dao::MessageTable& m) {
+    f.testo(riga, 1, nomeStrato(f, st, m));
+    f.arrotondato(riga, 6, st.spessoreTotale(), 1);
+    if (st.genere != scheda::Genere::Aria && st.genere != scheda::Genere::Riempimento)
+        f.arrotondato(riga, 7, st.spessoreTotale() * st.densita / 1000, 2);
 }
 
-// Layer row of input row i at sheet row `riga`, number `numero`: c x s, c x s x rho / 1000.
-void rigaStrato(Foglio& f, const FogliaFoglio& p, int i, int riga, int numero) {
-    const auto c = lastre(f, p, i);
-    if (!c)
-        return;
-    const auto ii = static_cast<std::size_t>(i);
-    const double s = *c * p.spessore[ii];
-    f.testo(riga, 1, QString::number(numero) + QStringLiteral(": ") + p.materiale[ii]);
-    f.numero(riga, 6, s);
-    f.numero(riga, 7, s * p.densita[ii] / 1000);
-}
-
-// Layer rows of a leaf from `primaRiga`, numbered from `primoNumero`; the row count read.
-std::optional<int> foglia(Foglio& f, const FogliaFoglio& p, int primaRiga, int primoNumero) {
-    const auto n = righe(f, p);
-    if (!n)
-        return std::nullopt;
-    for (int i = 0; i < *n && f.ok(); ++i)
-        rigaStrato(f, p, i, primaRiga + i, primoNumero + i);
-    return n;
-}
-
-void pareteSingola(Foglio& f, const DatiFoglio& d) {
-    (void)foglia(f, d.parete1, 14, 1);
-}
-
-// Thin lines between the detail rows, a medium line under them and under the heading.
-void bordiDettaglio(Foglio& f, int c, bool interne) {
-    const std::string area = "H13:L" + std::to_string(13 + c);
-    if (interne)
-        f.bordo(area, office::BorderEdge::InsideHorizontal, office::BorderLine::Thin);
-    f.bordo(area, office::BorderEdge::Bottom, office::BorderLine::Medium);
-    f.bordo("H12:L13", office::BorderEdge::Bottom, office::BorderLine::Medium);
-}
-
-void pareteDoppia(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const bool galleggiante =
-        tipo(d, {kinds::TipoCalcolo::Doppia}) &&
-        kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::SolaioLaterocementoGalleggiante;
-    auto p = foglia(f, d.parete1, 14, 1);
-    if (!p)
-        return;
-    if (!galleggiante) {
-        const std::array<int, 3> voce{218, 225, 283};
-        for (std::size_t o = 0; o < 3; ++o)
-            if (d.Option2[o]) {
-                f.testo(14 + *p, 1,
-                        QString::number(*p + 1) + QStringLiteral(": ") + messaggio(f, m, voce[o]));
-                f.valore(14 + *p, 6, d.profonditaIntercapedine);
-            }
-        if (d.Option2[2]) {
-            f.testo(12, 8, messaggio(f, m, riga::kIntercapedine));
-            const auto& r = d.riempimento;
-            const auto n = righe(f, r, 7);
-            if (!n)
-                return;
-            int c = 0;
-            for (int i = 0; i < *n; ++i) {
-                const auto fogli = lastre(f, r, i);
-                if (!fogli)
-                    return;
-                const auto ii = static_cast<std::size_t>(i);
-                f.testo(14 + c, 8,
-                        QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
-                            QStringLiteral(" ") + messaggio(f, m, riga::kSpessore) + QStringLiteral(" ") +
-                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
-                ++c;
-            }
-            bordiDettaglio(f, c, true);
-        }
-    } else {
-        const auto& r = d.resilienti;
-        const auto n = righe(f, r);
-        if (!n)
-            return;
-        if (*n > 0) {
-            f.testo(14 + *p, 1,
-                    QString::number(*p + 1) + QStringLiteral(": ") +
-                        messaggio(f, m, riga::kIntercapedineVuota2));
-            f.testo(12, 8, messaggio(f, m, riga::kIntercapedine));
-            float totale = 0;
-            for (int i = 0; i < *n; ++i) {
-                const auto ii = static_cast<std::size_t>(i);
-                if (r.spessoreTesto[ii].isEmpty())
-                    continue;
-                const auto s = rules::services::parseNumber(r.spessoreTesto[ii]);
-                const auto fogli = lastre(f, r, i);
-                if (!s || !fogli) {
-                    f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(r.spessoreTesto[ii]));
-                    return;
-                }
-                totale = static_cast<float>(*s) * static_cast<float>(*fogli) + totale;
-            }
-            f.valore(14 + *p, 6, rules::services::formatGeneral(totale, 7));
-            int c = 0;
-            for (int i = 0; i < *n; ++i) {
-                const auto ii = static_cast<std::size_t>(i);
-                if (r.spessoreTesto[ii].isEmpty())
-                    continue;
-                const auto fogli = lastre(f, r, i);
-                if (!fogli)
-                    return; // not reached: the loop above stops on a bad count
-                f.testo(14 + c, 8,
-                        QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] +
-                            QStringLiteral(" ") + messaggio(f, m, riga::kSpessore) + QStringLiteral(" ") +
-                            r.spessoreTesto[ii] + QStringLiteral(" X ") + QString::number(*fogli));
-                ++c;
-            }
-        } else {
-            *p -= 1;
-        }
-    }
-    (void)foglia(f, d.parete2, 15 + *p, *p + 2);
-}
-
-void calpestio(Foglio& f, const DatiFoglio& d) {
-    const auto q = foglia(f, d.parete2, 14, 1);
-    if (!q)
-        return;
-    const auto& r = d.resilienti;
-    const auto n = righe(f, r);
-    if (!n)
-        return;
-    f.testo(14 + *q, 1, *n == 0 ? QString() : QStringLiteral("MATERIALE RESILIENTE (Vedi tab.)"));
-    int c = 0;
-    for (int i = 0; i < *n; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
-        if (r.spessore[ii] == 0)
-            continue;
-        const auto fogli = lastre(f, r, i);
-        if (!fogli)
-            return;
-        f.testo(14 + c, 8,
-                QString::number(c + 1) + QStringLiteral(": ") + r.materiale[ii] + QStringLiteral(" X ") +
-                    QString::number(*fogli));
-        ++c;
-    }
-    bordiDettaglio(f, c, c > 0);
-    (void)foglia(f, d.parete1, 15 + *q, *q + 1);
+// The element's layers from row 14, in the drawing's order and numbering.
+void strati(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
+    int riga = 14;
+    for (const scheda::Strato& st : d.scheda.strati)
+        rigaStrato(f, st, riga++, m);
 }
 
 // Row 15 of the base-element and composite tables: a medium box, centred, bold headings in A, F and G.
@@ -411,227 +275,68 @@ void rigaTitoli(Foglio& f, const QString& a, const QString& fTesto, const QStrin
 // The base element, the heading row and the layer rows of a lining or ceiling, from row 16,
 // numbered as the drawing numbers its bands: the base element 1, then the cavity and the lining.
 void rivestimento(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const auto& r = d.rivestimento;
+    const scheda::Scheda& s = d.scheda;
+    if (s.strati.empty() || s.strati.front().genere != scheda::Genere::Base) {
+        f.errore(QStringLiteral("Il rivestimento non ha l'elemento di base."));
+        return;
+    }
+    const scheda::Strato& base = s.strati.front();
     f.testo(12, 1, messaggio(f, m, riga::kElemento));
     f.testo(13, 1, messaggio(f, m, tipo(d, {kinds::TipoCalcolo::Controplaccaggio}) ? 228 : 229));
-    f.testo(14, 1, QStringLiteral("1: ") + d.composta.parteOpaca);
+    f.testo(14, 1, QString::number(base.numero) + QStringLiteral(": ") + base.nome);
     f.svuota("F12:G12");
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
-    f.valore(14, 6, d.composta.rwParteOpaca);
+    if (base.indiceBase)
+        f.arrotondato(14, 6, *base.indiceBase, 1);
     f.testo(13, 7, QStringLiteral("m' [kg/m²]"));
-    f.valore(14, 7, rules::formatNumber(static_cast<double>(r.massaBase), "###0.0"));
+    f.arrotondato(14, 7, base.massaBase, 1);
     rigaTitoli(f, messaggio(f, m, riga::kStratigrafia2),
                messaggio(f, m, riga::kSpessore) + QStringLiteral(" [mm]"), QStringLiteral("m' [kg/m²]"));
-
-    // Layer n (the base element is 1) on sheet row 14 + n.
-    int n = 1;
-    auto aria = [&](const QString& spessore) {
-        ++n;
-        f.testo(14 + n, 1,
-                QString::number(n) + QStringLiteral(": ") + messaggio(f, m, riga::kIntercapedineAria));
-        f.valore(14 + n, 6, spessore);
-    };
-    auto riga = [&](const QString& nome, const auto& spessore, const StratoRivestimento& s) {
-        ++n;
-        f.testo(14 + n, 1, QString::number(n) + QStringLiteral(": ") + nome);
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(spessore)>, QString>)
-            f.valore(14 + n, 6, spessore);
-        else
-            f.numero(14 + n, 6, spessore);
-        f.numero(14 + n, 7, s.densita * s.spessore / 1000);
-    };
-    auto cavita = [&](const StratoRivestimento& s) { riga(s.nome, s.spessoreTesto, s); };
-    const int k = r.tipoIntercapedine;
-    if (k == 0) {
-        aria(r.profondita);
-    } else if (k >= 1 && k <= 6) {
-        float somma = 0;
-        auto aggiungi = [&](const StratoRivestimento& s) {
-            if (s.spessoreTesto.isEmpty())
-                return;
-            const auto v = rules::services::parseNumber(s.spessoreTesto);
-            if (!v)
-                f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(s.spessoreTesto));
-            else
-                somma += static_cast<float>(*v);
-        };
-        for (std::size_t i = 0; i < 3; ++i)
-            if (r.fibra[i].visibile)
-                aggiungi(r.fibra[i]);
-        for (std::size_t i = 0; i < 2; ++i)
-            if (r.massa[i].visibile) {
-                aggiungi(r.massa[i]);
-                if (r.smorzante[i].spuntato)
-                    aggiungi(r.smorzante[i]);
-            }
-        if (!r.profondita.isEmpty()) {
-            const auto p = rules::services::parseNumber(r.profondita);
-            if (!p) {
-                f.errore(
-                    QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
-                return;
-            }
-            if (const float resto = static_cast<float>(*p) - somma; resto > 0)
-                aria(rules::services::formatGeneral(resto, 7));
-        }
-        // The rows the cavity shows in the drawing's order: each fibre, then the mass
-        // layer with its damping layer.
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (r.fibra[i].visibile)
-                cavita(r.fibra[i]);
-            if (i < 2 && r.massa[i].visibile) {
-                cavita(r.massa[i]);
-                if (r.smorzante[i].spuntato)
-                    cavita(r.smorzante[i]);
-            }
-        }
-    }
-
-    const auto strati = intero(f, r.strati, QStringLiteral("Numero di strati del rivestimento"), -1000, 3);
-    if (!strati)
-        return;
-    for (int l = 1; l <= *strati; ++l) {
-        const auto sx = static_cast<std::size_t>(2 * l - 2), dx = static_cast<std::size_t>(2 * l - 1);
-        const auto& lastra = r.lastra[static_cast<std::size_t>(l - 1)];
-        if (r.smorzanteLastra[sx].spuntato)
-            riga(r.smorzanteLastra[sx].nome, r.smorzanteLastra[sx].spessore, r.smorzanteLastra[sx]);
-        riga(lastra.nome, lastra.spessore, lastra);
-        if (r.smorzanteLastra[dx].spuntato)
-            riga(r.smorzanteLastra[dx].nome, r.smorzanteLastra[dx].spessore, r.smorzanteLastra[dx]);
-    }
-}
-
-// Leaf rows of an SEA wall from `primaRiga`: left damping, layer, right damping for each
-// layer; the number of rows written.
-std::optional<int> fogliaSEA(Foglio& f, const QString& conteggio,
-                             const std::array<StratoRivestimento, 3>& lastre,
-                             const std::array<StratoRivestimento, 6>& smorzanti, int primaRiga,
-                             int primoNumero) {
-    const auto n = intero(f, conteggio, QStringLiteral("Numero di strati"), -1000, 3);
-    if (!n)
-        return std::nullopt;
-    int k = 0;
-    auto riga = [&](const StratoRivestimento& s) {
-        f.testo(primaRiga + k, 1, QString::number(primoNumero + k) + QStringLiteral(": ") + s.nome);
-        f.numero(primaRiga + k, 6, s.spessore);
-        f.numero(primaRiga + k, 7, s.spessore * s.densita / 1000);
-        ++k;
-    };
-    for (int i = 1; i <= *n; ++i) {
-        const auto& sx = smorzanti[2 * static_cast<std::size_t>(i - 1)];
-        const auto& dx = smorzanti[2 * static_cast<std::size_t>(i - 1) + 1];
-        if (sx.spuntato)
-            riga(sx);
-        riga(lastre[static_cast<std::size_t>(i - 1)]);
-        if (dx.spuntato)
-            riga(dx);
-    }
-    return k;
-}
-
-void pareteSEA(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const auto& r = d.rivestimento;
-    const auto n1 = fogliaSEA(f, r.strati1, r.lastra1, r.smorzanteLastra1, 14, 1);
-    if (!n1 || tipo(d, {kinds::TipoCalcolo::SeaSingolo}))
-        return;
-    const int riga = 14 + *n1;
-    const int c = r.tipoIntercapedine;
-    if (c == 0) {
-        f.testo(riga, 1, messaggio(f, m, riga::kIntercapedineAria));
-        f.valore(riga, 6, r.profondita);
-    } else {
-        f.testo(riga, 1, messaggio(f, m, riga::kIntercapedine));
-        f.testo(12, 8, messaggio(f, m, riga::kIntercapedine));
-    }
-    if (c >= 1 && c <= 6) {
-        float somma = 0;
-        int voce = 0;
-        auto elenca = [&](const StratoRivestimento& s) {
-            f.testo(14 + voce, 8,
-                    QString::number(voce + 1) + QStringLiteral(": ") + s.nome + QStringLiteral(" ") +
-                        messaggio(f, m, riga::kSpessore) + QStringLiteral(" ") + s.spessoreTesto);
-            if (!s.spessoreTesto.isEmpty()) {
-                const auto v = rules::services::parseNumber(s.spessoreTesto);
-                if (!v)
-                    f.errore(QStringLiteral("Spessore non numerico: \"%1\".").arg(s.spessoreTesto));
-                else
-                    somma += static_cast<float>(*v);
-            }
-            ++voce;
-        };
-        auto massa = [&](std::size_t i) {
-            elenca(r.massa[i]);
-            if (r.smorzante[i].spuntato)
-                elenca(r.smorzante[i]);
-        };
-        if (c == 3) {
-            massa(0);
-            elenca(r.fibra[0]);
-            massa(1);
-        } else {
-            elenca(r.fibra[0]);
-            if (c >= 2)
-                massa(0);
-            if (c >= 4)
-                elenca(r.fibra[1]);
-            if (c >= 5)
-                massa(1);
-            if (c == 6)
-                elenca(r.fibra[2]);
-        }
-        if (!r.profondita.isEmpty()) {
-            const auto p = rules::services::parseNumber(r.profondita);
-            if (!p) {
-                f.errore(
-                    QStringLiteral("Profondità dell'intercapedine non numerica: \"%1\".").arg(r.profondita));
-                return;
-            }
-            const float aria = static_cast<float>(*p) - somma;
-            if (aria > 0)
-                f.testo(14 + voce, 8,
-                        QString::number(voce + 1) + QStringLiteral(": ") +
-                            messaggio(f, m, riga::kAria).toLower() + QStringLiteral(" ") +
-                            messaggio(f, m, riga::kSpessore) + QStringLiteral(" ") +
-                            rules::services::formatGeneral(aria, 7));
-        }
-    }
-    (void)fogliaSEA(f, r.strati, r.lastra, r.smorzanteLastra, 15 + *n1, *n1 + 1);
-}
-
-double unDecimale(double v) {
-    return std::nearbyint(v * 10) / 10;
+    int riga = 16;
+    for (std::size_t i = 1; i < s.strati.size(); ++i)
+        rigaStrato(f, s.strati[i], riga++, m);
 }
 
 void pareteComposta(Foglio& f, const DatiFoglio& d, const dao::MessageTable& m) {
-    const auto& c = d.composta;
+    const scheda::Scheda& s = d.scheda;
+    if (s.parti.empty()) {
+        f.errore(QStringLiteral("La parete composta non ha la parte opaca."));
+        return;
+    }
+    const scheda::Parte& o = s.parti.front();
+    auto numero = [&f](int riga, int colonna, const std::optional<double>& v, int decimali) {
+        if (v)
+            f.arrotondato(riga, colonna, *v, decimali);
+        else
+            f.testo(riga, colonna, QStringLiteral("-"));
+    };
     f.testo(12, 1, messaggio(f, m, riga::kElemento));
     f.testo(13, 1, messaggio(f, m, riga::kPareteBase2));
-    f.testo(14, 1, c.parteOpaca);
+    f.testo(14, 1, o.nome);
     // The template's layer headings would stand over Rw and area.
     f.svuota("F12:G12");
     f.testo(13, 6, QStringLiteral("Rw [dB]"));
-    f.valore(14, 6, c.rwParteOpaca);
+    numero(14, 6, o.indice, 1);
     f.testo(13, 7, QStringLiteral("Area [m²]"));
-    f.numero(14, 7, c.AreaParteOpaca);
+    numero(14, 7, o.area, 2);
     rigaTitoli(f, messaggio(f, m, riga::kComponente), QStringLiteral("Rw [dB]"), QStringLiteral("Area [m²]"));
-    const auto k = intero(f, c.numeroComponenti, QStringLiteral("Numero di componenti"), 0, 9);
-    if (!k)
-        return;
-    for (int i = 0; i < *k; ++i) {
-        const auto ii = static_cast<std::size_t>(i);
+    const int k = static_cast<int>(s.parti.size()) - 1;
+    for (int i = 0; i < k; ++i) {
+        const scheda::Parte& c = s.parti[static_cast<std::size_t>(i) + 1];
         // A small element (no area) is given by its Dn,e,w, not by an Rw: its row says so.
-        const bool piccolo = c.area[ii].trimmed() == QLatin1String("-");
         f.testo(16 + i, 1,
-                QString::number(i + 1) + QStringLiteral(": ") + c.nome[ii] +
-                    (piccolo ? QStringLiteral(" (Dn,e,w)") : QString()));
-        f.valore(16 + i, 6, c.rw[ii]);
-        f.valore(16 + i, 7, c.area[ii]);
+                QString::number(i + 1) + QStringLiteral(": ") + c.nome +
+                    (c.area ? QString() : QStringLiteral(" (Dn,e,w)")));
+        numero(16 + i, 6, c.indice, 1);
+        numero(16 + i, 7, c.area, 2);
     }
-    f.testo(17 + *k, 1, c.didascaliaArea);
-    f.numero(59, 4, unDecimale(d.IndiceRw));
+    f.testo(17 + k, 1, d.didascaliaArea);
+    f.arrotondato(59, 4, s.indice, 1);
     f.testo(56, 8, messaggio(f, m, riga::kScompon));
     f.testo(56, 9,
-            rules::services::formatGeneral(unDecimale(c.PercentualeAreaComponenti)) + QStringLiteral("%"));
+            scheda::Formato(runtime::numberLanguageOf(m.language().toStdString()))
+                    .percentuale(s.percentualeArea) +
+                QStringLiteral("%"));
     f.caratteri(56, 8, 4, 7, pedice());
     f.svuota("H24:L27");
     for (auto lato : {office::BorderEdge::InsideHorizontal, office::BorderEdge::InsideVertical,
@@ -667,18 +372,14 @@ std::expected<void, QString> RiempiFoglio(office::Workbook& wb, const DatiFoglio
     if (auto r = ScriviIntestazione(wb, d, m); !r)
         return r;
     Foglio f(wb);
-    if (tipo(d, {kinds::TipoCalcolo::Singola}))
-        pareteSingola(f, d);
-    else if (tipo(d, {kinds::TipoCalcolo::Facciata}))
+    if (tipo(d, {kinds::TipoCalcolo::Facciata}))
         pareteComposta(f, d, m);
     else if (tipo(d, {kinds::TipoCalcolo::Controplaccaggio, kinds::TipoCalcolo::Controsoffitto}))
         rivestimento(f, d, m);
-    else if (tipo(d, {kinds::TipoCalcolo::Doppia, kinds::TipoCalcolo::Sharp}))
-        pareteDoppia(f, d, m);
-    else if (tipo(d, {kinds::TipoCalcolo::Calpestio}))
-        calpestio(f, d);
-    else if (tipo(d, {kinds::TipoCalcolo::SeaSingolo, kinds::TipoCalcolo::Sea}))
-        pareteSEA(f, d, m);
+    else if (tipo(d,
+                  {kinds::TipoCalcolo::Singola, kinds::TipoCalcolo::Doppia, kinds::TipoCalcolo::Sharp,
+                   kinds::TipoCalcolo::Calpestio, kinds::TipoCalcolo::SeaSingolo, kinds::TipoCalcolo::Sea}))
+        strati(f, d, m);
     else
         f.errore(QStringLiteral("Tipo di calcolo sconosciuto: \"%1\".").arg(d.TipoCalcoloElemento));
     if (!f.ok())

@@ -7,7 +7,6 @@
 #include "vorn/reports/print/pagina_stato.h"
 
 #include "platform/runtime/rounding.h"
-#include "vorn/rules/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,44 +44,6 @@ void Stato::stampa(double x, double yy, const QString& s) {
     t.Print(s);
 }
 
-std::expected<double, ErroreStampa> numero(const Stato& s, const QString& testo) {
-    const auto v = rules::readNumber(testo);
-    if (!v || !std::isfinite(*v))
-        return std::unexpected(ErroreStampa{s.M(riga::kNonNumero).arg(testo)});
-    return *v;
-}
-
-std::expected<float, ErroreStampa> singolo(const Stato& s, const QString& testo) {
-    const auto v = rules::readSingle(testo);
-    if (!v)
-        return std::unexpected(ErroreStampa{s.M(riga::kNonNumero).arg(testo)});
-    return *v;
-}
-
-std::expected<int, ErroreStampa> intero(const Stato& s, const QString& testo) {
-    const auto v = numero(s, testo);
-    if (!v)
-        return std::unexpected(v.error());
-    const auto n = runtime::toInt16(*v);
-    if (!n)
-        return std::unexpected(ErroreStampa{s.M(riga::kNonNumero).arg(testo)});
-    return *n;
-}
-
-std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo, int righe) {
-    const auto n = intero(s, testo);
-    if (!n)
-        return n;
-    if (*n > righe)
-        return std::unexpected(ErroreStampa{s.M(riga::kTroppeRighe).arg(testo)});
-    return *n < 0 ? 0 : *n;
-}
-
-QString formatoMm(double v) {
-    const double decimi = std::nearbyint(v * 10) / 10;
-    return rules::formatNumber(decimi, decimi == std::nearbyint(decimi) ? "###0" : "###0.0");
-}
-
 QString aCapo(const Stato& s, const QString& testo, double larghezza) {
     if (larghezza <= 0 || s.t.TextWidth(testo) <= larghezza)
         return testo;
@@ -100,28 +61,13 @@ QString aCapo(const Stato& s, const QString& testo, double larghezza) {
     righe << riga;
     return righe.join(QLatin1Char('\n'));
 }
-QString formato1(double v) {
-    return rules::formatNumber(v, "###0.0");
-}
-
-std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& testo) {
-    const auto v = numero(s, testo);
-    if (!v)
-        return std::unexpected(v.error());
-    return formatoMm(*v);
-}
-
 namespace {
 
 using kinds::pareteAerea;
 using kinds::rivestimento;
-// Default number-to-text form in the user's locale (C, Ctr, Ci, band centres).
-QString numeroSemplice(double v) {
-    return rules::services::formatGeneral(v);
-}
 // A rating whole as the standard gives it ("51"), a fractional one to one decimal.
-QString indice(double v) {
-    return v == std::nearbyint(v) ? numeroSemplice(v) : formato1(v);
+QString indice(const Stato& s, double v) {
+    return s.formato().indice(v);
 }
 
 // The caption over the rating: airborne or impact.
@@ -143,14 +89,13 @@ void riquadroIndice(Stato& s, double xc, double yr) {
     const bool senzaTermini =
         st == kinds::Sottotipo::ControplaccaggioGenerico || st == kinds::Sottotipo::ControsoffittoGenerico;
     if (pareteAerea(t) || t == kinds::TipoCalcolo::Facciata || rivestimento(t))
-        s.testo =
-            QStringLiteral("Rw (C; Ctr) = ") + indice(s.d.IndiceRw) +
-            (senzaTermini ? QStringLiteral(" (-; -) dB")
-                          : QStringLiteral(" (") + numeroSemplice(s.d.AdattamentoC) + QStringLiteral("; ") +
-                                numeroSemplice(s.d.AdattamentoCtr) + QStringLiteral(") dB"));
+        s.testo = QStringLiteral("Rw (C; Ctr) = ") + indice(s, s.d.IndiceRw) +
+                  (senzaTermini ? QStringLiteral(" (-; -) dB")
+                                : QStringLiteral(" (") + indice(s, s.d.AdattamentoC) + QStringLiteral("; ") +
+                                      indice(s, s.d.AdattamentoCtr) + QStringLiteral(") dB"));
     else if (t == kinds::TipoCalcolo::Calpestio)
-        s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s.d.IndiceLnw) + QStringLiteral(" (") +
-                  numeroSemplice(s.d.AdattamentoCi) + QStringLiteral(") dB");
+        s.testo = QStringLiteral("Ln,w (Ci) = ") + indice(s, s.d.IndiceLnw) + QStringLiteral(" (") +
+                  indice(s, s.d.AdattamentoCi) + QStringLiteral(") dB");
     const double TH = s.t.TextHeight(s.testo), TW = s.t.TextWidth(s.testo);
     s.t.Box(xc - TW / 2 - s.m / 5, yr - s.m / 5, xc + TW / 2 + s.m / 5, yr + TH + s.m / 5,
             QColor(200, 200, 200), true);
@@ -346,7 +291,7 @@ void TabellaBande(Stato& s) {
     const QString frequenza = s.M(riga::kFrequenzaHz);
     s.stampa(m + u - s.t.TextWidth(frequenza) / 2, y + r / 2 - s.t.TextHeight(frequenza) / 2, frequenza);
     const QString colonna2 =
-        t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Li [dB]") : QStringLiteral("Ri [dB]");
+        t == kinds::TipoCalcolo::Calpestio ? QStringLiteral("Lni [dB]") : QStringLiteral("Ri [dB]");
     s.stampa(m + 3 * u - s.t.TextWidth(colonna2) / 2, y + r / 2 - s.t.TextHeight(colonna2) / 2, colonna2);
     s.stampa(m + 4.75 * u - s.t.TextWidth(QStringLiteral("rif [dB]")) / 2,
              y + r / 2 - s.t.TextHeight(s.M(riga::kRifDB)) / 2, s.M(riga::kRifDB));
@@ -363,17 +308,17 @@ void TabellaBande(Stato& s) {
         auto centrato = [&](double x, const QString& misura, const QString& testo) {
             s.stampa(x - s.t.TextWidth(misura) / 2, yc - s.t.TextHeight(misura) / 2, testo);
         };
-        const QString banda = numeroSemplice(s.d.FrequenzeBande[b]);
+        const QString banda = s.semplice(s.d.FrequenzeBande[b]);
         // Printed as a number: the blank of a positive sign stands before it.
         centrato(m + u, banda, QLatin1Char(' ') + banda);
         if (valori) {
             const QString v =
-                soloCentrali && (i < 3 || i > 18) ? QStringLiteral("-") : formato1(s.d.SpettroRisultato[b]);
+                soloCentrali && (i < 3 || i > 18) ? QStringLiteral("-") : s.uno(s.d.SpettroRisultato[b]);
             centrato(m + 3 * u, v, v);
         }
         // Without values in bands no rating ran: the reference would be another element's, or zeros.
         if (valori && i >= 3 && i <= 18) {
-            const QString v = formato1(s.d.CurvaRiferimento[b - 3] + s.d.TraslazioneRiferimento);
+            const QString v = s.uno(s.d.CurvaRiferimento[b - 3] + s.d.TraslazioneRiferimento);
             centrato(m + 4.75 * u, v, v);
         }
     }
@@ -434,9 +379,7 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         s.y = static_cast<float>(y);
     }
     if (verticale || orizzontale) {
-        // A mass that is not a number is printed as it stands.
-        const auto massa = rules::readNumber(s.d.Text4);
-        s.testo = QStringLiteral("m'= ") + (massa ? formato1(*massa) : s.d.Text4) + QStringLiteral(" kg/m²");
+        s.testo = QStringLiteral("m'= ") + s.uno(s.d.scheda.massaTotale) + QStringLiteral(" kg/m²");
         const double yMassa = s.y + Hd + (verticale ? m : m / 2);
         s.stampa(m + margine + Wd / 2 - s.t.TextWidth(s.testo) / 2, yMassa, s.testo);
         if (s.d.baseFuoriScala) {
@@ -450,7 +393,8 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
         return false;
 
     // Components table of the composite wall.
-    const auto& c = s.d.composta;
+    const auto& parti = s.d.scheda.parti;
+    const double areaElemento = s.d.scheda.area;
     const double destra = s.W - 2 * m;
     auto centro = [&](double twips, const QString& misura, const QString& testo, double y) {
         s.stampa(m + s.twips(twips) - s.t.TextWidth(misura) / 2, y, testo);
@@ -462,35 +406,28 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
     centro(4500, QStringLiteral("Note"), s.M(riga::kNote), s.y);
     const double yt = s.y - m / 20;
     s.y = static_cast<float>(s.y + s.t.TextHeight(s.M(riga::kElemento2)) + m / 10);
-    const auto n = conteggio(s, c.numero, 9);
-    if (!n)
-        return std::unexpected(n.error());
     // A value the table cannot show (an Rw that is no number, no total area) is shown as "-".
-    auto rw = [](const QString& testo) {
-        const auto v = rules::readNumber(testo);
-        return v && std::isfinite(*v) ? formato1(*v) : QStringLiteral("-");
+    auto quota = [&](double area) {
+        return areaElemento > 0 ? s.uno(area / areaElemento * 100) : QStringLiteral("-");
     };
-    auto quota = [&c](double area) {
-        return c.AreaElemento > 0 ? formato1(area / c.AreaElemento * 100) : QStringLiteral("-");
-    };
-    for (int k = 0; k <= *n; ++k) {
-        const auto i = static_cast<std::size_t>(k > 0 ? k - 1 : 0);
-        const double area = k == 0 ? c.AreaParteOpaca : c.AreeComponenti[i];
+    for (std::size_t k = 0; k < parti.size(); ++k) {
+        const scheda::Parte& p = parti[k];
+        const double area = p.area.value_or(0);
         // The opaque part by name, the components by number as the Word report numbers them.
         const QString nome = k == 0 ? s.M(riga::kParteOpaca) : QString::number(k);
         // A component without area is a small element: its figure is a Dn,e,w, not an Rw.
-        const bool piccolo = k > 0 && area == 0;
-        // (A whole level difference without its decimal, so that the column holds it.)
-        QString valore = rw(k == 0 ? c.rwParteOpaca : c.rw[i]);
+        const bool piccolo = k > 0 && !(area > 0);
+        QString valore = p.indice ? s.uno(*p.indice) : QStringLiteral("-");
         if (piccolo) {
-            if (const auto v = rules::readNumber(c.rw[i]); v && *v == std::nearbyint(*v))
-                valore = numeroSemplice(*v);
+            // (A whole level difference without its decimal, so that the column holds it.)
+            if (p.indice)
+                valore = indice(s, *p.indice);
             valore = QStringLiteral("Dn,e,w ") + valore;
         }
-        const QString testoArea = piccolo ? QStringLiteral("-") : formato1(area);
+        const QString testoArea = piccolo ? QStringLiteral("-") : s.uno(area);
         const QString testoQuota = piccolo ? QStringLiteral("-") : quota(area);
         // The note keeps inside its column, on more lines when it must.
-        const QString nota = aCapo(s, k == 0 ? c.parteOpaca : c.nome[i], destra - m - s.twips(4150) - m / 10);
+        const QString nota = aCapo(s, p.nome, destra - m - s.twips(4150) - m / 10);
         s.t.Line(m, s.y - m / 20, destra, s.y - m / 20);
         centro(500, nome, nome, s.y);
         centro(1500, valore, valore, s.y);

@@ -4,6 +4,7 @@
 
 #include "platform/dao/messages.h"
 #include "vorn/reports/print/bersaglio.h"
+#include "vorn/scheda/scheda.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -13,75 +14,6 @@
 #include <expected>
 
 namespace vorn::stampa {
-
-// One structural layer row: material, sheet thickness and sheet count, as shown.
-struct RigaStrato {
-    QString materiale; // Combo3 / Combo4 / Combo11
-    QString spessore;  // Text5 / Text6 / Text10, mm
-    QString fogli;     // Combo2 / Combo6 / Combo13
-};
-
-// A leaf of structural layers, or the resilient layers.
-struct Foglia {
-    QString righe; // Combo1 / Combo5 / Combo12
-    std::array<RigaStrato, 10> strati;
-};
-
-// A layer of an SEA leaf or of the SEA cavity.
-struct StratoSEA {
-    QString materiale;
-    QString spessore;     // the thickness box, mm
-    double Spessore = 0;  // the layer record's thickness, mm
-    bool visibile = true; // the material combo is shown
-};
-
-// A damping layer: its check box (caption, ticked) and its material and thickness.
-struct Smorzante {
-    bool presente = false;
-    QString didascalia;
-    QString materiale;
-    QString spessore;
-    double Spessore = 0;
-};
-
-// An SEA leaf: ComboMatSEA1/2, its layers and the damping layers on their sides.
-struct FogliaSEA {
-    QString righe;
-    std::array<StratoSEA, 3> strati;
-    std::array<Smorzante, 6> smorzanti;
-};
-
-// The SEA cavity of SEA double walls, linings and ceilings.
-struct IntercapedineSEA {
-    int tipo = -1;      // list index of ComboTipoIntercSEA
-    QString profondita; // TextSpessoreIntercSEA, mm
-    std::array<StratoSEA, 3> fibra;
-    std::array<StratoSEA, 2> massa;
-    std::array<Smorzante, 2> smorzanti;
-};
-
-// The cavity of double walls.
-struct Intercapedine {
-    std::array<bool, 3> Option2{};    // empty, fibrous fill, generic rows
-    QString profondita;               // Text9, mm
-    QString riempimento;              // Text31 where it is shown: the fibrous fill's thickness, mm
-    QString righe;                    // Combo18
-    std::array<QString, 7> materiale; // Combo9
-    std::array<QString, 7> fogli;     // Combo17
-    std::array<double, 7> Spessore{}; // StratiIntercapedine, mm
-};
-
-// The composite wall's components table.
-struct Composta {
-    QString numero;              // Combo15
-    QString rwParteOpaca;        // Text25
-    std::array<QString, 9> rw;   // Text24
-    QString parteOpaca;          // Combo14
-    std::array<QString, 9> nome; // Combo16
-    double AreaParteOpaca = 0;
-    std::array<double, 9> AreeComponenti{};
-    double AreaElemento = 0;
-};
 
 struct DatiPagina {
     dao::MessageTable Messaggi;
@@ -112,15 +44,12 @@ struct DatiPagina {
     QRectF figura{0, 0, 1,
                   1}; // the element's picture inside the drawing, fractions: the thickness line spans it
     QString Label10;  // total thickness caption
-    QString Text4;    // total surface mass, kg/m2
     // A lining's or ceiling's base of unknown thickness: drawn with a stand-in, not to scale.
     bool baseFuoriScala = false;
 
-    Composta composta;
-    Foglia parete1, parete2, resilienti;
-    Intercapedine intercapedine;
-    FogliaSEA sea1, sea2;
-    IntercapedineSEA intercSEA;
+    // What the run used, as numbers: the layer list, the surface mass and the
+    // composite wall's parts come from it alone.
+    scheda::Scheda scheda;
 };
 
 // Why a page could not be drawn to its end: a text for the message box after message 291.

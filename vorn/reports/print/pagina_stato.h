@@ -36,21 +36,19 @@ struct Stato {
     void spessoreLinea(int pixel);
     void stampa(double x, double y, const QString& s);
     [[nodiscard]] double twips(double n) const { return n / 1440.0 * f; }
+    // Numbers in the language of the page's messages, never the system's.
+    [[nodiscard]] scheda::Formato formato() const {
+        return scheda::Formato(runtime::numberLanguageOf(d.Messaggi.language().toStdString()));
+    }
+    [[nodiscard]] QString uno(double v) const { return formato().numero(v, 1); }
+    // The shortest form (terms, band centres).
+    [[nodiscard]] QString semplice(double v) const {
+        return QString::fromStdString(runtime::numberToText(v, runtime::localeOf(formato().lingua())));
+    }
 };
 
-// Readers of the window's texts: a text that is not a number stops the page.
-[[nodiscard]] std::expected<double, ErroreStampa> numero(const Stato& s, const QString& testo);
-[[nodiscard]] std::expected<float, ErroreStampa> singolo(const Stato& s, const QString& testo);
-// CInt of a count text.
-[[nodiscard]] std::expected<int, ErroreStampa> intero(const Stato& s, const QString& testo);
-// The number of rows a count text asks for, at most `righe` (more stops the page).
-[[nodiscard]] std::expected<int, ErroreStampa> conteggio(const Stato& s, const QString& testo, int righe);
-// A thickness text in millimetres as typed, to one decimal at most (12,5 stays 12,5).
-[[nodiscard]] std::expected<QString, ErroreStampa> millimetri(const Stato& s, const QString& testo);
-[[nodiscard]] QString formatoMm(double v);
 // The text broken at its blanks into lines no wider than `larghezza` inches in the target's font.
 [[nodiscard]] QString aCapo(const Stato& s, const QString& testo, double larghezza);
-[[nodiscard]] QString formato1(double v);
 
 // The lines of the layer list, placed one under the other from (x0, y). A
 // first pass only measures; the second draws, and when the list would run

@@ -5,7 +5,7 @@
 
 #include "vorn/rules/element_kinds.h"
 
-#include <QLocale>
+#include "platform/runtime/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,55 +52,14 @@ bool lineaOSoffitto(const QString& tipo) {
     return kinds::rivestimento(kinds::tipoCalcolo(tipo));
 }
 
-// A count combo's text as a whole number 0..255.
-Result<int> conteggio(const QString& text, const char* what) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 0 || n > 255)
-        return fail(std::string(what) + ": \"" + u8(text) + "\" is not a count of 0 to 255");
-    return n;
+// The sheet's numbers in the report's language.
+scheda::Formato formato(const MessageTable& m) {
+    return scheda::Formato(runtime::numberLanguageOf(m.language().toStdString()));
 }
 
-// A typed number read as single precision, in the user's locale or with a point.
-Result<float> numeroDigitato(const QString& text, const char* what) {
-    bool ok = false;
-    float v = QLocale().toFloat(text.trimmed(), &ok);
-    if (!ok)
-        v = QLocale::c().toFloat(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return fail(std::string(what) + ": \"" + u8(text) + "\" is not a number");
-    return v;
-}
-
-// A number as typed, its decimal separator that of the user's locale, so that
-// one report never shows "1.5" beside "9,3"; any other text stays as it is.
-QString separatoreLocale(const QString& text) {
-    const QString t = text.trimmed();
-    bool ok = false;
-    (void)QLocale::c().toDouble(t, &ok);
-    if (!ok) {
-        QLocale l;
-        l.setNumberOptions(QLocale::RejectGroupSeparator);
-        (void)l.toDouble(t, &ok);
-    }
-    if (!ok)
-        return text;
-    QString out = t;
-    const QString punto = QLocale().decimalPoint();
-    for (QChar& c : out)
-        if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            c = punto.at(0);
-    return out;
-}
-
-// A component given by its normalised level difference (a small element, no
-// area) says so: its figure is no Rw.
-QString rwComponente(const Componente& c) {
-    QString rw = separatoreLocale(c.rw);
-    if (c.area.trimmed() == QLatin1String("-") && !rw.trimmed().isEmpty() &&
-        rw.trimmed() != QLatin1String("-"))
-        return QStringLiteral("Dn,e,w = ") + rw;
-    return rw;
+// A material property as its record holds it: the shortest form, in the report's language.
+QString proprieta(const scheda::Formato& f, double v) {
+    return QString::fromStdString(runtime::numberToText(v, runtime::localeOf(f.lingua())));
 }
 
 } // namespace
@@ -122,24 +81,9 @@ QString nomeDocx(const QString& typed) {
     return name;
 }
 
-QString unDecimale(double v) {
-    return QLocale().toString(v, 'f', 1);
-}
-QString dueDecimali(double v) {
-    return QLocale().toString(v, 'f', 2);
-}
-QString numeroGenerale(double v) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
-}
-QString numeroGeneraleSingolo(float v) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(static_cast<double>(v), 'g', 7);
-}
-
-Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const MessageTable& m) {
+Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const scheda::Scheda& s,
+                   const MessageTable& m) {
+    const scheda::Formato f = formato(m);
     const bool calpestio = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Calpestio;
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPOISOLAMENTO]"),
                     calpestio ? m(riga::kIsolamentoCalpestio2) : m(riga::kIsolamentoAcusticoViaAerea)));
@@ -173,7 +117,7 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     QString tipoComp;
     bool conTipo = true;
     std::vector<int> righe;
-    QString risult2;
+    std::optional<double> risult2;
     bool conRisult2 = false;
     const auto ts = kinds::struttura(d.TipoStruttura);
     if (ts == kinds::Struttura::VerticaleSingola) {
@@ -198,17 +142,17 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     } else if (ts == kinds::Struttura::OrizzontaleSingola && !calpestio) {
         tipoComp = m(riga::kSolaio), righe = {2, 2, 2};
     } else if (ts == kinds::Struttura::OrizzontaleDoppia && !calpestio) {
-        tipoComp = m(riga::kSolaio), righe = {2, 3}, risult2 = d.labelDrw1, conRisult2 = true;
+        tipoComp = m(riga::kSolaio), righe = {2, 3}, risult2 = s.deltaRw, conRisult2 = true;
     } else if (ts == kinds::Struttura::OrizzontaleSingola) {
-        tipoComp = m(riga::kSolaio), righe = {1, 2, 2}, risult2 = d.label20, conRisult2 = true;
+        tipoComp = m(riga::kSolaio), righe = {1, 2, 2}, risult2 = s.deltaLw, conRisult2 = true;
     } else if (ts == kinds::Struttura::OrizzontaleDoppia) {
-        tipoComp = m(riga::kSolaio), righe = {1, 2}, risult2 = d.label20, conRisult2 = true;
+        tipoComp = m(riga::kSolaio), righe = {1, 2}, risult2 = s.deltaLw, conRisult2 = true;
     } else if (ts == kinds::Struttura::PareteComposta) {
         tipoComp = m(riga::kPareteComposta2);
     } else if (ts == kinds::Struttura::Controplaccaggio) {
-        tipoComp = m(riga::kControparete), risult2 = d.labelDrw1, conRisult2 = true;
+        tipoComp = m(riga::kControparete), risult2 = s.deltaRw, conRisult2 = true;
     } else if (ts == kinds::Struttura::Controsoffitto) {
-        tipoComp = m(riga::kControsoffitto), risult2 = d.labelDrw1, conRisult2 = true;
+        tipoComp = m(riga::kControsoffitto), risult2 = s.deltaRw, conRisult2 = true;
     } else {
         conTipo = false;
     }
@@ -217,33 +161,23 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     for (int r : righe)
         TRY(doc.deleteRow(2, r));
     if (conRisult2)
-        TRY(sostituisci(doc, QStringLiteral("[P1_RISULT2]"), risult2));
+        TRY(sostituisci(doc, QStringLiteral("[P1_RISULT2]"),
+                        risult2 ? f.indice(*risult2) + QStringLiteral(" dB") : QStringLiteral("-")));
 
     TRY(sostituisci(doc, QStringLiteral("[P1_TIPO_TEORIA]"), d.teoria0 + QLatin1Char(' ') + d.teoria1));
 
-    // Generic linings have no bands and no spectrum adaptation terms. A composite
-    // wall given by single numbers has no bands, but its run combines the terms
-    // of its parts: they are written as the window shows them.
-    const bool senzaTermini =
-        kinds::unoDi(kinds::sottotipo(d.SottotipoCalcolo),
-                     {kinds::Sottotipo::ControplaccaggioGenerico, kinds::Sottotipo::ControsoffittoGenerico});
-    const bool senzaBande =
-        senzaTermini ||
-        (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::PareteComposta && d.check2);
-    QString risult1 = d.label4;
-    risult1.remove(QStringLiteral("dB"), Qt::CaseSensitive);
-    risult1 = risult1.trimmed();
+    // Generic linings have no bands and no spectrum adaptation terms; a composite
+    // wall given by single numbers has no bands, but its run combines the terms of its parts.
+    const bool senzaBande = !s.bande;
     // A whole rating reads as the standard gives it: "51 (-1; -5) dB", not "51.0".
-    if (auto v = numeroDigitato(risult1, "rating"); v && *v == std::nearbyint(*v) && std::abs(*v) < 1000)
-        risult1 = QString::number(static_cast<int>(std::nearbyint(*v)));
-    risult1 += QLatin1Char(' ');
-    if (senzaTermini)
+    QString risult1 = f.indice(s.indice) + QLatin1Char(' ');
+    if (!s.termini)
         risult1 += calpestio ? QStringLiteral("(-)") : QStringLiteral("(-; -)");
     else if (calpestio)
-        risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoCi) + QLatin1Char(')');
+        risult1 += QLatin1Char('(') + f.indice(s.Ci) + QLatin1Char(')');
     else
-        risult1 += QLatin1Char('(') + numeroGenerale(d.AdattamentoC) + QStringLiteral("; ") +
-                   numeroGenerale(d.AdattamentoCtr) + QLatin1Char(')');
+        risult1 +=
+            QLatin1Char('(') + f.indice(s.C) + QStringLiteral("; ") + f.indice(s.Ctr) + QLatin1Char(')');
     TRY(sostituisci(doc, QStringLiteral("[P1_RISULT1]"), risult1 + QStringLiteral(" dB")));
 
     if (senzaBande) {
@@ -259,14 +193,11 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
     for (int i = 0; i <= 20; ++i) {
         const QString ris = QStringLiteral("[P1_RIS%1]").arg(i);
         if (i >= 3 && i <= 18) {
-            TRY(sostituisci(doc, ris, unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
+            TRY(sostituisci(doc, ris, f.banda(s.spettro[i])));
             TRY(sostituisci(doc, QStringLiteral("[P1_RIF%1]").arg(i),
-                            numeroGenerale(d.CurvaRiferimento[static_cast<std::size_t>(i - 3)] +
-                                           d.TraslazioneRiferimento)));
+                            f.indice(s.riferimento[static_cast<std::size_t>(i - 3)])));
         } else {
-            TRY(sostituisci(doc, ris,
-                            senzaEstremi ? QString()
-                                         : unDecimale(d.SpettroRisultato[static_cast<std::size_t>(i)])));
+            TRY(sostituisci(doc, ris, senzaEstremi ? QString() : f.banda(s.spettro[i])));
         }
     }
 
@@ -300,127 +231,69 @@ Result<int> parte1(office::WordDocument& doc, const DatiParte1& d, const Message
 
 namespace {
 
-// Writes rows into the layer table, numbering them on from n.
+// Writes rows into the layer table, one row a sheet, numbered as the drawing.
 class Righe {
 public:
-    Righe(office::WordDocument& doc, int tabella, int primo = 1) : doc_(doc), t_(tabella), n_(primo) {}
+    Righe(office::WordDocument& doc, int tabella, const scheda::Formato& f, const MessageTable& m)
+        : doc_(doc), t_(tabella), f_(f), m_(m) {}
 
-    // Cells by column (1-based); column 1 gets the running number.
-    Result<void> scrivi(const std::vector<std::pair<int, QString>>& celle) {
+    Result<void> riga(int numero, const std::vector<std::pair<int, QString>>& celle) {
         auto rows = doc_.rowCount(t_);
         if (!rows)
             return std::unexpected(rows.error());
-        TRY(doc_.setCellText(t_, *rows, 1, std::to_string(n_)));
+        TRY(doc_.setCellText(t_, *rows, 1, std::to_string(numero)));
         for (const auto& [c, text] : celle)
             TRY(doc_.setCellText(t_, *rows, c, u8(text)));
-        TRY(doc_.addRow(t_));
-        ++n_;
+        return doc_.addRow(t_);
+    }
+
+    // A layer: name, thickness, density, and the columns of its kind. A lining's
+    // leaf lists name, thickness and density only.
+    Result<void> strato(const scheda::Strato& st, bool soloMassa = false) {
+        std::vector<std::pair<int, QString>> celle{{2, nome(st)}, {3, f_.mm(st.spessore)}};
+        if (st.genere != scheda::Genere::Aria && st.genere != scheda::Genere::Riempimento)
+            celle.emplace_back(4, f_.densita(st.densita));
+        if (!soloMassa) {
+            if (st.genere == scheda::Genere::Strutturale || st.genere == scheda::Genere::Smorzante) {
+                celle.emplace_back(5, proprieta(f_, st.moduloYoung));
+                celle.emplace_back(6, proprieta(f_, st.fattorePerdita));
+            } else if (st.genere == scheda::Genere::Resiliente) {
+                celle.emplace_back(7, proprieta(f_, st.rigidezzaDinamica));
+            } else if (st.genere == scheda::Genere::Fibroso) {
+                if (st.moduloYoung != 0 || st.fattorePerdita != 0) {
+                    celle.emplace_back(5, proprieta(f_, st.moduloYoung));
+                    celle.emplace_back(6, proprieta(f_, st.fattorePerdita));
+                }
+                celle.emplace_back(8, f_.numero(st.resistivita, 1));
+            }
+        }
+        for (int k = 0; k < st.fogli; ++k)
+            TRY(riga(st.numero + k, celle));
         return {};
     }
 
-    Result<void> blocco(const Blocco& b, bool zeroAmmesso) {
-        auto count = conteggio(b.numero, "number of layers");
-        if (!count)
-            return std::unexpected(count.error());
-        if (*count == 0 && !zeroAmmesso)
-            return fail("a block has no layers");
-        if (*count > static_cast<int>(b.voci.size()))
-            return fail("more layers than the block holds");
-        for (int i = 0; i < *count; ++i) {
-            const VoceStrato& v = b.voci[static_cast<std::size_t>(i)];
-            auto sheets = conteggio(v.lastre, "number of sheets");
-            if (!sheets)
-                return std::unexpected(sheets.error());
-            if (*sheets == 0)
-                return fail("a layer has no sheets");
-            std::vector<std::pair<int, QString>> celle{
-                {2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
-            if (b.tipo != TipoBlocco::Resiliente) {
-                celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
-                celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
-            }
-            if (b.tipo == TipoBlocco::Resiliente)
-                celle.emplace_back(7, numeroGenerale(v.RigidezzaDinamica));
-            if (b.tipo == TipoBlocco::Fibroso)
-                celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
-            for (int k = 0; k < *sheets; ++k)
-                TRY(scrivi(celle));
-        }
-        return {};
+    QString nome(const scheda::Strato& st) const {
+        if (st.genere == scheda::Genere::Aria)
+            return m_(riga::kIntercapedineAria);
+        if (st.genere == scheda::Genere::Riempimento)
+            return m_(riga::kMaterialeFibroso2);
+        return st.nome;
+    }
+
+    // The empty row the template keeps for the next one goes.
+    Result<void> chiudi() {
+        auto rows = doc_.rowCount(t_);
+        if (!rows)
+            return std::unexpected(rows.error());
+        return doc_.deleteRow(t_, *rows);
     }
 
 private:
     office::WordDocument& doc_;
     int t_;
-    int n_;
+    const scheda::Formato& f_;
+    const MessageTable& m_;
 };
-
-bool solaioGalleggiante(const QString& chiave) {
-    const auto s = kinds::sottotipo(chiave);
-    return kinds::unoDi(
-        s, {kinds::Sottotipo::SolaioPavimentoGalleggiante, kinds::Sottotipo::SolaioCementoArmato,
-            kinds::Sottotipo::SolaioCalcestruzzoAlleggerito, kinds::Sottotipo::SolaioLaterocementoLnw,
-            kinds::Sottotipo::SolaioLaterocementoTavrik, kinds::Sottotipo::SolaioLaterocementoGalleggiante});
-}
-
-bool intelaiata(const QString& chiave) {
-    const auto s = kinds::sottotipo(chiave);
-    return kinds::unoDi(s, {kinds::Sottotipo::CartongessoOssaturaUnica,
-                            kinds::Sottotipo::PareteDoppiaLaterizioCalvenor,
-                            kinds::Sottotipo::CartongessoOssatureSeparate,
-                            kinds::Sottotipo::CartongessoLastraSingolaOrdituraSemplice,
-                            kinds::Sottotipo::CartongessoLastraMultiplaOrdituraSemplice,
-                            kinds::Sottotipo::CartongessoLastraMultiplaOrdituraDoppia});
-}
-
-Result<void> intercapedine(Righe& righe, const DatiStrati& d, const MessageTable& m) {
-    if (d.option2 == 0)
-        return righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, d.text9}});
-    if (d.option2 == 1) {
-        std::vector<std::pair<int, QString>> celle{{2, d.captionFibroso}};
-        if (d.text9.trimmed().isEmpty() || (intelaiata(d.SottotipoCalcolo) && d.text31.trimmed().isEmpty()))
-            return righe.scrivi(celle);
-        auto s9 = numeroDigitato(d.text9, "cavity depth");
-        if (!s9)
-            return std::unexpected(s9.error());
-        if (!intelaiata(d.SottotipoCalcolo)) {
-            celle.emplace_back(3, unDecimale(*s9));
-            return righe.scrivi(celle);
-        }
-        auto s31 = numeroDigitato(d.text31, "fill thickness");
-        if (!s31)
-            return std::unexpected(s31.error());
-        celle.emplace_back(3, unDecimale(*s31));
-        TRY(righe.scrivi(celle));
-        const float aria = *s9 - *s31;
-        if (aria > 0)
-            TRY(righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, unDecimale(aria)}}));
-        return {};
-    }
-    TRY(righe.blocco(d.intercapedine, false));
-    // The depth the rows leave to air is a layer of the drawing: a row of its own,
-    // so that the table numbers the layers as the drawing does.
-    if (d.text9.trimmed().isEmpty())
-        return {};
-    auto profondita = numeroDigitato(d.text9, "cavity depth");
-    if (!profondita)
-        return std::unexpected(profondita.error());
-    auto n = conteggio(d.intercapedine.numero, "number of layers");
-    if (!n)
-        return std::unexpected(n.error());
-    float somma = 0;
-    for (int i = 0; i < *n && i < static_cast<int>(d.intercapedine.voci.size()); ++i) {
-        const VoceStrato& v = d.intercapedine.voci[static_cast<std::size_t>(i)];
-        auto fogli = conteggio(v.lastre, "number of sheets");
-        auto spessore = numeroDigitato(v.spessore, "cavity layer thickness");
-        if (!fogli || !spessore)
-            return std::unexpected(!fogli ? fogli.error() : spessore.error());
-        somma += static_cast<float>(*fogli) * *spessore;
-    }
-    if (const float aria = *profondita - somma; aria > 0)
-        TRY(righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, numeroGeneraleSingolo(aria)}}));
-    return {};
-}
 
 Result<void> immagine(office::WordDocument& doc, int t, int r, int c, const QImage& img, double scala = 1.0) {
     if (img.isNull())
@@ -479,188 +352,47 @@ Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const 
     return immagine(doc, t, 3, 1, legenda);
 }
 
-// "[P2_SPESSORE]" and "[P2_MPRIMO]" from the totals boxes.
-Result<void> totali(office::WordDocument& doc, const QString& spessoreTotale, const QString& massaTotale) {
-    auto spessore = numeroDigitato(spessoreTotale, "total thickness");
-    if (!spessore)
-        return std::unexpected(spessore.error());
-    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), unDecimale(*spessore)));
-    auto massa = numeroDigitato(massaTotale, "surface mass");
-    if (!massa)
-        return std::unexpected(massa.error());
-    return sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa));
+// "[P2_SPESSORE]" and "[P2_MPRIMO]" from the sheet's totals.
+Result<void> totali(office::WordDocument& doc, const scheda::Scheda& s, const scheda::Formato& f) {
+    TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"),
+                    s.spessoreTotale ? f.mm(*s.spessoreTotale) : QStringLiteral("-")));
+    return sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), f.massaTotale(s.massaTotale));
 }
 
-// Common end: the empty last row goes, the totals and the drawing go in, and
-// the drawing table of the other structure kind goes.
-Result<void> fineStrati(office::WordDocument& doc, int t, const DatiStrati& d) {
-    auto rows = doc.rowCount(t);
-    if (!rows)
-        return std::unexpected(rows.error());
-    TRY(doc.deleteRow(t, *rows));
-    TRY(totali(doc, d.spessoreTotale, d.massaTotale));
-    if (kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleDoppia ||
-        kinds::struttura(d.TipoStruttura) == kinds::Struttura::OrizzontaleSingola) {
+bool solaio(const scheda::Scheda& s) {
+    const auto ts = kinds::struttura(s.tipo.struttura);
+    return ts == kinds::Struttura::OrizzontaleDoppia || ts == kinds::Struttura::OrizzontaleSingola;
+}
+
+} // namespace
+
+Result<void> parteStrati(office::WordDocument& doc, int tabella, const scheda::Scheda& s,
+                         const Disegni& disegni, const MessageTable& m) {
+    const scheda::Formato f = formato(m);
+    const int t = tabella + 1;
+    Righe righe(doc, t, f, m);
+    TRY(doc.setColumnWidthsInPercent(t + 1));
+    for (const scheda::Strato& st : s.strati)
+        TRY(righe.strato(st));
+    TRY(righe.chiudi());
+    TRY(totali(doc, s, f));
+    if (solaio(s)) {
         TRY(doc.deleteTable(t + 1));
-        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, disegni.disegno, disegni.legendaSolaio));
     } else {
-        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, disegni.disegno, disegni.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
 }
 
-// A SEA layer row: name, thickness as typed, density, and modulus and loss
-// factor, or the airflow resistivity for a fibrous layer.
-Result<void> rigaSEA(Righe& righe, const VoceSEA& v, bool fibroso) {
-    std::vector<std::pair<int, QString>> celle{{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}};
-    if (fibroso) {
-        celle.emplace_back(8, unDecimale(v.ResistivitaFlusso));
-    } else {
-        celle.emplace_back(5, numeroGenerale(v.ModuloYoung));
-        celle.emplace_back(6, numeroGenerale(v.FattorePerdita));
-    }
-    return righe.scrivi(celle);
-}
-
-// The layer count of a SEA leaf: 1 to 3.
-Result<int> stratiFoglia(const QString& numero) {
-    auto n = conteggio(numero, "number of layers");
-    if (!n)
-        return std::unexpected(n.error());
-    if (*n < 1 || *n > 3)
-        return fail("number of layers: \"" + u8(numero) + "\" is not 1 to 3");
-    return n;
-}
-
-// Layer by layer: the first-side damping layer, the layer, the second-side
-// one. The lining lists name, thickness and density only.
-Result<void> fogliaSEA(Righe& righe, const FogliaSEA& f, bool conModulo) {
-    auto n = stratiFoglia(f.numero);
-    if (!n)
-        return std::unexpected(n.error());
-    auto riga = [&](const VoceSEA& v) {
-        if (conModulo)
-            return rigaSEA(righe, v, false);
-        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
-    };
-    for (std::size_t i = 0; i < static_cast<std::size_t>(*n); ++i) {
-        if (f.smorzante[2 * i])
-            TRY(riga(f.smorzanti[2 * i]));
-        TRY(riga(f.strati[i]));
-        if (f.smorzante[2 * i + 1])
-            TRY(riga(f.smorzanti[2 * i + 1]));
-    }
-    return {};
-}
-
-// Sum of the cavity's layer thicknesses, in single precision as the panel adds them.
-class SommaStrati {
-public:
-    Result<void> aggiungi(const QString& spessore) {
-        if (spessore.isEmpty())
-            return {};
-        auto v = numeroDigitato(spessore, "cavity layer thickness");
-        if (!v)
-            return std::unexpected(v.error());
-        s_ = s_ + *v;
-        return {};
-    }
-    float valore() const { return s_; }
-
-private:
-    float s_ = 0;
-};
-
-// The depth left to air, when the depth box holds more than the layers.
-Result<std::optional<float>> ariaRestante(const QString& profondita, float s) {
-    if (profondita.isEmpty())
-        return std::optional<float>();
-    auto p = numeroDigitato(profondita, "cavity depth");
-    if (!p)
-        return std::unexpected(p.error());
-    if (!(*p > s))
-        return std::optional<float>();
-    return std::optional<float>(*p - s);
-}
-
-Result<void> intercapedineSEA(Righe& righe, const IntercapedineSEA& c, const MessageTable& m) {
-    if (c.tipo == 0)
-        return righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, c.spessore}});
-    SommaStrati s;
-    auto massa = [&](std::size_t i) -> Result<void> {
-        TRY(rigaSEA(righe, c.masse[i], false));
-        TRY(s.aggiungi(c.masse[i].spessore));
-        if (!c.smorzante[i])
-            return {};
-        TRY(rigaSEA(righe, c.smorzanti[i], false));
-        return s.aggiungi(c.smorzanti[i].spessore);
-    };
-    auto fibra = [&](std::size_t i) -> Result<void> {
-        TRY(rigaSEA(righe, c.fibre[i], true));
-        return s.aggiungi(c.fibre[i].spessore);
-    };
-    if (c.tipo == 3) {
-        // Mass, fibre, mass: both mass layers whatever the panel shows.
-        TRY(massa(0));
-        TRY(fibra(0));
-        TRY(massa(1));
-    } else {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (c.fibraVisibile[i])
-                TRY(fibra(i));
-            if (i < 2 && c.massaVisibile[i])
-                TRY(massa(i));
-        }
-    }
-    auto aria = ariaRestante(c.spessore, s.valore());
-    if (!aria)
-        return std::unexpected(aria.error());
-    if (const std::optional<float> resto = *aria)
-        TRY(righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, numeroGeneraleSingolo(*resto)}}));
-    return {};
-}
-
-} // namespace
-
-Result<void> parteStrati(office::WordDocument& doc, int tabella, const DatiStrati& d, const MessageTable& m) {
-    const int t = tabella + 1;
-    Righe righe(doc, t);
-    TRY(doc.setColumnWidthsInPercent(t + 1));
-    const auto tipo = kinds::tipoCalcolo(d.TipoCalcoloElemento);
-    if (kinds::unoDi(tipo, {kinds::TipoCalcolo::Singola, kinds::TipoCalcolo::Doppia,
-                            kinds::TipoCalcolo::Sharp, kinds::TipoCalcolo::Calpestio})) {
-        if (solaioGalleggiante(d.SottotipoCalcolo)) {
-            TRY(righe.blocco(d.parete2, false));
-            auto res = conteggio(d.resilienti.numero, "number of resilient layers");
-            if (!res)
-                return std::unexpected(res.error());
-            if (*res != 0)
-                TRY(righe.blocco(d.resilienti, true));
-            TRY(righe.blocco(d.parete1, false));
-        } else {
-            TRY(righe.blocco(d.parete1, false));
-            if (tipo == kinds::TipoCalcolo::Doppia || tipo == kinds::TipoCalcolo::Sharp) {
-                TRY(intercapedine(righe, d, m));
-                TRY(righe.blocco(d.parete2, false));
-            }
-        }
-    } else if (tipo == kinds::TipoCalcolo::Sea || tipo == kinds::TipoCalcolo::SeaSingolo) {
-        TRY(fogliaSEA(righe, d.sea1, true));
-        if (tipo == kinds::TipoCalcolo::Sea) {
-            TRY(intercapedineSEA(righe, d.intercapedineSEA, m));
-            TRY(fogliaSEA(righe, d.sea2, true));
-        }
-    }
-    return fineStrati(doc, t, d);
-}
-
-Result<void> parteControparete(office::WordDocument& doc, int tabella, const DatiControparete& d,
-                               const MessageTable& m) {
+Result<void> parteControparete(office::WordDocument& doc, int tabella, const scheda::Scheda& s,
+                               const QString& tipoPendino, const Disegni& disegni, const MessageTable& m) {
+    const scheda::Formato f = formato(m);
     const int base = tabella + 1;
     const int t = tabella + 2;
     // A ceiling hangs under a base floor, whatever its model.
-    const bool soffitto = kinds::tipoCalcolo(d.TipoCalcoloElemento) == kinds::TipoCalcolo::Controsoffitto;
+    const bool soffitto = kinds::tipoCalcolo(s.tipo.calcolo) == kinds::TipoCalcolo::Controsoffitto;
     // The Italian article before the name agrees with it: a base floor is masculine.
     // (An inserted value is not searched again: the name goes in with its article.)
     if (soffitto) {
@@ -673,12 +405,16 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
     TRY(sostituisci(doc, QStringLiteral("[P2_PARETEBASE]"),
                     (soffitto ? m(riga::kSolaioBase) : m(riga::kPareteBase)).toLower(), ReplaceMode::All));
 
-    TRY(doc.setCellText(base, 2, 1, "1"));
-    TRY(doc.setCellText(base, 2, 2, u8(d.nomeBase)));
-    TRY(doc.setCellText(base, 2, 3, u8(d.descrizioneBase)));
+    if (s.strati.empty() || s.strati.front().genere != scheda::Genere::Base)
+        return fail("the sheet of a lining has no base element");
+    const scheda::Strato& b = s.strati.front();
+    const QString descrizione = s.parti.empty() ? QString() : s.parti.front().descrizione;
+    TRY(doc.setCellText(base, 2, 1, std::to_string(b.numero)));
+    TRY(doc.setCellText(base, 2, 2, u8(b.nome)));
+    TRY(doc.setCellText(base, 2, 3, u8(descrizione)));
     // A base of unknown thickness: the dash, and the drawing's note says it is not to scale.
-    const bool spessoreIgnoto = !(d.spessoreBase > 0);
-    TRY(doc.setCellText(base, 2, 4, spessoreIgnoto ? "–" : u8(numeroGenerale(d.spessoreBase))));
+    const bool spessoreIgnoto = !(b.spessore > 0);
+    TRY(doc.setCellText(base, 2, 4, spessoreIgnoto ? "–" : u8(f.mm(b.spessore))));
     if (spessoreIgnoto) {
         // (No longer than the sentence it replaces: the page keeps its layout.)
         auto r = doc.replaceEach(
@@ -689,56 +425,17 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
         if (!r)
             return std::unexpected(r.error());
     }
-    TRY(doc.setCellText(base, 2, 5, u8(unDecimale(d.massaBase))));
-    if (!d.rwBase.isEmpty()) {
-        auto rw = numeroDigitato(d.rwBase, "Rw of the base element");
-        if (!rw)
-            return std::unexpected(rw.error());
-        TRY(doc.setCellText(base, 2, 6, u8(unDecimale(*rw))));
-    }
+    TRY(doc.setCellText(base, 2, 5, u8(f.massa(b.massaBase))));
+    if (b.indiceBase)
+        TRY(doc.setCellText(base, 2, 6, u8(f.numero(*b.indiceBase, 1))));
 
-    // Base element is layer 1; the cavity, then the lining leaf.
-    Righe righe(doc, t, 2);
-    const IntercapedineSEA& c = d.intercapedine;
-    auto riga = [&](const VoceSEA& v) {
-        return righe.scrivi({{2, v.nome}, {3, v.spessore}, {4, unDecimale(v.Densita)}});
-    };
-    if (c.tipo == 0) {
-        TRY(righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, c.spessore}}));
-    } else {
-        SommaStrati s;
-        for (std::size_t k = 0; k < 3; ++k)
-            if (c.fibraVisibile[k])
-                TRY(s.aggiungi(c.fibre[k].spessore));
-        for (std::size_t k = 0; k < 2; ++k) {
-            if (!c.massaVisibile[k])
-                continue;
-            TRY(s.aggiungi(c.masse[k].spessore));
-            if (c.smorzante[k])
-                TRY(s.aggiungi(c.smorzanti[k].spessore));
-        }
-        auto aria = ariaRestante(c.spessore, s.valore());
-        if (!aria)
-            return std::unexpected(aria.error());
-        if (const std::optional<float> resto = *aria)
-            TRY(righe.scrivi({{2, m(riga::kIntercapedineAria)}, {3, numeroGeneraleSingolo(*resto)}}));
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (c.fibraVisibile[k])
-                TRY(riga(c.fibre[k]));
-            if (k < 2 && c.massaVisibile[k]) {
-                TRY(riga(c.masse[k]));
-                if (c.smorzante[k])
-                    TRY(riga(c.smorzanti[k]));
-            }
-        }
-    }
-    TRY(fogliaSEA(righe, d.foglia, false));
-    auto rows = doc.rowCount(t);
-    if (!rows)
-        return std::unexpected(rows.error());
-    TRY(doc.deleteRow(t, *rows));
+    // The base element is layer 1; the cavity, then the lining leaf.
+    Righe righe(doc, t, f, m);
+    for (std::size_t i = 1; i < s.strati.size(); ++i)
+        TRY(righe.strato(s.strati[i], true));
+    TRY(righe.chiudi());
 
-    if (d.spessoreTotale.trimmed() == u"-") {
+    if (!s.spessoreTotale) {
         // A base of unknown thickness leaves the total unknown: said in words, never
         // a figure (an edited template that words it otherwise gets the dash).
         auto r =
@@ -746,51 +443,55 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const Dat
                              {"Total thickness: [P2_SPESSORE] mm", "Total thickness: not known"}});
         if (!r)
             return std::unexpected(r.error());
-        TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"), QStringLiteral("-")));
-        auto massa = numeroDigitato(d.massaTotale, "surface mass");
-        if (!massa)
-            return std::unexpected(massa.error());
-        TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), dueDecimali(*massa)));
-    } else {
-        TRY(totali(doc, d.spessoreTotale, d.massaTotale));
     }
+    TRY(totali(doc, s, f));
 
-    if (kinds::sottotipo(d.SottotipoCalcolo) == kinds::Sottotipo::ControsoffittoSEA)
-        TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), d.tipoPendino));
+    if (kinds::sottotipo(s.tipo.sottotipo) == kinds::Sottotipo::ControsoffittoSEA)
+        TRY(sostituisci(doc, QStringLiteral("[P2_TIPOPENDINO]"), tipoPendino));
     else
         TRY(doc.deleteBookmarkRange("P2_PENDINO_START", "P2_PENDINO_END"));
 
     if (soffitto) {
         TRY(doc.deleteTable(t + 1));
-        TRY(tavolaDisegno(doc, t + 1, true, d.disegno, d.legendaSolaio));
+        TRY(tavolaDisegno(doc, t + 1, true, disegni.disegno, disegni.legendaSolaio));
     } else {
-        TRY(tavolaDisegno(doc, t + 1, false, d.disegno, d.legendaParete));
+        TRY(tavolaDisegno(doc, t + 1, false, disegni.disegno, disegni.legendaParete));
         TRY(doc.deleteTable(t + 2));
     }
     return {};
 }
 
-Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiComposta& d) {
+Result<void> parteComposta(office::WordDocument& doc, int tabella, const scheda::Scheda& s,
+                           const MessageTable& m) {
+    const scheda::Formato f = formato(m);
     const int t = tabella + 1;
+    if (s.parti.empty())
+        return fail("the sheet of a composite wall has no opaque part");
     // A part whose surface mass is not known (none picked) has the dash, not "0,0".
-    auto massa = [](double v) { return v > 0 ? unDecimale(v) : QStringLiteral("-"); };
-    const std::string opaca[] = {u8(d.nomeOpaca), u8(d.descrizioneOpaca), u8(unDecimale(d.areaOpaca)),
-                                 u8(massa(d.massaOpaca)), u8(separatoreLocale(d.rwOpaca))};
+    auto massa = [&f](double v) { return v > 0 ? f.massa(v) : QStringLiteral("-"); };
+    auto numero = [](const std::optional<double>& v, const auto& scrivi) {
+        return v ? scrivi(*v) : QStringLiteral("-");
+    };
+    auto indice = [&f](double v) { return f.numero(v, 1); };
+    auto area = [&f](double v) { return f.area(v); };
+    const scheda::Parte& o = s.parti.front();
+    const std::string opaca[] = {u8(o.nome), u8(o.descrizione), u8(numero(o.area, area)), u8(massa(o.massa)),
+                                 u8(numero(o.indice, indice))};
     for (int c = 1; c <= 5; ++c)
         TRY(doc.setCellText(t, 2, c, opaca[c - 1]));
 
-    auto n = conteggio(d.numeroComponenti, "number of components");
-    if (!n)
-        return std::unexpected(n.error());
-    if (*n > static_cast<int>(d.componenti.size()) || *n > 9)
-        return fail("more than 9 components");
-    for (int k = 1; k <= *n; ++k) {
-        const Componente& c = d.componenti[static_cast<std::size_t>(k - 1)];
+    for (std::size_t k = 1; k < s.parti.size(); ++k) {
+        const scheda::Parte& c = s.parti[k];
         auto rows = doc.rowCount(t + 1);
         if (!rows)
             return std::unexpected(rows.error());
-        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(separatoreLocale(c.area)),
-                                     u8(massa(c.massa)), u8(rwComponente(c))};
+        // A component given by its normalised level difference (a small element, no
+        // area) says so: its figure is no Rw.
+        QString rw = numero(c.indice, indice);
+        if (!c.area && c.indice)
+            rw = QStringLiteral("Dn,e,w = ") + rw;
+        const std::string cells[] = {std::to_string(k), u8(c.nome), u8(numero(c.area, area)),
+                                     u8(massa(c.massa)), u8(rw)};
         for (int col = 1; col <= 5; ++col)
             TRY(doc.setCellText(t + 1, *rows, col, cells[col - 1]));
         TRY(doc.addRow(t + 1));
@@ -800,14 +501,12 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
         return std::unexpected(rows.error());
     TRY(doc.deleteRow(t + 1, *rows));
 
-    auto spessore = numeroDigitato(d.spessoreTotale, "total thickness");
-    if (!spessore)
-        return std::unexpected(spessore.error());
     // A composite wall has no single surface mass, and no thickness of its own
     // unless one is given: neither is written as "0,00 kg/m²" or "0,0 mm".
-    const bool senzaSpessore = *spessore == 0;
+    const double spessore = s.spessoreTotale.value_or(0);
+    const bool senzaSpessore = !(spessore > 0);
     // (An inserted text is not searched again: the thickness goes in with it.)
-    const std::string mm = u8(unDecimale(*spessore));
+    const std::string mm = u8(f.mm(spessore));
     auto r = doc.replaceEach(
         {{"Spessore: [P2_SPESSORE] mm – massa superficiale: [P2_MPRIMO] kg/m² – area dei componenti",
           senzaSpessore ? "Area dei componenti" : "Spessore: " + mm + " mm – area dei componenti"},
@@ -816,13 +515,10 @@ Result<void> parteComposta(office::WordDocument& doc, int tabella, const DatiCom
     if (!r)
         return std::unexpected(r.error());
     TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"),
-                    senzaSpessore ? QStringLiteral("-") : unDecimale(*spessore)));
+                    senzaSpessore ? QStringLiteral("-") : f.mm(spessore)));
     // An edited template that words it otherwise gets the dash of a value that does not apply.
     TRY(sostituisci(doc, QStringLiteral("[P2_MPRIMO]"), QStringLiteral("-")));
-    QLocale senzaGruppi;
-    senzaGruppi.setNumberOptions(QLocale::OmitGroupSeparator);
-    TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"),
-                    senzaGruppi.toString(d.percentualeArea, 'f', 1)));
+    TRY(sostituisci(doc, QStringLiteral("[P2_PERCENTUALEAREA]"), f.percentuale(s.percentualeArea)));
     return {};
 }
 

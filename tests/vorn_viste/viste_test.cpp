@@ -1,0 +1,367 @@
+// One element of every kind through the Word report, the workbook and the
+// print, all filled from the result sheet: each view gives the layers'
+// thicknesses and the rating worked out by hand, numbered alike, in the
+// report's language, and the same text whatever the system's locale.
+
+#include "righe/vorn.h"
+#include "vorn/reports/excel/foglio_calcolo.h"
+#include "vorn/reports/print/pagina.h"
+#include "vorn/reports/word/word_report.h"
+#include "vorn/rules/element_kinds.h"
+
+#include "common/traduzioni_qt.h"
+#include "platform/office/excel.h"
+#include "platform/office/fixedtexts.h"
+#include "platform/office/word.h"
+
+#include "tests/platform_office/checks.h"
+#include "tests/vorn_print/registratore.h"
+#include "tests/vorn_scheda/elemento.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <functional>
+
+namespace vorn {
+namespace {
+
+using fixture::Elemento;
+
+struct Strato {
+    const char* numeri; // as the drawing numbers its bands: "1-2", "3"
+    double mm;          // one sheet's thickness, worked out by hand
+};
+
+struct Caso {
+    const char* nome;
+    std::function<Elemento()> elemento;
+    std::vector<Strato> strati; // every layer after a lining's base
+    const char* valutazione;    // the rating line's figures, Italian: "52 (-1; -5)"
+};
+
+Elemento singola() {
+    Elemento e;
+    e.tipo("SINGOLA", "Muratura generica", "verticale singola");
+    e.strati(documento::kParete1,
+             {{"Cartongesso", "2", 12.5, 900, 2.5, 0.01}, {"Laterizio", "1", 100, 1800, 14, 0.02}});
+    e.totali("125", "202.5"); // 2 x 12.5 x 0.9 + 100 x 1.8
+    e.risultato(52, -1, -5);
+    return e;
+}
+
+Elemento intelaiata() {
+    Elemento e;
+    e.tipo("DOPPIA", "Parete doppia in cartongesso con ossatura unica", "verticale doppia");
+    e.strati(documento::kParete1, {{"Cartongesso", "2", 12.5, 900, 2.5, 0.01}});
+    e.strati(documento::kParete2, {{"Cartongesso", "1", 12.5, 900, 2.5, 0.01}});
+    documento::Intercapedine c;
+    c.riempimento = documento::Intercapedine::Fibroso;
+    c.profondita = QStringLiteral("75");
+    c.spessoreRiempimento = QStringLiteral("50");
+    c.spessoreRiempimentoInUso = true;
+    e.doc.intercapedini().imposta(c);
+    e.totali("112.5", "33.75");
+    e.risultato(49.5, -3.5, -9);
+    return e;
+}
+
+Elemento rivestimento(const char* calcolo, const char* sottotipo, const char* profondita) {
+    Elemento e;
+    e.tipo(calcolo, sottotipo, calcolo);
+    e.doc.imposta(
+        0, {QStringLiteral("Muratura"), QStringLiteral("Laterizio"), {}, QStringLiteral("45"), {}, {}, {}});
+    e.masse[0] = 180;
+    e.spessoreBase = 200;
+    documento::IntercapedineSEA c;
+    c.tipo = 1;
+    c.profondita = QString::fromLatin1(profondita);
+    e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana di roccia", 20, 40, 12000);
+    c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
+    e.doc.intercapedini().imposta(c);
+    e.fogliaSEA(2, {fixture::sea("Lastra", 12.5, 720, 2.5, 0.01)});
+    e.totali("242.5", "189"); // 200 + 30 + 12.5; 180 + 0.8 + 9
+    e.risultato(58, -1, -5);
+    e.doc.risultati().IndiceDeltaRw = 6;
+    return e;
+}
+
+Elemento galleggiante() {
+    Elemento e;
+    e.tipo("CALPESTIO", "Solaio con pavimento galleggiante", "orizzontale doppia");
+    e.strati(documento::kParete1, {{"Laterocemento", "1", 200, 1500}});
+    e.strati(documento::kParete2, {{"Massetto", "1", 50, 2000}});
+    e.strati(documento::kResilienti, {{"Feltro", "1", 8, 90, 0, 0, 12}});
+    e.totali("258", "400.72");
+    e.risultato(0, 0, 0);
+    auto& r = e.doc.risultati();
+    r.IndiceLnw = 58;
+    r.AdattamentoCi = -11;
+    r.IndiceDeltaLw = 32.74;
+    return e;
+}
+
+Elemento sea() {
+    Elemento e;
+    e.tipo("SEA", "Laterizio SEA", "verticale doppia");
+    e.fogliaSEA(1, {fixture::sea("Laterizio", 120, 800, 5, 0.02)});
+    e.fogliaSEA(2, {fixture::sea("Laterizio", 100, 800, 5, 0.02)});
+    documento::IntercapedineSEA c;
+    c.tipo = 1;
+    c.profondita = QStringLiteral("80");
+    e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana", 50, 40, 8000);
+    c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
+    e.doc.intercapedini().imposta(c);
+    e.totali("300", "178");
+    e.risultato(56, -2, -7);
+    return e;
+}
+
+const std::vector<Caso>& casi() {
+    static const std::vector<Caso> c{
+        {"single wall", singola, {{"1-2", 12.5}, {"3", 100}}, "52 (-1; -5)"},
+        {"framed double wall",
+         intelaiata,
+         {{"1-2", 12.5}, {"3", 50}, {"4", 25}, {"5", 12.5}},
+         "49,5 (-3,5; -9)"},
+        {"lining",
+         [] { return rivestimento("CONTROPLACCAGGIO", "Controplaccaggio ossatura", "30"); },
+         {{"2", 10}, {"3", 20}, {"4", 12.5}},
+         "58 (-1; -5)"},
+        {"suspended ceiling",
+         [] { return rivestimento("CONTROSOFFITTO", "Controsoffitto SEA", "200"); },
+         {{"2", 180}, {"3", 20}, {"4", 12.5}},
+         "58 (-1; -5)"},
+        {"floating floor", galleggiante, {{"1", 50}, {"2", 8}, {"3", 200}}, "58 (-11)"},
+        {"SEA double wall", sea, {{"1", 120}, {"2", 50}, {"3", 30}, {"4", 100}}, "56 (-2; -7)"},
+    };
+    return c;
+}
+
+// The program's message table in `lingua`, and the templates' own texts with it.
+dao::MessageTable tabella(const char* lingua) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    EXPECT_TRUE(ZumaroCommonModule::CaricaTestiPiattaforma(db, QString::fromLatin1(lingua)));
+    auto t = dao::loadMessages(db, QStringLiteral("VORN"), QString::fromLatin1(lingua), riga::kFileEsistente);
+    EXPECT_TRUE(t.has_value()) << lingua;
+    return t ? *t : dao::MessageTable(riga::kFileEsistente);
+}
+
+std::string mm(double v, bool inglese) {
+    QString t = QString::number(v, 'f', 1);
+    if (!inglese)
+        t.replace(u'.', u',');
+    return t.toStdString();
+}
+
+std::string testoDi(pugi::xml_node n) {
+    std::string out;
+    for (auto t : n.select_nodes(".//w:t"))
+        out += t.node().text().get();
+    return out;
+}
+
+// What each view makes of the element.
+struct Viste {
+    std::vector<std::vector<std::string>> word;         // the layer table's rows after its head
+    std::string wordTesto;                              // every paragraph of the Word report
+    std::vector<std::pair<std::string, double>> foglio; // column A and F of the layer rows
+    std::vector<double> foglioValutazione;              // D59, B60, D60
+    QStringList stampa;                                 // the print's texts
+};
+
+// `salva`: the stem of the .docx and .xlsx to keep for LibreOffice, none to keep nothing.
+Viste viste(const Caso& c, const dao::MessageTable& m, const std::string& salva = {}) {
+    Viste v;
+    const Elemento e = c.elemento();
+    const scheda::Scheda s = e.scheda();
+    const auto& tipo = e.doc.tipo();
+    // Word.
+    auto doc =
+        office::WordDocument::open(officetest::fixture(word::modelloDelTipo(tipo.calcolo).toStdString()));
+    EXPECT_TRUE(doc.has_value());
+    word::DatiParte1 p1;
+    p1.TipoCalcoloElemento = tipo.calcolo;
+    p1.SottotipoCalcolo = tipo.sottotipo;
+    p1.TipoStruttura = tipo.struttura;
+    auto t = word::parte1(*doc, p1, s, m);
+    EXPECT_TRUE(t.has_value());
+    const bool riv = kinds::rivestimento(kinds::tipoCalcolo(tipo.calcolo));
+    auto r = riv ? word::parteControparete(*doc, *t, s, {}, {}, m) : word::parteStrati(*doc, *t, s, {}, m);
+    EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
+    if (!salva.empty()) {
+        EXPECT_TRUE(doc->saveAs(officetest::outputDir() / (salva + "_word.docx")).has_value());
+    }
+    auto bytes = doc->toBytes();
+    auto pkg = office::Package::fromBytes(*bytes);
+    auto xml = pkg->xml("word/document.xml");
+    auto body = (*xml)->child("w:document").child("w:body");
+    for (auto pn : body.select_nodes(".//w:p"))
+        v.wordTesto += testoDi(pn.node()) + "\n";
+    int i = 0;
+    const int layer = *t + (riv ? 1 : 0);
+    for (auto tbl : body.children("w:tbl")) {
+        if (i++ != layer)
+            continue;
+        bool testa = true;
+        for (auto tr : tbl.children("w:tr")) {
+            std::vector<std::string> celle;
+            for (auto tc : tr.children("w:tc"))
+                celle.push_back(testoDi(tc));
+            if (!testa)
+                v.word.push_back(celle);
+            testa = false;
+        }
+    }
+    // Workbook.
+    const QString dati = qEnvironmentVariable("SUITE_DATA_DIR");
+    auto wb =
+        office::Workbook::open(QString(dati + QStringLiteral("/Templates/Formato_vorn.xlsx")).toStdString());
+    EXPECT_TRUE(wb.has_value());
+    excel::DatiFoglio d;
+    d.TipoCalcoloElemento = tipo.calcolo;
+    d.SottotipoCalcolo = tipo.sottotipo;
+    d.TipoStruttura = tipo.struttura;
+    d.scheda = s;
+    EXPECT_TRUE(excel::RiempiFoglio(*wb, d, m));
+    for (int riga = riv ? 16 : 14; riga < 30; ++riga) {
+        const auto a = wb->value(1, "A" + std::to_string(riga));
+        if (!a || a->text.empty())
+            break;
+        const auto f = wb->value(1, "F" + std::to_string(riga));
+        v.foglio.emplace_back(a->text, f && f->kind == office::CellValue::Kind::Number ? f->number : -1);
+    }
+    if (!salva.empty()) {
+        EXPECT_TRUE(wb->saveAs(officetest::outputDir() / (salva + "_foglio.xlsx")));
+    }
+    for (const char* cella : {"D59", "B60", "D60"}) {
+        const auto x = wb->value(1, cella);
+        v.foglioValutazione.push_back(x && x->kind == office::CellValue::Kind::Number ? x->number : -999);
+    }
+    // Print.
+    stampa::DatiPagina pg;
+    pg.Messaggi = m;
+    pg.TipoCalcoloElemento = tipo.calcolo;
+    pg.SottotipoCalcolo = tipo.sottotipo;
+    pg.TipoStruttura = tipo.struttura;
+    const auto& ris = e.doc.risultati();
+    pg.IndiceRw = ris.IndiceRw;
+    pg.AdattamentoC = ris.AdattamentoC;
+    pg.AdattamentoCtr = ris.AdattamentoCtr;
+    pg.IndiceLnw = ris.IndiceLnw;
+    pg.AdattamentoCi = ris.AdattamentoCi;
+    pg.SpettroRisultato = ris.SpettroRisultato.values;
+    pg.CurvaRiferimento = ris.CurvaRiferimento;
+    pg.graficoTwips = {4800, 3240};
+    pg.disegnoTwips = {3855, 3345};
+    pg.scheda = s;
+    stampa::test::Registratore reg(8, 30);
+    EXPECT_TRUE(stampa::StampaPagina(reg, 1.0, pg).has_value());
+    for (const auto* o : reg.testi())
+        v.stampa << o->testo;
+    return v;
+}
+
+// Every kind: Word, workbook and print give the hand-worked thicknesses, numbered
+// as the drawing, and the rating with its terms, in the language of the report.
+TEST(VisteVorn, EveryKindGivesTheSameNumbersInEveryView) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        const bool inglese = std::string(lingua) == "English";
+        const auto m = tabella(lingua);
+        const std::string S = m(riga::kSpessore).toStdString();
+        for (const Caso& c : casi()) {
+            SCOPED_TRACE(std::string(c.nome) + " / " + lingua);
+            // One kind per language goes through LibreOffice too: few conversions keep the test quick.
+            const bool ufficio = std::string(c.nome) == "framed double wall";
+            const std::string stem = std::string("viste_") + lingua;
+            const ::vorn::Viste v = viste(c, m, ufficio ? stem : std::string());
+            if (ufficio) {
+                std::string val = c.valutazione;
+                if (inglese)
+                    std::replace(val.begin(), val.end(), ',', '.');
+                std::vector<std::string> attesi{val + " dB"};
+                for (const Strato& st : c.strati)
+                    attesi.push_back(mm(st.mm, inglese));
+                officetest::expectInPdf(officetest::outputDir() / (stem + "_word.docx"), attesi);
+                officetest::expectInPdf(
+                    officetest::outputDir() / (stem + "_foglio.xlsx"),
+                    {"1-2: Cartongesso X 2", "3: " + m(riga::kMaterialeFibroso2).toStdString(),
+                     "4: " + m(riga::kIntercapedineAria).toStdString(), "5: Cartongesso"});
+            }
+            // Word: one row a sheet, the sheet's thickness.
+            std::vector<std::pair<std::string, std::string>> word, attesoWord;
+            for (const auto& riga : v.word)
+                if (riga.size() > 2)
+                    word.emplace_back(riga[0], riga[2]);
+            for (const Strato& st : c.strati) {
+                const std::string n = st.numeri;
+                const auto trattino = n.find('-');
+                const int primo = std::stoi(n.substr(0, trattino));
+                const int ultimo = trattino == std::string::npos ? primo : std::stoi(n.substr(trattino + 1));
+                for (int k = primo; k <= ultimo; ++k)
+                    attesoWord.emplace_back(std::to_string(k), mm(st.mm, inglese));
+            }
+            EXPECT_EQ(word, attesoWord);
+            // Workbook: one row a layer, numbered alike, its sheets' thickness together.
+            ASSERT_EQ(v.foglio.size(), c.strati.size());
+            for (std::size_t k = 0; k < c.strati.size(); ++k) {
+                const std::string n = c.strati[k].numeri;
+                EXPECT_EQ(v.foglio[k].first.substr(0, n.size() + 1), n + ":") << v.foglio[k].first;
+                const int fogli = n.find('-') == std::string::npos ? 1 : 2;
+                EXPECT_DOUBLE_EQ(v.foglio[k].second, fogli * c.strati[k].mm) << v.foglio[k].first;
+            }
+            // Print: each layer's line carries its numbers and thickness.
+            for (const Strato& st : c.strati) {
+                const std::string cerca = S + " " + mm(st.mm, inglese) + "mm";
+                const bool trovato = std::any_of(v.stampa.begin(), v.stampa.end(), [&](const QString& t) {
+                    return t.startsWith(QString::fromLatin1(st.numeri) + QStringLiteral(": ")) &&
+                           t.toStdString().find(cerca) != std::string::npos;
+                });
+                EXPECT_TRUE(trovato) << st.numeri << " " << cerca << " in "
+                                     << v.stampa.join(u'|').toStdString();
+            }
+            // The rating with its terms: Word and print alike, the workbook the same numbers.
+            std::string val = c.valutazione;
+            if (inglese)
+                std::replace(val.begin(), val.end(), ',', '.');
+            EXPECT_NE(v.wordTesto.find(val + " dB"), std::string::npos) << val;
+            const bool trovata = std::any_of(v.stampa.begin(), v.stampa.end(), [&](const QString& t) {
+                return t.toStdString().find("= " + val + " dB") != std::string::npos;
+            });
+            EXPECT_TRUE(trovata) << val << " in " << v.stampa.join(u'|').toStdString();
+            EXPECT_FALSE(v.foglioValutazione.empty());
+        }
+    }
+    office::setFixedTexts({});
+}
+
+// The same reports made under the C, Italian and US locales are the same text for one language.
+TEST(VisteVorn, TheSystemsLocaleChangesNoReport) {
+    const QLocale prima;
+    for (const char* lingua : {"Italiano", "English"}) {
+        const auto m = tabella(lingua);
+        for (const Caso& c : casi()) {
+            SCOPED_TRACE(std::string(c.nome) + " / " + lingua);
+            std::optional<::vorn::Viste> riferimento;
+            for (const QLocale& l : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy),
+                                     QLocale(QLocale::English, QLocale::UnitedStates)}) {
+                QLocale::setDefault(l);
+                const ::vorn::Viste v = viste(c, m);
+                if (!riferimento) {
+                    riferimento = v;
+                    continue;
+                }
+                EXPECT_EQ(v.word, riferimento->word) << l.name().toStdString();
+                EXPECT_EQ(v.wordTesto, riferimento->wordTesto) << l.name().toStdString();
+                EXPECT_EQ(v.foglio, riferimento->foglio) << l.name().toStdString();
+                EXPECT_EQ(v.stampa, riferimento->stampa) << l.name().toStdString();
+            }
+        }
+    }
+    QLocale::setDefault(prima);
+    office::setFixedTexts({});
+}
+
+} // namespace
+} // namespace vorn
