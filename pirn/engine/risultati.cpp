@@ -17,13 +17,7 @@ using Calcolo_percorso::Log10;
 
 // The facade names its d "D": the wall is one element seen from inside.
 std::string nomeElemento(int e, bool facciata) {
-    if (e == ElD || (facciata && e == Eld))
-        return "D";
-    if (e == Eld)
-        return "d";
-    if (e < Elf1)
-        return "F" + std::to_string(e);
-    return "f" + std::to_string(e - Elf1 + 1);
+    return facciata && e == Eld ? "D" : EtichettaElemento(e);
 }
 
 // An improvement declared as a single number with no value in any rated band:

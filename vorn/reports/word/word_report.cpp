@@ -352,6 +352,17 @@ Result<void> tavolaDisegno(office::WordDocument& doc, int t, bool solaio, const 
     return immagine(doc, t, 3, 1, legenda);
 }
 
+// Of the two drawing tables after table t (a wall's, then a floor's), the one
+// the element takes is filled and the other deleted.
+Result<void> tavoleDisegno(office::WordDocument& doc, int t, bool solaio, const Disegni& disegni) {
+    if (solaio) {
+        TRY(doc.deleteTable(t + 1));
+        return tavolaDisegno(doc, t + 1, true, disegni.disegno, disegni.legendaSolaio);
+    }
+    TRY(tavolaDisegno(doc, t + 1, false, disegni.disegno, disegni.legendaParete));
+    return doc.deleteTable(t + 2);
+}
+
 // "[P2_SPESSORE]" and "[P2_MPRIMO]" from the sheet's totals.
 Result<void> totali(office::WordDocument& doc, const scheda::Scheda& s, const scheda::Formato& f) {
     TRY(sostituisci(doc, QStringLiteral("[P2_SPESSORE]"),
@@ -376,14 +387,7 @@ Result<void> parteStrati(office::WordDocument& doc, int tabella, const scheda::S
         TRY(righe.strato(st));
     TRY(righe.chiudi());
     TRY(totali(doc, s, f));
-    if (solaio(s)) {
-        TRY(doc.deleteTable(t + 1));
-        TRY(tavolaDisegno(doc, t + 1, true, disegni.disegno, disegni.legendaSolaio));
-    } else {
-        TRY(tavolaDisegno(doc, t + 1, false, disegni.disegno, disegni.legendaParete));
-        TRY(doc.deleteTable(t + 2));
-    }
-    return {};
+    return tavoleDisegno(doc, t, solaio(s), disegni);
 }
 
 Result<void> parteControparete(office::WordDocument& doc, int tabella, const scheda::Scheda& s,
@@ -451,14 +455,7 @@ Result<void> parteControparete(office::WordDocument& doc, int tabella, const sch
     else
         TRY(doc.deleteBookmarkRange("P2_PENDINO_START", "P2_PENDINO_END"));
 
-    if (soffitto) {
-        TRY(doc.deleteTable(t + 1));
-        TRY(tavolaDisegno(doc, t + 1, true, disegni.disegno, disegni.legendaSolaio));
-    } else {
-        TRY(tavolaDisegno(doc, t + 1, false, disegni.disegno, disegni.legendaParete));
-        TRY(doc.deleteTable(t + 2));
-    }
-    return {};
+    return tavoleDisegno(doc, t, soffitto, disegni);
 }
 
 Result<void> parteComposta(office::WordDocument& doc, int tabella, const scheda::Scheda& s,
