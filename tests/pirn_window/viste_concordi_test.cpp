@@ -25,10 +25,11 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "tests/support/sotto_lang.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -542,24 +543,14 @@ TEST(VisteConcordi, ImprontaSottoLang) {
 TEST(VisteConcordi, TheSameReportsUnderEveryLang) {
     QTemporaryDir uscita;
     ASSERT_TRUE(uscita.isValid());
-    const QStringList lang = {QStringLiteral("C.UTF-8"), QStringLiteral("it_IT.UTF-8"),
-                              QStringLiteral("en_US.UTF-8")};
+    const QStringList lang = testsupport::langDiProva();
     for (const QString& l : lang) {
         const QString cartella = uscita.filePath(l);
         ASSERT_TRUE(QDir().mkpath(cartella));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& k : env.keys())
-            if (k.startsWith(QLatin1String("LC_")))
-                env.remove(k);
-        env.insert(QStringLiteral("LANG"), l);
-        env.insert(QStringLiteral("PIRN_VISTE_IMPRONTE"), cartella);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("/proc/self/exe"),
-                {QStringLiteral("--gtest_filter=VisteConcordi.ImprontaSottoLang")});
-        ASSERT_TRUE(p.waitForFinished(120000)) << l.toStdString();
-        EXPECT_EQ(p.exitCode(), 0) << l.toStdString() << ":\n" << p.readAll().toStdString();
+        const auto p = testsupport::casoSottoLang(l, QStringLiteral("VisteConcordi.ImprontaSottoLang"),
+                                                  "PIRN_VISTE_IMPRONTE", cartella, 120000);
+        ASSERT_TRUE(p.finito) << l.toStdString();
+        EXPECT_EQ(p.codice, 0) << l.toStdString() << ":\n" << p.uscita.toStdString();
     }
     const QStringList file =
         QDir(uscita.filePath(lang[0])).entryList({QStringLiteral("*.impronta")}, QDir::Files, QDir::Name);

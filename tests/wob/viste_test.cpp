@@ -17,13 +17,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QProcess>
 
 #include <array>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "tests/support/sotto_lang.h"
 
 #include <gtest/gtest.h>
 
@@ -362,25 +363,15 @@ TEST(WobViews, ChildRunWritesEveryCasesViews) {
 TEST(WobViews, SameViewsUnderEverySystemLocale) {
     if (!qEnvironmentVariable(kCartellaFiglio).isEmpty())
         GTEST_SKIP();
-    const QStringList lingue = {QStringLiteral("C.UTF-8"), QStringLiteral("it_IT.UTF-8"),
-                                QStringLiteral("en_US.UTF-8")};
+    const QStringList lingue = testsupport::langDiProva();
     const QString base = QString::fromStdString((officetest::outputDir() / "viste_lang").string());
     for (const QString& lang : lingue) {
         const QString cartella = base + QLatin1Char('/') + lang;
         ASSERT_TRUE(QDir().mkpath(cartella));
-        QProcess figlio;
-        auto ambiente = QProcessEnvironment::systemEnvironment();
-        for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANGUAGE"})
-            ambiente.remove(QString::fromLatin1(v));
-        ambiente.insert(QStringLiteral("LANG"), lang);
-        ambiente.insert(QString::fromLatin1(kCartellaFiglio), cartella);
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        figlio.setProcessEnvironment(ambiente);
-        figlio.setProcessChannelMode(QProcess::MergedChannels);
-        figlio.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=WobViews.ChildRunWritesEveryCasesViews")});
-        ASSERT_TRUE(figlio.waitForFinished(240000));
-        ASSERT_EQ(figlio.exitCode(), 0) << lang.toStdString() << "\n" << figlio.readAll().toStdString();
+        const auto figlio = testsupport::casoSottoLang(
+            lang, QStringLiteral("WobViews.ChildRunWritesEveryCasesViews"), kCartellaFiglio, cartella);
+        ASSERT_TRUE(figlio.finito);
+        ASSERT_EQ(figlio.codice, 0) << lang.toStdString() << "\n" << figlio.uscita.toStdString();
     }
     const auto leggi = [](const QString& p) {
         QFile file(p);
