@@ -558,17 +558,17 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
                                  m(129),
                                  m(407),
                                  QStringLiteral("52,3"),
-                                 QStringLiteral("9,3"),
+                                 QStringLiteral("9,30"), // areas to the hundredth, as in Word
                                  QStringLiteral("86,1"),
                                  QStringLiteral("Muratura 25"),
                                  QStringLiteral("1"),
                                  QStringLiteral("32,0"),
-                                 QStringLiteral("1,0"),
+                                 QStringLiteral("1,00"),
                                  QStringLiteral("9,3"),
                                  QStringLiteral("Finestra A"),
                                  QStringLiteral("2"),
                                  QStringLiteral("28,0"),
-                                 QStringLiteral("0,5"),
+                                 QStringLiteral("0,50"),
                                  QStringLiteral("4,6"),
                                  QStringLiteral("Cassonetto")}));
     const Operazione* nota = r.testo(QStringLiteral("Finestra A"));

@@ -34,11 +34,18 @@ struct Strato {
     double mm;          // one sheet's thickness, worked out by hand
 };
 
+// A part of a composite wall: the opaque part first, then the components.
+struct Parte {
+    const char* nome;
+    double area, Rw;
+};
+
 struct Caso {
     const char* nome;
     std::function<Elemento()> elemento;
     std::vector<Strato> strati; // every layer after a lining's base
     const char* valutazione;    // the rating line's figures, Italian: "52 (-1; -5)"
+    std::vector<Parte> parti{}; // a composite wall's, in place of layers
 };
 
 Elemento singola() {
@@ -118,6 +125,91 @@ Elemento sea() {
     return e;
 }
 
+Elemento seaSingola() {
+    Elemento e;
+    e.tipo("SEA SINGOLO", "Laterizio SEA singola", "verticale singola");
+    e.fogliaSEA(1,
+                {fixture::sea("Laterizio", 120, 800, 5, 0.02), fixture::sea("Intonaco", 15, 1400, 10, 0.01)});
+    e.totali("135", "117"); // 120 x 0.8 + 15 x 1.4
+    e.risultato(45, -1, -4);
+    return e;
+}
+
+// A light double wall: one sheet, 40 mm of fibre in a 100 mm cavity, two sheets.
+Elemento leggera() {
+    Elemento e;
+    e.tipo("SHARP", "Parete leggera doppia collegata Linea - Linea", "verticale doppia");
+    e.strati(documento::kParete1, {{"Cartongesso", "1", 12.5, 900, 2.5, 0.01}});
+    e.strati(documento::kParete2, {{"Cartongesso", "2", 15, 900, 2.5, 0.01}});
+    documento::Intercapedine c;
+    c.riempimento = documento::Intercapedine::Fibroso;
+    c.profondita = QStringLiteral("100");
+    c.spessoreRiempimento = QStringLiteral("40");
+    c.spessoreRiempimentoInUso = true;
+    e.doc.intercapedini().imposta(c);
+    e.totali("142.5", "38.25"); // 12.5 + 100 + 2 x 15; (12.5 + 30) x 0.9
+    e.risultato(47.5, -2.5, -8);
+    return e;
+}
+
+// Plasterboard by the SEA model: two boards, 50 mm of fibre in a 75 mm cavity, one board.
+Elemento cartongessoSEA() {
+    Elemento e;
+    e.tipo("SEA", "Cartongesso SEA puntuale", "verticale doppia");
+    e.fogliaSEA(1,
+                {fixture::sea("Lastra", 12.5, 720, 2.5, 0.01), fixture::sea("Lastra", 12.5, 720, 2.5, 0.01)});
+    e.fogliaSEA(2, {fixture::sea("Lastra", 12.5, 720, 2.5, 0.01)});
+    documento::IntercapedineSEA c;
+    c.tipo = 1;
+    c.profondita = QStringLiteral("75");
+    e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana", 50, 40, 8000);
+    c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
+    e.doc.intercapedini().imposta(c);
+    e.totali("112.5", "29"); // 3 x 12.5 x 0.72 + 50 x 0.04
+    e.risultato(51, -3, -10);
+    return e;
+}
+
+// A 4 x 2.7 m wall of Rw 50 (-1; -5) with windows of 1.69 m² Rw 32 (-1; -3) and 1.80 m² Rw 35 (-1; -4):
+// tests/reference/composite_wall.py gives Rw 38.01, C -1.00, Ctr -3.46: 38 (-1; -3).
+Elemento composta() {
+    Elemento e;
+    e.tipo("FACCIATA", "Parete composta", "Parete composta");
+    e.doc.imposta(0, {QStringLiteral("Muratura"),
+                      QStringLiteral("Laterizio 30 cm"),
+                      {},
+                      QStringLiteral("50"),
+                      QStringLiteral("-1"),
+                      QStringLiteral("-5"),
+                      {}});
+    e.doc.imposta(1, {QStringLiteral("Finestra A"),
+                      {},
+                      QStringLiteral("1.69"),
+                      QStringLiteral("32"),
+                      QStringLiteral("-1"),
+                      QStringLiteral("-3"),
+                      {}});
+    e.doc.imposta(2, {QStringLiteral("Finestra B"),
+                      {},
+                      QStringLiteral("1.8"),
+                      QStringLiteral("35"),
+                      QStringLiteral("-1"),
+                      QStringLiteral("-4"),
+                      {}});
+    auto c = e.doc.composta();
+    c.numeroComponenti = QStringLiteral("2");
+    c.numeriUnici = true;
+    e.doc.impostaComposta(c);
+    auto& r = e.doc.risultati();
+    r.AreaElemento = 10.8;
+    r.AreaParteOpaca = 7.31;             // 10.8 - 1.69 - 1.8
+    r.PercentualeAreaComponenti = 32.31; // 3.49 / 10.8
+    e.masse = {300, 25, 30};
+    e.totali("300", "-");
+    e.risultato(38, -1, -3);
+    return e;
+}
+
 const std::vector<Caso>& casi() {
     static const std::vector<Caso> c{
         {"single wall", singola, {{"1-2", 12.5}, {"3", 100}}, "52 (-1; -5)"},
@@ -135,6 +227,17 @@ const std::vector<Caso>& casi() {
          "58 (-1; -5)"},
         {"floating floor", galleggiante, {{"1", 50}, {"2", 8}, {"3", 200}}, "58 (-11)"},
         {"SEA double wall", sea, {{"1", 120}, {"2", 50}, {"3", 30}, {"4", 100}}, "56 (-2; -7)"},
+        {"SEA single wall", seaSingola, {{"1", 120}, {"2", 15}}, "45 (-1; -4)"},
+        {"light double wall", leggera, {{"1", 12.5}, {"2", 40}, {"3", 60}, {"4-5", 15}}, "47,5 (-2,5; -8)"},
+        {"SEA plasterboard",
+         cartongessoSEA,
+         {{"1", 12.5}, {"2", 12.5}, {"3", 50}, {"4", 25}, {"5", 12.5}},
+         "51 (-3; -10)"},
+        {"composite wall",
+         composta,
+         {},
+         "38 (-1; -3)",
+         {{"Muratura", 7.31, 50}, {"Finestra A", 1.69, 32}, {"Finestra B", 1.8, 35}}},
     };
     return c;
 }
@@ -148,8 +251,8 @@ dao::MessageTable tabella(const char* lingua) {
     return t ? *t : dao::MessageTable(riga::kFileEsistente);
 }
 
-std::string mm(double v, bool inglese) {
-    QString t = QString::number(v, 'f', 1);
+std::string mm(double v, bool inglese, int decimali = 1) {
+    QString t = QString::number(v, 'f', decimali);
     if (!inglese)
         t.replace(u'.', u',');
     return t.toStdString();
@@ -167,6 +270,7 @@ struct Viste {
     std::vector<std::vector<std::string>> word;         // the layer table's rows after its head
     std::string wordTesto;                              // every paragraph of the Word report
     std::vector<std::pair<std::string, double>> foglio; // column A and F of the layer rows
+    std::vector<double> foglioAree;                     // column G of a composite wall's part rows
     std::vector<double> foglioValutazione;              // D59, B60, D60
     QStringList stampa;                                 // the print's texts
 };
@@ -188,7 +292,10 @@ Viste viste(const Caso& c, const dao::MessageTable& m, const std::string& salva 
     auto t = word::parte1(*doc, p1, s, m);
     EXPECT_TRUE(t.has_value());
     const bool riv = kinds::rivestimento(kinds::tipoCalcolo(tipo.calcolo));
-    auto r = riv ? word::parteControparete(*doc, *t, s, {}, {}, m) : word::parteStrati(*doc, *t, s, {}, m);
+    const bool composta = kinds::tipoCalcolo(tipo.calcolo) == kinds::TipoCalcolo::Facciata;
+    auto r = composta ? word::parteComposta(*doc, *t, s, m)
+             : riv    ? word::parteControparete(*doc, *t, s, {}, {}, m)
+                      : word::parteStrati(*doc, *t, s, {}, m);
     EXPECT_TRUE(r.has_value()) << (r ? "" : r.error().message);
     if (!salva.empty()) {
         EXPECT_TRUE(doc->saveAs(officetest::outputDir() / (salva + "_word.docx")).has_value());
@@ -202,7 +309,9 @@ Viste viste(const Caso& c, const dao::MessageTable& m, const std::string& salva 
     int i = 0;
     const int layer = *t + (riv ? 1 : 0);
     for (auto tbl : body.children("w:tbl")) {
-        if (i++ != layer)
+        // A composite wall's opaque part and its components, in two tables.
+        const int n = i++;
+        if (n != layer && !(composta && n == layer + 1))
             continue;
         bool testa = true;
         for (auto tr : tbl.children("w:tr")) {
@@ -225,12 +334,20 @@ Viste viste(const Caso& c, const dao::MessageTable& m, const std::string& salva 
     d.TipoStruttura = tipo.struttura;
     d.scheda = s;
     EXPECT_TRUE(excel::RiempiFoglio(*wb, d, m));
+    const auto numero = [&](const std::string& cella) {
+        const auto x = wb->value(1, cella);
+        return x && x->kind == office::CellValue::Kind::Number ? x->number : -1;
+    };
     for (int riga = riv ? 16 : 14; riga < 30; ++riga) {
+        // The composite wall's heading row of its components, between the opaque part and them.
+        if (composta && riga == 15)
+            continue;
         const auto a = wb->value(1, "A" + std::to_string(riga));
         if (!a || a->text.empty())
             break;
-        const auto f = wb->value(1, "F" + std::to_string(riga));
-        v.foglio.emplace_back(a->text, f && f->kind == office::CellValue::Kind::Number ? f->number : -1);
+        v.foglio.emplace_back(a->text, numero("F" + std::to_string(riga)));
+        if (composta)
+            v.foglioAree.push_back(numero("G" + std::to_string(riga)));
     }
     if (!salva.empty()) {
         EXPECT_TRUE(wb->saveAs(officetest::outputDir() / (salva + "_foglio.xlsx")));
@@ -255,6 +372,7 @@ Viste viste(const Caso& c, const dao::MessageTable& m, const std::string& salva 
     pg.CurvaRiferimento = ris.CurvaRiferimento;
     pg.graficoTwips = {4800, 3240};
     pg.disegnoTwips = {3855, 3345};
+    pg.Check2 = composta && e.doc.composta().numeriUnici;
     pg.scheda = s;
     stampa::test::Registratore reg(8, 30);
     EXPECT_TRUE(stampa::StampaPagina(reg, 1.0, pg).has_value());
@@ -289,6 +407,32 @@ TEST(VisteVorn, EveryKindGivesTheSameNumbersInEveryView) {
                     {"1-2: Cartongesso X 2", "3: " + m(riga::kMaterialeFibroso2).toStdString(),
                      "4: " + m(riga::kIntercapedineAria).toStdString(), "5: Cartongesso"});
             }
+            if (!c.parti.empty()) {
+                // Word, workbook and print: each part's area to the hundredth and Rw to the tenth.
+                ASSERT_EQ(v.word.size(), c.parti.size());
+                ASSERT_EQ(v.foglio.size(), c.parti.size());
+                ASSERT_EQ(v.foglioAree.size(), c.parti.size());
+                const std::string opaca = m(riga::kParteOpaca).toStdString();
+                for (std::size_t k = 0; k < c.parti.size(); ++k) {
+                    const Parte& p = c.parti[k];
+                    SCOPED_TRACE(p.nome);
+                    const auto& w = v.word[k];
+                    ASSERT_GE(w.size(), 5U);
+                    EXPECT_EQ(w[k == 0 ? 0 : 1], p.nome);
+                    EXPECT_EQ(w[2], mm(p.area, inglese, 2));
+                    EXPECT_EQ(w[4], mm(p.Rw, inglese));
+                    EXPECT_EQ(v.foglio[k].first, k == 0 ? p.nome : std::to_string(k) + ": " + p.nome);
+                    EXPECT_DOUBLE_EQ(v.foglio[k].second, p.Rw);
+                    EXPECT_DOUBLE_EQ(v.foglioAree[k], p.area);
+                    // The print's row: the part, its Rw, its area.
+                    const QString nome = k == 0 ? QString::fromStdString(opaca) : QString::number(k);
+                    const auto riga = std::find(v.stampa.begin(), v.stampa.end(), nome);
+                    ASSERT_NE(riga, v.stampa.end()) << v.stampa.join(u'|').toStdString();
+                    ASSERT_GE(std::distance(riga, v.stampa.end()), 3);
+                    EXPECT_EQ((riga + 1)->toStdString(), mm(p.Rw, inglese));
+                    EXPECT_EQ((riga + 2)->toStdString(), mm(p.area, inglese, 2));
+                }
+            }
             // Word: one row a sheet, the sheet's thickness.
             std::vector<std::pair<std::string, std::string>> word, attesoWord;
             for (const auto& riga : v.word)
@@ -302,9 +446,13 @@ TEST(VisteVorn, EveryKindGivesTheSameNumbersInEveryView) {
                 for (int k = primo; k <= ultimo; ++k)
                     attesoWord.emplace_back(std::to_string(k), mm(st.mm, inglese));
             }
-            EXPECT_EQ(word, attesoWord);
+            if (c.parti.empty()) {
+                EXPECT_EQ(word, attesoWord);
+            }
             // Workbook: one row a layer, numbered alike, its sheets' thickness together.
-            ASSERT_EQ(v.foglio.size(), c.strati.size());
+            if (c.parti.empty()) {
+                ASSERT_EQ(v.foglio.size(), c.strati.size());
+            }
             for (std::size_t k = 0; k < c.strati.size(); ++k) {
                 const std::string n = c.strati[k].numeri;
                 EXPECT_EQ(v.foglio[k].first.substr(0, n.size() + 1), n + ":") << v.foglio[k].first;

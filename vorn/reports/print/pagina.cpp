@@ -424,7 +424,8 @@ std::expected<bool, ErroreStampa> Struttura(Stato& s) {
                 valore = indice(s, *p.indice);
             valore = QStringLiteral("Dn,e,w ") + valore;
         }
-        const QString testoArea = piccolo ? QStringLiteral("-") : s.uno(area);
+        // Areas to the hundredth, as the Word report and the workbook give them.
+        const QString testoArea = piccolo ? QStringLiteral("-") : s.formato().numero(area, 2);
         const QString testoQuota = piccolo ? QStringLiteral("-") : quota(area);
         // The note keeps inside its column, on more lines when it must.
         const QString nota = aCapo(s, p.nome, destra - m - s.twips(4150) - m / 10);
