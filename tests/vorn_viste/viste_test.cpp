@@ -15,11 +15,14 @@
 #include "platform/office/word.h"
 
 #include "tests/platform_office/checks.h"
+#include "tests/support/sotto_lang.h"
 #include "tests/vorn_print/registratore.h"
 #include "tests/vorn_scheda/elemento.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include <functional>
@@ -484,31 +487,80 @@ TEST(VisteVorn, EveryKindGivesTheSameNumbersInEveryView) {
     office::setFixedTexts({});
 }
 
-// The same reports made under the C, Italian and US locales are the same text for one language.
-TEST(VisteVorn, TheSystemsLocaleChangesNoReport) {
-    const QLocale prima;
+// What the views make of every case in both languages, as one text to compare.
+QByteArray scritto(const ::vorn::Viste& v) {
+    QByteArray out;
+    for (const auto& riga : v.word) {
+        for (const auto& cella : riga)
+            out += QByteArray::fromStdString(cella) + '\t';
+        out += '\n';
+    }
+    out += QByteArray::fromStdString(v.wordTesto);
+    for (const auto& [testo, numero] : v.foglio)
+        out += QByteArray::fromStdString(testo) + '\t' + QByteArray::number(numero, 'g', 17) + '\n';
+    for (double a : v.foglioAree)
+        out += QByteArray::number(a, 'g', 17) + '\n';
+    for (double x : v.foglioValutazione)
+        out += QByteArray::number(x, 'g', 17) + '\n';
+    out += v.stampa.join(u'\n').toUtf8();
+    return out;
+}
+
+constexpr const char* kCartellaFiglio = "VORN_VISTE_CARTELLA";
+
+// Run by the test below under each system locale: every case's views, one file a case and language.
+TEST(VisteVorn, ChildRunWritesEveryCasesViews) {
+    const QString cartella = qEnvironmentVariable(kCartellaFiglio);
+    if (cartella.isEmpty())
+        GTEST_SKIP();
+    // The child's system locale is the one asked for, or the comparison would prove nothing.
+    const QString lang = qEnvironmentVariable("LANG");
+    if (lang.startsWith(QLatin1String("it_IT")))
+        EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    else
+        EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
     for (const char* lingua : {"Italiano", "English"}) {
         const auto m = tabella(lingua);
-        for (const Caso& c : casi()) {
-            SCOPED_TRACE(std::string(c.nome) + " / " + lingua);
-            std::optional<::vorn::Viste> riferimento;
-            for (const QLocale& l : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy),
-                                     QLocale(QLocale::English, QLocale::UnitedStates)}) {
-                QLocale::setDefault(l);
-                const ::vorn::Viste v = viste(c, m);
-                if (!riferimento) {
-                    riferimento = v;
-                    continue;
-                }
-                EXPECT_EQ(v.word, riferimento->word) << l.name().toStdString();
-                EXPECT_EQ(v.wordTesto, riferimento->wordTesto) << l.name().toStdString();
-                EXPECT_EQ(v.foglio, riferimento->foglio) << l.name().toStdString();
-                EXPECT_EQ(v.stampa, riferimento->stampa) << l.name().toStdString();
-            }
+        for (std::size_t n = 0; n < casi().size(); ++n) {
+            QFile f(cartella + QStringLiteral("/%1_%2.txt").arg(QString::fromLatin1(lingua)).arg(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(scritto(viste(casi()[n], m)));
         }
     }
-    QLocale::setDefault(prima);
     office::setFixedTexts({});
+}
+
+// The same reports made under the C, Italian and US system locales are the same text for one language.
+TEST(VisteVorn, TheSystemsLocaleChangesNoReport) {
+    if (!qEnvironmentVariable(kCartellaFiglio).isEmpty())
+        GTEST_SKIP();
+    const QStringList lingue = testsupport::langDiProva();
+    const QString base = QString::fromStdString((officetest::outputDir() / "vorn_viste_lang").string());
+    for (const QString& lang : lingue) {
+        const QString cartella = base + QLatin1Char('/') + lang;
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        const auto figlio = testsupport::casoSottoLang(
+            lang, QStringLiteral("VisteVorn.ChildRunWritesEveryCasesViews"), kCartellaFiglio, cartella);
+        ASSERT_TRUE(figlio.finito) << lang.toStdString();
+        ASSERT_EQ(figlio.codice, 0) << lang.toStdString() << "\n" << figlio.uscita.toStdString();
+    }
+    const auto leggi = [](const QString& p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    for (const char* lingua : {"Italiano", "English"}) {
+        for (std::size_t n = 0; n < casi().size(); ++n) {
+            SCOPED_TRACE(std::string(casi()[n].nome) + " / " + lingua);
+            const QString file = QStringLiteral("/%1_%2.txt").arg(QString::fromLatin1(lingua)).arg(n);
+            const QByteArray primo = leggi(base + QLatin1Char('/') + lingue[0] + file);
+            ASSERT_NE(primo, QByteArray("<missing>"));
+            ASSERT_FALSE(primo.isEmpty());
+            for (qsizetype k = 1; k < lingue.size(); ++k)
+                EXPECT_EQ(leggi(base + QLatin1Char('/') + lingue[k] + file).toStdString(),
+                          primo.toStdString())
+                    << lingue[k].toStdString();
+        }
+    }
 }
 
 } // namespace
