@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
         window.raise();
         window.activateWindow();
     });
-    window.Form_Load();
+    // What the first window shows; its grid and drawing once it is painted.
+    window.Form_LoadDopoLaPittura();
     ui::openAtContentSize(&window);
     window.show();
     return QApplication::exec();

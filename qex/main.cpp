@@ -13,9 +13,10 @@ int main(int argc, char* argv[]) {
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
-    qex::window::MDIFormMain window;
+    // The library of noise sources, and the project of the command line, once the window is painted.
+    qex::window::MDIFormMain window(nullptr, nullptr, qex::window::MDIFormMain::Sorgenti::DopoLaPittura);
     window.showMaximized();
     // The arguments as one line separated by tabs, as the program reads them.
-    window.LeggiRigaComando(QApplication::arguments().mid(1).join(QLatin1Char('\t')));
+    window.AvviaDopoLaPittura(QApplication::arguments().mid(1).join(QLatin1Char('\t')));
     return QApplication::exec();
 }

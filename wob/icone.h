@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the index calculator, drawn by the program itself.
+// The pictures of the index calculator's windows.
 
 #include <QIcon>
 #include <QPixmap>
@@ -9,6 +9,7 @@ namespace wob {
 
 enum class Icona { Aereo, Calpestio, Facciata, Calcolo, Risultati, Excel, Copia };
 
+// A toolbar button's picture from the program folder; empty when it is missing.
 [[nodiscard]] QIcon iconaToolbar(Icona icona);
 // The index symbol of airborne (0), impact (1) and facade (2) results, as rich text.
 [[nodiscard]] QString simboloIndice(int tipo);

@@ -127,6 +127,9 @@ public:
 
     // The start-up of the program (runs once).
     void Form_Load();
+    // The same as the program starts: the empty grid and the drawing of the new
+    // calculation wait until the window is painted, then it is the one Form_Load makes.
+    void Form_LoadDopoLaPittura();
 
     // Calculation state shared by the windows of Pirn.
     engine::StatoCalcolo st;
@@ -210,6 +213,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Form_Load; false when the message table stops it. `grigliaDopo`: without the grid and drawing.
+    bool avvio(bool grigliaDopo);
+    // The two halves of NuovoCalcolo after the state: the emptied working table in
+    // the grid; the texts, sizes and commands of the window. The second with the state alone.
+    void nuovoCalcoloSenzaGriglia();
+    void nuovaGriglia(engine::Modo modo);
+    void nuovoCalcoloFinestra(engine::Modo modo);
+
     void creaControlli();
     void collegaGeometria();
     void collegaVista3d();

@@ -27,10 +27,19 @@ namespace pirn::window {
 
 void TORBIN::NuovoCalcolo() {
     const engine::Modo modo = st.ModoCalcolo;
-    const bool fac = modo == engine::Modo::Facciata;
-    const bool cal = modo == engine::Modo::Calpestio;
     NuovoCalcoloStato(st, Messaggi);
+    nuovaGriglia(modo);
+    nuovoCalcoloFinestra(modo);
+    Disegno(0, 0);
+}
 
+void TORBIN::nuovoCalcoloSenzaGriglia() {
+    const engine::Modo modo = st.ModoCalcolo;
+    NuovoCalcoloStato(st, Messaggi);
+    nuovoCalcoloFinestra(modo);
+}
+
+void TORBIN::nuovaGriglia(engine::Modo modo) {
     try {
         AzzeraTabellaLavoro(percorsoRisultati, modo);
     } catch (const dao::DaoError& e) {
@@ -41,7 +50,11 @@ void TORBIN::NuovoCalcolo() {
     const QVector<int> larghezze = LarghezzeColonne(modo);
     for (int c = 0; c < larghezze.size() && c < Grid1->columnCount(); ++c)
         Grid1->setColumnWidth(c, ui::twipsToPixels(larghezze[c]));
+}
 
+void TORBIN::nuovoCalcoloFinestra(engine::Modo modo) {
+    const bool fac = modo == engine::Modo::Facciata;
+    const bool cal = modo == engine::Modo::Calpestio;
     const int pianta = fac ? 4500 : 3825;
     viste.Disegno1->resize(ui::twipsToPixels(pianta), viste.Disegno1->height());
     viste.Label7->resize(ui::twipsToPixels(pianta), viste.Label7->height());
@@ -74,7 +87,6 @@ void TORBIN::NuovoCalcolo() {
     setWindowTitle(messaggiCaricati
                        ? Messaggi(riga::kZUMAROproCalcoloPrevisionaleEdifici) + Messaggi(riga::kNuovo2)
                        : QStringLiteral("ZUMAROpro - Calcolo previsionale edifici - Nuovo"));
-    Disegno(0, 0);
 }
 
 void TORBIN::AzzeraRisultati() {

@@ -8,6 +8,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/prima_pittura.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -20,10 +21,22 @@ constexpr int kRigheMessaggi = 350;
 } // namespace
 
 void TORBIN::Form_Load() {
+    avvio(false);
+}
+
+void TORBIN::Form_LoadDopoLaPittura() {
+    if (avvio(true))
+        ui::dopoLaPrimaPittura(this, [this] {
+            nuovaGriglia(st.ModoCalcolo);
+            Disegno(0, 0);
+        });
+}
+
+bool TORBIN::avvio(bool grigliaDopo) {
     const QString percorso = ZumaroCommonModule::PercorsoMessaggi();
     if (!ZumaroCommonModule::EsisteFile(percorso)) {
         ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), this);
-        return;
+        return false;
     }
     // Rows an older message database lacks come from the shipped one.
     auto caricati = ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), kRigheMessaggi);
@@ -33,7 +46,7 @@ void TORBIN::Form_Load() {
                             ? QString::fromLatin1(dao::kMissingMessagesText)
                             : caricati.error().text,
                         this);
-        return;
+        return false;
     }
     Messaggi = std::move(*caricati);
     messaggiCaricati = true;
@@ -61,7 +74,10 @@ void TORBIN::Form_Load() {
     Init3d();
     st.Distacco3d = 2;
     st.Spessore3d = 2;
-    NuovoCalcolo();
+    if (grigliaDopo)
+        nuovoCalcoloSenzaGriglia(); // the caller leaves the grid and drawing for later
+    else
+        NuovoCalcolo();
 
     struct Categoria {
         int titolo, primo, ultimo;
@@ -81,6 +97,7 @@ void TORBIN::Form_Load() {
     }
     st.NomeFileCorrente.clear();
     InitMess();
+    return true;
 }
 
 } // namespace pirn::window

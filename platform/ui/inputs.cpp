@@ -4,7 +4,6 @@
 #include "platform/ui/numbers.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVariant>
@@ -191,8 +190,13 @@ bool checkBoxes(QWidget* window, QWidget* parent) {
 }
 
 QString boxName(const QString& caption) {
-    QString s = caption;
-    s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // Every '&' that no '&' follows is a mnemonic mark ("&&" shows one '&'); a
+    // loop rather than a pattern, which a window with many boxes compiles at each.
+    QString s;
+    s.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption.at(i) != u'&' || (i + 1 < caption.size() && caption.at(i + 1) == u'&'))
+            s += caption.at(i);
     s = s.trimmed();
     while (s.endsWith(QLatin1Char(':')))
         s.chop(1);

@@ -10,6 +10,7 @@
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/mnemonics.h"
+#include "platform/ui/prima_pittura.h"
 #include "platform/ui/toolbar.h"
 #include "qex/core/filerisultaticalcolo.h"
 #include "qex/core/module7.h"
@@ -35,6 +36,7 @@
 #include <QUrl>
 
 #include <exception>
+#include <utility>
 
 namespace qex::window {
 
@@ -73,8 +75,8 @@ QString didascaliaCalcolo(const QString& nome) {
 }
 } // namespace
 
-MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent)
-    : QMainWindow(parent),
+MDIFormMain::MDIFormMain(std::unique_ptr<MdiServices> services, QWidget* parent, Sorgenti sorgenti)
+    : QMainWindow(parent), sorgenti_(sorgenti),
       services_(services ? std::move(services) : std::make_unique<DesktopMdiServices>()) {
     setObjectName(QStringLiteral("MDIFormMain"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo attenuazione spettri"));
@@ -183,7 +185,10 @@ void MDIFormMain::MDIForm_Load() {
             ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
         1);
 
-    ApriDatabaseSorgenti();
+    if (sorgenti_ == Sorgenti::DopoLaPittura)
+        sorgentiInAttesa_ = true;
+    else
+        ApriDatabaseSorgenti();
 }
 
 void MDIFormMain::InitMess() {
@@ -490,6 +495,15 @@ void MDIFormMain::LeggiRigaComando(const QString& riga) {
     const auto r = Module7::LeggiRigaComando(riga.toStdString());
     if (auto p = Module7::ProgettoDaRiga(r))
         (void)ApriProgetto(QString::fromStdString(*p));
+}
+
+void MDIFormMain::AvviaDopoLaPittura(const QString& riga) {
+    ui::dopoLaPrimaPittura(this, [this, riga] {
+        // A start that stopped at the message table reads no library, as at once.
+        if (std::exchange(sorgentiInAttesa_, false))
+            ApriDatabaseSorgenti();
+        LeggiRigaComando(riga);
+    });
 }
 
 void MDIFormMain::ApriFileRisultati() {

@@ -32,8 +32,12 @@ class FormCalcolo;
 
 class MDIFormMain : public QMainWindow, public SourceLibraryHost, public CalcoloHost {
 public:
+    // When the library of noise sources is read: at once, or once the window is painted
+    // (the program's start: its first window does not show the library).
+    enum class Sorgenti { Subito, DopoLaPittura };
     // On the desktop's services unless others are given (a caller answering in place of the user).
-    explicit MDIFormMain(std::unique_ptr<MdiServices> services = nullptr, QWidget* parent = nullptr);
+    explicit MDIFormMain(std::unique_ptr<MdiServices> services = nullptr, QWidget* parent = nullptr,
+                         Sorgenti sorgenti = Sorgenti::Subito);
     ~MDIFormMain() override;
 
     // Text n of the message table ("" when the table or the row is missing).
@@ -64,6 +68,9 @@ public:
     void MDIForm_OLEDragDrop(const QStringList& files);
     // The arguments of the command line, joined by tabs.
     void LeggiRigaComando(const QString& riga);
+    // The start on Sorgenti::DopoLaPittura: once the window is painted, the library
+    // of noise sources, then the project the command line `riga` names.
+    void AvviaDopoLaPittura(const QString& riga);
 
     // Import of building results.
     void ApriFileRisultati();
@@ -110,6 +117,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Sorgenti sorgenti_;
+    bool sorgentiInAttesa_ = false; // the library waits for the first paint
     void DentroArea(QMdiSubWindow* sub) const;
     std::unique_ptr<MdiServices> services_;
     void MDIForm_Load();

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 class InEnglish : public ::testing::Test {
@@ -120,6 +123,10 @@ TEST_F(InEnglish, TextsFromTheTableAndNamesFromCaptions) {
     ui::setInputTexts({});
     EXPECT_EQ(ui::boxName(QStringLiteral("&Larghezza [m]: ")), QStringLiteral("Larghezza [m]"));
     EXPECT_EQ(ui::boxName(QStringLiteral("R && D")), QStringLiteral("R & D"));
+    // The last '&' of a run is the mark; a trailing '&' marks nothing and goes.
+    for (const auto& [didascalia, nome] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"&&&x", "&&x"}, {"a&", "a"}, {"&&", "&"}, {"&", ""}, {" Li&vello:: ", "Livello"}, {"", ""}})
+        EXPECT_EQ(ui::boxName(QString::fromUtf8(didascalia)), QString::fromUtf8(nome)) << didascalia;
 }
 
 } // namespace

@@ -732,3 +732,69 @@ TEST(Vista3dQex, WheelDolliesAndLabelsDoNotOverlap) {
     EXPECT_FALSE(basso2.intersects(basso1));
     EXPECT_LT(basso2.top(), basso1.top());
 }
+
+// The program's start reads the library of noise sources once the window is
+// painted, then opens the project of its command line: before the paint neither
+// is there; after it the window is the one the start at once makes.
+TEST_F(Frame, StartReadsTheSourcesAndTheCommandLineAfterThePaint) {
+    ui::ScopedMsgResponder risposte;
+    const auto comandi = [](const MDIFormMain& f) {
+        QStringList righe{f.windowTitle()};
+        for (const QAction* a : f.findChildren<QAction*>()) {
+            // The frame's own commands, not those of a calculation window on its way out.
+            bool finestra = false;
+            for (const QObject* o = a->parent(); o && o != &f; o = o->parent())
+                finestra = finestra || qobject_cast<const QMdiSubWindow*>(o);
+            if (!finestra)
+                righe << a->text() + u' ' + (a->isEnabled() ? u'e' : u'd') + (a->isVisible() ? u'v' : u'h');
+        }
+        return righe;
+    };
+    QStringList subito;
+    int sorgenti = 0;
+    {
+        auto f = avvia();
+        QApplication::processEvents();
+        subito = comandi(*f);
+        sorgenti = f->ListaSorgenti.Count();
+        f->ApriNuovoCalcolo(2, false);
+        salvaCome = dati.filePath(QStringLiteral("avvio 1.qexf"));
+        ASSERT_TRUE(f->SalvaProgettoCorrente());
+    }
+    ASSERT_GE(sorgenti, 1);
+
+    auto services = std::make_unique<FakeMdiServices>();
+    auto f =
+        std::make_unique<MDIFormMain>(std::move(services), nullptr, MDIFormMain::Sorgenti::DopoLaPittura);
+    f->resize(1000, 700);
+    f->AvviaDopoLaPittura(QStringLiteral("\"") + salvaCome + QStringLiteral("\"\taltro"));
+    QApplication::processEvents();
+    EXPECT_EQ(f->ListaSorgenti.Count(), 0);
+    EXPECT_FALSE(f->DatabaseSorgenti.Aperto());
+    f->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->DatabaseSorgentiPresente);
+    EXPECT_EQ(f->ListaSorgenti.Count(), sorgenti);
+    ASSERT_EQ(f->Finestre().size(), 1);
+    EXPECT_EQ(f->Finestre()[0]->NomeProgetto, "avvio 1");
+    f->Finestre()[0]->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(comandi(*f), subito);
+    EXPECT_TRUE(risposte.requests().empty());
+}
+
+// A start stopped by its message table reads no library after the paint either.
+TEST_F(Frame, AStartWithoutMessagesReadsNoSourcesAfterThePaint) {
+    QTemporaryDir vuota;
+    configura(QStringLiteral("Italiano"), vuota.path());
+    ui::ScopedMsgResponder risposte;
+    auto f = std::make_unique<MDIFormMain>(std::make_unique<FakeMdiServices>(), nullptr,
+                                           MDIFormMain::Sorgenti::DopoLaPittura);
+    f->AvviaDopoLaPittura(QString());
+    f->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->DatabaseSorgenti.Aperto());
+    EXPECT_EQ(risposte.requests().size(), 1u); // the missing table's, no word of the library
+}

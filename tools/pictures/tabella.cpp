@@ -3,6 +3,7 @@
 #include "tools/pictures/gif.h"
 #include "tools/pictures/giunti.h"
 #include "tools/pictures/icone.h"
+#include "tools/pictures/pulsanti_wob.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -101,6 +102,9 @@ std::vector<Entry> buildTable() {
         aggiungi(QStringLiteral("immagine/icone/toolbar/%1.png").arg(QString::fromUtf8(nome)),
                  QSize(kPulsante, kPulsante), Disegno::Pulsante)
             .nome = QString::fromUtf8(nome);
+    for (const QString& nome : wobButtonNames())
+        aggiungi(QStringLiteral("immagine/icone/wob/%1.png").arg(nome), kPulsanteWob, Disegno::PulsanteWob)
+            .nome = nome;
     aggiungi(QStringLiteral("immagine/icone/Sfondo_toolbar.bmp"), QSize(8, 40), Disegno::SfondoToolbar);
     // Pirn's menu bar: the same pattern at the height of a menu bar.
     aggiungi(QStringLiteral("immagine/icone/Sfondo_menu.bmp"), QSize(8, 24), Disegno::SfondoToolbar);
@@ -334,6 +338,14 @@ QImage button(const Entry& v) {
     return img;
 }
 
+QImage wobButton(const Entry& v) {
+    QImage img(v.dimensione, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    drawWobButton(p, v.nome);
+    return img;
+}
+
 QImage toolbarBackground(const Entry& v) {
     QImage img = canvas(v.dimensione, Qt::white);
     QPainter p(&img);
@@ -456,6 +468,8 @@ QImage drawPicture(const Entry& v) {
         return symbolPicture(v, drawMicrophone);
     case Disegno::Pulsante:
         return button(v);
+    case Disegno::PulsanteWob:
+        return wobButton(v);
     case Disegno::SfondoToolbar:
         return toolbarBackground(v);
     case Disegno::SfondoAbout:

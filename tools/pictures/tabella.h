@@ -24,6 +24,7 @@ enum class Disegno {
     MacchinaCalpestio, // impact sound source
     Microfono,         // receiver
     Pulsante,          // toolbar button, `nome` says which
+    PulsanteWob,       // the index calculator's toolbar button, `nome` says which
     SfondoToolbar,     // pattern of the toolbar background
     SfondoAbout,       // header of the About box
     SfondoLoader,      // background of the start-up window
