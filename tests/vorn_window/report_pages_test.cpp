@@ -60,7 +60,9 @@ QString testoPdf(const QString& file) {
 
 class ReportPages : public fixture::LoadedForm1 {
 public:
+    using fixture::LoadedForm1::emptySeaCavity;
     using fixture::LoadedForm1::layer;
+    using fixture::LoadedForm1::plasterboard;
 
 protected:
     void TearDown() override {
@@ -173,6 +175,50 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
              fixture::Form1Page(f).calculateFacadeOfSingleNumbers(
                  QStringLiteral("10,8"), QStringLiteral("50"), QStringLiteral("4"), QStringLiteral("30"));
          }},
+        {"singola",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_SINGOLA_Click(0);
+             t.layer(1, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("200"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"controsoffitto",
+         [](ReportPages&, Form1& f) {
+             f.mnuCalcoloControsoffittiScelta_Click(0);
+             fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("200"));
+         }},
+        {"galleggiante",
+         [](ReportPages& t, Form1& f) {
+             // 50 mm screed on 8 mm of rubber over a 120 mm brick floor.
+             f.TIPO_SOLAIO_DOPPIO_Click();
+             t.layer(1, 0, QStringLiteral("Mattone pieno"), QStringLiteral("120"));
+             t.layer(2, 0, QStringLiteral("Calcestruzzo"), QStringLiteral("50"));
+             t.layer(3, 0, QStringLiteral("Gomma granulare"), QStringLiteral("8"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"sea_singola",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_SINGOLA_Click(4);
+             t.plasterboard(f.st.sets.StratiSEA1);
+             f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->setText(QStringLiteral("1"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"sea_cartongesso",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_SEA_Click(1);
+             t.plasterboard(f.st.sets.StratiSEA1);
+             t.plasterboard(f.st.sets.StratiSEA2);
+             f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->setText(QStringLiteral("1"));
+             f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA2"))->setText(QStringLiteral("1"));
+             t.emptySeaCavity(QStringLiteral("50"));
+             f.Toolbar1_ButtonClick(11);
+         }},
+        {"leggera",
+         [](ReportPages& t, Form1& f) {
+             f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0);
+             t.layer(1, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             t.layer(2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
+             f.Toolbar1_ButtonClick(11);
+         }},
     };
     QStringList documenti;
     struct Atteso {
@@ -188,20 +234,71 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
             ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
             const QString nome = QString::fromLatin1(e.nome) + QLatin1Char('_') + lingua.left(2).toLower();
             // The window's rating ("52 dB"): the print and the Word report give the same figure.
-            const QString indice = fixture::Form1Page(*form).result().section(QLatin1Char(' '), 0, 0);
+            const fixture::Form1Page page(*form);
+            const QString indice = page.result().section(QLatin1Char(' '), 0, 0);
             ASSERT_FALSE(indice.isEmpty());
+            // The terms beside it ("C= -1", "Ctr= -5"; an impact rating's "Ci= -11" alone), as shown.
+            const bool calpestio = page.ratingName().startsWith(QStringLiteral("Ln"));
+            // A generic lining's window leaves them blank: the reports give the dash.
+            auto termine = [](const QString& t) {
+                const QString v = t.section(QLatin1Char(' '), 1, 1);
+                return v.isEmpty() ? QStringLiteral("-") : v;
+            };
+            const QString c = termine(page.cShown());
+            const QString ctr = termine(page.ctrShown());
+            const QString termini = indice + QStringLiteral(" (") + c +
+                                    (calpestio ? QString() : QStringLiteral("; ") + ctr) +
+                                    QStringLiteral(")");
+            // A lining's, a ceiling's or a floating floor's ΔRw, an impact floor's ΔLw ("6 dB"), as shown.
+            const QString delta = calpestio ? page.impactImprovementShown() : page.airborneImprovementShown();
+            const QString nomeDelta = calpestio ? QStringLiteral("ΔLw") : QStringLiteral("ΔRw");
+            const bool conDelta =
+                QStringList{QStringLiteral("calpestio"), QStringLiteral("controparete"),
+                            QStringLiteral("controsoffitto"), QStringLiteral("galleggiante")}
+                    .contains(QString::fromLatin1(e.nome));
+            EXPECT_EQ(!delta.isEmpty(), conDelta) << delta.toStdString();
             const QStringList f = esporta(nome);
+            // The workbook's cells hold the same figures as numbers: rating, C or Ci, Ctr, ΔRw or ΔLw.
+            {
+                auto wb = office::Workbook::open(f[2].toStdString());
+                ASSERT_TRUE(wb);
+                auto cella = [&](const char* a, const QString& finestra) {
+                    const auto v = wb->value(1, a);
+                    ASSERT_TRUE(v) << a;
+                    if (finestra == u"-") {
+                        EXPECT_EQ(v->text, "-") << a;
+                        return;
+                    }
+                    ASSERT_EQ(v->kind, office::CellValue::Kind::Number) << a << " " << v->text;
+                    EXPECT_NEAR(v->number, QString(finestra).replace(u',', u'.').toDouble(), 1e-9)
+                        << a << " against the window's " << finestra.toStdString();
+                };
+                cella("D59", indice);
+                cella("B60", c);
+                if (!calpestio)
+                    cella("D60", ctr);
+                if (!delta.isEmpty())
+                    cella("B61", delta.section(QLatin1Char(' '), 0, 0));
+            }
             const QString stampa = testoPdf(f[0]);
             EXPECT_TRUE(stampa.contains(QStringLiteral("Rossi S.r.l."))) << nome.toStdString();
             EXPECT_TRUE(stampa.contains(QStringLiteral("= ") + indice + QStringLiteral(" (")))
                 << indice.toStdString() << " in " << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(QStringLiteral("= ") + termini + QStringLiteral(" dB")))
+                << termini.toStdString() << " in " << stampa.toStdString();
             documenti << f[1] << f[2];
             // Word: the project data, the window's rating with its unit, no key left.
-            attesi.push_back({f[1],
-                              {QStringLiteral("Rossi S.r.l."), QStringLiteral("Ing. Bianchi"),
-                               QStringLiteral(") dB"), indice + QStringLiteral(" (")},
-                              {QStringLiteral("[P1_"), QStringLiteral("[P2_"), QStringLiteral("(0; 0)")}});
+            attesi.push_back(
+                {f[1],
+                 {QStringLiteral("Rossi S.r.l."), QStringLiteral("Ing. Bianchi"), QStringLiteral(") dB"),
+                  indice + QStringLiteral(" ("), termini + QStringLiteral(" dB")},
+                 {QStringLiteral("[P1_"), QStringLiteral("[P2_"), QStringLiteral("(0; 0)")}});
             attesi.push_back({f[2], {}, {QStringLiteral("Kg/m"), QStringLiteral("5000=")}});
+            if (!delta.isEmpty()) {
+                // Word gives the figure after its name; the workbook names it.
+                attesi[attesi.size() - 2].presenti << nomeDelta << QLatin1Char(' ') + delta;
+                attesi.back().presenti << nomeDelta + QLatin1Char('=');
+            }
             if (QString::fromLatin1(e.nome) == u"facciata") {
                 // The opaque part is 10,8 - 4 = 6,8 m², not the whole wall.
                 attesi.back().presenti << QStringLiteral("Rw [dB]");
