@@ -9,6 +9,7 @@
 #include "ondaret/window/form3.h"
 #include "ondaret/window/immagini.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/stored_values.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -297,6 +298,17 @@ void Form1::List1_Click() {
                 percorso = PercorsoImmagine(t(cat->cartellaImmagini) + QStringLiteral("/") + file);
             caricaImmagine(percorso);
 
+            // A stored number the models cannot use shows empty and goes to no editor, named once.
+            std::optional<dao::DaoError> danno;
+            auto numero = [&](const QString& nomeCampo) {
+                QVariant v = campo(rs, nomeCampo);
+                if (!dao::isDamaged(nomeCampo, v))
+                    return v;
+                if (!danno)
+                    danno = dao::damagedValue(fileSelezionato(), st.NomeTabella, nome, nomeCampo, v);
+                return QVariant();
+            };
+
             const QVariant descrizione = campo(rs, "Descrizione");
             if (!descrizione.isNull())
                 Text2->setPlainText(joinLines(descrizione.toString()));
@@ -332,7 +344,7 @@ void Form1::List1_Click() {
                 const char* nomeCampo = cat->campiIndici[static_cast<std::size_t>(j)];
                 if (!nomeCampo)
                     continue;
-                const QVariant v = campo(rs, nomeCampo);
+                const QVariant v = numero(t(nomeCampo));
                 bool ok = false;
                 const double d = v.toDouble(&ok);
                 if (variabili[static_cast<std::size_t>(j)] && !v.isNull() && ok)
@@ -349,7 +361,7 @@ void Form1::List1_Click() {
                 rigaIndici(t(cat->prefissoIndici), indice, termini, presente, t(cat->separatore)));
 
             for (int i = 0; i < kBande; ++i) {
-                const QVariant v = campo(rs, bandFieldName(cat->prefissoBanda, i));
+                const QVariant v = numero(bandFieldName(cat->prefissoBanda, i));
                 bool ok = false;
                 const float valore = static_cast<float>(v.toDouble(&ok));
                 // A band without value reads empty, not 0 dB.
@@ -392,7 +404,7 @@ void Form1::List1_Click() {
                 const char* nomeCampo = g.campi[static_cast<std::size_t>(k)];
                 const int casella = 6 + k;
                 if (nomeCampo) {
-                    const QVariant v = campo(rs, nomeCampo);
+                    const QVariant v = casella == 11 ? campo(rs, nomeCampo) : numero(t(nomeCampo));
                     if (!v.isNull())
                         f2.Text1[casella]->setText(casella == 11 ? v.toString() : testoNumero(v));
                 }
@@ -403,6 +415,8 @@ void Form1::List1_Click() {
                 f2.Label1[9]->setText(t(g.etichetta9));
             if (g.etichetta10)
                 f2.Label1[10]->setText(t(g.etichetta10));
+            if (danno)
+                mostraErrore(danno->text());
         }
     } catch (const dao::DaoError& e) {
         mostraErrore(e.text());

@@ -140,8 +140,10 @@ QString reasonText(Reason reason, const QString& english, const QStringList& val
     QString text = reasonTexts()[index];
     if (values.size() == 1)
         text = text.arg(values[0]);
-    else if (values.size() >= 2)
+    else if (values.size() == 2)
         text = text.arg(values[0], values[1]);
+    else if (values.size() >= 3)
+        text = text.arg(values[0], values[1], values[2]);
     return text;
 }
 

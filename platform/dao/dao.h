@@ -48,8 +48,9 @@ enum class Reason : int {
     NotDeleted = 18,
     ReadOnlyFile = 19, // the file or its folder cannot be written: %1 the system's reason
     Changed = 20,      // another program changed or deleted the record since it was read
+    Damaged = 21,      // a stored number no model can use: %1 record, %2 field, %3 value
 };
-inline constexpr int kReasonCount = 21;
+inline constexpr int kReasonCount = 22;
 
 // The texts of the reasons, indexed by Reason, each quoting its values as %1,
 // %2; an empty one, or none set, leaves the built-in English description. Set
