@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace ondaret::window {
 
@@ -57,6 +58,41 @@ void aggiungiNome(QListWidget* lista, const QVariant& nome) {
     if (!nome.isNull())
         lista->addItem(new VoceLista(nome.toString()));
 }
+
+// The name and keyword of every record, read in one query: columns 0 and 1 (Null where the table has none).
+struct Colonne {
+    static constexpr qsizetype nome = 0;
+    static constexpr qsizetype chiave = 1;
+    [[nodiscard]] static QVariant valore(const QVariantList& riga, qsizetype i) {
+        return i < riga.size() ? riga[i] : QVariant();
+    }
+};
+std::vector<QVariantList> nomiEChiavi(const dao::Recordset& rs) {
+    if (!rs.hasField(t("Nome")))
+        (void)rs.field(t("Nome")); // a table without names fails, naming the field, as a walk of it did
+    return rs.readColumns({t("Nome"), t("Parola chiave")});
+}
+
+// The list filled in one step: a table of 100 000 records is read in one query and sorted once, not
+// one query and one sorted insertion per record.
+class ListaInBlocco {
+public:
+    explicit ListaInBlocco(QListWidget* lista) : lista_(lista) {
+        lista_->setUpdatesEnabled(false);
+        lista_->setSortingEnabled(false);
+    }
+    ~ListaInBlocco() {
+        lista_->sortItems(Qt::AscendingOrder); // what was added, sorted once
+        lista_->setSortingEnabled(true);
+        lista_->setUpdatesEnabled(true);
+    }
+    ListaInBlocco(const ListaInBlocco&) = delete;
+    ListaInBlocco& operator=(const ListaInBlocco&) = delete;
+    void aggiungi(const QVariant& nome) { aggiungiNome(lista_, nome); }
+
+private:
+    QListWidget* lista_;
+};
 
 QString testoNumero(const QVariant& v) {
     bool ok = false;
@@ -187,21 +223,26 @@ void Form1::CaricaElenco() {
                 Combo1->addItem(m(riga::kTuttiElementi));
                 Combo1->setCurrentIndex(0);
                 QStringList chiavi;
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    aggiungiNome(List1, rs.field(t("Nome")));
-                    const QVariant chiave = campo(rs, "Parola chiave");
+                QSet<QString> viste;
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs)) {
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                    const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     // Exact comparison: keywords that differ in case are two entries.
                     if (!chiave.isNull() && chiave.toString() != m(riga::kTuttiElementi) &&
-                        !chiavi.contains(chiave.toString()))
+                        !viste.contains(chiave.toString())) {
+                        viste.insert(chiave.toString());
                         chiavi << chiave.toString();
+                    }
                 }
                 Combo1->addItems(chiavi);
                 Label3->setText(h.caricamento);
             } else {
                 rs.moveFirst();
                 Text2->setPlainText(campo(rs, "Descrizione").toString());
-                for (; !rs.eof(); rs.moveNext())
-                    aggiungiNome(List1, rs.field(t("Nome")));
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs))
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 Label3->setText(h.caricamento);
                 Combo1->addItem(m(riga::kTuttiElementi));
                 Combo1->setCurrentIndex(0);
@@ -236,18 +277,19 @@ void Form1::Combo1_Click() {
             if (isMeasurement(st.TipoCategoria)) {
                 Label3->setText(h.filtro);
                 Text2->clear();
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    const QVariant nome = rs.field(t("Nome"));
-                    const QVariant chiave = campo(rs, "Parola chiave");
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs)) {
+                    const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     if (tutti || (!chiave.isNull() && chiave.toString() == scelta))
-                        aggiungiNome(List1, nome);
+                        blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 }
             } else {
                 rs.moveFirst();
                 if (!rs.eof())
                     Text2->setPlainText(joinLines(campo(rs, "Descrizione").toString()));
-                for (; !rs.eof(); rs.moveNext())
-                    aggiungiNome(List1, rs.field(t("Nome")));
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs))
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 if (st.TipoCategoria != 100) {
                     Label3->setText(h.filtro);
                     for (int i = 3; i <= 5; ++i)

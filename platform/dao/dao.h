@@ -166,6 +166,9 @@ public:
     // Every stored record in the recordset's order, its fields in fieldNames()
     // order, read in one query (a whole table at start-up); pending edits are not included.
     std::vector<QVariantList> readAll() const;
+    // The same with only the fields named, in that order (a name the table lacks reads Null): a list
+    // of 100 000 names reads two columns, not every one.
+    std::vector<QVariantList> readColumns(const QStringList& names) const;
     bool isNull(const QString& name) const { return field(name).isNull(); }
 
     // Writing: addNew() or edit(), setField() for each field, update().
