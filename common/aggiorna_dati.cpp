@@ -134,6 +134,25 @@ QString ImprontaModello(std::string_view bytes) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
+namespace {
+
+// What is wrong with a template's file itself: no package, or a part that does not read (damaged, nested
+// too deeply); nothing when each part reads and only the content does not fit.
+std::optional<std::string> guastoModello(std::string_view bytes) {
+    auto package = office::Package::fromBytes(bytes);
+    if (!package)
+        return package.error().message;
+    for (const std::string& nome : package->names()) {
+        if (!nome.ends_with(".xml") && !nome.ends_with(".rels"))
+            continue;
+        if (auto parte = package->xml(nome); !parte)
+            return parte.error().message;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool BaseSpedita(const QString& relativo) {
     const QLatin1String radice("Databases/Database/");
     if (!relativo.startsWith(radice) || !relativo.endsWith(QLatin1String(".db")))
@@ -400,6 +419,16 @@ EsitoModello RiempiModello(const QString& nome,
         return esito;
     if (!segnalati().contains(utente)) {
         segnalati().insert(utente);
+        // A file that is itself damaged says so: it was not edited for an earlier release.
+        if (const auto danno = guastoModello(*mio)) {
+            const auto tabella = CaricaMessaggi(QStringLiteral("COMUNE"), riga::kModelloDanneggiato);
+            const QString a = QDir::toNativeSeparators(utente), b = QDir::toNativeSeparators(riserva);
+            const QString c = QString::fromStdString(*danno);
+            ui::msgBox(tabella ? (*tabella)(riga::kModelloDanneggiato).arg(a, c, b)
+                               : QStringLiteral("%1: %2 (%3)").arg(a, c, b),
+                       ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, parent);
+            return riempi(riserva);
+        }
         const bool en = LeggiLingua() == QLatin1String("English");
         ui::msgBox(
             en ? QStringLiteral("The template %1 was edited for an earlier release and lacks what this "

@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 
@@ -50,8 +51,26 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
         if (blocco_ < 0)
             return false;
         prima_ = ::flock(blocco_, LOCK_EX | LOCK_NB) == 0;
-        if (prima_ || errno == EWOULDBLOCK)
+        if (prima_) {
+            // The holder's computer and process, for a start on another computer sharing the folder.
+            const QByteArray chi = QSysInfo::machineHostName().toUtf8() + '\n' +
+                                   QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+            if (::ftruncate(blocco_, 0) == 0) {
+                const ssize_t scritti =
+                    ::pwrite(blocco_, chi.constData(), static_cast<std::size_t>(chi.size()), 0);
+                (void)scritti; // a name not written only leaves a later start on another computer unnamed
+            }
             return true;
+        }
+        if (errno == EWOULDBLOCK) {
+            char testo[512] = {};
+            const ssize_t n = ::pread(blocco_, testo, sizeof testo - 1, 0);
+            const QString computer =
+                n > 0 ? QString::fromUtf8(testo, n).section(QLatin1Char('\n'), 0, 0).trimmed() : QString();
+            if (!computer.isEmpty() && computer != QSysInfo::machineHostName())
+                computerTitolare_ = computer;
+            return true;
+        }
         ::close(blocco_);
         blocco_ = -1;
         return false;

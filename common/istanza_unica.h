@@ -30,6 +30,10 @@ public:
     [[nodiscard]] bool chiediPrimoPiano(int millisecondi = 2000) const;
 
     [[nodiscard]] QString percorsoBlocco() const { return bloccoPercorso_; }
+    // In a later copy: the computer whose copy holds the lock, when it is not this one (a data folder
+    // shared over the network); empty for a copy of this computer or a holder that left no name.
+    // Its window cannot be asked for from here: the caller names that computer instead.
+    [[nodiscard]] QString computerDelTitolare() const { return computerTitolare_; }
 
 private:
     QString base_;
@@ -39,6 +43,7 @@ private:
     QLocalServer* server_ = nullptr;
     std::function<void()> mostra_;
     bool prima_ = false;
+    QString computerTitolare_;
 };
 
 } // namespace ZumaroCommonModule

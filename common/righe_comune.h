@@ -13,6 +13,6 @@ inline constexpr int kUltimaRigaDatiContigua = 18;
 // runtime::FileStep 1 to 14, in that order.
 inline constexpr std::array<int, 14> kRighePassiFile = {44, 45, 46, 47, 48, 49, 50,
                                                         51, 52, 53, 54, 55, 56, 57};
-inline constexpr int kUltimaRigaComune = 58;
+inline constexpr int kUltimaRigaComune = 60;
 
 } // namespace ZumaroCommonModule

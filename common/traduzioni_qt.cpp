@@ -91,7 +91,7 @@ void CaricaTestiModelli(const QString& percorsoMessaggi, const QString& lingua) 
 } // namespace
 
 static_assert(office::kReasonCount == kPrimaRigaDati + 2, "one row per office reason");
-static_assert(dao::kReasonCount == kUltimaRigaDatiContigua + 3, "one row per data reason");
+static_assert(dao::kReasonCount == kUltimaRigaDatiContigua + 4, "one row per data reason");
 static_assert(runtime::kFileStepCount == static_cast<int>(kRighePassiFile.size()) + 1,
               "one row per file step");
 
@@ -119,7 +119,8 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
     QStringList dati{QString()};
     for (int r = 1; r <= kUltimaRigaDatiContigua; ++r)
         dati << (*tabella)(kPrimaRigaDati + r);
-    dati << (*tabella)(riga::kDatabaseNonScrivibile) << (*tabella)(riga::kRecordCambiato);
+    dati << (*tabella)(riga::kDatabaseNonScrivibile) << (*tabella)(riga::kRecordCambiato)
+         << (*tabella)(riga::kDatoDanneggiato);
     std::vector<std::string> file{std::string()};
     for (int riga : kRighePassiFile)
         file.push_back((*tabella)(riga).toStdString());

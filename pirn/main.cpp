@@ -3,6 +3,7 @@
 #include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
+#include "righe/pirn.h"
 
 #include "platform/dao/messages.h"
 #include "platform/ui/messagebox.h"
@@ -21,11 +22,16 @@ int main(int argc, char* argv[]) {
     // window forward, or says that Pirn is open when that window does not answer.
     ZumaroCommonModule::IstanzaUnica istanza(QStringLiteral("pirn"), ZumaroCommonModule::LeggiCartellaDati());
     if (!istanza.prima()) {
-        if (!istanza.chiediPrimoPiano()) {
+        // A copy on another computer sharing the folder is named: its window cannot be asked for from here.
+        const QString altrove = istanza.computerDelTitolare();
+        if (!altrove.isEmpty() || !istanza.chiediPrimoPiano()) {
             const auto m = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
                                              ZumaroCommonModule::LeggiLingua());
-            ui::msgBox(m ? (*m)(541) : QStringLiteral("Pirn"), ui::MsgButtons::OkOnly,
-                       ui::MsgIcon::Exclamation, ui::kProductTitle);
+            const QString testo = !m ? QStringLiteral("Pirn")
+                                  : altrove.isEmpty()
+                                      ? (*m)(541)
+                                      : (*m)(pirn::riga::kPirnApertoAltroComputer).arg(altrove);
+            ui::msgBox(testo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle);
         }
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "ondaret/window/form3.h"
 #include "ondaret/window/immagini.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/stored_values.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace ondaret::window {
 
@@ -56,6 +58,41 @@ void aggiungiNome(QListWidget* lista, const QVariant& nome) {
     if (!nome.isNull())
         lista->addItem(new VoceLista(nome.toString()));
 }
+
+// The name and keyword of every record, read in one query: columns 0 and 1 (Null where the table has none).
+struct Colonne {
+    static constexpr qsizetype nome = 0;
+    static constexpr qsizetype chiave = 1;
+    [[nodiscard]] static QVariant valore(const QVariantList& riga, qsizetype i) {
+        return i < riga.size() ? riga[i] : QVariant();
+    }
+};
+std::vector<QVariantList> nomiEChiavi(const dao::Recordset& rs) {
+    if (!rs.hasField(t("Nome")))
+        (void)rs.field(t("Nome")); // a table without names fails, naming the field, as a walk of it did
+    return rs.readColumns({t("Nome"), t("Parola chiave")});
+}
+
+// The list filled in one step: a table of 100 000 records is read in one query and sorted once, not
+// one query and one sorted insertion per record.
+class ListaInBlocco {
+public:
+    explicit ListaInBlocco(QListWidget* lista) : lista_(lista) {
+        lista_->setUpdatesEnabled(false);
+        lista_->setSortingEnabled(false);
+    }
+    ~ListaInBlocco() {
+        lista_->sortItems(Qt::AscendingOrder); // what was added, sorted once
+        lista_->setSortingEnabled(true);
+        lista_->setUpdatesEnabled(true);
+    }
+    ListaInBlocco(const ListaInBlocco&) = delete;
+    ListaInBlocco& operator=(const ListaInBlocco&) = delete;
+    void aggiungi(const QVariant& nome) { aggiungiNome(lista_, nome); }
+
+private:
+    QListWidget* lista_;
+};
 
 QString testoNumero(const QVariant& v) {
     bool ok = false;
@@ -186,21 +223,26 @@ void Form1::CaricaElenco() {
                 Combo1->addItem(m(riga::kTuttiElementi));
                 Combo1->setCurrentIndex(0);
                 QStringList chiavi;
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    aggiungiNome(List1, rs.field(t("Nome")));
-                    const QVariant chiave = campo(rs, "Parola chiave");
+                QSet<QString> viste;
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs)) {
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                    const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     // Exact comparison: keywords that differ in case are two entries.
                     if (!chiave.isNull() && chiave.toString() != m(riga::kTuttiElementi) &&
-                        !chiavi.contains(chiave.toString()))
+                        !viste.contains(chiave.toString())) {
+                        viste.insert(chiave.toString());
                         chiavi << chiave.toString();
+                    }
                 }
                 Combo1->addItems(chiavi);
                 Label3->setText(h.caricamento);
             } else {
                 rs.moveFirst();
                 Text2->setPlainText(campo(rs, "Descrizione").toString());
-                for (; !rs.eof(); rs.moveNext())
-                    aggiungiNome(List1, rs.field(t("Nome")));
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs))
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 Label3->setText(h.caricamento);
                 Combo1->addItem(m(riga::kTuttiElementi));
                 Combo1->setCurrentIndex(0);
@@ -235,18 +277,19 @@ void Form1::Combo1_Click() {
             if (isMeasurement(st.TipoCategoria)) {
                 Label3->setText(h.filtro);
                 Text2->clear();
-                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                    const QVariant nome = rs.field(t("Nome"));
-                    const QVariant chiave = campo(rs, "Parola chiave");
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs)) {
+                    const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     if (tutti || (!chiave.isNull() && chiave.toString() == scelta))
-                        aggiungiNome(List1, nome);
+                        blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 }
             } else {
                 rs.moveFirst();
                 if (!rs.eof())
                     Text2->setPlainText(joinLines(campo(rs, "Descrizione").toString()));
-                for (; !rs.eof(); rs.moveNext())
-                    aggiungiNome(List1, rs.field(t("Nome")));
+                ListaInBlocco blocco(List1);
+                for (const QVariantList& riga : nomiEChiavi(rs))
+                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
                 if (st.TipoCategoria != 100) {
                     Label3->setText(h.filtro);
                     for (int i = 3; i <= 5; ++i)
@@ -297,6 +340,17 @@ void Form1::List1_Click() {
                 percorso = PercorsoImmagine(t(cat->cartellaImmagini) + QStringLiteral("/") + file);
             caricaImmagine(percorso);
 
+            // A stored number the models cannot use shows empty and goes to no editor, named once.
+            std::optional<dao::DaoError> danno;
+            auto numero = [&](const QString& nomeCampo) {
+                QVariant v = campo(rs, nomeCampo);
+                if (!dao::isDamaged(nomeCampo, v))
+                    return v;
+                if (!danno)
+                    danno = dao::damagedValue(fileSelezionato(), st.NomeTabella, nome, nomeCampo, v);
+                return QVariant();
+            };
+
             const QVariant descrizione = campo(rs, "Descrizione");
             if (!descrizione.isNull())
                 Text2->setPlainText(joinLines(descrizione.toString()));
@@ -332,7 +386,7 @@ void Form1::List1_Click() {
                 const char* nomeCampo = cat->campiIndici[static_cast<std::size_t>(j)];
                 if (!nomeCampo)
                     continue;
-                const QVariant v = campo(rs, nomeCampo);
+                const QVariant v = numero(t(nomeCampo));
                 bool ok = false;
                 const double d = v.toDouble(&ok);
                 if (variabili[static_cast<std::size_t>(j)] && !v.isNull() && ok)
@@ -349,7 +403,7 @@ void Form1::List1_Click() {
                 rigaIndici(t(cat->prefissoIndici), indice, termini, presente, t(cat->separatore)));
 
             for (int i = 0; i < kBande; ++i) {
-                const QVariant v = campo(rs, bandFieldName(cat->prefissoBanda, i));
+                const QVariant v = numero(bandFieldName(cat->prefissoBanda, i));
                 bool ok = false;
                 const float valore = static_cast<float>(v.toDouble(&ok));
                 // A band without value reads empty, not 0 dB.
@@ -392,7 +446,7 @@ void Form1::List1_Click() {
                 const char* nomeCampo = g.campi[static_cast<std::size_t>(k)];
                 const int casella = 6 + k;
                 if (nomeCampo) {
-                    const QVariant v = campo(rs, nomeCampo);
+                    const QVariant v = casella == 11 ? campo(rs, nomeCampo) : numero(t(nomeCampo));
                     if (!v.isNull())
                         f2.Text1[casella]->setText(casella == 11 ? v.toString() : testoNumero(v));
                 }
@@ -403,6 +457,8 @@ void Form1::List1_Click() {
                 f2.Label1[9]->setText(t(g.etichetta9));
             if (g.etichetta10)
                 f2.Label1[10]->setText(t(g.etichetta10));
+            if (danno)
+                mostraErrore(danno->text());
         }
     } catch (const dao::DaoError& e) {
         mostraErrore(e.text());

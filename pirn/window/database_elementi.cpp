@@ -2,6 +2,7 @@
 
 #include "common/zumarocommonmodule.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/stored_values.h"
 
 #include <QtCore/QCollator>
 
@@ -42,6 +43,9 @@ std::optional<Record> RecordPerNome(const QString& file, const QString& tabella,
     for (const QVariantList& riga : rs.readAll()) {
         if (riga[colonna].isNull() || !dao::sameName(riga[colonna].toString(), nome))
             continue;
+        // A stored number the models cannot use stops the record here, named, before any box or calculation.
+        if (auto danno = dao::firstDamaged(file, tabella, riga[colonna].toString(), campi, riga))
+            throw *danno;
         Record r;
         for (int c = 0; c < campi.size(); ++c)
             r[campi[c]] = riga[c];

@@ -140,8 +140,10 @@ QString reasonText(Reason reason, const QString& english, const QStringList& val
     QString text = reasonTexts()[index];
     if (values.size() == 1)
         text = text.arg(values[0]);
-    else if (values.size() >= 2)
+    else if (values.size() == 2)
         text = text.arg(values[0], values[1]);
+    else if (values.size() >= 3)
+        text = text.arg(values[0], values[1], values[2]);
     return text;
 }
 
@@ -493,16 +495,28 @@ void Recordset::loadCurrent() const {
 }
 
 std::vector<QVariantList> Recordset::readAll() const {
+    return readColumns(columns_);
+}
+
+std::vector<QVariantList> Recordset::readColumns(const QStringList& names) const {
     std::vector<QVariantList> rows;
-    if (columns_.isEmpty()) {
-        rows.resize(static_cast<std::size_t>(rowIds_.size()));
+    // The named fields the table has, by their stored names; the others read Null.
+    QStringList quoted;
+    QList<int> where; // the query column of each name, -1 when the table lacks it
+    for (const QString& n : names) {
+        if (!hasField(n)) {
+            where << -1;
+            continue;
+        }
+        where << static_cast<int>(quoted.size()) + 1;
+        quoted << quoteIdentifier(resolveField(n));
+    }
+    if (quoted.isEmpty()) {
+        rows.assign(static_cast<std::size_t>(rowIds_.size()), QVariantList(names.size()));
         return rows;
     }
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    QStringList quoted;
-    for (const QString& c : columns_)
-        quoted << quoteIdentifier(c);
     if (!q.exec(QStringLiteral("SELECT ") + rowId_ + QStringLiteral(", ") +
                 quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + quoteIdentifier(table_)))
         fail(Reason::Engine, describeSqlError(q.lastError()));
@@ -510,9 +524,9 @@ std::vector<QVariantList> Recordset::readAll() const {
     byRowId.reserve(rowIds_.size());
     while (q.next()) {
         QVariantList values;
-        values.reserve(columns_.size());
-        for (int i = 0; i < columns_.size(); ++i)
-            values << normalisedValue(q.value(i + 1));
+        values.reserve(names.size());
+        for (const int i : where)
+            values << (i < 0 ? QVariant() : normalisedValue(q.value(i)));
         byRowId.emplace(q.value(0).toLongLong(), std::move(values));
     }
     rows.reserve(static_cast<std::size_t>(rowIds_.size()));

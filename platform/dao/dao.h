@@ -48,8 +48,9 @@ enum class Reason : int {
     NotDeleted = 18,
     ReadOnlyFile = 19, // the file or its folder cannot be written: %1 the system's reason
     Changed = 20,      // another program changed or deleted the record since it was read
+    Damaged = 21,      // a stored number no model can use: %1 record, %2 field, %3 value
 };
-inline constexpr int kReasonCount = 21;
+inline constexpr int kReasonCount = 22;
 
 // The texts of the reasons, indexed by Reason, each quoting its values as %1,
 // %2; an empty one, or none set, leaves the built-in English description. Set
@@ -165,6 +166,9 @@ public:
     // Every stored record in the recordset's order, its fields in fieldNames()
     // order, read in one query (a whole table at start-up); pending edits are not included.
     std::vector<QVariantList> readAll() const;
+    // The same with only the fields named, in that order (a name the table lacks reads Null): a list
+    // of 100 000 names reads two columns, not every one.
+    std::vector<QVariantList> readColumns(const QStringList& names) const;
     bool isNull(const QString& name) const { return field(name).isNull(); }
 
     // Writing: addNew() or edit(), setField() for each field, update().

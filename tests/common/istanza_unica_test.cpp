@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,54 @@ TEST(IstanzaUnica, ACrashedCopysLockIsTakenByTheNextStart) {
     IstanzaUnica dopo(QStringLiteral("pirn"), dati.path(), blocchi.path());
     EXPECT_TRUE(QFileInfo::exists(dopo.percorsoBlocco()));
     EXPECT_TRUE(dopo.prima());
+}
+
+// A data folder shared over the network: the copy holding the lock leaves its computer's name in it, and a
+// start on another computer names that computer rather than waiting on a window it cannot reach; a copy
+// of this computer is asked for its window as before.
+TEST(IstanzaUnica, ACopyOnAnotherComputerIsNamed) {
+    QTemporaryDir blocchi, dati;
+    IstanzaUnica prima(QStringLiteral("pirn"), dati.path(), blocchi.path());
+    ASSERT_TRUE(prima.prima());
+    {
+        QFile f(prima.percorsoBlocco());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readLine().trimmed(), QSysInfo::machineHostName().toUtf8());
+        EXPECT_EQ(f.readLine().trimmed().toLongLong(), static_cast<qint64>(getpid()));
+    }
+    {
+        IstanzaUnica seconda(QStringLiteral("pirn"), dati.path(), blocchi.path());
+        EXPECT_FALSE(seconda.prima());
+        EXPECT_EQ(seconda.computerDelTitolare(), QString());
+    }
+    // The same lock as a copy on the computer "ufficio-2" holds it.
+    {
+        QFile f(prima.percorsoBlocco());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("ufficio-2\n4242\n");
+    }
+    IstanzaUnica terza(QStringLiteral("pirn"), dati.path(), blocchi.path());
+    EXPECT_FALSE(terza.prima());
+    EXPECT_EQ(terza.computerDelTitolare(), QStringLiteral("ufficio-2"));
+}
+
+// A data folder that cannot hold the lock (here a file where the folder should be, refused to any user)
+// is never taken for a running copy: the start takes the lock of its runtime folder and goes on to say
+// what is wrong with the folder itself.
+TEST(IstanzaUnica, ADataFolderThatCannotHoldTheLockIsNoRunningCopy) {
+    QTemporaryDir blocchi, dir;
+    const QString dati = dir.filePath(QStringLiteral("non-cartella"));
+    {
+        QFile f(dati);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    IstanzaUnica prima(QStringLiteral("pirn"), dati, blocchi.path());
+    EXPECT_TRUE(prima.prima());
+    EXPECT_TRUE(prima.percorsoBlocco().startsWith(blocchi.path())) << prima.percorsoBlocco().toStdString();
+    EXPECT_EQ(prima.computerDelTitolare(), QString());
+    // A second start there is still kept out, by the runtime folder's lock.
+    IstanzaUnica seconda(QStringLiteral("pirn"), dati, blocchi.path());
+    EXPECT_FALSE(seconda.prima());
 }
 
 } // namespace

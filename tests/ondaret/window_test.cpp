@@ -744,6 +744,47 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
     EXPECT_EQ(scalar(db, s("SELECT \"Data Prova\"") + dove).toString(), s("1/12/2020"));
 }
 
+// A stored number no model can use is named with its record and field, shows empty and goes to no editor:
+// "abc" in Rw, an infinity in C, a mass no wall has, a band beyond what a wall gives.
+TEST_F(Ondaret, ADamagedStoredValueIsNamedWithItsRecordAndField) {
+    carica();
+    const struct {
+        const char* campo;
+        const char* valore;
+    } casi[] = {
+        {"Rw (dB)", "abc"},        {"C (dB)", "1e999"}, {"m' (kg/m²)", "1e308"},
+        {"R - 125Hz (dB)", "-20"}, {"Eta int", "3"},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        const QString nome = s("Danneggiato %1").arg(++n);
+        const bool rw = std::string_view(c.campo) == "Rw (dB)";
+        const QString sql =
+            s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\", \"Ctr (dB)\"%1, \"%2\") "
+              "VALUES (?, 'x', -4%3, ?)")
+                .arg(rw ? QString() : s(", \"Rw (dB)\""), s(c.campo), rw ? QString() : s(", 50"));
+        ondaret::fixture::runSql(data->sperimentale(), sql, {nome, s(c.valore)});
+        // The list opens on its first record, the first damaged one: its message comes with the load.
+        boxes.clear();
+        form->CaricaElenco();
+        scegliRecord(nome);
+        ASSERT_FALSE(boxes.empty()) << c.campo;
+        const QString& box = boxes.last();
+        EXPECT_TRUE(box.contains(s("\"%1\"").arg(nome))) << box.toStdString();
+        EXPECT_TRUE(box.contains(s("\"%1\"").arg(s(c.campo)))) << box.toStdString();
+        EXPECT_TRUE(box.contains(s("danneggiato"))) << box.toStdString();
+        const QString riga = page().ratingLine();
+        EXPECT_FALSE(riga.contains(s("abc")) || riga.contains(s("Inf")) || riga.contains(s("inf")))
+            << riga.toStdString();
+    }
+    // The record with "abc" in Rw keeps its good C and Ctr and leaves no Rw to the editor.
+    scegliRecord(s("Danneggiato 1"));
+    EXPECT_FALSE(form->st.Materiale_Rw.has_value());
+    scegliRecord(s("Danneggiato 2"));
+    EXPECT_FALSE(form->st.Materiale_C.has_value());
+    EXPECT_EQ(page().ratingLine(), s("Rw(Ctr)= 50(-4) dB"));
+}
+
 TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
     carica();
     usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("ondaret_main_800x600.png"));

@@ -528,6 +528,18 @@ TEST_F(DaoTest, ReadAllGivesWhatTheWalkGivesInOneRead) {
     EXPECT_EQ(dopo[0][0].toString(), QStringLiteral("Perchè"));
     EXPECT_TRUE(dopo[0][5].isNull());
     EXPECT_EQ(dopo[1][0].toString(), QStringLiteral("ÉCRAN"));
+    // Some fields only, in the order asked, in any letter case; a field the table lacks reads Null.
+    const auto alcune = memorizzato.readColumns(
+        {QStringLiteral("s (mm)"), QStringLiteral("MATERIALE"), QStringLiteral("Non c'è")});
+    ASSERT_EQ(alcune.size(), 2u);
+    for (std::size_t r = 0; r < alcune.size(); ++r) {
+        ASSERT_EQ(alcune[r].size(), 3);
+        EXPECT_EQ(alcune[r][1], dopo[r][0]);
+        EXPECT_EQ(
+            alcune[r][0],
+            dopo[r][static_cast<qsizetype>(memorizzato.fieldNames().indexOf(QStringLiteral("s (mm)")))]);
+        EXPECT_TRUE(alcune[r][2].isNull());
+    }
 
     Recordset vuota = db.openTable(QStringLiteral("Say \"hi\""));
     vuota.moveFirst();

@@ -340,6 +340,49 @@ TEST(Aggiornamento, AnEditedOldTemplateGivesWayToTheShippedOneAndIsKept) {
 // sections a report may leave out, and the old Wob workbook's chart reads the
 // reference curve from cells no longer written: both are told, never filled
 // half, and the shipped ones pass.
+// A template whose file is itself damaged (here a part nested far deeper than any document) gives way to
+// the shipped one too, and the message says the file is damaged, not that it was edited for an earlier
+// release.
+TEST(Aggiornamento, ADamagedTemplateIsToldAsDamagedNotAsEditedForAnEarlierRelease) {
+    CartellaDelRilascio cartella;
+    ASSERT_TRUE(Z::PreparaAvvio());
+    const QString mio = Z::ModelloUtente(QLatin1String(kModelloModificato));
+    {
+        auto pacchetto = office::Package::fromFile(mio.toStdString());
+        ASSERT_TRUE(pacchetto.has_value());
+        std::string xml = "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                          "wordprocessingml/2006/main\"><w:body>";
+        for (std::size_t i = 0; i < office::Package::kMaxDepth + 10; ++i)
+            xml += "<w:p>";
+        for (std::size_t i = 0; i < office::Package::kMaxDepth + 10; ++i)
+            xml += "</w:p>";
+        xml += "</w:body></w:document>";
+        pacchetto->putBytes("word/document.xml", xml);
+        ASSERT_TRUE(pacchetto->save(mio.toStdString()).has_value());
+    }
+    QStringList usati;
+    ui::ScopedMsgResponder risposte;
+    const auto esito = Z::RiempiModello(
+        QLatin1String(kModelloModificato),
+        [&](const QString& modello) {
+            usati << modello;
+            auto doc = office::WordDocument::open(modello.toStdString());
+            if (!doc)
+                return office::templateUnfit(doc.error()) ? Z::EsitoModello::Inadatto
+                                                          : Z::EsitoModello::Fallito;
+            return Z::EsitoModello::Fatto;
+        },
+        nullptr);
+    EXPECT_EQ(esito, Z::EsitoModello::Fatto);
+    EXPECT_EQ(usati, (QStringList{mio, Z::ModelloSpedito(QLatin1String(kModelloModificato))}));
+    ASSERT_EQ(risposte.requests().size(), 1u);
+    const QString testo = risposte.requests()[0].text;
+    EXPECT_TRUE(testo.contains(QDir::toNativeSeparators(mio))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("non si può usare"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("word/document.xml"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("versione precedente"))) << testo.toStdString();
+}
+
 TEST(Aggiornamento, OldTemplatesThatCannotBeFilledWholeAreTold) {
     const QString vecchi = rilascio() + QStringLiteral("/ZUMAROpro/Templates/");
     const QString nuovi = predefiniti() + QStringLiteral("/Templates/");

@@ -44,12 +44,13 @@ inline StratoSEA sea(const char* nome, double s) {
     return r;
 }
 
-inline FibraSEA fibra(const char* nome, double s) {
+// A fibre of the shipped materials, named as the database names it: its absorption comes from there.
+inline FibraSEA fibra(const char* nome, double s, double densita) {
     FibraSEA f;
     f.r.NomeMateriale = QString::fromUtf8(nome);
     f.r.Descrizione = QStringLiteral("fibra");
     f.r.Spessore = s;
-    f.r.Densita = 40;
+    f.r.Densita = densita;
     f.r.ModuloYoung = 0.0001;
     f.r.FattorePerdita = 0.1;
     f.r.Poisson = 0;
@@ -233,8 +234,8 @@ inline std::vector<Campione> tutti() {
                      p.desolidarizza = true;
                      p.sea1 = foglio(2, true);
                      p.tipoIntercapedine = 5;
-                     p.intercSEA.fibra[0] = fibra("Lana di vetro", 40);
-                     p.intercSEA.fibra[1] = fibra("Lana di roccia", 30);
+                     p.intercSEA.fibra[0] = fibra("Lana di vetro 16 kg/m³ 50 mm", 40, 16);
+                     p.intercSEA.fibra[1] = fibra("Lana di roccia 60 kg/m³ 50 mm", 30, 60);
                      MassaSEA m0{{sea("Cartongesso", 12.5), QStringLiteral("12.5")},
                                  BloccoSEA{sea("Gomma", 2), QStringLiteral("2")}};
                      MassaSEA m1{{sea("Gessofibra", 10), QStringLiteral("10")}, std::nullopt};
@@ -259,7 +260,7 @@ inline std::vector<Campione> tutti() {
                      p.distanzaSupporti = NumeroCasella(QStringLiteral("60"));
                      p.base = base(false);
                      p.tipoIntercapedine = 1;
-                     p.intercSEA.fibra[0] = fibra("Lana di vetro", 40);
+                     p.intercSEA.fibra[0] = fibra("Lana di vetro 16 kg/m³ 50 mm", 40, 16);
                      p.sea2 = foglio(2, true);
                      p.spessoreIntercSEA = NumeroCasella(QStringLiteral("50"));
                      return p;
@@ -279,7 +280,7 @@ inline std::vector<Campione> tutti() {
                      p.tipoAppendino = 2;
                      p.base = base(false);
                      p.tipoIntercapedine = 1;
-                     p.intercSEA.fibra[0] = fibra("Lana di vetro", 60);
+                     p.intercSEA.fibra[0] = fibra("Lana di vetro 16 kg/m³ 50 mm", 60, 16);
                      p.sea2 = foglio(1, false);
                      p.spessoreIntercSEA = NumeroCasella(QStringLiteral("150"));
                      return p;
@@ -308,6 +309,7 @@ inline std::vector<Campione> tutti() {
                      testa(p, "FACCIATA", "Parete composta", "Parete composta");
                      p.numeriUnici = Spunta::Si;
                      p.base = base(true);
+                     p.base.area = NumeroCasella(QStringLiteral("20")); // room for eight windows of 1.5 m²
                      p.numeroComponenti = NumeroCasella(QStringLiteral("9"));
                      for (int k = 1; k <= 9; ++k)
                          p.componenti.push_back(componente(k, k == 9));

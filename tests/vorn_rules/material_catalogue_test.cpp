@@ -1,11 +1,14 @@
 // The material catalogue on a stand-in reader: one read per table, a reread
 // after an edit, read errors returned, and the model the lists are built from.
 
+#include "vorn/rules/db_table.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/material_catalogue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -169,4 +172,61 @@ TEST(MaterialCatalogue, TheModelListsNamedRowsInTableOrderAndCountsTheOthers) {
     EXPECT_FALSE(m.voci[1].keyword);
     EXPECT_EQ(m.senzaNome, 2);
     EXPECT_EQ(m.senzaParolaChiave, 2);
+}
+
+// The file reader names a stored number no model can use with its record and field, and hands on no
+// table for a model to compute from; a table of good numbers, empty fields and 0 reads whole.
+TEST(MaterialCatalogue, TheFileReaderNamesADamagedStoredNumber) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("materiali.db"));
+    const QString ddl = QString::fromUtf8(
+        "CREATE TABLE Modulo_A1 (Materiale TEXT, \"s (mm)\" REAL, \"Densità (kg/m³)\" REAL, "
+        "\"Fattore di perdita interna\" REAL, \"Modulo di Young E (GPa)\" REAL)");
+    const struct {
+        const char* campo;
+        QVariant valore; // in the second of two records
+        bool danneggiato;
+    } casi[] = {
+        {"Densità (kg/m³)", QStringLiteral("abc"), true},
+        {"Densità (kg/m³)", -2400.0, true},
+        {"s (mm)", QStringLiteral("1e999"), true},
+        {"Fattore di perdita interna", 2.0, true},
+        {"Modulo di Young E (GPa)", 1e308, true},
+        {"Densità (kg/m³)", QStringLiteral("2400,5"), false},
+        {"Fattore di perdita interna", QVariant(), false},
+        {"s (mm)", 0.0, false},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        const QString nome = QStringLiteral("caso%1").arg(++n);
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE IF EXISTS Modulo_A1")));
+            ASSERT_TRUE(q.exec(ddl));
+            ASSERT_TRUE(
+                q.exec(QString::fromUtf8("INSERT INTO Modulo_A1 VALUES ('Buono', 100, 1800, 0.01, 20)")));
+            ASSERT_TRUE(
+                q.exec(QString::fromUtf8("INSERT INTO Modulo_A1 VALUES ('Provato', 100, 1800, 0.01, 20)")));
+            ASSERT_TRUE(
+                q.prepare(QStringLiteral("UPDATE Modulo_A1 SET \"%1\" = ? WHERE Materiale = 'Provato'")
+                              .arg(QString::fromUtf8(c.campo))));
+            q.addBindValue(c.valore);
+            ASSERT_TRUE(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        const DbResult r = services::readTable(file, QStringLiteral("Modulo_A1"));
+        if (!c.danneggiato) {
+            ASSERT_TRUE(r) << r.error().toStdString();
+            EXPECT_EQ(r->rows.size(), 2U);
+            continue;
+        }
+        ASSERT_FALSE(r) << c.campo;
+        EXPECT_TRUE(r.error().contains(
+            QStringLiteral("record \"Provato\": the field \"%1\" holds").arg(QString::fromUtf8(c.campo))))
+            << r.error().toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 #include "vorn/rules/db_table.h"
 
 #include "platform/dao/dao.h"
+#include "platform/dao/stored_values.h"
 
 namespace vorn::rules::services {
 
@@ -36,7 +37,15 @@ std::vector<DbResult> readTables(const QString& databasePath, const QStringList&
             DbTable table;
             table.columns = rs.fieldNames();
             // The whole table in one read.
+            const auto key = table.columns.contains(QStringLiteral("Materiale"))
+                                 ? table.columns.indexOf(QStringLiteral("Materiale"))
+                                 : table.columns.indexOf(QStringLiteral("Nome"));
             for (const QVariantList& values : rs.readAll()) {
+                // A stored number the models cannot use is named here, before it reaches a model.
+                const QString record = key >= 0 ? values[key].toString() : QString();
+                if (auto damage =
+                        dao::firstDamaged(databasePath, tableNames[k], record, table.columns, values))
+                    throw *damage;
                 DbRecord row;
                 for (qsizetype i = 0; i < table.columns.size(); ++i)
                     row[table.columns[i]] = values[i];
