@@ -1,6 +1,7 @@
 #include "qex/sorgenti/classsorgente.h"
 
 #include "platform/dao/dao.h"
+#include "platform/runtime/quantities.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,21 +68,27 @@ std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const dao::Da
                                 QStringLiteral("Modifica"), QStringLiteral("SorgenteInterna")};
         for (int k = 0; k <= 20; ++k)
             obbligatori << QStringLiteral("f%1").arg(k);
+        const runtime::QuantityRange livelli = runtime::rangeOf(runtime::Quantity::SourceLevel);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            bool completo = true;
+            // The first field a calculation could not use, named with what it holds.
+            QString danno;
             for (const auto& f : obbligatori)
-                if (rs.isNull(f))
-                    completo = false;
-            // Levels must be numbers a Single holds.
-            for (int k = -1; completo && k <= 20; ++k) {
-                const QVariant v = rs.field(k < 0 ? QStringLiteral("fA") : QStringLiteral("f%1").arg(k));
+                if (danno.isEmpty() && rs.isNull(f))
+                    danno = f + QStringLiteral(" = Null");
+            for (int k = -1; danno.isEmpty() && k <= 20; ++k) {
+                const QString campo = k < 0 ? QStringLiteral("fA") : QStringLiteral("f%1").arg(k);
+                const QVariant v = rs.field(campo);
                 bool numero = false;
                 const double d = v.toDouble(&numero);
-                if (!numero || !std::isfinite(static_cast<float>(d)))
-                    completo = false;
+                if (!numero || !std::isfinite(static_cast<float>(d)) || d < livelli.low || d > livelli.high)
+                    danno = campo + QStringLiteral(" = ") + v.toString();
             }
-            if (!completo) {
+            if (!danno.isEmpty()) {
                 ++out.scartati;
+                const QString nome = rs.isNull(QStringLiteral("NomeSorgente"))
+                                         ? QStringLiteral("?")
+                                         : rs.field(QStringLiteral("NomeSorgente")).toString();
+                out.danneggiati << QStringLiteral("\"%1\": %2").arg(nome, danno);
                 continue;
             }
             ClassSorgente s;

@@ -3,6 +3,7 @@
 // keyed by the source's name without regard to letter case. The list has no
 // size limit.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <expected>
@@ -59,11 +60,13 @@ private:
 
 // Loads table `CaratteristicheSorgenti` in its stored order. A record whose
 // name is already present (any letter case) is left out; a record with a
-// Null name, level, band or flag, or a level that is not a number a Single
-// holds, is left out too and counted in `scartati`.
+// Null name, level, band or flag, or a level that is no number from 0 to
+// 200 dB (the source editor's range), is left out too, counted in `scartati`
+// and named in `danneggiati` with the field and the stored value.
 struct CaricamentoSorgenti {
     ClassSorgentiLista lista;
     int scartati = 0;
+    QStringList danneggiati; // "Name: field = value", one per record left out
 };
 [[nodiscard]] std::expected<CaricamentoSorgenti, QString> CaricaDatabaseSorgenti(const QString& percorso);
 namespace dao {

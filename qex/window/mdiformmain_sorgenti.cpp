@@ -50,7 +50,8 @@ void MDIFormMain::CaricaDatabaseSorgenti() {
     ListaSorgenti = std::move(c->lista);
     if (c->scartati > 0)
         ui::msgBox(Messaggi(riga::kSorgentiDatabaseIncompleteLivelli) + QLatin1Char(' ') +
-                       QString::number(c->scartati),
+                       QString::number(c->scartati) + QStringLiteral("\r\n") +
+                       c->danneggiati.join(QStringLiteral("\r\n")),
                    ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, this);
 }
 

@@ -72,12 +72,18 @@ TEST(QexSorgenti, LoadsTheTableInStoredOrder) {
         riga(QStringLiteral("Senza livello"), QVariant(), QVariant());     // Null level: left out
         riga(QStringLiteral("Fuori scala"), 1e300, QVariant());            // no Single holds it: left out
         riga(QStringLiteral("Testo"), QStringLiteral("alto"), QVariant()); // not a number: left out
+        riga(QStringLiteral("Troppo forte"), 250.0, QVariant()); // beyond the editor's 200 dB: left out
         riga(QStringLiteral("Musica"), 85.0, QStringLiteral("musica.jpg"));
     }
     auto c = CaricaDatabaseSorgenti(path);
     ASSERT_TRUE(c) << c.error().toStdString();
     ASSERT_EQ(c->lista.Count(), 2);
-    EXPECT_EQ(c->scartati, 3);
+    EXPECT_EQ(c->scartati, 4);
+    // Each record left out is named with its field and what it holds.
+    EXPECT_EQ(c->danneggiati, (QStringList{QStringLiteral("\"Senza livello\": fA = Null"),
+                                           QStringLiteral("\"Fuori scala\": fA = 1e+300"),
+                                           QStringLiteral("\"Testo\": fA = alto"),
+                                           QStringLiteral("\"Troppo forte\": fA = 250")}));
     const auto* s = c->lista.Item(1);
     EXPECT_EQ(s->GetNomeSorgente(), "Strada");
     EXPECT_EQ(s->GetLpA(), static_cast<float>(70.123456789)); // nearest single
