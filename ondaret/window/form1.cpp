@@ -175,6 +175,7 @@ void Form1::costruisci() {
     QObject::connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
     List1 = new QListWidget(this);
     List1->setSortingEnabled(true);
+    List1->setUniformItemSizes(true); // one line a name: a large table is laid out at once
     ui::onClick(List1, [this] { List1_Click(); });
     QObject::connect(List1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaComandiSelezione(); });
     QObject::connect(List1, &QListWidget::itemDoubleClicked, this,

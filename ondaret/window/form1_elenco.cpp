@@ -15,7 +15,9 @@
 #include "platform/ui/numbers.h"
 #include "platform/ui/toolbar.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -54,11 +56,6 @@ public:
     }
 };
 
-void aggiungiNome(QListWidget* lista, const QVariant& nome) {
-    if (!nome.isNull())
-        lista->addItem(new VoceLista(nome.toString()));
-}
-
 // The name and keyword of every record, read in one query: columns 0 and 1 (Null where the table has none).
 struct Colonne {
     static constexpr qsizetype nome = 0;
@@ -75,24 +72,24 @@ std::vector<QVariantList> nomiEChiavi(const dao::Recordset& rs) {
 
 // The list filled in one step: a table of 100 000 records is read in one query and sorted once, not
 // one query and one sorted insertion per record.
-class ListaInBlocco {
-public:
-    explicit ListaInBlocco(QListWidget* lista) : lista_(lista) {
-        lista_->setUpdatesEnabled(false);
-        lista_->setSortingEnabled(false);
-    }
-    ~ListaInBlocco() {
-        lista_->sortItems(Qt::AscendingOrder); // what was added, sorted once
-        lista_->setSortingEnabled(true);
-        lista_->setUpdatesEnabled(true);
-    }
-    ListaInBlocco(const ListaInBlocco&) = delete;
-    ListaInBlocco& operator=(const ListaInBlocco&) = delete;
-    void aggiungi(const QVariant& nome) { aggiungiNome(lista_, nome); }
-
-private:
-    QListWidget* lista_;
-};
+// The names of a table's records in the list: sorted once as the list sorts its
+// entries, then added in that order, so a large table is not sorted item by item.
+void aggiungiNome(std::vector<QString>& nomi, const QVariant& nome) {
+    if (!nome.isNull())
+        nomi.push_back(nome.toString());
+}
+void riempiLista(QListWidget* lista, std::vector<QString> nomi) {
+    lista->setUpdatesEnabled(false);
+    lista->setSortingEnabled(false);
+    std::stable_sort(nomi.begin(), nomi.end(), [](const QString& x, const QString& y) {
+        const int c = x.compare(y, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : x < y;
+    });
+    for (const QString& nome : nomi)
+        lista->addItem(new VoceLista(nome));
+    lista->setSortingEnabled(true);
+    lista->setUpdatesEnabled(true);
+}
 
 QString testoNumero(const QVariant& v) {
     bool ok = false;
@@ -224,9 +221,9 @@ void Form1::CaricaElenco() {
                 Combo1->setCurrentIndex(0);
                 QStringList chiavi;
                 QSet<QString> viste;
-                ListaInBlocco blocco(List1);
+                std::vector<QString> nomi;
                 for (const QVariantList& riga : nomiEChiavi(rs)) {
-                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                    aggiungiNome(nomi, Colonne::valore(riga, Colonne::nome));
                     const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     // Exact comparison: keywords that differ in case are two entries.
                     if (!chiave.isNull() && chiave.toString() != m(riga::kTuttiElementi) &&
@@ -235,14 +232,16 @@ void Form1::CaricaElenco() {
                         chiavi << chiave.toString();
                     }
                 }
+                riempiLista(List1, std::move(nomi));
                 Combo1->addItems(chiavi);
                 Label3->setText(h.caricamento);
             } else {
                 rs.moveFirst();
                 Text2->setPlainText(campo(rs, "Descrizione").toString());
-                ListaInBlocco blocco(List1);
+                std::vector<QString> nomi;
                 for (const QVariantList& riga : nomiEChiavi(rs))
-                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                    aggiungiNome(nomi, Colonne::valore(riga, Colonne::nome));
+                riempiLista(List1, std::move(nomi));
                 Label3->setText(h.caricamento);
                 Combo1->addItem(m(riga::kTuttiElementi));
                 Combo1->setCurrentIndex(0);
@@ -277,19 +276,21 @@ void Form1::Combo1_Click() {
             if (isMeasurement(st.TipoCategoria)) {
                 Label3->setText(h.filtro);
                 Text2->clear();
-                ListaInBlocco blocco(List1);
+                std::vector<QString> nomi;
                 for (const QVariantList& riga : nomiEChiavi(rs)) {
                     const QVariant chiave = Colonne::valore(riga, Colonne::chiave);
                     if (tutti || (!chiave.isNull() && chiave.toString() == scelta))
-                        blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                        aggiungiNome(nomi, Colonne::valore(riga, Colonne::nome));
                 }
+                riempiLista(List1, std::move(nomi));
             } else {
                 rs.moveFirst();
                 if (!rs.eof())
                     Text2->setPlainText(joinLines(campo(rs, "Descrizione").toString()));
-                ListaInBlocco blocco(List1);
+                std::vector<QString> nomi;
                 for (const QVariantList& riga : nomiEChiavi(rs))
-                    blocco.aggiungi(Colonne::valore(riga, Colonne::nome));
+                    aggiungiNome(nomi, Colonne::valore(riga, Colonne::nome));
+                riempiLista(List1, std::move(nomi));
                 if (st.TipoCategoria != 100) {
                     Label3->setText(h.filtro);
                     for (int i = 3; i <= 5; ++i)
