@@ -1,7 +1,7 @@
 #include "common/avvio.h"
 #include "common/startup_heap.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/stile_avvio.h"
+#include "vorn/window/comuni/stile_avvio.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/pictures.h"
 #include "platform/ui/scroll.h"

@@ -6,9 +6,9 @@
 #include "common/pictures.h"
 #include "common/startup_heap.h"
 #include "common/zumarocommonmodule.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
-#include "vorn/window/stile_avvio.h"
+#include "vorn/window/comuni/stile_avvio.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

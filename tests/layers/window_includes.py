@@ -19,7 +19,7 @@ import sys
 
 # Program: (window folders or files, main-window header, main-window class).
 PROGRAMS = {
-    "vorn": (["vorn/window/"], "vorn/window/form1.h", "Form1"),
+    "vorn": (["vorn/window/"], "vorn/window/finestra/form1.h", "Form1"),
     "pirn": (["pirn/window/"], "pirn/window/torbin.h", "TORBIN"),
     "qex": (["qex/window/"], "qex/window/mdiformmain.h", "MDIFormMain"),
     "ondaret": (["ondaret/window/"], "ondaret/window/form1.h", "Form1"),
@@ -27,6 +27,8 @@ PROGRAMS = {
     # Wob's windows sit at the top of its folder, beside the export.
     "wob": (["wob/form1.", "wob/form2.", "wob/icone."], "wob/form1.h", "Form1"),
 }
+# Folders beside the main window's that hold its own member functions.
+OWN_FOLDERS = {"vorn": ("vorn/window/relazioni",)}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -83,7 +85,8 @@ def main():
                 continue
             folder, name = h.rsplit("/", 1)
             stem = name.rsplit(".", 1)[0]
-            if folder == main_folder and (stem == main_stem or stem.startswith(main_stem + "_")):
+            if folder in (main_folder, *OWN_FOLDERS.get(prog, ())) and (
+                    stem == main_stem or stem.startswith(main_stem + "_")):
                 continue  # the main window's own files
             chain = reaches(h, lambda inc: inc == main_header)
             if chain:

@@ -14,8 +14,8 @@
 #include "tests/support/fake_form1_services.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/lingua.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QAction>
 #include <QApplication>

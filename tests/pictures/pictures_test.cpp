@@ -7,8 +7,8 @@
 #include "tools/pictures/gif.h"
 #include "tools/pictures/giunti.h"
 #include "tools/pictures/tabella.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QApplication>
 #include <QBuffer>

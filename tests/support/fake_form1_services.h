@@ -3,8 +3,8 @@
 // for the user or the desktop; one left empty keeps the desktop's behaviour.
 // The start-up loader runs its activation without showing itself.
 
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QDialog>
 #include <QString>

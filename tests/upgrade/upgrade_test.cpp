@@ -18,7 +18,7 @@
 #include "tests/support/lingua.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
 #include "vorn/reports/word/word_report.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra/form1.h"
 #include "wob/esporta.h"
 #include "wob/form1.h"
 

@@ -7,10 +7,10 @@
 #include "form1_page.h"
 
 #include "vorn/rules/stored_results.h"
-#include "vorn/window/form10.h"
-#include "vorn/window/form7.h"
-#include "vorn/window/form8.h"
-#include "vorn/window/form9.h"
+#include "vorn/window/dialoghi/form10.h"
+#include "vorn/window/dialoghi/form7.h"
+#include "vorn/window/dialoghi/form8.h"
+#include "vorn/window/dialoghi/form9.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/canvas.h"

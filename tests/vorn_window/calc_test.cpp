@@ -5,11 +5,11 @@
 #include "fixture.h"
 #include "form1_page.h"
 #include "tests/support/first_run.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_dimensioni_elemento.h"
-#include "vorn/window/form_loader_iniziale.h"
-#include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/services.h"
+#include "vorn/window/comuni/services.h"
+#include "vorn/window/dialoghi/form_dimensioni_elemento.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_tabella_risultati.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/zumarocommonmodule.h"
 

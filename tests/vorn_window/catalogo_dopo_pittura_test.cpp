@@ -4,7 +4,7 @@
 
 #include "pagine_differite.h"
 
-#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/dialoghi/form_scelta_materiali.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form2.h"
-#include "vorn/window/form5.h"
-#include "vorn/window/form_loader_iniziale.h"
-#include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/material_lists.h"
+#include "vorn/window/comuni/material_lists.h"
+#include "vorn/window/dialoghi/form2.h"
+#include "vorn/window/dialoghi/form5.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_scelta_materiali.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/zumarocommonmodule.h"
 

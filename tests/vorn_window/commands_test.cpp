@@ -3,9 +3,9 @@
 
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
-#include "vorn/window/form_tabella_risultati.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_tabella_risultati.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/messagebox.h"
 

@@ -3,8 +3,8 @@
 
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_tabella_risultati.h"
+#include "vorn/window/dialoghi/form_tabella_risultati.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/numbers.h"
 

@@ -2,7 +2,7 @@
 // control is there under its name, once.
 
 #include "fixture.h"
-#include "vorn/window/controlli_form1.h"
+#include "vorn/window/comuni/controlli_form1.h"
 
 #include <QTabWidget>
 

@@ -2,7 +2,7 @@
 // A smaller window's control by the name the design gives it, as the window
 // names it: "Text1", or "Option1(0)" for index 0 of an indexed control.
 
-#include "vorn/window/controlli_form1.h"
+#include "vorn/window/comuni/controlli_form1.h"
 
 #include <QObject>
 #include <QString>

@@ -3,9 +3,9 @@
 
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form1_drawing_layout.h"
-#include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/comuni/form1_drawing_layout.h"
+#include "vorn/window/comuni/form1_drawing_paint.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/numbers.h"
 

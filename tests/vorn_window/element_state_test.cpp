@@ -5,8 +5,8 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_tabella_risultati.h"
+#include "vorn/window/dialoghi/form_tabella_risultati.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -3,8 +3,8 @@
 // to fail silently now reaches the user.
 
 #include "fixture.h"
-#include "vorn/window/errore_calcolo.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/comuni/errore_calcolo.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"

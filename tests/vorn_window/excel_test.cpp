@@ -4,7 +4,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/aggiorna_dati.h"
 #include "common/zumarocommonmodule.h"

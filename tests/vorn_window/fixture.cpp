@@ -4,7 +4,7 @@
 #include "tests/support/shipped_database.h"
 
 #include "common/zumarocommonmodule.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
 
 #include <QDir>
 #include <QFile>

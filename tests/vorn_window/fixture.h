@@ -5,7 +5,7 @@
 #include "form1_page.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/fake_form1_services.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra/form1.h"
 
 #include <QApplication>
 #include <QString>

@@ -5,9 +5,9 @@
 // own behaviour drives the controls through here, as a user does. The
 // component tabs are built when first needed: through here, a test meets them built.
 
-#include "vorn/window/controlli_form1.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form9.h"
+#include "vorn/window/comuni/controlli_form1.h"
+#include "vorn/window/dialoghi/form9.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/inputs.h"
 

@@ -4,13 +4,13 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
-#include "vorn/window/form2.h"
-#include "vorn/window/form9.h"
+#include "vorn/window/dialoghi/form2.h"
+#include "vorn/window/dialoghi/form9.h"
 
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
-#include "vorn/window/form_scelta_materiali.h"
-#include "vorn/window/services.h"
+#include "vorn/window/comuni/services.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_scelta_materiali.h"
+#include "vorn/window/finestra/form1.h"
 #include <QLabel>
 
 #include "platform/ui/messagebox.h"

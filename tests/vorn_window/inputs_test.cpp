@@ -6,8 +6,8 @@
 #include "form1_page.h"
 #include "tests/support/typing.h"
 #include "vorn/rules/catalogue.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_dimensioni_elemento.h"
+#include "vorn/window/dialoghi/form_dimensioni_elemento.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/numbers.h"
 

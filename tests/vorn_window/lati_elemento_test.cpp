@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "form1_page.h"
 #include "vorn/rules/catalogue.h"
-#include "vorn/window/form1.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/inputs.h"
 #include "platform/ui/numbers.h"

@@ -4,12 +4,12 @@
 
 #include "controllo_per_nome.h"
 #include "fixture.h"
-#include "vorn/window/form2.h"
-#include "vorn/window/form6.h"
-#include "vorn/window/form9.h"
+#include "vorn/window/dialoghi/form2.h"
+#include "vorn/window/dialoghi/form6.h"
+#include "vorn/window/dialoghi/form9.h"
 
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 #include <QLabel>
 #include <QPushButton>
 

@@ -7,11 +7,11 @@
 #include "form1_page.h"
 #include "tests/support/typing.h"
 #include "vorn/rules/material_store.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form2.h"
-#include "vorn/window/form5.h"
-#include "vorn/window/form6.h"
-#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/dialoghi/form2.h"
+#include "vorn/window/dialoghi/form5.h"
+#include "vorn/window/dialoghi/form6.h"
+#include "vorn/window/dialoghi/form_scelta_materiali.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "common/zumarocommonmodule.h"
 

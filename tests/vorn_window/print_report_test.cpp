@@ -6,10 +6,10 @@
 #include "fixture.h"
 #include "form1_page.h"
 #include "righe/vorn.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form12.h"
-#include "vorn/window/form1_stampa.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form12.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
+#include "vorn/window/relazioni/form1_stampa.h"
 
 #include "common/zumarocommonmodule.h"
 

@@ -7,9 +7,9 @@
 #include "form1_page.h"
 #include "righe/vorn.h"
 #include "vorn/project/project_file.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form11.h"
-#include "vorn/window/righe_finestre.h"
+#include "vorn/window/comuni/righe_finestre.h"
+#include "vorn/window/dialoghi/form11.h"
+#include "vorn/window/finestra/form1.h"
 
 #include "platform/runtime/save.h"
 #include "platform/ui/messagebox.h"

@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "form1_page.h"
 #include "righe/vorn.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form1_stampa.h"
+#include "vorn/window/finestra/form1.h"
+#include "vorn/window/relazioni/form1_stampa.h"
 
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"

@@ -1,9 +1,9 @@
 // Pure parts of the results: the chart scale and the copy of the result table.
 
-#include "vorn/window/form8.h"
-#include "vorn/window/form_dimensioni_elemento.h"
-#include "vorn/window/form_tabella_risultati.h"
-#include "vorn/window/result_chart.h"
+#include "vorn/window/comuni/result_chart.h"
+#include "vorn/window/dialoghi/form8.h"
+#include "vorn/window/dialoghi/form_dimensioni_elemento.h"
+#include "vorn/window/dialoghi/form_tabella_risultati.h"
 
 #include "vorn/models/rating.h"
 

@@ -3,7 +3,7 @@
 // the format its name says is the picture a probe reads.
 
 #include "fixture.h"
-#include "vorn/window/stile_avvio.h"
+#include "vorn/window/comuni/stile_avvio.h"
 
 #include "common/pictures.h"
 

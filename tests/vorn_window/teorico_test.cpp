@@ -12,9 +12,9 @@
 #include "platform/ui/inputbox.h"
 #include "platform/ui/numbers.h"
 #include "vorn/teorico/archivio.h"
-#include "vorn/window/form7.h"
-#include "vorn/window/righe_finestre.h"
-#include "vorn/window/services.h"
+#include "vorn/window/comuni/righe_finestre.h"
+#include "vorn/window/comuni/services.h"
+#include "vorn/window/dialoghi/form7.h"
 
 #include <QFile>
 #include <QInputDialog>

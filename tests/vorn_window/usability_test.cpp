@@ -4,9 +4,9 @@
 #include "fixture.h"
 
 #include "tests/support/usability.h"
-#include "vorn/window/form12.h"
-#include "vorn/window/form8.h"
-#include "vorn/window/form_scelta_materiali.h"
+#include "vorn/window/dialoghi/form12.h"
+#include "vorn/window/dialoghi/form8.h"
+#include "vorn/window/dialoghi/form_scelta_materiali.h"
 
 #include "platform/ui/tab_order.h"
 

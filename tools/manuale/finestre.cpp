@@ -9,8 +9,8 @@
 #include "platform/ui/messagebox.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
-#include "vorn/window/form1.h"
-#include "vorn/window/form_loader_iniziale.h"
+#include "vorn/window/dialoghi/form_loader_iniziale.h"
+#include "vorn/window/finestra/form1.h"
 #include "wob/form1.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "tools/teorico/sezione_png.h"
 
 #include "platform/runtime/save.h"
-#include "vorn/window/form1_drawing_paint.h"
+#include "vorn/window/comuni/form1_drawing_paint.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>

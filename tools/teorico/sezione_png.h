@@ -2,7 +2,7 @@
 // A calculated record's picture: its cross-section as the element window and
 // the reports draw it (bands to scale, numbered callouts, dimension line).
 
-#include "vorn/window/form1_drawing_layout.h"
+#include "vorn/window/comuni/form1_drawing_layout.h"
 
 #include <QByteArray>
 #include <QString>
