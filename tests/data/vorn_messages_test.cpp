@@ -4,6 +4,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
+#include "righe/vorn.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,22 @@ TEST(VornMessages, RefusedInputRowsDescribeTheirOwnCondition) {
     for (const char* lingua : {"Italiano", "English"}) {
         const dao::MessageTable m = vorn(lingua);
         const bool it = QByteArray(lingua) == "Italiano";
-        EXPECT_TRUE(m(233).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
-        EXPECT_TRUE(m(233).contains(s(it ? "nessuno strato" : "no layer"))) << lingua;
-        EXPECT_TRUE(m(245).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
-        EXPECT_TRUE(m(245).contains(s("1 mm"))) << lingua;
-        EXPECT_TRUE(m(246).contains(s("100"))) << lingua;
-        EXPECT_TRUE(m(246).contains(s("3150 Hz"))) << lingua;
-        EXPECT_FALSE(m(246).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpessoreDellIntercapedineNonIndicato)
+                        .contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpessoreDellIntercapedineNonIndicato)
+                        .contains(s(it ? "nessuno strato" : "no layer")))
+            << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1)
+                        .contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1).contains(s("1 mm")))
+            << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s("100"))) << lingua;
+        EXPECT_TRUE(m(::vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s("3150 Hz"))) << lingua;
+        EXPECT_FALSE(
+            m(::vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
     }
 }
 
@@ -109,7 +119,7 @@ TEST(VornMessages, AboutBoxRowsHoldTheNotice) {
              {"Certificato", "Laboratorio", "Data di prova", "Committente", "Tipo di prova"})
             EXPECT_FALSE(m(n).startsWith(s(campo))) << n;
     }
-    EXPECT_EQ(m(308),
+    EXPECT_EQ(m(::vorn::riga::kUsoProgrammiConsultareManuale),
               s("Per l'uso dei programmi consultare il manuale")); // help is the manual, not a web site
 }
 
