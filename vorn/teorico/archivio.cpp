@@ -57,7 +57,9 @@ std::optional<double> numeroCampo(const dao::Recordset& rs, const QString& nome)
         return d;
     // A number stored as text by another program.
     const auto p = runtime::parseNumber(v.toString().trimmed().toStdString());
-    return p && std::isfinite(*p) ? p : std::nullopt;
+    if (p && std::isfinite(*p))
+        return *p;
+    return std::nullopt;
 }
 
 } // namespace
