@@ -109,7 +109,7 @@ bool CaricaTestiPiattaforma(const QString& percorsoMessaggi, const QString& ling
     std::vector<QString> input;
     input.reserve(ui::kInputTextCount);
     for (int r = 0; r < ui::kInputTextCount; ++r)
-        input.push_back((*tabella)(ui::kMsgInputFirst + r));
+        input.push_back((*tabella)(riga::kNonNumeroValoriAmmessi + r));
     ui::setInputTexts(std::move(input));
     // Row r is the office layer's reason r, up to the data layer's rows.
     std::vector<std::string> ufficio{std::string()};

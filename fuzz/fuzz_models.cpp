@@ -1,6 +1,7 @@
 // Every element model on any value a REAL column of the databases can hold
 // (and any typed number): a result or an error, never undefined behaviour.
 #include "fuzz_input.h"
+#include "platform/runtime/numbers.h"
 #include "vorn/models/composite_wall.h"
 #include "vorn/models/double_wall.h"
 #include "vorn/models/floating_floor.h"
@@ -193,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     default:
-        (void)LeggiNumeroTesto(in.rest());
+        (void)runtime::parseNumber(in.rest());
         break;
     }
     return 0;

@@ -288,11 +288,14 @@ std::optional<ErroreDimensioni> VerificaDimensioni(const StatoCalcolo& s, const 
         return std::nullopt;
     };
     for (int i = 1; i <= 2; ++i) {
-        if (auto e = misura(s.AltezzaAmbiente[i], 3, i, 104))
+        if (auto e = misura(s.AltezzaAmbiente[i], 3, i,
+                            riga::kValoreIndicatoNonValidoDimensioniDevonoEssereMaggiori))
             return e;
-        if (auto e = misura(s.LunghezzaAmbiente[i], 1, i, 105))
+        if (auto e = misura(s.LunghezzaAmbiente[i], 1, i,
+                            riga::kValoreIndicatoNonValidoDimensioniDevonoEssereMaggiori2))
             return e;
-        if (auto e = misura(s.LarghezzaAmbiente[i], 2, i, 106))
+        if (auto e = misura(s.LarghezzaAmbiente[i], 2, i,
+                            riga::kValoreIndicatoNonValidoDimensioniDevonoEssereMaggiori3))
             return e;
     }
     // Valid offsets keep the rooms facing each other: -w2 < u < w1.

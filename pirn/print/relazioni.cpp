@@ -148,7 +148,7 @@ void NotaLaterali(Pagina& p) {
 void Ambienti(Pagina& p) {
     const double m = p.m;
     const Etichette e = EtichetteRelazione(p.st, true);
-    IntestazioneCompleta(p, "UNI EN 12354-1", 293, 294);
+    IntestazioneCompleta(p, "UNI EN 12354-1", riga::kIsolamentoAcustico, riga::kRumoriAereiAmbienti);
     InformazioniEViste(p, true);
     SectionHeading(p, p.msg(riga::kStrutture), m, 0, 0, m / 10);
     ElementList(p, e, 0, 9, engine::Eld);
@@ -275,7 +275,7 @@ void FacadeTable(Pagina& p) {
 void Facciata(Pagina& p) {
     const double m = p.m, z = p.z;
     const Etichette e = EtichetteRelazione(p.st, false);
-    IntestazioneCompleta(p, "UNI EN 12354-3", 293, 292);
+    IntestazioneCompleta(p, "UNI EN 12354-3", riga::kIsolamentoAcustico, riga::kFacciata);
     const QString E = p.msg(riga::kRumoriProvenientiDallEsterno);
     p.s.testo(p.XA, 0.87 * z + 2 * p.TH(E), E);
     p.Y = 0.87 * z + 2 * p.TH(E) + m / 2;
@@ -314,7 +314,7 @@ void Calpestio(Pagina& p) {
     const double m = p.m;
     const Etichette e = EtichetteRelazione(p.st, false);
     const auto& T = p.st.Elementi;
-    IntestazioneCompleta(p, "UNI EN 12354-2", 293, 311);
+    IntestazioneCompleta(p, "UNI EN 12354-2", riga::kIsolamentoAcustico, riga::kRumoriCalpestio);
     InformazioniEViste(p, true);
     SectionHeading(p, p.msg(riga::kStrutture), m, 0, 0, m / 10);
     ElementList(p, e, 0, 4, -1);

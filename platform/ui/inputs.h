@@ -17,10 +17,7 @@ class QWidget;
 
 namespace ui {
 
-// Row of the first input text in the shared message table (COMUNE); the
-// texts of InputText follow it in that order.
-inline constexpr int kMsgInputFirst = 34;
-
+// The texts in this order follow one another in the shared message table (COMUNE).
 enum class InputText {
     NotANumber,  // %1 box, %2 text, %3 range
     Missing,     // %1 box, %2 range

@@ -102,8 +102,10 @@ TEST(TestiPiattaforma, ErrorsOfTheOfficeAndDataLayersSpeakTheChosenLanguage) {
             dao::loadMessages(percorsoMessaggi(), QStringLiteral("COMUNE"), QString::fromLatin1(lingua));
         ASSERT_TRUE(tabella.has_value());
         // The layers' reasons, the texts of the typed-number rule, then the rows named one by one.
-        EXPECT_EQ(ui::kMsgInputFirst, kPrimaRigaDati + kUltimaRigaDatiContigua + 1);
-        EXPECT_LT(ui::kMsgInputFirst + ui::kInputTextCount - 1, ZumaroCommonModule::riga::kTroppeParti);
+        EXPECT_EQ(ZumaroCommonModule::riga::kNonNumeroValoriAmmessi,
+                  kPrimaRigaDati + kUltimaRigaDatiContigua + 1);
+        EXPECT_LT(ZumaroCommonModule::riga::kNonNumeroValoriAmmessi + ui::kInputTextCount - 1,
+                  ZumaroCommonModule::riga::kTroppeParti);
         EXPECT_EQ(tabella->size(), kUltimaRigaComune);
         for (int r = 1; r <= tabella->size(); ++r)
             EXPECT_FALSE((*tabella)(r).isEmpty()) << lingua << " row " << r;

@@ -6,6 +6,7 @@
 #include "platform/dao/messages.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/messagebox.h"
+#include "righe/vorn.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -309,7 +310,7 @@ TEST(About, ShippedVornTextsFitTheirControls) {
         ASSERT_TRUE(tabella.has_value()) << lingua;
         const dao::MessageTable& m = *tabella;
         About_ZUMARO about(About_ZUMARO::Programma::Vorn, [&](int riga) { return m(riga); }, {2, 1, 5});
-        EXPECT_TRUE(about.testoDisclaimer().contains(m(303))) << lingua;
+        EXPECT_TRUE(about.testoDisclaimer().contains(m(vorn::riga::kRisultatiSonoStimeSecondo))) << lingua;
         for (const char* campo : {"Certificato", "Tipo di prova", "Note\r"})
             EXPECT_FALSE(about.testoDisclaimer().contains(QString::fromUtf8(campo))) << lingua;
         EXPECT_FALSE(about.LabelSito->text().isEmpty());

@@ -4,6 +4,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/messages.h"
+#include "righe/vorn.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ QString s(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-dao::MessageTable vorn(const char* lingua) {
+dao::MessageTable tabellaVorn(const char* lingua) {
     const auto t = dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + s("/Databases/InterfMess.db"),
                                      s("VORN"), s(lingua));
     EXPECT_TRUE(t.has_value());
@@ -35,7 +36,7 @@ QStringList colonna(const char* lingua) {
 
 // Rows whose Italian text the element window's layout and behaviour quote.
 TEST(VornMessages, QuotedRowsHoldTheirText) {
-    const dao::MessageTable m = vorn("Italiano");
+    const dao::MessageTable m = tabellaVorn("Italiano");
     const struct {
         int riga;
         const char* testo;
@@ -87,29 +88,38 @@ TEST(VornMessages, QuotedRowsHoldTheirText) {
 // band from 100 to 3150 Hz missing.
 TEST(VornMessages, RefusedInputRowsDescribeTheirOwnCondition) {
     for (const char* lingua : {"Italiano", "English"}) {
-        const dao::MessageTable m = vorn(lingua);
+        const dao::MessageTable m = tabellaVorn(lingua);
         const bool it = QByteArray(lingua) == "Italiano";
-        EXPECT_TRUE(m(233).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
-        EXPECT_TRUE(m(233).contains(s(it ? "nessuno strato" : "no layer"))) << lingua;
-        EXPECT_TRUE(m(245).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
-        EXPECT_TRUE(m(245).contains(s("1 mm"))) << lingua;
-        EXPECT_TRUE(m(246).contains(s("100"))) << lingua;
-        EXPECT_TRUE(m(246).contains(s("3150 Hz"))) << lingua;
-        EXPECT_FALSE(m(246).contains(s(it ? "intercapedine" : "cavity"))) << lingua;
+        EXPECT_TRUE(
+            m(vorn::riga::kSpessoreDellIntercapedineNonIndicato).contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
+        EXPECT_TRUE(m(vorn::riga::kSpessoreDellIntercapedineNonIndicato)
+                        .contains(s(it ? "nessuno strato" : "no layer")))
+            << lingua;
+        EXPECT_TRUE(m(vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1)
+                        .contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
+        EXPECT_TRUE(m(vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1).contains(s("1 mm")))
+            << lingua;
+        EXPECT_TRUE(m(vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s("100"))) << lingua;
+        EXPECT_TRUE(m(vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s("3150 Hz"))) << lingua;
+        EXPECT_FALSE(
+            m(vorn::riga::kSpettroStrutturaBaseIncompleto).contains(s(it ? "intercapedine" : "cavity")))
+            << lingua;
     }
 }
 
 // Fault mended: the About box's notice rows held the field names of a test
 // record ("Note", "Tipo di prova", a certificate line).
 TEST(VornMessages, AboutBoxRowsHoldTheNotice) {
-    const dao::MessageTable m = vorn("Italiano");
+    const dao::MessageTable m = tabellaVorn("Italiano");
     for (int n = 300; n <= 309; ++n) {
         EXPECT_GT(m(n).size(), 20) << n;
         for (const char* campo :
              {"Certificato", "Laboratorio", "Data di prova", "Committente", "Tipo di prova"})
             EXPECT_FALSE(m(n).startsWith(s(campo))) << n;
     }
-    EXPECT_EQ(m(308),
+    EXPECT_EQ(m(vorn::riga::kUsoProgrammiConsultareManuale),
               s("Per l'uso dei programmi consultare il manuale")); // help is the manual, not a web site
 }
 
@@ -137,6 +147,6 @@ TEST(VornMessages, EnglishColumnIsCompleteAndFitsTheControls) {
         EXPECT_LE(en[i].size(), limite) << n << " " << en[i].toStdString();
     }
     // Through the loader, an untranslated row reads as its Italian text.
-    EXPECT_EQ(vorn("English")(325), s("generale"));
-    EXPECT_EQ(vorn("English")(2), s("Open project"));
+    EXPECT_EQ(tabellaVorn("English")(vorn::riga::kGenerale), s("generale"));
+    EXPECT_EQ(tabellaVorn("English")(vorn::riga::kApriProgetto), s("Open project"));
 }

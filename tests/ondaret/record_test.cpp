@@ -26,7 +26,7 @@ protected:
         d.codice = codice;
         d.nome = nome;
         d.parolaChiave = QStringLiteral("muratura");
-        d.immagine = m(66);
+        d.immagine = m(ondaret::riga::kSenza);
         d.dataProva = QDate(2019, 3, 5);
         d.struttura = {QStringLiteral("250"), QStringLiteral("120"), QStringLiteral("10,5"),
                        QStringLiteral("180"), QStringLiteral("0,01")};
@@ -107,7 +107,7 @@ TEST_F(Salva, NamesAreRefusedWhenEmptyOrTakenInAnotherCase) {
     auto doppio = salva(nuovo(1, QStringLiteral("TRAMEZZO")));
     ASSERT_FALSE(doppio.has_value());
     EXPECT_EQ(doppio.error().riga, 57);
-    EXPECT_EQ(doppio.error().testo(m), m(57));
+    EXPECT_EQ(doppio.error().testo(m), m(ondaret::riga::kTabellaEsisteGiaElemento));
     // Accented letters fold too.
     ASSERT_TRUE(salva(nuovo(1, QStringLiteral("Perchè"))).has_value());
     EXPECT_EQ(salva(nuovo(1, QStringLiteral("PERCHÈ"))).error().riga, 57);
@@ -213,10 +213,11 @@ TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
     auto e = salva(d);
     ASSERT_FALSE(e.has_value());
     EXPECT_EQ(e.error().riga, 67);
-    EXPECT_EQ(e.error().campo, m(78) + QStringLiteral(" 125 Hz"));
+    EXPECT_EQ(e.error().campo, m(ondaret::riga::kBanda) + QStringLiteral(" 125 Hz"));
     ASSERT_TRUE(e.error().controllo.has_value());
     EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Testo1, 4}));
-    EXPECT_TRUE(e.error().testo(m).startsWith(m(67) + QStringLiteral("\r\n") + e.error().campo +
+    EXPECT_TRUE(e.error().testo(m).startsWith(m(ondaret::riga::kErroreDuranteSalvataggioDell) +
+                                              QStringLiteral("\r\n") + e.error().campo +
                                               QStringLiteral("\r\n(")));
     EXPECT_EQ(righe("Rw_laboratorio"), 0);
 
@@ -224,20 +225,20 @@ TEST_F(Salva, AFieldThatCannotBeStoredNamesItselfAndStoresNothing) {
     d.valori[21] = QStringLiteral("1,2,3");
     e = salva(d);
     ASSERT_FALSE(e.has_value());
-    EXPECT_EQ(e.error().campo, m(77) + QStringLiteral(" ") + m(21));
+    EXPECT_EQ(e.error().campo, m(ondaret::riga::kIndice) + QStringLiteral(" ") + m(ondaret::riga::kDRw));
     EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Testo1, 21}));
 
     d = nuovo(1, QStringLiteral("Parete"));
     d.certificato = QString(51, QLatin1Char('x'));
     e = salva(d);
     ASSERT_FALSE(e.has_value());
-    EXPECT_EQ(e.error().campo, m(70));
+    EXPECT_EQ(e.error().campo, m(ondaret::riga::kCertificato2));
     EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Etichetta, 12}));
 
     d = nuovo(1, QStringLiteral("Parete"));
     d.struttura[1] = QStringLiteral("-");
     e = salva(d);
-    EXPECT_EQ(e.error().campo, m(60));
+    EXPECT_EQ(e.error().campo, m(ondaret::riga::kSpessoreSMm));
     EXPECT_EQ(e.error().controllo.value(), (Controllo{Controllo::Tipo::Etichetta, 7}));
     EXPECT_EQ(righe("Rw_laboratorio"), 0);
 }
@@ -256,7 +257,7 @@ TEST_F(Salva, ACategoryOutsideTheUsersDatabaseIsRefused) {
     EXPECT_TRUE(testo.contains(QStringLiteral("nessuno.db"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("file not found"))) << testo.toStdString();
     EXPECT_FALSE(testo.contains(QStringLiteral("Campo:"))) << testo.toStdString();
-    EXPECT_TRUE(testo.startsWith(m(67).left(20)));
+    EXPECT_TRUE(testo.startsWith(m(ondaret::riga::kErroreDuranteSalvataggioDell).left(20)));
 }
 
 TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {
@@ -293,7 +294,7 @@ TEST_F(Salva, PictureCopyNeverOverwritesAndAFailureStoresNothing) {
     d3.immagine = QStringLiteral("persa.jpg");
     auto e = salva(d3, CopiaImmagine{sorgenti.filePath(QStringLiteral("persa.jpg")), cartella, d3.immagine});
     ASSERT_FALSE(e.has_value());
-    EXPECT_EQ(e.error().campo, m(76));
+    EXPECT_EQ(e.error().campo, m(ondaret::riga::kImmagine2));
     // Said in the table's words, with the path.
     EXPECT_TRUE(e.error().descrizione.startsWith(
         m(ondaret::riga::kCopiaImmagineFallita).arg(m(ondaret::riga::kFileInesistente).arg(QString()))))

@@ -138,7 +138,7 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     // The shipped table names the roots and children.
     EXPECT_EQ(radice(1)->text(0), s("Database sperimentale"));
     EXPECT_EQ(radice(1)->child(0)->text(0), s("Rw"));
-    EXPECT_EQ(radice(1)->text(0), m(19));
+    EXPECT_EQ(radice(1)->text(0), m(ondaret::riga::kDatabaseSperimentale));
     EXPECT_EQ(radice(1)->childCount(), 8);
     EXPECT_EQ(radice(2)->childCount(), 3);
     EXPECT_TRUE(radice(1)->font(0).bold());
@@ -147,14 +147,16 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     EXPECT_EQ(form->st.TipoCategoria, 1);
     EXPECT_EQ(form->st.NomeTabella, s("Rw_laboratorio"));
     EXPECT_EQ(form->st.NomeDatabase, s("Database_sperimentale"));
-    EXPECT_EQ(page().selectionCaption(), m(38) + s(": ") + m(19) + s(": ") + m(20));
+    EXPECT_EQ(page().selectionCaption(), m(ondaret::riga::kInformazioniGenerali) + s(": ") +
+                                             m(ondaret::riga::kDatabaseSperimentale) + s(": ") +
+                                             m(ondaret::riga::kRw));
     EXPECT_EQ(page().recordCount(), 0);
     EXPECT_TRUE(page().keywords().isEmpty());
     // New is there; modify and delete wait for a record to act on.
     EXPECT_TRUE(page().canPress(1));
     EXPECT_FALSE(page().canPress(2));
     EXPECT_FALSE(page().canPress(3));
-    EXPECT_EQ(page().commandTip(1), m(1));
+    EXPECT_EQ(page().commandTip(1), m(ondaret::riga::kInserireNuovoMateriale));
     EXPECT_EQ(page().graphTop(), s("max"));
     EXPECT_EQ(form->st.EtichetteBanda.value(20), s("5000 Hz"));
 
@@ -202,7 +204,7 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     EXPECT_EQ(page().info(0), s("CERT-1"));
     EXPECT_EQ(page().graphTop(), s("50,0"));
     EXPECT_EQ(page().graphBottom(), s("30,0"));
-    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("laterizio")}));
+    EXPECT_EQ(page().keywords(), (QStringList{m(ondaret::riga::kTuttiElementi), s("laterizio")}));
 
     // Modify: the keyword, the missing band and the values come back as shown.
     editor(2, [&](EditorPage& e) {
@@ -237,7 +239,8 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
         e.save();
     });
     EXPECT_EQ(page().records(), (QStringList{s("Blocco B"), s("Parete A")}));
-    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("laterizio"), s("cemento")}));
+    EXPECT_EQ(page().keywords(),
+              (QStringList{m(ondaret::riga::kTuttiElementi), s("laterizio"), s("cemento")}));
     scegliRecord(s("Parete A"));
     ASSERT_TRUE(form->st.Materiale_Rw.has_value());
     scegliRecord(s("Blocco B"));
@@ -268,7 +271,7 @@ TEST_F(Ondaret, NewModifyFilterAndDeleteOnTheUsersDatabase) {
     answer = ui::MsgResult::Yes;
     page().press(3);
     EXPECT_EQ(page().records(), QStringList{s("Blocco B")});
-    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("cemento")}));
+    EXPECT_EQ(page().keywords(), (QStringList{m(ondaret::riga::kTuttiElementi), s("cemento")}));
     page().press(3);
     EXPECT_EQ(page().recordCount(), 0);
     EXPECT_TRUE(page().keywords().isEmpty());
@@ -312,15 +315,16 @@ TEST_F(Ondaret, EditorRefusalsKeepItOpenAndMarkTheField) {
     editor(1, [&](EditorPage& e) {
         riempi(e, s("PARETE"), s("x"));
         e.save();
-        EXPECT_EQ(boxes.last(), m(57));
+        EXPECT_EQ(boxes.last(), m(ondaret::riga::kTabellaEsisteGiaElemento));
         e.typeName(s("Altra\r\nseconda riga"));
         e.typeValue(6, s("abc"));
         e.save();
         EXPECT_EQ(e.name(), s("Altra"));
-        EXPECT_EQ(e.refusedField(), m(78) + s(" 200 Hz"));
+        EXPECT_EQ(e.refusedField(), m(ondaret::riga::kBanda) + s(" 200 Hz"));
         EXPECT_EQ(e.valueCaptionColour(6), QColor(255, 0, 0));
         // The box, by the name the editor shows, and what was typed in it.
-        EXPECT_TRUE(boxes.last().startsWith(m(78) + s(" 200 Hz: \"abc\""))) << boxes.last().toStdString();
+        EXPECT_TRUE(boxes.last().startsWith(m(ondaret::riga::kBanda) + s(" 200 Hz: \"abc\"")))
+            << boxes.last().toStdString();
         chiuso = e.closedBySave();
     });
     EXPECT_FALSE(chiuso);
@@ -381,7 +385,8 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(form->st.TipoCategoria, 7);
     EXPECT_EQ(form->st.CartellaCategoria, s("/Infissi/"));
     EXPECT_EQ(form->st.NomeTabella, s("Finestre Alfa"));
-    EXPECT_EQ(page().selectionCaption(), m(38) + s(": ") + m(33) + s(": Finestre Alfa"));
+    EXPECT_EQ(page().selectionCaption(), m(ondaret::riga::kInformazioniGenerali) + s(": ") +
+                                             m(ondaret::riga::kInfissiRw) + s(": Finestre Alfa"));
     for (int i = 1; i <= 3; ++i)
         EXPECT_FALSE(page().canPress(i)) << i;
     EXPECT_EQ(page().records(), QStringList{s("F1")});
@@ -414,7 +419,7 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(page().info(9), s("120"));
     EXPECT_TRUE(page().infoShown(9));
     EXPECT_EQ(page().infoCaption(9), s("fc [Hz]"));
-    EXPECT_EQ(page().keywords(), QStringList{m(88)});
+    EXPECT_EQ(page().keywords(), QStringList{m(ondaret::riga::kTuttiElementi)});
     page().press(3);
     EXPECT_EQ(scalar(data->teorico(), s("SELECT COUNT(*) FROM Potere_fonoisolante")).toInt(), 0);
     EXPECT_EQ(page().recordCount(), 0);
@@ -564,7 +569,7 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     e.InitMateriale();
     EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
     EXPECT_FALSE(e.Text16->isHidden());
-    EXPECT_EQ(e.Text1[21]->text(), m(82));
+    EXPECT_EQ(e.Text1[21]->text(), m(ondaret::riga::kRWDB));
     EXPECT_FALSE(e.Text12->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
     Form3 p(form->ospiteEditor(), *servizi);
@@ -580,7 +585,7 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     EXPECT_FALSE(p.Text11->isHidden());
     EXPECT_FALSE(p.Text13->isHidden());
     EXPECT_TRUE(p.Text16->isHidden());
-    EXPECT_EQ(p.Label1[9]->text(), m(80) + s(" "));
+    EXPECT_EQ(p.Label1[9]->text(), m(ondaret::riga::kFcHz) + s(" "));
     // The second and third index are whole numbers with a sign, as is the thickness without one.
     using Tipo = NumericKeyFilter::Tipo;
     EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->tipo(), Tipo::Intero);
@@ -640,12 +645,12 @@ TEST_F(Ondaret, ListSortsWithoutCaseAndKeywordsKeepTheirCase) {
                                                       {"Alfa", s("Muro")},
                                                       {"Gamma", s("muro")},
                                                       {"delta", QVariant()},
-                                                      {"Epsilon", m(88)}};
+                                                      {"Epsilon", m(ondaret::riga::kTuttiElementi)}};
     for (const auto& [nome, chiave] : righe)
         ondaret::fixture::runSql(data->sperimentale(), sql, {s(nome), chiave});
     carica();
     EXPECT_EQ(page().records(), (QStringList{s("Alfa"), s("beta"), s("delta"), s("Epsilon"), s("Gamma")}));
-    EXPECT_EQ(page().keywords(), (QStringList{m(88), s("muro"), s("Muro")}));
+    EXPECT_EQ(page().keywords(), (QStringList{m(ondaret::riga::kTuttiElementi), s("muro"), s("Muro")}));
     EXPECT_EQ(form->testoLista(), s("Alfa"));
     page().filterByKeyword(1);
     EXPECT_EQ(page().records(), (QStringList{s("beta"), s("Gamma")}));
@@ -661,9 +666,9 @@ TEST_F(Ondaret, BandRowHeadsFollowTheTableChosen) {
     carica();
     QTreeWidgetItem* rw = radice(1)->child(0);
     QTreeWidgetItem* dln = radice(1)->child(3);
-    ASSERT_EQ(rw->text(0), m(20));
-    ASSERT_EQ(dln->text(0), m(23));
-    const QString testaRw = m(10), testaDln = m(86) + s(" [dB]");
+    ASSERT_EQ(rw->text(0), m(ondaret::riga::kRw));
+    ASSERT_EQ(dln->text(0), m(ondaret::riga::kDLw2));
+    const QString testaRw = m(ondaret::riga::kRiDB), testaDln = m(ondaret::riga::kDLn) + s(" [dB]");
     ASSERT_NE(testaRw, testaDln);
     auto teste = [this] {
         return QStringList{page().bandRowHeading(0), page().bandRowHeading(1), page().bandRowHeading(2)}
@@ -716,7 +721,8 @@ TEST_F(Ondaret, ARecordWithoutTestDateOrValuesTakesNothingFromThePreviousOne) {
         EXPECT_EQ(e.structure(10), QString());
         e.save();
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(ui::boxName(m(59)) + s(": "))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(ui::boxName(m(ondaret::riga::kMassaSuperficialeMKg)) + s(": ")))
+            << boxes[0].toStdString();
         EXPECT_FALSE(e.closedBySave()); // the editor stays open
     });
     // With them given, saving keeps it without date, indices or other bands.
@@ -823,7 +829,8 @@ TEST_F(Ondaret, RecordEditorTakesEitherSeparatorAndRefusesImpossibleValuesByName
         boxes.clear();
         e.save();
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(m(78) + s(" 50 Hz: -2 "))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].startsWith(m(ondaret::riga::kBanda) + s(" 50 Hz: -2 ")))
+            << boxes[0].toStdString();
         struct Caso {
             int k;
             const char* testo;

@@ -8,6 +8,7 @@
 #include "pirn/reports/esportazioni/foglio_pirn.h"
 #include "platform/office/excel.h"
 #include "platform/office/fixedtexts.h"
+#include "righe/pirn.h"
 
 #include <gtest/gtest.h>
 
@@ -381,7 +382,7 @@ TEST_F(FoglioPirn, OpeningsPastTenAreSaidToBeLeftOut) {
         for (int k = righe + 1; k <= 10; ++k)
             testo(wb, "A" + std::to_string(24 + k), "");
         if (aperture > 10)
-            testo(wb, "A35", u8(m(514).arg(10).arg(aperture)));
+            testo(wb, "A35", u8(m(pirn::riga::kElencoLimitatoPrimeAperture).arg(10).arg(aperture)));
         else
             testo(wb, "A35", "");
     }

@@ -7,6 +7,7 @@
 #include "lettura_docx.h"
 #include "pirn/engine/scheda_risultati.h"
 #include "progetti.h"
+#include "righe/pirn.h"
 
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "pirn/reports/esportazioni/relazione_generale.h"
@@ -140,8 +141,10 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         EXPECT_EQ(x.cella(d + 1, 2, 2), s.Elementi[5].NomeBase);
         const bool solaio = modo == Modo::Calpestio || (modo == Modo::Ambienti && s.TipologiaAmbienti == 1);
         // The facade's wall is the facade's, not a separating wall.
-        EXPECT_EQ(x.cella(d, 1, 1),
-                  modo == Modo::Facciata ? "D - Parete di facciata" : "D - " + u8(m(solaio ? 325 : 324)));
+        EXPECT_EQ(x.cella(d, 1, 1), modo == Modo::Facciata
+                                        ? "D - Parete di facciata"
+                                        : "D - " + u8(m(solaio ? pirn::riga::kSolaioSeparazione
+                                                               : pirn::riga::kPareteSeparazione)));
         EXPECT_EQ(x.tabelle(), d + (modo == Modo::Ambienti ? 8 : 4));
 
         // The picture of the result graph goes in with the bands only.
@@ -169,8 +172,9 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
         // Both cases meet the limit: the verdict reads "verified" either way.
-        officetest::expectInPdf(file, {"Allegato " + s.InfoProgetto[0], u8(m(359)), "Strutture del calcolo"},
-                                {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        officetest::expectInPdf(
+            file, {"Allegato " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)), "Strutture del calcolo"},
+            {"[RISULTATO_CALCOLO]", "[LARGH]"});
     }
 }
 
@@ -270,8 +274,10 @@ TEST_F(Relazione, LimitsOfTheCategoryAndTheVerdictInItsColour) {
             EXPECT_EQ(x.cella(6, 2, 1), std::string("R'w ≥ ") + l.rw + " dB");
             EXPECT_EQ(x.cella(6, 2, 2), std::string("D2m,nT,w ≥ ") + l.d + " dB");
             EXPECT_EQ(x.cella(6, 2, 3), std::string("L'n,w ≤ ") + l.lnw + " dB");
-            EXPECT_EQ(x.cella(6, 3, 2), u8(m(verificato ? 359 : 360)));
-            auto rPr = x.proprietaDi(u8(m(verificato ? 359 : 360)));
+            EXPECT_EQ(x.cella(6, 3, 2),
+                      u8(m(verificato ? pirn::riga::kVerificato2 : pirn::riga::kNONVerificato2)));
+            auto rPr =
+                x.proprietaDi(u8(m(verificato ? pirn::riga::kVerificato2 : pirn::riga::kNONVerificato2)));
             EXPECT_STREQ(rPr.child("w:color").attribute("w:val").value(), verificato ? "000000" : "C00000");
         }
     }
@@ -438,7 +444,7 @@ TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
             ASSERT_TRUE(doc.deleteTable(1));
         auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m);
         ASSERT_FALSE(r);
-        EXPECT_TRUE(r.error().testo.startsWith(m(323) + QStringLiteral(" 1:\r\n")))
+        EXPECT_TRUE(r.error().testo.startsWith(m(pirn::riga::kErroreSezione) + QStringLiteral(" 1:\r\n")))
             << r.error().testo.toStdString();
         EXPECT_FALSE(r.error().critico);
     }
@@ -449,7 +455,8 @@ TEST_F(Relazione, ABrokenTemplateStopsAtItsSectionWithItsMessage) {
         int passi = 0;
         auto r = ScriviRelazioneCalcolo(doc, dati(s, false), m, [&](int v) { passi = v; });
         ASSERT_FALSE(r);
-        EXPECT_TRUE(r.error().testo.startsWith(m(330) + QStringLiteral(":\r\n")))
+        EXPECT_TRUE(
+            r.error().testo.startsWith(m(pirn::riga::kErroreSezioneStrutture) + QStringLiteral(":\r\n")))
             << r.error().testo.toStdString();
         EXPECT_EQ(passi, 5);
     }

@@ -13,6 +13,7 @@
 #include "platform/office/word.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
 #include "tests/pirn_window/pagina_dialoghi.h"
@@ -320,7 +321,8 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
         w->Toolbar1_ButtonClick(BtnExcel);
         ASSERT_EQ(risposte.requests().size(), 1u);
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
-        EXPECT_FALSE(risposte.requests()[0].text.startsWith(w->Messaggi(517)));
+        EXPECT_FALSE(
+            risposte.requests()[0].text.startsWith(w->Messaggi(pirn::riga::kImpossibileAprireFileSalvato)));
         EXPECT_TRUE(
             risposte.requests()[0].text.contains(QDir::toNativeSeparators(nome + QStringLiteral(".xlsx"))));
     }
@@ -422,7 +424,7 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
     ZumaroCommonModule::FakeExportServices servizi;
     DialogCompletamento d(w->datiEsportazione(), w->Messaggi, servizi, w.get());
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
-    d.Label1->setText(w->Messaggi(262));
+    d.Label1->setText(w->Messaggi(pirn::riga::kGenerazioneRelazioneCalcoloCorso));
     d.ProgressBar1->setMaximum(5);
     d.ProgressBar1->setValue(3);
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
@@ -452,9 +454,10 @@ TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
     w->Toolbar1_ButtonClick(BtnWord);
     w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     ASSERT_EQ(risposte.requests().size(), 3u);
-    EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(314)));
-    EXPECT_EQ(risposte.requests()[1].text, w->Messaggi(315));
-    EXPECT_EQ(risposte.requests()[2].text, w->Messaggi(315));
+    EXPECT_TRUE(
+        risposte.requests()[0].text.startsWith(w->Messaggi(pirn::riga::kErroreDuranteEsportazioneExcel)));
+    EXPECT_EQ(risposte.requests()[1].text, w->Messaggi(pirn::riga::kModelloDocumentoNonTrovato));
+    EXPECT_EQ(risposte.requests()[2].text, w->Messaggi(pirn::riga::kModelloDocumentoNonTrovato));
     for (const auto& r : risposte.requests())
         EXPECT_EQ(r.icon, ui::MsgIcon::Critical);
     EXPECT_TRUE(QDir(uscita.path()).isEmpty());

@@ -16,6 +16,7 @@
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/pagina_scelte.h"
 #include "tests/pirn_window/pagina_torbin.h"
@@ -312,7 +313,7 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(p.indice(), "58,0");
     EXPECT_EQ(p.suggerimentoVoce(), "Zeta doppia");
 
-    s.setWindowTitle(w->Messaggi(53));
+    s.setWindowTitle(w->Messaggi(pirn::riga::kZUMAROproSceltaPareteF2CameraEmittente));
     s.Tag = QStringLiteral("Elemento laterale F2, camera emittente");
     p.mostraStessoElemento();
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
@@ -345,7 +346,8 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     p.ok();
     p.premiInvio();
     ASSERT_EQ(risposte.requests().size(), prima + 2);
-    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
+    EXPECT_EQ(risposte.requests().back().text,
+              w->Messaggi(pirn::riga::kImpossibileInserireStrutturaSelezionata));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
 
@@ -354,7 +356,8 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
     EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
-    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
+    EXPECT_EQ(risposte.requests().back().text,
+              w->Messaggi(pirn::riga::kImpossibileInserireStrutturaSelezionata));
     p.premiInvio();
     EXPECT_TRUE(w->st.Elementi[0].BaseScelta);
     EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
@@ -466,7 +469,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_EQ(g.Tag, "Giunto f3");
     EXPECT_EQ(g.Image1.count(), 24);
     ASSERT_NE(g.VScroll1, nullptr);
-    EXPECT_EQ(g.windowTitle(), w->Messaggi(185));
+    EXPECT_EQ(g.windowTitle(), w->Messaggi(pirn::riga::kZUMAROproTipoGiunto));
     for (int i = 0; i < 24; ++i)
         EXPECT_FALSE(g.Image1[i]->pixmap().isNull()) << i;
     g.VScroll1->setValue(1545);
@@ -474,13 +477,17 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     g.VScroll1->setValue(0);
     screenshot(&g, QStringLiteral("pirn_giunti.png"));
     g.Image1_MouseMove(6);
-    EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(159));
-    EXPECT_EQ(g.Image1[6]->toolTip(), w->Messaggi(159));
+    EXPECT_EQ(w->statusBar()->currentMessage(),
+              w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente));
+    EXPECT_EQ(g.Image1[6]->toolTip(),
+              w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente));
     g.Image1_Click(6);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f3", "Giunto").toInt(), 7);
     EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
-    EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
+    EXPECT_EQ(
+        w->st.TabellaGiunti[2].Descrizione,
+        w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente).toStdString());
     EXPECT_EQ(pagina().cella(3, 3), "7");
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     // The new type makes the shown result stale and the project unsaved.
@@ -506,10 +513,10 @@ TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     PreparaGiunti(g, Modo::Facciata, 0, QStringLiteral("f2"));
     EXPECT_EQ(g.Image1.count(), 8);
     EXPECT_EQ(g.VScroll1, nullptr);
-    EXPECT_EQ(g.windowTitle(), w->Messaggi(186));
+    EXPECT_EQ(g.windowTitle(), w->Messaggi(pirn::riga::kZUMAROproTipoGiuntoFacciata));
     screenshot(&g, QStringLiteral("pirn_giunti_facciata.png"));
     g.Image1_MouseMove(7);
-    EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(184));
+    EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(pirn::riga::kGiuntoElementiLeggeriFacciataTipo8));
     g.Image1_Click(7);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Facciata, "f2", "Giunto").toInt(), 8);
     EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 8);
@@ -528,7 +535,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
-    EXPECT_EQ(titolo, w->Messaggi(58));
+    EXPECT_EQ(titolo, w->Messaggi(pirn::riga::kZUMAROproSceltaSolaioCameraEmittente));
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);
@@ -566,7 +573,8 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     infissi f(
         w->documento(), 4, true, [&] { ++ridisegni; }, nullptr);
     PaginaInfissi p(f);
-    EXPECT_EQ(f.windowTitle(), w->Messaggi(115) + "4"); // the opening label of the facade dialog, then k
+    EXPECT_EQ(f.windowTitle(),
+              w->Messaggi(pirn::riga::kInfissoN) + "4"); // the opening label of the facade dialog, then k
     EXPECT_EQ(p.apertura(), "4");
     EXPECT_EQ(p.area(), "0,72");
     EXPECT_EQ(p.voci(), (QStringList{"Finestra 4/16/4", "Porta finestra"}));
@@ -584,7 +592,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
     p.scegliClasseTenuta(3);
     p.scegliVoce(1);
     EXPECT_EQ(p.classeTenuta(), 0);
-    EXPECT_EQ(f.windowTitle(), w->Messaggi(194));
+    EXPECT_EQ(f.windowTitle(), w->Messaggi(pirn::riga::kZUMAROproSceltaInfisso));
     EXPECT_EQ(p.rw(), "35");
 
     p.scegliClasseTenuta(2);
@@ -719,7 +727,7 @@ TEST_F(Picker, NoFiftyFirstOpening) {
     w->st.NumeroAperture = 50;
     w->st.AzioneApertura = "Nuovo";
     EXPECT_FALSE(MostraInfissi(w->documento(), 0, {}, nullptr));
-    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(512));
+    EXPECT_EQ(risposte.requests().back().text, w->Messaggi(pirn::riga::kFacciataHaGia50));
     EXPECT_EQ(w->st.NumeroAperture, 50);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/save.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
@@ -249,8 +250,10 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
     };
     const Caso casi[] = {
         {QString(), QString(), QString()}, // the dialog cancelled: no message
-        {file(QStringLiteral("manca.pirn")), w->Messaggi(336), QStringLiteral("ZUMAROpro")},
-        {scrivi("vecchio.pirn", vecchio), w->Messaggi(337), QStringLiteral("Errore")},
+        {file(QStringLiteral("manca.pirn")), w->Messaggi(pirn::riga::kFileNonTrovato),
+         QStringLiteral("ZUMAROpro")},
+        {scrivi("vecchio.pirn", vecchio), w->Messaggi(pirn::riga::kVersioneFileNonSupportata),
+         QStringLiteral("Errore")},
         {scrivi("troppe.pirn", troppe), QStringLiteral("Il file non è un progetto leggibile"),
          QStringLiteral("ZUMAROpro")},
         {scrivi("corto.pirn", corto), QStringLiteral("Il file non è un progetto leggibile"),
@@ -443,7 +446,7 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     voce("Eseg_calcolo")->trigger(); // R'w 51 dB against category A, 50 dB
     const QLabel* esito = &pagina().verifica();
     EXPECT_FALSE(esito->isHidden());
-    EXPECT_EQ(esito->text(), w->Messaggi(150));
+    EXPECT_EQ(esito->text(), w->Messaggi(pirn::riga::kVerificato));
     EXPECT_EQ(esito->palette().color(QPalette::Window), QColor(0, 0xFF, 0));
 
     // Form11: category D; the verdict on screen is checked again at once.

@@ -6,6 +6,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
@@ -197,8 +198,9 @@ TEST_F(Stampa, FailedPrintShowsMessage247) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnStampa);
     ASSERT_EQ(r.requests().size(), 1u);
-    EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(247))) << r.requests()[0].text.toStdString();
-    EXPECT_EQ(w->Messaggi(247), "Errore durante la stampa.");
+    EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(pirn::riga::kErroreDuranteStampa)))
+        << r.requests()[0].text.toStdString();
+    EXPECT_EQ(w->Messaggi(pirn::riga::kErroreDuranteStampa), "Errore durante la stampa.");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Critical);
     EXPECT_EQ(r.requests()[0].title, "ZUMAROpro");
 }

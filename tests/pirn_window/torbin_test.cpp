@@ -8,6 +8,7 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
@@ -324,7 +325,8 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
         ASSERT_EQ(r.requests().size(), 1u);
-        EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(89) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(r.requests()[0].text.startsWith(w->Messaggi(pirn::riga::kCalcoloFrequenzaNonEseguibile) +
+                                                    QStringLiteral("\r\n")));
         // The element and its record are named: what to choose again.
         EXPECT_TRUE(r.requests()[0].text.contains(QStringLiteral("elemento F2, \"muro 2\"")))
             << r.requests()[0].text.toStdString();
@@ -432,8 +434,9 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
         pagina().cancellaCella();
         ASSERT_EQ(r.requests().size(), 1u);
-        EXPECT_EQ(r.requests()[0].text,
-                  w->Messaggi(243) + " Elemento laterale f2, camera ricevente " + w->Messaggi(245));
+        EXPECT_EQ(r.requests()[0].text, w->Messaggi(pirn::riga::kEliminareScelta) +
+                                            " Elemento laterale f2, camera ricevente " +
+                                            w->Messaggi(pirn::riga::kCalcolo2));
         EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 150);
         EXPECT_EQ(pagina().cella(2, 4), "Muro B");
         EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);

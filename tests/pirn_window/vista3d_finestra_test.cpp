@@ -9,6 +9,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
@@ -173,7 +174,7 @@ TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
     EXPECT_EQ(vista()->size(), QSize(436, 226));
     EXPECT_EQ(vista()->pos(), QPoint(534, 27));
     EXPECT_GT(vista()->x(), w->viste.Disegno2->geometry().right());
-    EXPECT_EQ(w->viste.Label6->text(), w->Messaggi(345));
+    EXPECT_EQ(w->viste.Label6->text(), w->Messaggi(pirn::riga::kVistaTridimensionale));
     EXPECT_EQ(w->viste.Label6->geometry().bottom() + 1, vista()->y());
     EXPECT_FALSE(vista()->geometry().intersects(w->Grid1->geometry()));
     EXPECT_FALSE(vista()->geometry().intersects(w->risultato.Frame2->geometry()));

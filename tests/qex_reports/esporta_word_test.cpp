@@ -14,6 +14,7 @@
 #include "platform/ui/toolbar.h"
 #include "qex/window/formcalcolo.h"
 #include "qex/window/mdiformmain.h"
+#include "righe/qex.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/first_run.h"
 #include "tests/support/testi_piattaforma.h"
@@ -150,9 +151,9 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         else
             f->ToolbarMain->button(6)->trigger();
         menu = !menu;
-        EXPECT_EQ(titoloDialogo, M(90) + QLatin1Char(' '));
+        EXPECT_EQ(titoloDialogo, M(qex::riga::kSalvaRelazioneCalcolo) + QLatin1Char(' '));
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(91));
+        EXPECT_EQ(risposte.requests()[0].text, M(qex::riga::kRelazioneCalcoloSalvata));
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
 
         const QString salvato = nome + QStringLiteral(".docx");
@@ -166,7 +167,7 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
         EXPECT_EQ(v.immagini.size(), bande ? 2u : 1u);
         if (bande) {
             // The legend names the level let in L'2 as such.
-            EXPECT_EQ(M(69), QStringLiteral("L'2 [dB]"));
+            EXPECT_EQ(M(qex::riga::kN2DB), QStringLiteral("L'2 [dB]"));
             const auto voci = w->PictureCopiaGrafico->findChildren<QLabel*>();
             EXPECT_TRUE(std::any_of(voci.begin(), voci.end(), [](const QLabel* l) {
                 return l->text().contains(QStringLiteral("L'2 [dB]"));
@@ -255,7 +256,7 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(91));
+        EXPECT_EQ(risposte.requests()[0].text, M(qex::riga::kRelazioneCalcoloSalvata));
     }
     EXPECT_TRUE(QFile::exists(uscitaFile(QStringLiteral("MAIUSCOLO.DOCX"))));
     EXPECT_FALSE(QFile::exists(uscitaFile(QStringLiteral("MAIUSCOLO.DOCX.docx"))));
@@ -279,7 +280,8 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         ui::ScopedMsgResponder risposte({ui::MsgResult::No});
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(650).arg(QDir::toNativeSeparators(esistente)));
+        EXPECT_EQ(risposte.requests()[0].text,
+                  M(qex::riga::kFileEsisteGiaSostituirlo).arg(QDir::toNativeSeparators(esistente)));
         EXPECT_EQ(risposte.requests()[0].buttons, ui::MsgButtons::YesNo);
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Question);
     }
@@ -288,7 +290,7 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 2u);
-        EXPECT_EQ(risposte.requests()[1].text, M(91));
+        EXPECT_EQ(risposte.requests()[1].text, M(qex::riga::kRelazioneCalcoloSalvata));
     }
     EXPECT_TRUE(officetest::packageProblems(esistente.toStdString()).empty());
 
@@ -308,7 +310,8 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(qex::riga::kImpossibileCreareRelazioneCalcolo) +
+                                                           QStringLiteral("\r\n")));
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     }
     EXPECT_EQ(QDir(uscita.path()).entryList(QDir::Files).size(), fileIniziali);
@@ -326,7 +329,8 @@ TEST_F(Word, NamesAndTheQuestionBeforeAFileIsReplaced) {
         ui::ScopedMsgResponder risposte({ui::MsgResult::Yes});
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 2u);
-        EXPECT_TRUE(risposte.requests()[1].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(risposte.requests()[1].text.startsWith(M(qex::riga::kImpossibileCreareRelazioneCalcolo) +
+                                                           QStringLiteral("\r\n")));
     }
     EXPECT_EQ(leggiTutto(uscitaFile(QStringLiteral("occupato.docx/tenere.txt"))), "tenere");
 }
@@ -348,7 +352,8 @@ TEST_F(Word, MissingOrBrokenTemplate) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(qex::riga::kImpossibileCreareRelazioneCalcolo) +
+                                                           QStringLiteral("\r\n")));
         EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("RISULTATO_CTR_START")));
     }
     auto* w1 = calcolato(1, false);
@@ -357,7 +362,8 @@ TEST_F(Word, MissingOrBrokenTemplate) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(96) + QStringLiteral(" 2:\r\n")));
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(qex::riga::kErroreCompilazioneRelazioneCalcolo) +
+                                                           QStringLiteral(" 2:\r\n")));
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Exclamation);
     }
     EXPECT_EQ(dialoghi, 0); // a failed step asks for no file name
@@ -372,7 +378,7 @@ TEST_F(Word, MissingOrBrokenTemplate) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_EQ(risposte.requests()[0].text, M(89));
+        EXPECT_EQ(risposte.requests()[0].text, M(qex::riga::kModelloRelazioneNonTrovato));
         EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     }
     // A file that is not a Word document.
@@ -385,7 +391,8 @@ TEST_F(Word, MissingOrBrokenTemplate) {
         ui::ScopedMsgResponder risposte;
         f->EsportaWordFormCorrente();
         ASSERT_EQ(risposte.requests().size(), 1u);
-        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(92) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(risposte.requests()[0].text.startsWith(M(qex::riga::kImpossibileCreareRelazioneCalcolo) +
+                                                           QStringLiteral("\r\n")));
     }
     EXPECT_EQ(dialoghi, 0);
     EXPECT_TRUE(QDir(uscita.path()).entryList(QDir::Files).isEmpty());
@@ -424,7 +431,7 @@ TEST_F(Word, AnEditedTemplateThatWouldLoseTextGivesWayToTheShippedOne) {
             EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(modello())))
                 << risposte.requests()[0].text.toStdString();
         }
-        EXPECT_EQ(risposte.requests().back().text, M(91));
+        EXPECT_EQ(risposte.requests().back().text, M(qex::riga::kRelazioneCalcoloSalvata));
         const auto v = qextest::leggiFile(QString(nome + QStringLiteral(".docx")).toStdString());
         EXPECT_NE(v.testo.find("(Impianto di ventilazione)"), std::string::npos);
         EXPECT_EQ(v.testo.find("sorgente dello studio"), std::string::npos);
@@ -443,8 +450,8 @@ TEST_F(Word, TheUsersClipboardIsLeftAlone) {
 }
 
 TEST_F(Word, CommandTextsAndAvailability) {
-    EXPECT_EQ(ui::plainCaption(f->mnuFileWord->text()), M(6));
-    EXPECT_EQ(f->ToolbarMain->button(6)->toolTip(), M(16));
+    EXPECT_EQ(ui::plainCaption(f->mnuFileWord->text()), M(qex::riga::kEsportaWord));
+    EXPECT_EQ(f->ToolbarMain->button(6)->toolTip(), M(qex::riga::kEsportaRelazioneCalcoloFormato));
     EXPECT_FALSE(f->mnuFileWord->isEnabled());
     {
         // Without a calculation window the command does nothing.

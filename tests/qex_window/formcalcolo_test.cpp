@@ -9,6 +9,7 @@
 #include "qex/window/graficorisultati.h"
 #include "qex/window/mdiformmain.h"
 #include "qex/window/vistastanza.h"
+#include "righe/qex.h"
 #include "tests/support/usability.h"
 
 #include <QAction>
@@ -479,7 +480,8 @@ TEST_F(Calcolo, ClosingAsksOnlyAfterChanges) {
     ui::ScopedMsgResponder risposte(std::vector<ui::MsgResult>{ui::MsgResult::Cancel});
     EXPECT_FALSE(lw->parentWidget()->close());
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, lw->NomeProgetto + QStringLiteral(" - ") + M(78));
+    EXPECT_EQ(risposte.requests()[0].text,
+              lw->NomeProgetto + QStringLiteral(" - ") + M(qex::riga::kSalvareModificheProgetto));
 }
 
 TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {
@@ -511,7 +513,8 @@ TEST_F(Calcolo, ProjectRoundTripOfTheOverallFacade) {
     f->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(letto->parentWidget()));
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, M(87) + QLatin1Char(' ') + M(88));
+    EXPECT_EQ(risposte.requests()[0].text, M(qex::riga::kImpossibileEseguireCalcolo) + QLatin1Char(' ') +
+                                               M(qex::riga::kVerificareDatiInseriti));
 }
 
 // Counts the frames painted in the widget it watches.

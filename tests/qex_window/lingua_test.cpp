@@ -201,7 +201,8 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
         risposte.requests().back().text.startsWith(f->Messaggi(qex::riga::kSorgentiIlleggibili) + u' '));
     ASSERT_TRUE(QFile::remove(sorgenti));
     (void)makeMdiFormMain(altri);
-    EXPECT_TRUE(risposte.requests().back().text.startsWith(f->Messaggi(20) + u' '));
+    EXPECT_TRUE(risposte.requests().back().text.startsWith(
+        f->Messaggi(qex::riga::kDatabaseSorgentiSonoreNonTrovato) + u' '));
 
     // A failed read ends with the system's own reason in brackets, in the system's language.
     const QString sistema = QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(ENOENT)));

@@ -338,9 +338,10 @@ TEST_F(Frame, DamagedProjectOpensNothing) {
     EXPECT_EQ(f->ApriProgetto(corto), nullptr);
     EXPECT_EQ(f->ApriProgetto(dati.filePath(QStringLiteral("assente.qexf"))), nullptr);
     ASSERT_EQ(risposte.requests().size(), 3u);
-    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(26)));
+    EXPECT_TRUE(risposte.requests()[0].text.startsWith(f->Messaggi(qex::riga::kFileNonProgettoValido)));
     EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("3")));
-    EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(502)));
+    EXPECT_TRUE(
+        risposte.requests()[1].text.startsWith(f->Messaggi(qex::riga::kFileProgettoDanneggiatoNessun)));
     // The reasons in the window's language, with the line they quote.
     EXPECT_TRUE(
         risposte.requests()[0].text.endsWith(QStringLiteral("Riga 3: atteso \"GEOM\", trovato \"geom\"")))
@@ -419,9 +420,12 @@ TEST_F(Frame, ImportOfBuildingResults) {
         f->ApriRisultati(impatto);
         f->ApriRisultati(rotto);
         ASSERT_EQ(risposte.requests().size(), 3u);
-        EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(28));
-        EXPECT_TRUE(risposte.requests()[1].text.startsWith(f->Messaggi(503)));
-        EXPECT_TRUE(risposte.requests()[2].text.startsWith(f->Messaggi(505)));
+        EXPECT_EQ(risposte.requests()[0].text,
+                  f->Messaggi(qex::riga::kFileNonContieneRisultatiBandeFrequenzaNonPuo));
+        EXPECT_TRUE(
+            risposte.requests()[1].text.startsWith(f->Messaggi(qex::riga::kFileContieneCalcoloCalpestio)));
+        EXPECT_TRUE(risposte.requests()[2].text.startsWith(
+            f->Messaggi(qex::riga::kFileRisultatiIncompletoDanneggiato)));
         EXPECT_TRUE(
             risposte.requests()[2].text.contains(QStringLiteral("il file finisce prima del previsto")))
             << risposte.requests()[2].text.toStdString();
@@ -445,7 +449,7 @@ TEST_F(Frame, ImportOfBuildingResults) {
     f->ApriNuovoCalcolo(3, false);
     f->ApriRisultati(con);
     ASSERT_EQ(risposte.requests().size(), 1u);
-    EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(27));
+    EXPECT_EQ(risposte.requests()[0].text, f->Messaggi(qex::riga::kFileContieneCalcoloAmbienti));
 }
 
 // Fault mended: a facade calculated by single numbers carries no C and Ctr, which

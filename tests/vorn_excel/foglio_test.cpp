@@ -146,8 +146,8 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     const auto file = scrivi(dati(pareteSingola()), "vorn_singola.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A1"), M(274));
-    EXPECT_EQ(testo(*wb, "D4"), M(278));
+    EXPECT_EQ(testo(*wb, "A1"), M(vorn::riga::kCalcoloPotereFonoisolante));
+    EXPECT_EQ(testo(*wb, "D4"), M(vorn::riga::kPareteSingola2));
     EXPECT_EQ(testo(*wb, "D5"), "Tipo di parete: Muratura");
     EXPECT_EQ(testo(*wb, "D6"), "Parete tra alloggi");
     // A text that looks like a formula stays a text.
@@ -208,8 +208,8 @@ TEST_F(FoglioVorn, SingleWallHeaderRatingsAndLayers) {
     EXPECT_DOUBLE_EQ(ref.child("c:v").text().as_double(), 50);
 
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(
-        file, {M(274), M(278), "1-2: Lastra di gesso X 2", "4: =SUM(A1:A3)", "Parete tra alloggi"});
+    officetest::expectInPdf(file, {M(vorn::riga::kCalcoloPotereFonoisolante), M(vorn::riga::kPareteSingola2),
+                                   "1-2: Lastra di gesso X 2", "4: =SUM(A1:A3)", "Parete tra alloggi"});
 }
 
 // Under English the format's own headings, captions and column heads come out
@@ -224,7 +224,7 @@ TEST_F(FoglioVorn, EnglishSheetHasEnglishHeadings) {
     const auto file = scrivi(dati(pareteSingola()), "vorn_english.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A1"), M(274));
+    EXPECT_EQ(testo(*wb, "A1"), M(vorn::riga::kCalcoloPotereFonoisolante));
     pugi::xml_document chart;
     ASSERT_TRUE(officetest::loadPart(file, "xl/charts/chart1.xml", chart));
     EXPECT_TRUE(chart.select_node("//c:tx//c:v[.='Ref. curve [dB]']"));
@@ -258,15 +258,16 @@ TEST_F(FoglioVorn, KindOfElementTable) {
         std::string atteso;
     };
     const std::vector<Caso> casi{
-        {"verticale singola", "Vetro monolitico", false, M(277)},
-        {"verticale singola", "Muratura generica", false, M(278)},
-        {"verticale doppia", "Vetrocamera (2 lastre stratificate)", false, M(279)},
-        {"verticale doppia", "Laterizio SEA", true, M(280) + " " + M(281)},
-        {"verticale doppia", "Laterizio SEA", false, M(280)},
-        {"orizzontale doppia", "Solaio", false, M(273)},
-        {"Parete composta", "", false, M(282)},
-        {"CONTROPLACCAGGIO", "", false, M(111)},
-        {"CONTROSOFFITTO", "", false, M(115)},
+        {"verticale singola", "Vetro monolitico", false, M(vorn::riga::kVetroSingolo)},
+        {"verticale singola", "Muratura generica", false, M(vorn::riga::kPareteSingola2)},
+        {"verticale doppia", "Vetrocamera (2 lastre stratificate)", false, M(vorn::riga::kVetrocamera2)},
+        {"verticale doppia", "Laterizio SEA", true,
+         M(vorn::riga::kPareteDoppia2) + " " + M(vorn::riga::kDesolidarizzata)},
+        {"verticale doppia", "Laterizio SEA", false, M(vorn::riga::kPareteDoppia2)},
+        {"orizzontale doppia", "Solaio", false, M(vorn::riga::kSolaio2)},
+        {"Parete composta", "", false, M(vorn::riga::kPareteComposta2)},
+        {"CONTROPLACCAGGIO", "", false, M(vorn::riga::kControparete)},
+        {"CONTROSOFFITTO", "", false, M(vorn::riga::kControsoffitto)},
     };
     const auto e = pareteSingola();
     for (const auto& c : casi) {
@@ -292,7 +293,7 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         EXPECT_EQ(cella(*wb, vuota).kind, Kind::Empty) << vuota;
     EXPECT_EQ(numero(*wb, "B40"), 33);
     EXPECT_EQ(numero(*wb, "B55"), 48);
-    EXPECT_EQ(testo(*wb, "A1"), M(274));
+    EXPECT_EQ(testo(*wb, "A1"), M(vorn::riga::kCalcoloPotereFonoisolante));
     // Bands calculated: the table and the chart that reads it stay.
     EXPECT_EQ(numero(*wb, "A57"), 5000);
     EXPECT_TRUE(wb->chartReferences(1, 1).has_value());
@@ -366,7 +367,7 @@ TEST_F(FoglioVorn, ImpactLabels) {
     const auto file = scrivi(dati(e), "vorn_calpestio.xlsx", true);
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A1"), M(276));
+    EXPECT_EQ(testo(*wb, "A1"), M(vorn::riga::kCalcoloLivelloRumoreCalpestio));
     EXPECT_EQ(testo(*wb, "B59"), "Ln,w");
     EXPECT_EQ(numero(*wb, "D59"), 58);
     EXPECT_EQ(testo(*wb, "B36"), "Lni [dB]");
@@ -382,7 +383,8 @@ TEST_F(FoglioVorn, ImpactLabels) {
     EXPECT_NE(runProps(file, "B59", "n,w").find("vertAlign=subscript"), std::string::npos);
     EXPECT_NE(runProps(file, "B36", "ni").find("vertAlign=subscript"), std::string::npos);
     EXPECT_NE(runProps(file, "A60", "i").find("vertAlign=subscript"), std::string::npos);
-    officetest::expectInPdf(file, {M(276), "Lni [dB]", "Ln,w"}, {"5000="});
+    officetest::expectInPdf(file, {M(vorn::riga::kCalcoloLivelloRumoreCalpestio), "Lni [dB]", "Ln,w"},
+                            {"5000="});
 }
 
 namespace {
@@ -409,13 +411,13 @@ Elemento composta(double indice) {
 
 TEST_F(FoglioVorn, CompositeWallBlock) {
     auto d = dati(composta(43.25)); // one decimal, half away from zero: 43.3
-    d.didascaliaArea = m(260) + QStringLiteral("25,0%");
+    d.didascaliaArea = m(vorn::riga::kAreaComponenti3) + QStringLiteral("25,0%");
     const auto file = scrivi(d, "vorn_composta.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A1"), M(275));
-    EXPECT_EQ(testo(*wb, "A12"), M(288));
-    EXPECT_EQ(testo(*wb, "A13"), M(285));
+    EXPECT_EQ(testo(*wb, "A1"), M(vorn::riga::kCalcoloPotereFonoisolanteParete));
+    EXPECT_EQ(testo(*wb, "A12"), M(vorn::riga::kElemento));
+    EXPECT_EQ(testo(*wb, "A13"), M(vorn::riga::kPareteBase2));
     EXPECT_EQ(testo(*wb, "A14"), "Muratura intonacata");
     EXPECT_EQ(testo(*wb, "F13"), "Rw [dB]");
     EXPECT_EQ(numero(*wb, "F14"), 52);
@@ -424,7 +426,7 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
     EXPECT_EQ(cella(*wb, "G12").kind, Kind::Empty);
     EXPECT_EQ(numero(*wb, "G14"), 7.5);
-    EXPECT_EQ(testo(*wb, "A15"), M(286));
+    EXPECT_EQ(testo(*wb, "A15"), M(vorn::riga::kComponente));
     EXPECT_EQ(testo(*wb, "A16"), "1: Finestra");
     EXPECT_EQ(numero(*wb, "F16"), 35);
     EXPECT_EQ(cella(*wb, "G16").kind, Kind::Number);
@@ -435,13 +437,14 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_EQ(cella(*wb, "A18").kind, Kind::Empty);
     EXPECT_EQ(testo(*wb, "A19"), d.didascaliaArea.toStdString());
     EXPECT_DOUBLE_EQ(numero(*wb, "D59"), 43.3);
-    EXPECT_EQ(testo(*wb, "H56"), M(287));
+    EXPECT_EQ(testo(*wb, "H56"), M(vorn::riga::kScompon));
     // The share to the tenth in the sheet's language, as the Word report gives it.
     EXPECT_EQ(testo(*wb, "I56"), "25,0%");
     for (const char* vuota : {"H24", "H25", "H26", "H27", "L27"})
         EXPECT_EQ(cella(*wb, vuota).kind, Kind::Empty) << vuota;
     // Characters 4 to 10 of H56 in subscript.
-    EXPECT_NE(runProps(file, "H56", M(287).substr(3, 7)).find("vertAlign=subscript"), std::string::npos);
+    EXPECT_NE(runProps(file, "H56", M(vorn::riga::kScompon).substr(3, 7)).find("vertAlign=subscript"),
+              std::string::npos);
     // Row 15: medium box, centred, bold.
     pugi::xml_document sheet, styles;
     ASSERT_TRUE(officetest::loadPart(file, "xl/worksheets/sheet1.xml", sheet));
@@ -469,7 +472,9 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
     EXPECT_STREQ(border("I25").child("bottom").attribute("style").value(), "");
     EXPECT_STREQ(border("H25").child("left").attribute("style").value(), "thin");
     EXPECT_STREQ(border("L26").child("right").attribute("style").value(), "thin");
-    officetest::expectInPdf(file, {M(275), "1: Finestra", "Muratura intonacata"}, {M(278)});
+    officetest::expectInPdf(
+        file, {M(vorn::riga::kCalcoloPotereFonoisolanteParete), "1: Finestra", "Muratura intonacata"},
+        {M(vorn::riga::kPareteSingola2)});
 }
 
 // Nine components at most, as the run takes them (a count of ten is nine).
@@ -573,16 +578,16 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
     const auto file = scrivi(dati(controsoffitto()), "vorn_controsoffitto.xlsx");
     auto wb = office::Workbook::open(file);
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, "A12"), M(288));
-    EXPECT_EQ(testo(*wb, "A13"), M(229));
+    EXPECT_EQ(testo(*wb, "A12"), M(vorn::riga::kElemento));
+    EXPECT_EQ(testo(*wb, "A13"), M(vorn::riga::kSolaioBase));
     // The base element is layer 1, as the drawing and the printed list number it.
     EXPECT_EQ(testo(*wb, "A14"), "1: Solaio in laterocemento");
     EXPECT_EQ(numero(*wb, "F14"), 50);
     EXPECT_EQ(testo(*wb, "G13"), "m' [kg/m²]");
     EXPECT_EQ(numero(*wb, "G14"), 300.3); // to the tenth, as every view shows it
     EXPECT_EQ(cella(*wb, "F12").kind, Kind::Empty);
-    EXPECT_EQ(testo(*wb, "A15"), M(404));
-    EXPECT_EQ(testo(*wb, "F15"), M(217) + " [mm]");
+    EXPECT_EQ(testo(*wb, "A15"), M(vorn::riga::kStratigrafia2));
+    EXPECT_EQ(testo(*wb, "F15"), M(vorn::riga::kSpessore) + " [mm]");
     // Air gap 100 - (50 + 12 + 10) = 28 as layer 2, the cavity's rows and the lining after it,
     // every thickness a number.
     const std::vector<std::tuple<int, std::string, double, double>> righe{
@@ -590,7 +595,7 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
         {19, "5: Guaina", 10, 12},        {20, "6: Cartongesso A", 12.5, 9},
         {21, "7: Smorzante dx", 3, 3},    {22, "8: Cartongesso B", 15, 12},
     };
-    EXPECT_EQ(testo(*wb, "A16"), "2: " + M(218));
+    EXPECT_EQ(testo(*wb, "A16"), "2: " + M(vorn::riga::kIntercapedineAria));
     EXPECT_EQ(numero(*wb, "F16"), 28);
     EXPECT_EQ(cella(*wb, "G16").kind, Kind::Empty);
     for (const auto& [r, a, fv, g] : righe) {
@@ -600,14 +605,15 @@ TEST_F(FoglioVorn, LiningAndCeilingBlock) {
         EXPECT_NEAR(numero(*wb, "G" + n), g, 1e-9) << r;
     }
     EXPECT_EQ(cella(*wb, "A23").kind, Kind::Empty);
-    officetest::expectInPdf(file, {M(229), "1: Solaio in laterocemento", "8: Cartongesso B"});
+    officetest::expectInPdf(file,
+                            {M(vorn::riga::kSolaioBase), "1: Solaio in laterocemento", "8: Cartongesso B"});
 
     // The lining differs only in A13.
     auto l = controsoffitto();
     l.tipo("CONTROPLACCAGGIO", "Controplaccaggio ossatura", "CONTROPLACCAGGIO");
     auto wl = riempi(dati(l));
     ASSERT_TRUE(wl);
-    EXPECT_EQ(testo(*wl, "A13"), M(228));
+    EXPECT_EQ(testo(*wl, "A13"), M(vorn::riga::kPareteBase));
     EXPECT_EQ(testo(*wl, "A22"), "8: Cartongesso B");
 }
 
@@ -671,7 +677,7 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
         ASSERT_TRUE(wb) << c.nome;
         for (std::size_t i = 0; i < c.colonnaA.size(); ++i) {
             QString atteso = QString::fromStdString(c.colonnaA[i]);
-            atteso.replace(QStringLiteral("air"), m(218));
+            atteso.replace(QStringLiteral("air"), m(vorn::riga::kIntercapedineAria));
             EXPECT_EQ(testo(*wb, "A" + std::to_string(16 + i)), atteso.toStdString())
                 << c.nome << " row " << 16 + i;
         }
@@ -733,7 +739,8 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     // the air they leave (50 - 20 - 10 - 10 = 10), leaf 2.
     EXPECT_EQ(colonnaA(*wb, 14, 8),
               (std::vector<std::string>{"1: Laterizio", "2: Intonaco", "3: Lana di vetro", "4-5: Feltro X 2",
-                                        "6: Sughero", "7: " + M(218), "8-9: Laterizio forato X 2", ""}));
+                                        "6: Sughero", "7: " + M(vorn::riga::kIntercapedineAria),
+                                        "8-9: Laterizio forato X 2", ""}));
     EXPECT_EQ(numero(*wb, "F14"), 80);
     EXPECT_EQ(numero(*wb, "G14"), 64);
     EXPECT_EQ(numero(*wb, "G15"), 21);
@@ -749,7 +756,7 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     // No second list beside it.
     EXPECT_EQ(cella(*wb, "H12").kind, Kind::Empty);
     EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);
-    officetest::expectInPdf(file, {"7: " + M(218), "8-9: Laterizio forato X 2"});
+    officetest::expectInPdf(file, {"7: " + M(vorn::riga::kIntercapedineAria), "8-9: Laterizio forato X 2"});
 
     // Empty cavity, and a fibrous fill as thick as the cavity.
     for (auto [r, msg] : {std::pair{documento::Intercapedine::Vuota, vorn::riga::kIntercapedineAria},
@@ -857,7 +864,7 @@ TEST_F(FoglioVorn, SeaWallBlock) {
     ASSERT_TRUE(wb);
     EXPECT_EQ(colonnaA(*wb, 14, 6),
               (std::vector<std::string>{"1: Laterizio A", "2: Laterizio B", "3: Lana di roccia",
-                                        "4: " + M(218), "5: Laterizio C", ""}));
+                                        "4: " + M(vorn::riga::kIntercapedineAria), "5: Laterizio C", ""}));
     EXPECT_EQ(numero(*wb, "F14"), 80);
     EXPECT_EQ(numero(*wb, "G14"), 64);
     EXPECT_EQ(numero(*wb, "G15"), 108);
@@ -879,9 +886,10 @@ TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
     cavitaSEA(e, [](documento::IntercapedineSEA& c) { c.tipo = 0; });
     auto wb = riempi(dati(e));
     ASSERT_TRUE(wb);
-    EXPECT_EQ(colonnaA(*wb, 14, 7),
-              (std::vector<std::string>{"1: Smorzante sx", "2: Laterizio A", "3: Smorzante dx",
-                                        "4: Laterizio B", "5: " + M(218), "6: Laterizio C", ""}));
+    EXPECT_EQ(
+        colonnaA(*wb, 14, 7),
+        (std::vector<std::string>{"1: Smorzante sx", "2: Laterizio A", "3: Smorzante dx", "4: Laterizio B",
+                                  "5: " + M(vorn::riga::kIntercapedineAria), "6: Laterizio C", ""}));
     EXPECT_EQ(numero(*wb, "G14"), 2);
     EXPECT_EQ(numero(*wb, "F18"), 80);
     EXPECT_EQ(cella(*wb, "H14").kind, Kind::Empty);

@@ -9,27 +9,6 @@ using namespace vorn::models;
 
 namespace {
 
-TEST(LeggiNumeroTesto, BothSeparatorsSignAndExponent) {
-    struct Caso {
-        const char* testo;
-        double atteso;
-    };
-    for (const Caso c : {Caso{"2.7", 2.7},
-                         {"2,7", 2.7},
-                         {"-4", 4},
-                         {" 3 ", 3},
-                         {"+1,5", 1.5},
-                         {"1e2", 100},
-                         {"1,5E-1", 0.15},
-                         {"0", 0}})
-        EXPECT_DOUBLE_EQ(LeggiNumeroTesto(c.testo).value_or(-1), c.atteso) << c.testo;
-}
-
-TEST(LeggiNumeroTesto, TextThatIsNoNumberGivesNothing) {
-    for (const char* testo : {"", " ", "abc", "1.2.3", "2,7m", "-", ",", "inf", "nan", "1e999"})
-        EXPECT_FALSE(LeggiNumeroTesto(testo).has_value()) << testo;
-}
-
 // Point counts per band of the 40 Hz grid, as the frame lists them.
 constexpr int kPuntiPerBanda[kBandCount] = {2,  2,  1,  3,  3,  3,  5,  6,  7,  9, 12,
                                             14, 19, 23, 29, 36, 46, 58, 73, 92, 53};

@@ -1,5 +1,6 @@
 // SEA double walls: band values from an independent script written from the
 // rules (tests/reference/sea_double_wall.py prints them), the input checks and messages, and physics checks.
+#include "righe/vorn.h"
 #include "vorn/models/sea_double_wall.h"
 
 #include <gtest/gtest.h>
@@ -269,7 +270,9 @@ TEST(SeaPareteDoppia, CavityDepthIsRoundedToWholeMillimetres) {
             ASSERT_FALSE(r.has_value()) << c.testo;
             EXPECT_FALSE(r.error().testo.empty());
             EXPECT_EQ(testo(r),
-                      (std::vector<ParteTesto>{RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}));
+                      (std::vector<ParteTesto>{
+                          RigaMessaggio{vorn::riga::kImpossibileEseguireCalcolo}, std::string("\r\n"),
+                          RigaMessaggio{vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1}}));
             continue;
         }
         in.SpessoreIntercSEA = c.mm;
@@ -338,22 +341,27 @@ TEST(SeaPareteDoppia, MessagesInTheirOrder) {
     auto r = CalcolaPareteSEA(in);
     ASSERT_FALSE(r.has_value());
     EXPECT_TRUE(r.error().risultatiAzzerati);
-    EXPECT_EQ(testo(r), (std::vector<ParteTesto>{RigaMessaggio{252}, std::string(":"), std::string("\r\n"),
-                                                 std::string("Lana minerale"), std::string("\r\n"),
-                                                 std::string("Poliestere"), std::string("\r\n")}));
+    EXPECT_EQ(testo(r),
+              (std::vector<ParteTesto>{RigaMessaggio{vorn::riga::kCoefficientiAssorbimentoMancantiMateriali},
+                                       std::string(":"), std::string("\r\n"), std::string("Lana minerale"),
+                                       std::string("\r\n"), std::string("Poliestere"), std::string("\r\n")}));
     EXPECT_EQ(ComponiTesto(testo(r), [](int n) { return "M" + std::to_string(n); }),
               "M252:\r\nLana minerale\r\nPoliestere\r\n");
 
     in = cartongessoPuntuale();
     in.Text8 = std::nullopt;
-    EXPECT_EQ(testo(CalcolaPareteSEA(in)), (std::vector<ParteTesto>{RigaMessaggio{253}}));
+    EXPECT_EQ(testo(CalcolaPareteSEA(in)),
+              (std::vector<ParteTesto>{RigaMessaggio{vorn::riga::kDistanzaCollegamentiPuntualiAssente}}));
     in.SottotipoCalcolo = "Cartongesso SEA lineare";
-    EXPECT_EQ(testo(CalcolaPareteSEA(in)), (std::vector<ParteTesto>{RigaMessaggio{254}}));
+    EXPECT_EQ(testo(CalcolaPareteSEA(in)),
+              (std::vector<ParteTesto>{RigaMessaggio{vorn::riga::kNumeroMontantiMetroAssente}}));
     // The depth is checked first.
     in.intercapedine = {};
     in.SpessoreIntercSEA = 1;
-    EXPECT_EQ(testo(CalcolaPareteSEA(in)),
-              (std::vector<ParteTesto>{RigaMessaggio{231}, std::string("\r\n"), RigaMessaggio{245}}));
+    EXPECT_EQ(
+        testo(CalcolaPareteSEA(in)),
+        (std::vector<ParteTesto>{RigaMessaggio{vorn::riga::kImpossibileEseguireCalcolo}, std::string("\r\n"),
+                                 RigaMessaggio{vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1}}));
 }
 
 TEST(SeaPareteDoppia, InvalidInputsGiveAnErrorAndNoResult) {

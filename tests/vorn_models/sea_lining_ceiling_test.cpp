@@ -1,6 +1,7 @@
 // Linings and suspended ceilings: the generic relation against EN 12354-1
 // Annex D worked by hand, the SEA method against an independent script written
 // from the rules (tests/reference/sea_lining_ceiling.py), and the list of input errors.
+#include "righe/vorn.h"
 #include "vorn/models/sea_lining_ceiling.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ IngressoControparete ossatura() {
 }
 
 std::vector<ParteTesto> lista(std::initializer_list<std::vector<ParteTesto>> voci) {
-    std::vector<ParteTesto> t{RigaMessaggio{231}, std::string(":")};
+    std::vector<ParteTesto> t{RigaMessaggio{vorn::riga::kImpossibileEseguireCalcolo}, std::string(":")};
     for (const auto& v : voci) {
         t.push_back(std::string("\r\n- "));
         t.insert(t.end(), v.begin(), v.end());
@@ -158,13 +159,13 @@ TEST(SeaControparete, CavityDepthIsRaisedOrRefused) {
     in.intercapedine = {};
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(testo(r), lista({{RigaMessaggio{233}}}));
+    EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kSpessoreDellIntercapedineNonIndicato}}}));
     EXPECT_FALSE(r.error().risultatiAzzerati);
     // A shown layer with no thickness: the single entry 232.
     in.intercapedine.fibraVisibile[1] = true;
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
-    EXPECT_EQ(testo(r), lista({{RigaMessaggio{232}}}));
+    EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kSpessoreDellIntercapedineNonValido}}}));
     EXPECT_FALSE(r.error().risultatiAzzerati);
 }
 
@@ -177,7 +178,9 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
     auto r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
     EXPECT_TRUE(r.error().risultatiAzzerati);
-    EXPECT_EQ(testo(r), lista({{RigaMessaggio{234}}, {RigaMessaggio{236}, RigaMessaggio{240}}}));
+    EXPECT_EQ(testo(r),
+              lista({{RigaMessaggio{vorn::riga::kMassaAreicaPareteBase}},
+                     {RigaMessaggio{vorn::riga::kIndiceRw}, RigaMessaggio{vorn::riga::kSolaioBaseAssente}}}));
     EXPECT_EQ(ComponiTesto(testo(r), [](int n) { return "M" + std::to_string(n); }),
               "M231:\r\n- M234\r\n- M236M240");
     in.modello = ModelloControparete::ControplaccaggioGenerico;
@@ -185,9 +188,11 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
     in.rivestimento.strati[0].Densita = 0;
     in.Text25 = -3;
     r = CalcolaControparete(in);
-    EXPECT_EQ(testo(r), lista({{RigaMessaggio{235}, std::string(" "), RigaMessaggio{237}, std::string(" "),
-                                RigaMessaggio{243}},
-                               {RigaMessaggio{236}, RigaMessaggio{241}}}));
+    EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kMassaAreica}, std::string(" "),
+                                RigaMessaggio{vorn::riga::kControparete2}, std::string(" "),
+                                RigaMessaggio{vorn::riga::kAssenteNonValida}},
+                               {RigaMessaggio{vorn::riga::kIndiceRw},
+                                RigaMessaggio{vorn::riga::kPareteBaseNonValido}}}));
     // A cavity of 1 mm is accepted by the relation, 0 mm divides by zero: refused.
     in = generico();
     in.SpessoreIntercSEA = 1;
@@ -260,7 +265,8 @@ TEST(SeaControparete, CeilingOnHangersWithAMissingLowBand) {
         EXPECT_GE(libero->SpettroRisultato[b], r->SpettroRisultato[b] - 1e-12) << b;
     // Without a hanger type: entry 250.
     in.ComboTipoAppendino = -1;
-    EXPECT_EQ(testo(CalcolaControparete(in)), lista({{RigaMessaggio{250}}}));
+    EXPECT_EQ(testo(CalcolaControparete(in)),
+              lista({{RigaMessaggio{vorn::riga::kTipoCollegamentoNonValido}}}));
 }
 
 TEST(SeaControparete, DampedBoardsAndACavityMassLayer) {
@@ -343,20 +349,22 @@ TEST(SeaControparete, SeaInputErrorsComeInOneList) {
     in.Text13[Hz500] = std::nullopt;
     in.Text25 = 0;
     const auto r = CalcolaControparete(in);
-    EXPECT_EQ(testo(r), lista({{RigaMessaggio{244}, std::string(" "), RigaMessaggio{238}, std::string(" "),
+    EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kDensita}, std::string(" "),
+                                RigaMessaggio{vorn::riga::kControsoffitto2}, std::string(" "),
                                 std::string("assente o non valida")},
-                               {RigaMessaggio{245}},
-                               {RigaMessaggio{246}},
-                               {RigaMessaggio{249}}}));
+                               {RigaMessaggio{vorn::riga::kSpessoreDellIntercapedineDeveEssereMaggiore1}},
+                               {RigaMessaggio{vorn::riga::kSpettroStrutturaBaseIncompleto}},
+                               {RigaMessaggio{vorn::riga::kIndiceRwStrutturaBaseNon}}}));
     // Missing absorption values and an empty frame factor.
     in = ossatura();
     in.intercapedine.StratiFibraIntercSEA[0].Assorbimento[7] = -1;
     in.Text8 = std::nullopt;
     in.Text25 = std::nullopt;
     EXPECT_EQ(testo(CalcolaControparete(in)),
-              lista({{RigaMessaggio{247}, std::string(" "), std::string("Lana")},
-                     {RigaMessaggio{248}},
-                     {RigaMessaggio{251}}}));
+              lista({{RigaMessaggio{vorn::riga::kCoefficientiAssorbimentoMancantiMateriale}, std::string(" "),
+                      std::string("Lana")},
+                     {RigaMessaggio{vorn::riga::kIndiceRwStrutturaBaseAssente}},
+                     {RigaMessaggio{vorn::riga::kDistanzaSupportiAssente}}}));
 }
 
 TEST(SeaControparete, SeaInvalidInputsGiveAnErrorAndNoResult) {

@@ -3,6 +3,7 @@
 // page border.
 
 #include "registratore.h"
+#include "righe/vorn.h"
 
 #include "vorn/reports/print/pagina.h"
 
@@ -29,7 +30,7 @@ QString m(int n) {
     return M()(n);
 }
 QString S() {
-    return m(217);
+    return m(vorn::riga::kSpessore);
 }
 
 class Elenco : public ::testing::Test {
@@ -87,17 +88,17 @@ TEST_F(Elenco, SingleWallsAndFloors) {
     e.strati(documento::kParete1, {{"Laterizio", "1", 80, 800}, {"Intonaco", "2", 12.7, 1400}});
     // Thicknesses to the tenth, as the run used them: 12,7 mm is not 13 mm. A row of two
     // sheets is two bands of the drawing, numbered as it numbers them.
-    EXPECT_EQ(elenco(e), (QStringList{m(223), "1: Laterizio. " + S() + " 80,0mm X 1",
+    EXPECT_EQ(elenco(e), (QStringList{m(vorn::riga::kParete), "1: Laterizio. " + S() + " 80,0mm X 1",
                                       "2-3: Intonaco. " + S() + " 12,7mm X 2"}));
 
     auto solaio = e;
     solaio.tipo("SINGOLA", "Solaio in laterocemento", "orizzontale singola");
-    EXPECT_EQ(elenco(solaio).front(), m(226));
+    EXPECT_EQ(elenco(solaio).front(), m(vorn::riga::kSolaio));
 
     // Header positions: a header moves y by its own height, a layer line by its height and m/20.
     Registratore r(8, 11);
     ASSERT_TRUE(StampaPagina(r, 1.0, base(e)).has_value());
-    const Operazione* h = r.testo(m(223));
+    const Operazione* h = r.testo(m(vorn::riga::kParete));
     const Operazione* l1 = r.testo("1: Laterizio. " + S() + " 80,0mm X 1");
     const Operazione* l2 = r.testo("2-3: Intonaco. " + S() + " 12,7mm X 2");
     ASSERT_TRUE(h && l1 && l2);
@@ -114,23 +115,31 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     auto e = tipo("DOPPIA", "verticale doppia");
     e.strati(documento::kParete1, {{"Laterizio", "1", 120, 800}});
     e.strati(documento::kParete2, {{"Laterizio", "1", 80, 800}, {"Intonaco", "1", 15, 1400}});
-    const QStringList inizio{m(223) + " 1", "1: Laterizio. " + S() + " 120,0mm X 1", m(219)};
+    const QStringList inizio{m(vorn::riga::kParete) + " 1", "1: Laterizio. " + S() + " 120,0mm X 1",
+                             m(vorn::riga::kIntercapedine)};
     auto fine = [&](int primo) {
-        return QStringList{m(223) + " 2", QStringLiteral("%1: Laterizio. ").arg(primo) + S() + " 80,0mm X 1",
+        return QStringList{m(vorn::riga::kParete) + " 2",
+                           QStringLiteral("%1: Laterizio. ").arg(primo) + S() + " 80,0mm X 1",
                            QStringLiteral("%1: Intonaco. ").arg(primo + 1) + S() + " 15,0mm X 1"};
     };
     cavita(e, documento::Intercapedine::Vuota, "60");
-    EXPECT_EQ(elenco(e), inizio + QStringList{"2: " + m(218) + " " + S() + " 60,0mm"} + fine(3));
+    EXPECT_EQ(elenco(e), inizio +
+                             QStringList{"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 60,0mm"} +
+                             fine(3));
 
     cavita(e, documento::Intercapedine::Fibroso, "50");
-    EXPECT_EQ(elenco(e), inizio + QStringList{"2: " + m(412) + " " + S() + " 50,0mm"} + fine(3));
+    EXPECT_EQ(elenco(e), inizio +
+                             QStringList{"2: " + m(vorn::riga::kMaterialeFibroso2) + " " + S() + " 50,0mm"} +
+                             fine(3));
     // A fill thinner than the cavity (framed walls): the fill, then the air, as drawn.
     cavita(e, documento::Intercapedine::Fibroso, "50", "40");
-    const QStringList riempita{"2: " + m(412) + " " + S() + " 40,0mm",
-                               "3: " + m(218) + " " + S() + " 10,0mm"};
+    const QStringList riempita{"2: " + m(vorn::riga::kMaterialeFibroso2) + " " + S() + " 40,0mm",
+                               "3: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 10,0mm"};
     EXPECT_EQ(elenco(e), inizio + riempita + fine(4));
     cavita(e, documento::Intercapedine::Fibroso, "50", "50");
-    EXPECT_EQ(elenco(e), inizio + QStringList{"2: " + m(412) + " " + S() + " 50,0mm"} + fine(3));
+    EXPECT_EQ(elenco(e), inizio +
+                             QStringList{"2: " + m(vorn::riga::kMaterialeFibroso2) + " " + S() + " 50,0mm"} +
+                             fine(3));
 
     // An empty cavity of no depth: nothing to list.
     cavita(e, documento::Intercapedine::Vuota, "");
@@ -142,10 +151,10 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         QStringList coda;
     };
     const Caso casi[] = {
-        {"100", {"5: " + m(218) + " " + S() + " 20,0mm"}},
+        {"100", {"5: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 20,0mm"}},
         {"80", {}},
         {"79", {}},
-        {"80,6", {"5: " + m(218) + " " + S() + " 0,6mm"}},
+        {"80,6", {"5: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 0,6mm"}},
     };
     e.tipo("SHARP", "", "verticale doppia");
     auto c = e.doc.intercapedini().intercapedine();
@@ -170,7 +179,7 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     e.doc.intercapedini().imposta(c);
     EXPECT_EQ(elenco(e).mid(3, 3),
               (QStringList{"2-3: Lana. " + S() + " 12,4mm X 2", "4: Gesso. " + S() + " 20,0mm X 1",
-                           "5: " + m(218) + " " + S() + " 5,2mm"}));
+                           "5: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 5,2mm"}));
 }
 
 // Floors are drawn from the top down: screed, resilient layers, base floor. The
@@ -182,16 +191,18 @@ TEST_F(Elenco, FloorsListTheirLayersFromTheTopDown) {
         e.strati(documento::kParete2, {{"Massetto", "1", 50, 2000}});
         e.strati(documento::kResilienti, {{"Polietilene", "2", 5, 30, 0, 0, 10}, {"Vuoto", "1", 0, 0}});
         cavita(e, documento::Intercapedine::Vuota, "60"); // never listed for floors
-        EXPECT_EQ(elenco(e), (QStringList{m(408), "1: Massetto. " + S() + " 50,0mm X 1", m(411),
-                                          "2-3: Polietilene. " + S() + " 5,0mm X 2", m(229),
-                                          "4: Laterocemento. " + S() + " 200,0mm X 1"}))
+        EXPECT_EQ(elenco(e),
+                  (QStringList{m(vorn::riga::kPavimentoGalleggiante), "1: Massetto. " + S() + " 50,0mm X 1",
+                               m(vorn::riga::kStratiResilienti), "2-3: Polietilene. " + S() + " 5,0mm X 2",
+                               m(vorn::riga::kSolaioBase), "4: Laterocemento. " + S() + " 200,0mm X 1"}))
             << calcolo;
     }
     // An impact floor without screed lists its base floor alone.
     auto e = tipo("CALPESTIO", "orizzontale singola");
     e.strati(documento::kParete1, {{"Laterocemento", "1", 200, 1200}});
     e.strati(documento::kParete2, {{"Massetto", "1", 50, 2000}});
-    EXPECT_EQ(elenco(e), (QStringList{m(229), "1: Laterocemento. " + S() + " 200,0mm X 1"}));
+    EXPECT_EQ(elenco(e),
+              (QStringList{m(vorn::riga::kSolaioBase), "1: Laterocemento. " + S() + " 200,0mm X 1"}));
 }
 
 // Leaf 1, cavity, leaf 2, as the drawing shows them, and one numbering through
@@ -218,23 +229,20 @@ TEST_F(Elenco, SeaWallsNumberLeavesAndCavityAsTheDrawing) {
             vorn::fixture::smorzante(e.sets.StratiSmorzantiIntercSEA.row(static_cast<int>(k) + 1));
     }
     c.smorzanti[1].presente = false;
-    const QStringList foglio1{m(223) + " 1",
-                              "1: Gesso A. " + S() + " 12,5mm",
-                              "2: Visco. " + S() + " 3,0mm",
-                              "3: Gesso B. " + S() + " 15,0mm",
-                              "4: Visco. " + S() + " 3,0mm",
-                              m(219)};
+    const QStringList foglio1{m(vorn::riga::kParete) + " 1", "1: Gesso A. " + S() + " 12,5mm",
+                              "2: Visco. " + S() + " 3,0mm", "3: Gesso B. " + S() + " 15,0mm",
+                              "4: Visco. " + S() + " 3,0mm", m(vorn::riga::kIntercapedine)};
     // The cavity's lines (name and thickness) numbered from 5, then leaf 2.
     auto atteso = [&](const QStringList& cavita) {
         QStringList l = foglio1;
         int k = 5;
         for (const QString& riga : cavita)
             l << QStringLiteral("%1: ").arg(k++) + riga;
-        l << m(223) + " 2" << QStringLiteral("%1: Visco. ").arg(k) + S() + " 2,0mm"
+        l << m(vorn::riga::kParete) + " 2" << QStringLiteral("%1: Visco. ").arg(k) + S() + " 2,0mm"
           << QStringLiteral("%1: Gesso C. ").arg(k + 1) + S() + " 15,0mm";
         return l;
     };
-    const QString aria = m(218) + " " + S();
+    const QString aria = m(vorn::riga::kIntercapedineAria) + " " + S();
     auto lana = [&](const char* n, const char* mm) -> QString {
         return QString::fromUtf8(n) + ". " + S() + " " + mm + "mm";
     };
@@ -268,7 +276,8 @@ TEST_F(Elenco, SeaWallsNumberLeavesAndCavityAsTheDrawing) {
 
     // A single SEA wall ends after its only leaf.
     e.tipo("SEA SINGOLO", "Laterizio SEA singola", "verticale singola");
-    EXPECT_EQ(elenco(e), foglio1.mid(0, 5).replaceInStrings(m(223) + " 1", m(223)));
+    EXPECT_EQ(elenco(e),
+              foglio1.mid(0, 5).replaceInStrings(m(vorn::riga::kParete) + " 1", m(vorn::riga::kParete)));
 }
 
 TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
@@ -282,10 +291,10 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
     // The base element is layer 1, as the drawing and the Word report number it.
     const Caso casi[] = {
         {1, "50", {"2: " + lana}},
-        {1, "75", {"2: " + m(218) + " " + S() + " 25,0mm", "3: " + lana}},
+        {1, "75", {"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 25,0mm", "3: " + lana}},
         {1, "", {"2: " + lana}},
         {1, "40", {"2: " + lana}},
-        {0, "30", {"2: " + m(218) + " " + S() + " 30,0mm"}},
+        {0, "30", {"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 30,0mm"}},
     };
     for (const char* calcolo : {"CONTROPLACCAGGIO", "CONTROSOFFITTO"}) {
         const bool parete = calcolo[6] == 'P';
@@ -303,7 +312,9 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
             e.doc.intercapedini().imposta(c);
             const int n = static_cast<int>(k.cavita.size()) + 1;
             const QStringList atteso =
-                QStringList{m(parete ? 228 : 229), "1: Muratura 25 (memorizzata)", m(parete ? 409 : 410)} +
+                QStringList{m(parete ? vorn::riga::kPareteBase : vorn::riga::kSolaioBase),
+                            "1: Muratura 25 (memorizzata)",
+                            m(parete ? vorn::riga::kControparete4 : vorn::riga::kControsoffitto4)} +
                 k.cavita +
                 QStringList{QStringLiteral("%1: Visco. ").arg(n + 1) + S() + " 2,0mm",
                             QStringLiteral("%1: Cartongesso. ").arg(n + 2) + S() + " 12,5mm",
@@ -319,10 +330,10 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         c.masse[0] = vorn::fixture::riga(e.sets.StratiMassaIntercSEA.row(1));
         c.smorzanti[0] = vorn::fixture::smorzante(e.sets.StratiSmorzantiIntercSEA.row(1));
         e.doc.intercapedini().imposta(c);
-        EXPECT_EQ(
-            elenco(e).mid(3, 5),
-            (QStringList{"2: " + m(218) + " " + S() + " 3,0mm", "3: " + lana, "4: Piombo. " + S() + " 5,0mm",
-                         "5: Gomma. " + S() + " 2,0mm", "6: Visco. " + S() + " 2,0mm"}))
+        EXPECT_EQ(elenco(e).mid(3, 5),
+                  (QStringList{"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 3,0mm", "3: " + lana,
+                               "4: Piombo. " + S() + " 5,0mm", "5: Gomma. " + S() + " 2,0mm",
+                               "6: Visco. " + S() + " 2,0mm"}))
             << calcolo;
     }
 }
@@ -330,7 +341,7 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
 TEST_F(Elenco, NoTypeChosenListsNothing) {
     Registratore r(8, 11);
     ASSERT_TRUE(StampaPagina(r, 1.0, base(Elemento{})).has_value());
-    EXPECT_EQ(r.testi().back()->testo, m(404));
+    EXPECT_EQ(r.testi().back()->testo, m(vorn::riga::kStratigrafia2));
 }
 
 // Texts the window holds that the run could not read: the list gives what the
@@ -350,7 +361,7 @@ TEST_F(Elenco, TextsThatAreNoNumberGoAsTheRunTookThem) {
              g.righe = QStringLiteral("due");
              e.doc.impostaStrati(documento::kParete2, g);
          },
-         {"2: " + m(218) + " " + S() + " 60,0mm"},
+         {"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 60,0mm"},
          7},
         {"depth", [](Elemento& e) { cavita(e, documento::Intercapedine::Vuota, "x"); }, {}, 6},
         {"sheets",
@@ -363,7 +374,8 @@ TEST_F(Elenco, TextsThatAreNoNumberGoAsTheRunTookThem) {
              e.sets.StratiIntercapedine.row(1).Spessore = 30;
              e.doc.intercapedini().imposta(c);
          },
-         {"2: Lana. " + S() + " 30,0mm X 1", "3: " + m(218) + " " + S() + " 30,0mm"},
+         {"2: Lana. " + S() + " 30,0mm X 1",
+          "3: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 30,0mm"},
          8},
     };
     for (const auto& c : casi) {
@@ -411,7 +423,7 @@ TEST_F(Elenco, AListThatReachesThePageBorderIsCutAndMarked) {
         Registratore r(8, H);
         const QStringList l = elenco(d, H, &r);
         ASSERT_GE(l.size(), 2) << H;
-        EXPECT_EQ(l.last(), m(472)) << H;
+        EXPECT_EQ(l.last(), m(vorn::riga::kElencoInterrotto)) << H;
         EXPECT_EQ(l.mid(0, l.size() - 1), tutto.mid(0, l.size() - 1)) << H;
         const double limite = H - 0.3;
         for (const QString& t : l) {

@@ -129,7 +129,7 @@ TEST_F(Pagina, BorderTitleAndProjectInformationOnThePrinter) {
     const auto t = r.testi();
     ASSERT_GE(t.size(), 10u);
     // Title centred on the page, subtitle centred half an inch right of the centre.
-    EXPECT_EQ(t[0]->testo, m(395));
+    EXPECT_EQ(t[0]->testo, m(vorn::riga::kPotereFonoisolante4));
     EXPECT_EQ(t[0]->carattere, (Carattere{QStringLiteral("Arial"), true, 16}));
     EXPECT_NEAR(t[0]->x1, 4 - 19 * 0.5 * 16 / 72 / 2, kTol);
     EXPECT_NEAR(t[0]->y1, 0.55 - 1.2 * 16 / 72 / 2, kTol);
@@ -138,7 +138,7 @@ TEST_F(Pagina, BorderTitleAndProjectInformationOnThePrinter) {
     EXPECT_NEAR(t[1]->x1, 4.5 - 1 * 0.5 * 16 / 72 / 2, kTol);
     EXPECT_NEAR(t[1]->y1, 0.55 + 1.2 * 16 / 72 / 2, kTol);
     // First heading at 0.95 inch, its rule 0.2 + 0.05 under 0.9, the lines one heading lower.
-    EXPECT_EQ(t[2]->testo, m(399));
+    EXPECT_EQ(t[2]->testo, m(vorn::riga::kRelazioneCalcolo));
     EXPECT_NEAR(t[2]->x1, 0.5, kTol);
     EXPECT_NEAR(t[2]->y1, 0.95, kTol);
     EXPECT_EQ(t[2]->carattere, (Carattere{QStringLiteral("Arial"), true, 12}));
@@ -154,7 +154,7 @@ TEST_F(Pagina, BorderTitleAndProjectInformationOnThePrinter) {
     }
     // Pairs 6 and 7 are not printed; the second heading follows the sixth line.
     EXPECT_EQ(r.testo(QStringLiteral("Allegato n./sigla: non stampato")), nullptr);
-    EXPECT_EQ(t[9]->testo, m(400));
+    EXPECT_EQ(t[9]->testo, m(vorn::riga::kCaratteristicheDellElemento));
     EXPECT_NEAR(t[9]->y1, 2.55, kTol);
     EXPECT_NEAR(linee[1]->y1, 2.75, kTol);
 }
@@ -194,12 +194,16 @@ TEST_F(Pagina, TitlesByCalculationType) {
     };
     // Linings and ceilings print the airborne texts with their kind as subtitle; the others none.
     const Caso casi[] = {
-        {"SINGOLA", m(395), QStringLiteral(" "), m(401)},
-        {"SEA", m(395), QStringLiteral(" "), m(401)},
-        {"FACCIATA", m(396), QStringLiteral(" "), m(401)},
-        {"CALPESTIO", m(397), QStringLiteral(" "), m(402)},
-        {"CONTROPLACCAGGIO", m(395), m(409), m(401)},
-        {"CONTROSOFFITTO", m(395), m(410), m(401)},
+        {"SINGOLA", m(vorn::riga::kPotereFonoisolante4), QStringLiteral(" "),
+         m(vorn::riga::kIndiceValutazione)},
+        {"SEA", m(vorn::riga::kPotereFonoisolante4), QStringLiteral(" "), m(vorn::riga::kIndiceValutazione)},
+        {"FACCIATA", m(vorn::riga::kPareteComposta3), QStringLiteral(" "), m(vorn::riga::kIndiceValutazione)},
+        {"CALPESTIO", m(vorn::riga::kLivelloRumoreCalpestio), QStringLiteral(" "),
+         m(vorn::riga::kIndiceValutazioneCalpestio)},
+        {"CONTROPLACCAGGIO", m(vorn::riga::kPotereFonoisolante4), m(vorn::riga::kControparete4),
+         m(vorn::riga::kIndiceValutazione)},
+        {"CONTROSOFFITTO", m(vorn::riga::kPotereFonoisolante4), m(vorn::riga::kControsoffitto4),
+         m(vorn::riga::kIndiceValutazione)},
         {"", QString(), QString(), QString()},
     };
     for (const auto& c : casi) {
@@ -229,7 +233,7 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     EXPECT_NEAR(cornice->y2, y + Hg, kTol);
     EXPECT_EQ(cornice->spessore, 8);
 
-    const Operazione* titolo = r.testo(m(401));
+    const Operazione* titolo = r.testo(m(vorn::riga::kIndiceValutazione));
     ASSERT_NE(titolo, nullptr);
     EXPECT_NEAR(titolo->x1, xg + Wg / 2 - 21 * 0.5 * 10 / 72 / 2, kTol);
     EXPECT_NEAR(titolo->y1, y - 0.5 / 15 - 1.2 * 10 / 72, kTol);
@@ -257,7 +261,7 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     EXPECT_NEAR(f63->y1, y + Hg + 0.17, kTol);
     const Operazione* f4000 = r.testo(QStringLiteral("4000"));
     EXPECT_NEAR(f4000->x1, xg + 19 * Wg / 20 - 4 * 0.5 * 10 / 72 / 2, kTol);
-    EXPECT_NEAR(r.testo(m(72))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
+    EXPECT_NEAR(r.testo(m(vorn::riga::kFrequenzaHz))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
     // The window's captions, highest first, at the inner grid lines.
     for (int k = 0; k <= 7; ++k) {
         const Operazione* l = r.testo(d.Label16[static_cast<std::size_t>(7 - k)]);
@@ -346,14 +350,14 @@ TEST_F(Pagina, BandTableRowsByCalculationType) {
         EXPECT_EQ(verticali, 4);
         const Operazione* h1 = nullptr; // the chart prints the same words under itself
         for (const Operazione* o : reg.testi())
-            if (!h1 && o->testo == m(72) && o->x1 < 2)
+            if (!h1 && o->testo == m(vorn::riga::kFrequenzaHz) && o->x1 < 2)
                 h1 = o;
         ASSERT_NE(h1, nullptr);
         EXPECT_NEAR(h1->x1, mg + u - 14 * 0.5 * 8 / 72 / 2, kTol);
         EXPECT_NEAR(h1->y1, y + r / 2 - 1.2 * 8 / 72 / 2, kTol);
         ASSERT_NE(reg.testo(QString::fromLatin1(c.intestazione)), nullptr);
-        ASSERT_NE(reg.testo(m(403)), nullptr);
-        EXPECT_NEAR(reg.testo(m(403))->x1, mg + 4.75 * u - 8 * 0.5 * 8 / 72 / 2, kTol);
+        ASSERT_NE(reg.testo(m(vorn::riga::kRifDB)), nullptr);
+        EXPECT_NEAR(reg.testo(m(vorn::riga::kRifDB))->x1, mg + 4.75 * u - 8 * 0.5 * 8 / 72 / 2, kTol);
 
         // Band rows: the centre frequency with its sign blank, the value, the shifted reference.
         int righe = 0;
@@ -431,19 +435,22 @@ TEST_F(Pagina, ASingleNumberCalculationPrintsTheRatingAloneAndNoBands) {
         for (const Operazione* i : r.di(Tipo::Immagine))
             EXPECT_NE(i->testo, QStringLiteral("Picture1"));
         for (const QString& t :
-             {m(72), m(403), QStringLiteral("Ri [dB]"), QStringLiteral(" 50"), QStringLiteral(" 5000"),
-              QStringLiteral("4000"), QStringLiteral("dB"), m(380), m(vorn::riga::kLegendaRiferimento)})
+             {m(vorn::riga::kFrequenzaHz), m(vorn::riga::kRifDB), QStringLiteral("Ri [dB]"),
+              QStringLiteral(" 50"), QStringLiteral(" 5000"), QStringLiteral("4000"), QStringLiteral("dB"),
+              m(vorn::riga::kRisultatiCalcolati), m(vorn::riga::kLegendaRiferimento)})
             EXPECT_EQ(r.testo(t), nullptr) << t.toStdString();
         // No rule of a table at the left margin between the heading and the section.
-        const Operazione* sezione = r.testo(m(404));
+        const Operazione* sezione = r.testo(m(vorn::riga::kStratigrafia2));
         ASSERT_NE(sezione, nullptr);
         for (const Operazione* l : r.di(Tipo::Linea))
             EXPECT_FALSE(l->y1 > y - kTol && l->y1 < sezione->y1 - kTol) << l->x1 << " " << l->y1;
 
-        const Operazione* titolo = r.testo(m(401));
+        const Operazione* titolo = r.testo(m(vorn::riga::kIndiceValutazione));
         ASSERT_NE(titolo, nullptr);
         const double h10 = 1.2 * 10 / 72;
-        EXPECT_NEAR(titolo->x1, 4 - static_cast<double>(m(401).size()) * 0.5 * 10 / 72 / 2, kTol);
+        EXPECT_NEAR(titolo->x1,
+                    4 - static_cast<double>(m(vorn::riga::kIndiceValutazione).size()) * 0.5 * 10 / 72 / 2,
+                    kTol);
         EXPECT_NEAR(titolo->y1, y, kTol);
         const Operazione* indice = r.testo(c.indice);
         ASSERT_NE(indice, nullptr);
@@ -472,7 +479,7 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
     const double didascalia = 11 * 0.5 * 8 / 72; // "230,00 (mm)"
     {
         const Registratore r = stampa(base());
-        const Operazione* h = r.testo(m(404));
+        const Operazione* h = r.testo(m(vorn::riga::kStratigrafia2));
         ASSERT_NE(h, nullptr);
         EXPECT_NEAR(h->y1, top, kTol);
         const double y = top + 2 * (0.2 + 0.05);
@@ -491,7 +498,7 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
         EXPECT_NEAR(massa->y1, y + Hd + 0.5, kTol);
         EXPECT_NEAR(massa->x1, 0.5 + Wd / 2 - 15 * 0.5 * 8 / 72 / 2, kTol);
         // The list starts m/10 right of the drawing, level with its top.
-        const Operazione* lista = r.testo(m(223));
+        const Operazione* lista = r.testo(m(vorn::riga::kParete));
         EXPECT_NEAR(lista->x1, 0.5 + Wd + 0.05, kTol);
         EXPECT_NEAR(lista->y1, y, kTol);
     }
@@ -513,7 +520,7 @@ TEST_F(Pagina, StructureSectionOfAWallAndAFloor) {
         const Operazione* massa = r.testo(QStringLiteral("m'= 412,5 kg/m²"));
         ASSERT_NE(massa, nullptr);
         EXPECT_NEAR(massa->y1, y + Hd + 0.25, kTol);
-        const Operazione* lista = r.testo(m(229));
+        const Operazione* lista = r.testo(m(vorn::riga::kSolaioBase));
         EXPECT_NEAR(lista->x1, xd + Wd + 0.25, kTol);
         EXPECT_NEAR(lista->y1, y, kTol);
         bool quota = false;
@@ -549,28 +556,19 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     for (const Operazione* o : t) {
         if (inTabella)
             dopo << o->testo;
-        inTabella = inTabella || o->testo == m(404);
+        inTabella = inTabella || o->testo == m(vorn::riga::kStratigrafia2);
     }
-    EXPECT_EQ(dopo, (QStringList{m(405),
-                                 QStringLiteral("Rw (dB)"),
-                                 m(90),
-                                 m(406),
-                                 m(129),
-                                 m(407),
+    EXPECT_EQ(dopo, (QStringList{m(vorn::riga::kElemento2),    QStringLiteral("Rw (dB)"),
+                                 m(vorn::riga::kAreaM2),       m(vorn::riga::kArea2),
+                                 m(vorn::riga::kNote),         m(vorn::riga::kParteOpaca),
                                  QStringLiteral("52,3"),
                                  QStringLiteral("9,30"), // areas to the hundredth, as in Word
-                                 QStringLiteral("86,1"),
-                                 QStringLiteral("Muratura 25"),
-                                 QStringLiteral("1"),
-                                 QStringLiteral("32,0"),
-                                 QStringLiteral("1,00"),
-                                 QStringLiteral("9,3"),
-                                 QStringLiteral("Finestra A"),
-                                 QStringLiteral("2"),
-                                 QStringLiteral("28,0"),
-                                 QStringLiteral("0,50"),
-                                 QStringLiteral("4,6"),
-                                 QStringLiteral("Cassonetto")}));
+                                 QStringLiteral("86,1"),       QStringLiteral("Muratura 25"),
+                                 QStringLiteral("1"),          QStringLiteral("32,0"),
+                                 QStringLiteral("1,00"),       QStringLiteral("9,3"),
+                                 QStringLiteral("Finestra A"), QStringLiteral("2"),
+                                 QStringLiteral("28,0"),       QStringLiteral("0,50"),
+                                 QStringLiteral("4,6"),        QStringLiteral("Cassonetto")}));
     const Operazione* nota = r.testo(QStringLiteral("Finestra A"));
     EXPECT_NEAR(nota->x1, 0.5 + 4150 / 1440.0, kTol);
     const QString primo = QStringLiteral("1");
@@ -587,7 +585,7 @@ TEST_F(Pagina, CompositeWallComponentsTableEndsThePage) {
     d.scheda.parti = {{QStringLiteral("Muratura 25"), {}, 9.3, 0, std::nullopt}};
     d.scheda.area = 0; // no total area: the share cannot be shown
     const Registratore r0 = stampa(d);
-    EXPECT_NE(r0.testo(m(407)), nullptr);
+    EXPECT_NE(r0.testo(m(vorn::riga::kParteOpaca)), nullptr);
     EXPECT_EQ(r0.testo(primo), nullptr);
     EXPECT_EQ(r0.testi().back()->testo, QStringLiteral("Muratura 25"));
     int trattini = 0;
@@ -636,22 +634,23 @@ TEST_F(Pagina, SectionsInTheirOrderForEveryFamily) {
             return o.tipo == Tipo::Testo &&
                    (o.testo.startsWith(u"Rw (C; Ctr) = ") || o.testo.startsWith(u"Ln,w (Ci) = "));
         });
-        const int tabella =
-            dove([](const Operazione& o) { return o.tipo == Tipo::Testo && o.testo == m(72) && o.x1 < 2; });
+        const int tabella = dove([](const Operazione& o) {
+            return o.tipo == Tipo::Testo && o.testo == m(vorn::riga::kFrequenzaHz) && o.x1 < 2;
+        });
         const std::vector<int> ordine{
             dove([](const Operazione& o) { return o.tipo == Tipo::Riquadro; }), // border
             1,                                                                  // title
-            testo(m(399)),
-            testo(m(400)),
+            testo(m(vorn::riga::kRelazioneCalcolo)),
+            testo(m(vorn::riga::kCaratteristicheDellElemento)),
             immagine("Picture1"),
             rating,
             tabella,
-            testo(m(404)),
-            fam.intestazioneElenco ? immagine("Disegno") : testo(m(405)),
+            testo(m(vorn::riga::kStratigrafia2)),
+            fam.intestazioneElenco ? immagine("Disegno") : testo(m(vorn::riga::kElemento2)),
             fam.intestazioneElenco
                 ? testo(m(fam.intestazioneElenco) +
                         (QByteArray(fam.struttura) == "verticale doppia" ? QStringLiteral(" 1") : QString()))
-                : testo(m(407)),
+                : testo(m(vorn::riga::kParteOpaca)),
         };
         for (std::size_t i = 1; i < ordine.size(); ++i)
             EXPECT_LT(ordine[i - 1], ordine[i]) << "section " << i;

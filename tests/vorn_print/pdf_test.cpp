@@ -92,7 +92,7 @@ protected:
 // drawing's order: leaf 1, cavity, leaf 2 for walls; screed, resilient layers,
 // base floor from the top down for floors.
 TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
-    const QString S = m(217);
+    const QString S = m(vorn::riga::kSpessore);
     using vorn::fixture::Elemento;
     {
         DatiPagina d = base(QStringLiteral("DOPPIA"), QStringLiteral("verticale doppia"));
@@ -105,11 +105,11 @@ TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
         c.profondita = QStringLiteral("60");
         e.doc.intercapedini().imposta(c);
         d.scheda = e.scheda();
-        EXPECT_EQ(righe(testo(d), m(223) + " 1", 7),
-                  (QStringList{m(223) + " 1", "1: Cartongesso. " + S + " 12,5mm X 1",
-                               "2-3: Cartongesso. " + S + " 12,5mm X 2", m(219),
-                               "4: " + m(218) + " " + S + " 60,0mm", m(223) + " 2",
-                               "5: Laterizio. " + S + " 80,0mm X 1"}));
+        EXPECT_EQ(righe(testo(d), m(vorn::riga::kParete) + " 1", 7),
+                  (QStringList{m(vorn::riga::kParete) + " 1", "1: Cartongesso. " + S + " 12,5mm X 1",
+                               "2-3: Cartongesso. " + S + " 12,5mm X 2", m(vorn::riga::kIntercapedine),
+                               "4: " + m(vorn::riga::kIntercapedineAria) + " " + S + " 60,0mm",
+                               m(vorn::riga::kParete) + " 2", "5: Laterizio. " + S + " 80,0mm X 1"}));
     }
     {
         DatiPagina d = base(QStringLiteral("SEA"), QStringLiteral("verticale doppia"));
@@ -122,10 +122,11 @@ TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
         c.profondita = QStringLiteral("50");
         e.doc.intercapedini().imposta(c);
         d.scheda = e.scheda();
-        EXPECT_EQ(
-            righe(testo(d), m(223) + " 1", 6),
-            (QStringList{m(223) + " 1", "1: Gesso. " + S + " 12,5mm", m(219),
-                         "2: " + m(218) + " " + S + " 50,0mm", m(223) + " 2", "3: Gesso. " + S + " 12,5mm"}));
+        EXPECT_EQ(righe(testo(d), m(vorn::riga::kParete) + " 1", 6),
+                  (QStringList{m(vorn::riga::kParete) + " 1", "1: Gesso. " + S + " 12,5mm",
+                               m(vorn::riga::kIntercapedine),
+                               "2: " + m(vorn::riga::kIntercapedineAria) + " " + S + " 50,0mm",
+                               m(vorn::riga::kParete) + " 2", "3: Gesso. " + S + " 12,5mm"}));
     }
     {
         DatiPagina d = base(QStringLiteral("CALPESTIO"), QStringLiteral("orizzontale doppia"));
@@ -135,9 +136,10 @@ TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
         e.strati(vorn::documento::kParete2, {{"Massetto", "1", 50, 2000}});
         e.strati(vorn::documento::kResilienti, {{"Gomma", "1", 8, 100, 0, 0, 20}});
         d.scheda = e.scheda();
-        EXPECT_EQ(righe(testo(d), m(408), 6), (QStringList{m(408), "1: Massetto. " + S + " 50,0mm X 1",
-                                                           m(411), "2: Gomma. " + S + " 8,0mm X 1", m(229),
-                                                           "3: Calcestruzzo. " + S + " 250,0mm X 1"}));
+        EXPECT_EQ(righe(testo(d), m(vorn::riga::kPavimentoGalleggiante), 6),
+                  (QStringList{m(vorn::riga::kPavimentoGalleggiante), "1: Massetto. " + S + " 50,0mm X 1",
+                               m(vorn::riga::kStratiResilienti), "2: Gomma. " + S + " 8,0mm X 1",
+                               m(vorn::riga::kSolaioBase), "3: Calcestruzzo. " + S + " 250,0mm X 1"}));
     }
 }
 
@@ -182,10 +184,11 @@ TEST_F(PaginaPdf, ASingleNumberCalculationPrintsNoBandTableAndNoChart) {
         d.Check2 = c.check2;
         const QString t = testo(d);
         EXPECT_TRUE(t.contains(QStringLiteral("Rw (C; Ctr) = 52 ("))) << t.toStdString();
-        EXPECT_TRUE(t.contains(m(401))) << t.toStdString();
-        EXPECT_TRUE(t.contains(m(404))) << t.toStdString();
-        for (const QString& assente : {m(72), m(403), QStringLiteral("Ri [dB]"), QStringLiteral("5000"),
-                                       QStringLiteral("4000"), QStringLiteral("1250")})
+        EXPECT_TRUE(t.contains(m(vorn::riga::kIndiceValutazione))) << t.toStdString();
+        EXPECT_TRUE(t.contains(m(vorn::riga::kStratigrafia2))) << t.toStdString();
+        for (const QString& assente :
+             {m(vorn::riga::kFrequenzaHz), m(vorn::riga::kRifDB), QStringLiteral("Ri [dB]"),
+              QStringLiteral("5000"), QStringLiteral("4000"), QStringLiteral("1250")})
             EXPECT_FALSE(t.contains(assente)) << assente.toStdString() << " in " << t.toStdString();
     }
 }

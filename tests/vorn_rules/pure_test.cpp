@@ -1,5 +1,6 @@
 // Message table, window texts, record mappers, keyword lists and layer rules.
 
+#include "righe/vorn.h"
 #include "tests/vorn_rules/shipped_messages.h"
 #include "vorn/rules/keyword_lists.h"
 #include "vorn/rules/layer_records.h"
@@ -72,7 +73,8 @@ TEST(WindowTexts, BuildersFollowTheirForms) {
     EXPECT_EQ(texts::joinedPair(m, 57, 143), "Solaio generico [relazioni sperimentali 22 e 27]");
     EXPECT_EQ(texts::newProjectCaption(m), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
     EXPECT_EQ(texts::loaderVersion(m, 2, 1, 15), "ZUMAROpro versione 2.1.15");
-    EXPECT_EQ(texts::loaderProgress(m, 12, 132), "Caricamento 12 materiali strutturali");
+    EXPECT_EQ(texts::loaderProgress(m, 12, vorn::riga::kMaterialiStrutturali),
+              "Caricamento 12 materiali strutturali");
 }
 
 TEST(WindowTexts, EmptyMessagesLeaveOnlyTheFixedParts) {
@@ -86,9 +88,9 @@ TEST(ShippedMessages, RowsThePartsFixReadAsRequired) {
     const auto rows = fixture::shippedMessageRows();
     ASSERT_GE(rows.size(), 419u);
     const MessageTable m = table(textsOf(rows));
-    EXPECT_EQ(m(407), "Parte Opaca");
-    EXPECT_EQ(m(325), "generale");
-    EXPECT_EQ(m(367), "tutti");
+    EXPECT_EQ(m(vorn::riga::kParteOpaca), "Parte Opaca");
+    EXPECT_EQ(m(vorn::riga::kGenerale), "generale");
+    EXPECT_EQ(m(vorn::riga::kTutti), "tutti");
     EXPECT_EQ(texts::newProjectCaption(m), "ZUMAROpro - Calcolo previsionale elementi - Nuovo");
     EXPECT_EQ(texts::relationItem(m, 24, 1, false),
               "Laterizio (massa areica tra 80 e 400 Kg/m²)[relazione sperimentale 1]");

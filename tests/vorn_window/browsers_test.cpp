@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "form1_page.h"
 
+#include "righe/vorn.h"
 #include "vorn/rules/stored_results.h"
 #include "vorn/window/dialoghi/form10.h"
 #include "vorn/window/dialoghi/form7.h"
@@ -226,7 +227,7 @@ TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
     auto* nome = fixture::controlloDi<QLineEdit>(w, "Text2");
     auto* descrizione = fixture::controlloDi<QPlainTextEdit>(w, "Text1");
     auto* copia = fixture::controlloDi<QAction>(w, "Copia");
-    EXPECT_EQ(w.windowTitle(), f.st.Messaggi(11));
+    EXPECT_EQ(w.windowTitle(), f.st.Messaggi(vorn::riga::kRisultatiSalvati));
     EXPECT_TRUE(fixture::controlloDi<QRadioButton>(w, "Option1", 0)->isEnabled());
     EXPECT_TRUE(fixture::controlloDi<QRadioButton>(w, "Option1", 1)->isChecked());
     EXPECT_FALSE(fixture::controlloDi<QPushButton>(w, "Command2")->isEnabled());
@@ -245,7 +246,7 @@ TEST_F(BrowsersTest, StoredResultsBrowseListsCopiesAndIsReadOnly) {
     copia->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(lines.size(), 28);
-    EXPECT_EQ(lines[0], f.st.Messaggi(371) + QStringLiteral("\tParete A"));
+    EXPECT_EQ(lines[0], f.st.Messaggi(vorn::riga::kNome) + QStringLiteral("\tParete A"));
     EXPECT_EQ(lines[5], QStringLiteral("50\t30"));
     // A name no record carries leaves the clipboard as it was.
     nome->setText(QStringLiteral("Nessuno"));
@@ -278,7 +279,7 @@ TEST_F(BrowsersTest, StoredResultsDeleteAsksAndCleansTheLists) {
     elimina->trigger();
     EXPECT_EQ(griglia->rowCount(), 2);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(375) + QStringLiteral(" \"Parete A\"?"));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kEliminareStruttura) + QStringLiteral(" \"Parete A\"?"));
     answer = ui::MsgResult::Yes;
     pick(griglia, "Parete A");
     elimina->trigger();
@@ -363,7 +364,7 @@ TEST_F(BrowsersTest, KeywordFilterListsItsRecordsAndDropsTheInformationWindow) {
     f.Dati_Rw_Click();
     Form9* w = f.form9();
     ASSERT_EQ(parole(w)->count(), 2);
-    EXPECT_EQ(parole(w)->itemText(0), f.st.Messaggi(367));
+    EXPECT_EQ(parole(w)->itemText(0), f.st.Messaggi(vorn::riga::kTutti));
     EXPECT_EQ(parole(w)->itemText(1), "muro");
     ASSERT_NE(w->form10(), nullptr);
     parole(w)->setCurrentIndex(1);
@@ -443,8 +444,9 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     f.Command12_Click(0);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(etichetta(w, "Label7")->text(),
-              f.st.Messaggi(387) + QStringLiteral(": ") + f.st.Messaggi(379) + QStringLiteral(": Rw"));
+    EXPECT_EQ(etichetta(w, "Label7")->text(), f.st.Messaggi(vorn::riga::kDatabase3) + QStringLiteral(": ") +
+                                                  f.st.Messaggi(vorn::riga::kDatiPersonalizzati) +
+                                                  QStringLiteral(": Rw"));
     ASSERT_EQ(elenco(w)->count(), 2);
     EXPECT_EQ(elenco(w)->currentItem()->text(), "A pieno");
     EXPECT_EQ(casella(w, "Text5")->text(), "-2");
@@ -495,7 +497,7 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     const QString before = page.baseRwShown();
     pulsante(w, "Command2")->click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(390));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kStrutturaSceltaNonHa));
     EXPECT_EQ(page.baseRwShown(), before);
     EXPECT_NE(f.form9(), nullptr);
 
@@ -524,7 +526,7 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     f.Command12_Click(4);
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    click(albero(w), f.st.Messaggi(391));
+    click(albero(w), f.st.Messaggi(vorn::riga::kPiccoliElementi));
     EXPECT_EQ(etichetta(w, "Label33", 3)->text(), "Dn [dB]");
     pick(elenco(w), "Bocchetta");
     EXPECT_EQ(etichetta(w, "Label3")->text(), "Dnew(C,Ctr)= 45(-1, -2) dB");
@@ -569,7 +571,7 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     f.Dati_Rw_Click();
     Form9* w = f.form9();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(pulsante(w, "Command2")->text(), f.st.Messaggi(319));
+    EXPECT_EQ(pulsante(w, "Command2")->text(), f.st.Messaggi(vorn::riga::kOk));
     EXPECT_EQ(albero(w)->topLevelItemCount(), 2);
     const QString base = page.baseNameShown();
     w->List1_DblClick();
@@ -585,7 +587,7 @@ TEST_F(BrowsersTest, BrowsingPurposesOnlyClose) {
     f.Dati_Lnw_Click();
     w = f.form9();
     ASSERT_EQ(albero(w)->topLevelItemCount(), 2);
-    EXPECT_EQ(albero(w)->topLevelItem(1)->text(0), f.st.Messaggi(384));
+    EXPECT_EQ(albero(w)->topLevelItem(1)->text(0), f.st.Messaggi(vorn::riga::kPartizioniOrizzontali));
     EXPECT_EQ(w->scelta().table, "Lnw_laboratorio");
     ASSERT_EQ(elenco(w)->count(), 1);
     EXPECT_EQ(etichetta(w, "Label33", 3)->text(), "Ln [dB]");
@@ -606,7 +608,7 @@ TEST_F(BrowsersTest, CollectionWhoseTableIsNotItsFileNameIsReported) {
           });
     f.Dati_Rw_Click();
     Form9* w = f.form9();
-    click(albero(w), f.st.Messaggi(381));
+    click(albero(w), f.st.Messaggi(vorn::riga::kPartizioniVerticali));
     EXPECT_EQ(w->scelta().folder, "Partizioni verticali (Rw)");
     EXPECT_EQ(elenco(w)->count(), 0);
     ASSERT_EQ(boxes.size(), 1);
@@ -681,11 +683,11 @@ TEST_F(ComparisonTest, PickingARecordDrawsItAndRecordsItsName) {
 
     // Each window keeps its own choice of database.
     f.Dati_Rw_Click();
-    click(albero(f.form9()), f.st.Messaggi(379));
-    click(albero(w), f.st.Messaggi(380));
+    click(albero(f.form9()), f.st.Messaggi(vorn::riga::kDatiPersonalizzati));
+    click(albero(w), f.st.Messaggi(vorn::riga::kRisultatiCalcolati));
     EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
     EXPECT_EQ(f.form9()->scelta().table, "Rw_laboratorio");
-    click(albero(f.form9()), f.st.Messaggi(379));
+    click(albero(f.form9()), f.st.Messaggi(vorn::riga::kDatiPersonalizzati));
     EXPECT_EQ(w->sceltaLaboratorio.table, "Potere_fonoisolante");
     EXPECT_EQ(parole(w)->count(), 1); // no keyword field
     pick(elenco(w), "Parete B");

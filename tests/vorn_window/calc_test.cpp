@@ -4,6 +4,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "tests/support/first_run.h"
 #include "vorn/window/comuni/services.h"
 #include "vorn/window/dialoghi/form_dimensioni_elemento.h"
@@ -127,7 +128,8 @@ TEST_F(CalcTest, RefusedResultPublishesNothing) {
     answer = ui::MsgResult::No;
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(195) + QChar(13) + f.st.Messaggi(190));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kMassaAreicaFuoriCampoValidita80400) + QChar(13) +
+                            f.st.Messaggi(vorn::riga::kRisultatoFuoriCampoValidita));
     EXPECT_EQ(page.result(), "");
     EXPECT_FALSE(f.barra()[12]->isEnabled());
     EXPECT_FALSE(f.st.DatiModificati);
@@ -144,7 +146,7 @@ TEST_F(CalcTest, UncomputableInputShowsTheCalculationError) {
     layer(1, 0, QStringLiteral("Intonaco"), QStringLiteral("15")); // no density
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230)));
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kErroreCalcolo)));
     EXPECT_FALSE(ui::HourglassGuard::active());
     EXPECT_EQ(page.result(), "");
     // No element type: the run computes nothing and still ends.
@@ -536,7 +538,8 @@ TEST_F(CalcTest, DoubleWallSettlesTheCavityDepthBeforeReadingIt) {
     f.Toolbar1_ButtonClick(11);
     EXPECT_EQ(page.cavityDepthShown(), "10");
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-    EXPECT_EQ(boxes[0], f.st.Messaggi(208) + QChar(13) + f.st.Messaggi(190));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kSpessoreDellIntercapedineInferiore5Cm) + QChar(13) +
+                            f.st.Messaggi(vorn::riga::kRisultatoFuoriCampoValidita));
     // M = 2 x 1800 x 0.1 = 360 kg/m2; 16 lg 360 + 10 = 50.90 dB (by hand).
     EXPECT_EQ(shownIndex(), 51);
 
@@ -586,9 +589,10 @@ TEST_F(CalcTest, GlazingOutsideItsMassRangeSaysWhy) {
     answer = ui::MsgResult::No;
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(216) + QChar(13) + f.st.Messaggi(190));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kMassaAreicaVetroSupera) + QChar(13) +
+                            f.st.Messaggi(vorn::riga::kRisultatoFuoriCampoValidita));
     // The question names the bound that failed, not only the general sentence of 190.
-    EXPECT_TRUE(f.st.Messaggi(216).contains(QStringLiteral("60 kg/m²")));
+    EXPECT_TRUE(f.st.Messaggi(vorn::riga::kMassaAreicaVetroSupera).contains(QStringLiteral("60 kg/m²")));
 }
 
 TEST_F(CalcTest, ResultTableButtonsShowTheirWholeCaptions) {

@@ -5,6 +5,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "vorn/window/comuni/material_lists.h"
 #include "vorn/window/dialoghi/form2.h"
 #include "vorn/window/dialoghi/form5.h"
@@ -134,7 +135,7 @@ TEST_F(Catalogue, TheEditorsChangeReachesTheNextPickWithoutAnotherRead) {
 
 TEST_F(Catalogue, ATableThatCannotBeReadIsReportedAtThePickAndAfterAnEdit) {
     Form1& f = *form;
-    const QString lettura = f.st.Messaggi(424) + u'\n';
+    const QString lettura = f.st.Messaggi(vorn::riga::kImpossibileLeggereDatabaseMateriali) + u'\n';
     // The resilient table gone from the file: the editor's refresh reports it
     // and the lists and rows keep what they showed.
     sqlSulFile(QStringLiteral("DROP TABLE \"Modulo_A3\""));
@@ -198,13 +199,16 @@ TEST(CatalogueWithoutDatabase, APickAfterAFailedStartReportsTheRead) {
     Form1& f = *form;
     f.Form_Load();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(420))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kDatabaseMaterialiNonTrovato)))
+        << boxes[0].toStdString();
     boxes.clear();
     f.Combo8_Click();
     f.controllo<ui::LegacyCombo>(QStringLiteral("Combo9(0)"))->onClick();
     ASSERT_EQ(boxes.size(), 2);
     for (const QString& b : boxes) {
-        EXPECT_TRUE(b.startsWith(f.st.Messaggi(424) + u'\n')) << b.toStdString();
-        EXPECT_GT(b.size(), f.st.Messaggi(424).size() + 1) << "the reason is missing";
+        EXPECT_TRUE(b.startsWith(f.st.Messaggi(vorn::riga::kImpossibileLeggereDatabaseMateriali) + u'\n'))
+            << b.toStdString();
+        EXPECT_GT(b.size(), f.st.Messaggi(vorn::riga::kImpossibileLeggereDatabaseMateriali).size() + 1)
+            << "the reason is missing";
     }
 }

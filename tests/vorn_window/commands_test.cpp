@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "vorn/window/dialoghi/form_loader_iniziale.h"
 #include "vorn/window/dialoghi/form_tabella_risultati.h"
 #include "vorn/window/finestra/form1.h"
@@ -142,7 +143,7 @@ TEST_F(CommandsTest, OneExitQuestionEverywhere) {
         answer = ui::MsgResult::Cancel;
         exit(*form);
         ASSERT_EQ(boxes.size(), 1) << name;
-        EXPECT_EQ(boxes[0], form->st.Messaggi(292)) << name;
+        EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kSalvareModificheProgettoCorrente)) << name;
         EXPECT_EQ(ended, 0) << name;
         EXPECT_TRUE(form->isVisible()) << name;
         // Yes saves first; a save that does not complete keeps the program open.

@@ -4,6 +4,7 @@
 
 #include "form1_page.h"
 #include "pagine_differite.h"
+#include "righe/vorn.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
@@ -84,8 +85,11 @@ TEST_F(ComponentiDifferiti, TabsBuiltLateLookAsTabsBuiltAtTheStart) {
                                     .arg(QString::fromLatin1(lingua), QString::fromLatin1(v.nome)));
             fixture::Form1Page page(*tardi);
             const MessageTable& m = tardi->st.Messaggi;
-            EXPECT_EQ(page.airTightnessClasses(2), (QStringList{m(95), m(96), m(97), m(98), m(119)}));
-            EXPECT_EQ(page.airTightnessShown(2), m(95));
+            EXPECT_EQ(
+                page.airTightnessClasses(2),
+                (QStringList{m(vorn::riga::kClasse0NessunaCorrezione), m(vorn::riga::kClasse1),
+                             m(vorn::riga::kClasse2), m(vorn::riga::kClasse3), m(vorn::riga::kClasse4)}));
+            EXPECT_EQ(page.airTightnessShown(2), m(vorn::riga::kClasse0NessunaCorrezione));
             EXPECT_EQ(page.componentNames(1), fixture::Form1Page(*presto).componentNames(1));
         }
     }
@@ -105,8 +109,8 @@ TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
     c.indice = QStringLiteral("x"); // refused by its box
     f->documentoElemento.imposta(1, c);
     // 2 m2 of the design's 10.8 m2 wall: 18.5 %.
-    EXPECT_EQ(page.areaShareShown(),
-              f->st.Messaggi(260) + QStringLiteral("18") + QLocale().decimalPoint() + QStringLiteral("5%"));
+    EXPECT_EQ(page.areaShareShown(), f->st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("18") +
+                                         QLocale().decimalPoint() + QStringLiteral("5%"));
     EXPECT_FALSE(f->st.ProgettoSalvato);
     EXPECT_EQ(page.component(1).indice, "");
     EXPECT_EQ(page.componentRwShown(1), "");

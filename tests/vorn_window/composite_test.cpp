@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "vorn/window/dialoghi/form_tabella_risultati.h"
 #include "vorn/window/finestra/form1.h"
 
@@ -74,14 +75,15 @@ TEST_F(CompositeTest, AnEmptyBoxIsNoZero) {
         // A box the user types in is named; a value of a stored element is the calculation's message,
         // a rated band missing names the component.
         if (QString::fromUtf8(c.what).endsWith(QStringLiteral("1000 Hz"))) {
-            EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(257) + QStringLiteral(": 1°, \"")))
+            EXPECT_TRUE(
+                boxes[0].startsWith(f.st.Messaggi(vorn::riga::kBandaMancante) + QStringLiteral(": 1°, \"")))
                 << boxes[0].toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("\", 1000 Hz."))) << boxes[0].toStdString();
         } else if (QString::fromUtf8(c.what).endsWith(QStringLiteral("area"))) {
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("Area (m²): "))) << boxes[0].toStdString();
             EXPECT_TRUE(boxes[0].contains(QStringLiteral("no value"))) << boxes[0].toStdString();
         } else {
-            EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(230) + QChar(13))) << c.what;
+            EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kErroreCalcolo) + QChar(13))) << c.what;
             EXPECT_TRUE(boxes[0].endsWith(nomi.at(c.what))) << boxes[0].toStdString();
         }
         EXPECT_EQ(page.result(), "") << c.what;
@@ -102,8 +104,8 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     page.typeComponentCount(QStringLiteral("0"));
     for (int k = 0; k < 9; ++k)
         EXPECT_FALSE(page.componentTabShown(k + 1)) << k;
-    EXPECT_EQ(page.areaShareShown(),
-              f.st.Messaggi(260) + QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("0") +
+                                         QLocale().decimalPoint() + QStringLiteral("0%"));
     EXPECT_EQ(f.numeroComponenti(), 0);
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -137,8 +139,10 @@ TEST_F(CompositeTest, MissingBandNamesTheComponentAndTheRule) {
     f.Toolbar1_ButtonClick(11);
     ASSERT_EQ(boxes.size(), 1);
     const QString crlf = QStringLiteral("\r\n");
-    EXPECT_EQ(boxes[0], f.st.Messaggi(257) + QStringLiteral(": 1°, \"Vetrocamera 4-20-4\", 500 Hz.") + crlf +
-                            f.st.Messaggi(258) + u'.' + crlf + f.st.Messaggi(259));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kBandaMancante) +
+                            QStringLiteral(": 1°, \"Vetrocamera 4-20-4\", 500 Hz.") + crlf +
+                            f.st.Messaggi(vorn::riga::kInserireValoriTutteBande) + u'.' + crlf +
+                            f.st.Messaggi(vorn::riga::kBande506380));
     EXPECT_EQ(page.result(), "");
 }
 

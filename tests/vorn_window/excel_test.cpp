@@ -10,6 +10,7 @@
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
 #include "platform/office/package.h"
+#include "righe/vorn.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ TEST_F(ExcelCommand, ToolbarButtonSavesTheSheetAndOpensIt) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const QString file = out.filePath(QStringLiteral("parete.xlsx"));
     ASSERT_EQ(aperti, QStringList{file});
-    EXPECT_EQ(titoli, QStringList{form->st.Messaggi(289) + QStringLiteral(" ")});
+    EXPECT_EQ(titoli, QStringList{form->st.Messaggi(vorn::riga::kSalvaRisultati) + QStringLiteral(" ")});
     EXPECT_EQ(filtri, QStringList{QStringLiteral("Excel (*.xlsx)")});
     auto wb = office::Workbook::open(file.toStdString());
     ASSERT_TRUE(wb);

@@ -4,6 +4,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "vorn/window/dialoghi/form2.h"
 #include "vorn/window/dialoghi/form9.h"
 
@@ -217,18 +218,18 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     page.typeBaseArea(QStringLiteral("10"));
     page.typeComponentArea(1, QStringLiteral("3"));
     page.typeComponentArea(2, QStringLiteral("7"));
-    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("100,0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("100,0%"));
     EXPECT_TRUE(page.areaShareInRed());
     // An area change invalidates an earlier result.
     EXPECT_FALSE(f.st.ProgettoSalvato);
     page.typeComponentArea(2, QStringLiteral("6.9"));
-    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("99,0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("99,0%"));
     EXPECT_FALSE(page.areaShareInRed());
     // What is no number stays as typed: the calculation refuses it by name.
     page.typeComponentArea(2, QStringLiteral("abc"));
     EXPECT_EQ(page.component(2).area, QStringLiteral("abc"));
     page.typeComponentArea(2, QStringLiteral("-"));
-    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(260) + QStringLiteral("30,0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("30,0%"));
     EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values
 }
 
@@ -244,7 +245,8 @@ TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
     page.clickMeasuredData(0);
     EXPECT_EQ(f.ModoSceltaSperimentale, QStringLiteral("parte opaca"));
     EXPECT_EQ(f.ComponenteSperimentale, 0);
-    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(), f.st.Messaggi(407) + u':');
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*f.form9(), "Label5")->text(),
+              f.st.Messaggi(vorn::riga::kParteOpaca) + u':');
     EXPECT_EQ(f.form9()->scopo(), vorn::rules::Form9Purpose::BaseElement);
 }
 
@@ -421,7 +423,8 @@ TEST_F(PanelsTest, MaterialListShowsTheClickedMaterial) {
     w->TreeView1_NodeClick(w->node(QStringLiteral("MRGomma granulare")));
     EXPECT_EQ(caratteristica(4), QStringLiteral("40,0"));
     EXPECT_TRUE(caratteristica(3).isEmpty());
-    EXPECT_EQ(fixture::controlloDi<QLabel>(*w, "LabelCarattMat", 4)->text(), form->st.Messaggi(357));
+    EXPECT_EQ(fixture::controlloDi<QLabel>(*w, "LabelCarattMat", 4)->text(),
+              form->st.Messaggi(vorn::riga::kRigiditaDinamicaSMN));
     // Its drags carry the suite's own format only.
     EXPECT_EQ(fixture::controlloDi<MaterialTree>(*w, "TreeView1")->mimeTypes(),
               QStringList{kMaterialNodeMime});
@@ -444,7 +447,7 @@ TEST_F(PanelsTest, ExitAsksAboutUnsavedChanges) {
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.formSceltaMateriali()->isVisible());
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(292));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kSalvareModificheProgettoCorrente));
     // Yes with a save that does not complete keeps the program open.
     answer = ui::MsgResult::Yes;
     services->onProjectFile = [](bool) { return QString(); }; // the save dialog is cancelled
@@ -801,7 +804,8 @@ TEST_F(PanelsTest, ConnectionFrameBelongsToTheTypeShown) {
     f.mnuCalcoloControsoffittiScelta_Click(1); // SEA ceiling: the hanger's type in its box
     ASSERT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
     EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->isVisibleTo(&f));
-    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(76));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(),
+              f.st.Messaggi(vorn::riga::kTipoCollegamento));
     f.cal_facciata_Click();
     EXPECT_FALSE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
     f.mnuCalcoloControsoffittiScelta_Click(1);
@@ -809,9 +813,10 @@ TEST_F(PanelsTest, ConnectionFrameBelongsToTheTypeShown) {
     ASSERT_TRUE(f.controllo<QWidget>(QStringLiteral("Frame3"))->isVisibleTo(&f));
     EXPECT_FALSE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->isVisibleTo(&f));
     EXPECT_TRUE(f.controllo<QLineEdit>(QStringLiteral("Text8"))->isVisibleTo(&f));
-    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(176));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(),
+              f.st.Messaggi(vorn::riga::kCollegamentoLineare2));
     EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(1)"))->text(),
-              f.st.Messaggi(177) + u':');
+              f.st.Messaggi(vorn::riga::kMontantiMetro) + u':');
 }
 
 // The sides and the connection frame are the document's: an edit reaches it,

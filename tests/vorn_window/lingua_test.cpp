@@ -4,6 +4,7 @@
 
 #include "controllo_per_nome.h"
 #include "fixture.h"
+#include "righe/vorn.h"
 #include "vorn/window/dialoghi/form2.h"
 #include "vorn/window/dialoghi/form6.h"
 #include "vorn/window/dialoghi/form9.h"
@@ -378,7 +379,7 @@ TEST_F(Form1English, ChartLegendShowsEveryCurveNameWhole) {
 // Fault mended: under English the toolbar's lining button read "Controplaccaggio".
 TEST_F(Form1English, StructureButtonsSpeakTheTablesLanguage) {
     Form1& f = *form;
-    EXPECT_EQ(f.barra()[21]->text(), f.st.Messaggi(487));
+    EXPECT_EQ(f.barra()[21]->text(), f.st.Messaggi(vorn::riga::kControparete5));
     EXPECT_EQ(f.barra()[21]->text(), QStringLiteral("Lining"));
     EXPECT_EQ(f.barra()[22]->text(), QStringLiteral("Suspended ceiling"));
 }

@@ -5,6 +5,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "tests/support/typing.h"
 #include "vorn/rules/material_store.h"
 #include "vorn/window/dialoghi/form2.h"
@@ -255,7 +256,8 @@ TEST_F(MaterialWindow, SelezionaOfAMissingMaterialIsRefusedAndTheRowStays) {
 TEST_F(MaterialWindow, LocateIsAnExactSearch) {
     Form2& w = menu();
     EXPECT_FALSE(fixture::controlloDi<QPushButton>(w, "CmdSeleziona")->isEnabled());
-    EXPECT_EQ(fixture::controlloDi<QAction>(w, "seleziona")->text(), form->st.Messaggi(328));
+    EXPECT_EQ(fixture::controlloDi<QAction>(w, "seleziona")->text(),
+              form->st.Messaggi(vorn::riga::kSeleziona));
     EXPECT_TRUE(opzione(w, 0)->isEnabled());
     w.LocateRowInTheGrid(QStringLiteral("Calcestruzzo"));
     for (const char* hostile : {"%", "Calc%", "C_lcestruzzo", "Ro' OR '1'='1", ""}) {
@@ -333,12 +335,12 @@ TEST_F(MaterialWindow, NewStructuralMaterialReachesListsKeywordsAndTree) {
         b->setText(QStringLiteral("1"));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(354));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kEsisteGiaMaterialeQuesto));
     EXPECT_EQ(w.Form5_(), e);
     // A blank-only name is no name.
     casella(*e, "Text1")->setText(QStringLiteral("   "));
     e->Command1_Click();
-    EXPECT_EQ(boxes.last(), f.st.Messaggi(347));
+    EXPECT_EQ(boxes.last(), f.st.Messaggi(vorn::riga::kInserireNomeMateriale));
     // A required value missing: the box named.
     casella(*e, "Text1")->setText(QStringLiteral("Altro"));
     casella(*e, "Text4")->clear();
@@ -364,7 +366,7 @@ TEST_F(MaterialWindow, ModifyRenamesInTheListsRowsAndTree) {
     casella(*e, "Text1")->setText(QStringLiteral("intonaco"));
     e->Command1_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(354));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kEsisteGiaMaterialeQuesto));
     casella(*e, "Text1")->setText(QStringLiteral("Lastra in gesso"));
     e->Command1_Click();
     settle();
@@ -402,7 +404,7 @@ TEST_F(MaterialWindow, DeleteFindsFirstThenCleansListsAndTree) {
     answer = ui::MsgResult::Yes;
     w.Command4_Click();
     ASSERT_EQ(boxes.size(), 2) << boxes.join(u'|').toStdString();
-    EXPECT_EQ(boxes[1], f.st.Messaggi(321) + QStringLiteral(" \"Intonaco\"?"));
+    EXPECT_EQ(boxes[1], f.st.Messaggi(vorn::riga::kCancellareMateriale) + QStringLiteral(" \"Intonaco\"?"));
     EXPECT_FALSE(items(fixture::Form1Page(f).layerMaterialBox(1, 0)).contains(QStringLiteral("Intonaco")));
     EXPECT_FALSE(items(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatMassaIntercSEA(0)")))
                      .contains(QStringLiteral("Intonaco")));
@@ -419,7 +421,8 @@ TEST_F(MaterialWindow, ResilientEditorRelationsSaveAndKeywordList) {
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(fixture::controlloDi<QTabWidget>(*e, "SSTab1")->isTabVisible(1));
     EXPECT_TRUE(casella(*e, "Text1")->text().isEmpty());
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(327));
+    EXPECT_EQ(e->windowTitle(),
+              QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(vorn::riga::kMaterialeResiliente));
     casella(*e, "Text1")->setText(QStringLiteral("Feltro"));
     casella(*e, "Text8")->setText(QStringLiteral("feltri"));
     casella(*e, "Text4")->setText(QStringLiteral("0"));
@@ -466,7 +469,7 @@ TEST_F(MaterialWindow, FibrousEditorFormsAndAbsorptionTable) {
     EXPECT_EQ(casella(*e, "TextAlfa", 0)->text(), QStringLiteral("0,3"));
     EXPECT_EQ(casella(*e, "TextAlfa", 4)->text(), QStringLiteral("0,8"));
     EXPECT_EQ(e->immagineMostrata(), QStringLiteral("senza.jpg"));
-    EXPECT_EQ(e->windowTitle(), f.st.Messaggi(323));
+    EXPECT_EQ(e->windowTitle(), f.st.Messaggi(vorn::riga::kModificaMaterialeFibroso));
     fixture::screenshot(e, QStringLiteral("form6_fibroso.png"));
     // 18 coefficients and one emptied: refused on that band, by its name.
     casella(*e, "TextAlfa", 3)->clear();

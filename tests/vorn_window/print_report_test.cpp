@@ -199,7 +199,7 @@ TEST_F(PrintReport, AFailedPrintSendsNoHalfPageAndKeepsTheOldFile) {
     pdf = out.filePath(QStringLiteral("nessuna/cartella/relazione.pdf"));
     form->barra()[6]->trigger();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(m(291)));
+    EXPECT_TRUE(boxes[0].startsWith(m(vorn::riga::kErroreStampa)));
 }
 
 TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
@@ -210,11 +210,13 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
         std::function<void(Form1&)> prepara;
         QStringList testi; // read back from the PDF
     };
-    const QString S = m(217);
+    const QString S = m(vorn::riga::kSpessore);
     const std::vector<Famiglia> famiglie{
         {"singola",
          [&](Form1&) { singleWall(); },
-         {m(395), m(399), m(400), m(401), QStringLiteral("Rw (C; Ctr) = "), m(404), m(223),
+         {m(vorn::riga::kPotereFonoisolante4), m(vorn::riga::kRelazioneCalcolo),
+          m(vorn::riga::kCaratteristicheDellElemento), m(vorn::riga::kIndiceValutazione),
+          QStringLiteral("Rw (C; Ctr) = "), m(vorn::riga::kStratigrafia2), m(vorn::riga::kParete),
           QStringLiteral("1: Calcestruzzo. ") + S + QStringLiteral(" 200,0mm X 1"),
           QStringLiteral("m'= 460") + dp + QStringLiteral("0 kg/m²")}},
         {"doppia",
@@ -224,7 +226,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              layer(2, 0, QStringLiteral("Cartongesso"), QStringLiteral("12.5"));
              f.Toolbar1_ButtonClick(11);
          },
-         {m(223) + QStringLiteral(" 1"), m(223) + QStringLiteral(" 2"), m(219),
+         {m(vorn::riga::kParete) + QStringLiteral(" 1"), m(vorn::riga::kParete) + QStringLiteral(" 2"),
+          m(vorn::riga::kIntercapedine),
           QStringLiteral("1: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm X 1")}},
         {"sea",
          [&](Form1& f) {
@@ -239,8 +242,8 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("50"));
              f.Toolbar1_ButtonClick(11);
          },
-         {m(223) + QStringLiteral(" 2"), m(219),
-          m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50,0mm")}},
+         {m(vorn::riga::kParete) + QStringLiteral(" 2"), m(vorn::riga::kIntercapedine),
+          m(vorn::riga::kIntercapedineAria) + QStringLiteral(" ") + S + QStringLiteral(" 50,0mm")}},
         {"calpestio",
          [&](Form1& f) {
              f.cal_solaio_new_Click(3);
@@ -248,21 +251,24 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0);
              f.Toolbar1_ButtonClick(11);
          },
-         {m(397), m(402), QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Lni [dB]"), m(229), m(408),
-          m(411)}},
+         {m(vorn::riga::kLivelloRumoreCalpestio), m(vorn::riga::kIndiceValutazioneCalpestio),
+          QStringLiteral("Ln,w (Ci) = 86 ("), QStringLiteral("Lni [dB]"), m(vorn::riga::kSolaioBase),
+          m(vorn::riga::kPavimentoGalleggiante), m(vorn::riga::kStratiResilienti)}},
         {"facciata",
          [&](Form1& f) {
              fixture::Form1Page(f).calculateFacadeOfSingleNumbers(QStringLiteral("10"), QStringLiteral("50"),
                                                                   QStringLiteral("2"), QStringLiteral("30"));
          },
-         {m(396), m(407), QStringLiteral("Rw (dB)")}},
+         {m(vorn::riga::kPareteComposta3), m(vorn::riga::kParteOpaca), QStringLiteral("Rw (dB)")}},
         {"controparete",
          [&](Form1& f) {
              f.mnuCalcoloControplaccaggiScelta_Click(0);
              fixture::Form1Page(f).calculateBoardOnBase(QStringLiteral("50"));
          },
-         {m(395), m(409), m(401), m(228),
-          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 50,0mm"),
+         {m(vorn::riga::kPotereFonoisolante4), m(vorn::riga::kControparete4),
+          m(vorn::riga::kIndiceValutazione), m(vorn::riga::kPareteBase),
+          QStringLiteral("2: ") + m(vorn::riga::kIntercapedineAria) + QStringLiteral(" ") + S +
+              QStringLiteral(" 50,0mm"),
           QStringLiteral("3: Cartongesso. ") + S + QStringLiteral(" 12") + dp + QStringLiteral("5mm")}},
         {"controsoffitto",
          [&](Form1& f) {
@@ -278,8 +284,9 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              // Not calculated: the page as if it were.
              f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
          },
-         {m(410), m(229),
-          QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100,0mm")}},
+         {m(vorn::riga::kControsoffitto4), m(vorn::riga::kSolaioBase),
+          QStringLiteral("2: ") + m(vorn::riga::kIntercapedineAria) + QStringLiteral(" ") + S +
+              QStringLiteral(" 100,0mm")}},
     };
     for (const auto& fam : famiglie) {
         SCOPED_TRACE(fam.nome);
@@ -323,7 +330,7 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
     form->barra()[6]->trigger();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const QString testo = pdfText(pdf);
-    EXPECT_TRUE(testo.contains(m(472))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(m(vorn::riga::kElencoInterrotto))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("10: Cartongesso.")));
     pdfPicture(pdf, QStringLiteral("vorn_stampa_elenco_lungo"));
 }

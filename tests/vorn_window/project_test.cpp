@@ -83,8 +83,9 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     const QString path = file(QStringLiteral("parete.vorn")); // the extension is added
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(f.st.ProgettoSalvato);
-    EXPECT_EQ(f.windowTitle(),
-              QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") +
+                                   f.st.Messaggi(vorn::riga::kCalcoloPrevisionaleElementi) +
+                                   QStringLiteral(" - parete"));
     EXPECT_TRUE(boxes.isEmpty());
 
     // Another element in the window, then the project back.
@@ -96,7 +97,7 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     answer = ui::MsgResult::No;
     apri(path);
     ASSERT_EQ(boxes.size(), 1); // the unsaved changes were asked about
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(135)));
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kProgettoCorrenteStatoModificato)));
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Parete doppia Generica");
     EXPECT_EQ(f.documentoElemento.tipo().calcolo, "DOPPIA");
     EXPECT_EQ(page.widthShown(), "5");
@@ -110,8 +111,9 @@ TEST_F(ProjectWindow, DoubleWallRoundTripThroughTheCommands) {
     EXPECT_EQ(f.st.InfoProgetto[1][0], "Scuola media");
     EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\nsu due righe");
     EXPECT_TRUE(f.st.ProgettoSalvato);
-    EXPECT_EQ(f.windowTitle(),
-              QStringLiteral("ZUMAROpro - ") + f.st.Messaggi(139) + QStringLiteral(" - parete"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUMAROpro - ") +
+                                   f.st.Messaggi(vorn::riga::kCalcoloPrevisionaleElementi) +
+                                   QStringLiteral(" - parete"));
 
     // Saved again unchanged, the file is the same.
     const QByteArray first = bytes(path);
@@ -160,8 +162,8 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         return f.st.Messaggi(vorn::riga::kFileProgetto)
             .replace(QStringLiteral("%1"), QDir::toNativeSeparators(file(nome)));
     };
-    EXPECT_TRUE(
-        boxes[1].startsWith(f.st.Messaggi(394) + u'\r' + nomeFile(QStringLiteral("troncato.vorn")) + u'\r'))
+    EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(vorn::riga::kErroreDuranteLetturaFile) + u'\r' +
+                                    nomeFile(QStringLiteral("troncato.vorn")) + u'\r'))
         << boxes[1].toStdString();
     EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(vorn::riga::kMotivoFineFile))) << boxes[1].toStdString();
     EXPECT_EQ(page.widthShown(), "7");
@@ -202,10 +204,12 @@ TEST_F(ProjectWindow, FailedOpenKeepsTheProjectAsItWas) {
         boxes.clear();
         apri(file(QStringLiteral("note.vorn")));
         ASSERT_EQ(boxes.size(), 2);
-        EXPECT_FALSE(f.st.Messaggi(505).isEmpty());
-        EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(394) + u'\r' + nomeFile(QStringLiteral("note.vorn"))))
+        EXPECT_FALSE(f.st.Messaggi(vorn::riga::kFileNonContieneAlcun).isEmpty());
+        EXPECT_TRUE(boxes[1].startsWith(f.st.Messaggi(vorn::riga::kErroreDuranteLetturaFile) + u'\r' +
+                                        nomeFile(QStringLiteral("note.vorn"))))
             << boxes[1].toStdString();
-        EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(505))) << boxes[1].toStdString();
+        EXPECT_TRUE(boxes[1].endsWith(f.st.Messaggi(vorn::riga::kFileNonContieneAlcun)))
+            << boxes[1].toStdString();
         EXPECT_EQ(f.windowTitle(), title);
         EXPECT_EQ(page.widthShown(), "7");
         EXPECT_FALSE(f.st.ProgettoSalvato);
@@ -407,7 +411,7 @@ TEST_F(ProjectWindow, OlderFileDoesNotKeepPairs6And7) {
     apri(QDir(QString::fromUtf8(src))
              .filePath(QStringLiteral("tests/vorn_project/fixtures/v4_sea_laterizio.vorn")));
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
-    EXPECT_EQ(f.st.InfoProgetto[0][6], f.st.Messaggi(130));
+    EXPECT_EQ(f.st.InfoProgetto[0][6], f.st.Messaggi(vorn::riga::kAllegatoNSigla));
     EXPECT_TRUE(f.st.InfoProgetto[1][6].isEmpty());
     EXPECT_EQ(f.st.InfoProgetto[1][5], "nota\r\ndue righe");
     EXPECT_EQ(f.documentoElemento.tipo().sottotipo, "Laterizio SEA");
@@ -439,7 +443,7 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
     auto pulsante = [&w](int i) { return fixture::controlloDi<QPushButton>(*w, "Command1", i); };
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(125));
+    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(vorn::riga::kCliente));
     EXPECT_EQ(nota()->toPlainText(), "riga uno\nriga due");
     fixture::screenshot(w, QStringLiteral("form11.png"));
 
@@ -449,8 +453,8 @@ TEST_F(ProjectWindow, ProjectInformationWindow) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(box, &press);
     }
-    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(125));
-    EXPECT_EQ(etichetta(0)->text(), f.st.Messaggi(124) + u'x');
+    EXPECT_EQ(etichetta(1)->text(), f.st.Messaggi(vorn::riga::kCliente));
+    EXPECT_EQ(etichetta(0)->text(), f.st.Messaggi(vorn::riga::kProgetto) + u'x');
 
     // "Annulla" writes nothing back.
     valore(0)->setText(QStringLiteral("annullato"));

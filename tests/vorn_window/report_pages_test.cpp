@@ -133,7 +133,8 @@ protected:
         f.menu.at(QStringLiteral("esp_excel"))->trigger();
         // The closing messages of the exports only.
         for (const QString& b : boxes)
-            EXPECT_TRUE(b == f.st.Messaggi(262)) << nome.toStdString() << ": " << b.toStdString();
+            EXPECT_TRUE(b == f.st.Messaggi(vorn::riga::kDocumentoWordCreatoCorrettamente))
+                << nome.toStdString() << ": " << b.toStdString();
         boxes.clear();
         EXPECT_TRUE(QFileInfo::exists(pdf) && QFileInfo::exists(docx) && QFileInfo::exists(xlsx + ".xlsx"))
             << nome.toStdString();
@@ -504,7 +505,7 @@ TEST_F(ReportPages, ALiningOnABaseOfUnknownThicknessHasNoTotalAndOneNumbering) {
         ASSERT_EQ(f.pannelloDisegno().quadro().schema->bande.size(), 4u);
         EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande.back().numero, QStringLiteral("4"));
         const QString base = page.baseNameShown();
-        const QString aria = f.st.Messaggi(218);
+        const QString aria = f.st.Messaggi(vorn::riga::kIntercapedineAria);
 
         const QStringList file = esporta(QString::fromLatin1(c.nome));
         const QString stampa = testoPdf(file[0]);
@@ -597,19 +598,16 @@ TEST_F(ReportPages, ASingleNumberModelReportsNoBandTableAndNoChart) {
             ASSERT_FALSE(fixture::Form1Page(f).result().isEmpty());
             const auto& M = f.st.Messaggi;
             // Every band centre the table lists and the chart labels, the columns' captions.
-            const QStringList bande{M(72),
-                                    M(403),
-                                    QStringLiteral("Ri [dB]"),
-                                    QStringLiteral("5000"),
-                                    QStringLiteral("3150"),
-                                    QStringLiteral("4000")};
+            const QStringList bande{M(vorn::riga::kFrequenzaHz), M(vorn::riga::kRifDB),
+                                    QStringLiteral("Ri [dB]"),   QStringLiteral("5000"),
+                                    QStringLiteral("3150"),      QStringLiteral("4000")};
             const QStringList file = esporta(nome);
             const QString stampa = testoPdf(file[0]);
             ASSERT_FALSE(stampa.isEmpty());
             // The rating and the layers stay.
             EXPECT_TRUE(stampa.contains(QStringLiteral("Rw (C; Ctr) = "))) << stampa.toStdString();
-            EXPECT_TRUE(stampa.contains(M(401))) << stampa.toStdString();
-            EXPECT_TRUE(stampa.contains(M(404))) << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(M(vorn::riga::kIndiceValutazione))) << stampa.toStdString();
+            EXPECT_TRUE(stampa.contains(M(vorn::riga::kStratigrafia2))) << stampa.toStdString();
             for (const QString& t : bande)
                 EXPECT_FALSE(stampa.contains(t))
                     << "print shows " << t.toStdString() << " in " << stampa.toStdString();

@@ -77,8 +77,8 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
     ui::ScopedInputResponder input(std::vector<QString>{QStringLiteral("Muro di prova")});
     form->Toolbar1_ButtonClick(3); // the toolbar's store button
     ASSERT_EQ(input.requests().size(), 1u);
-    EXPECT_EQ(input.requests()[0].prompt, form->st.Messaggi(221));
-    EXPECT_EQ(input.requests()[0].title, form->st.Messaggi(222));
+    EXPECT_EQ(input.requests()[0].prompt, form->st.Messaggi(vorn::riga::kInserireDescrizioneStruttura));
+    EXPECT_EQ(input.requests()[0].title, form->st.Messaggi(vorn::riga::kSalvaStrutturaCalcolata));
     EXPECT_EQ(input.requests()[0].defaultText, "Parete x");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
@@ -102,7 +102,7 @@ TEST_F(TeoricoTest, SavingAWallStoresItAndOffersItAtOnce) {
     const int listed = fixture::Form1Page(*form).baseOfferCount();
     form->Salva_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], form->st.Messaggi(224));
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kEsisteGiaStrutturaQuesto));
     EXPECT_EQ(records("Potere_fonoisolante"), before + 1);
     EXPECT_EQ(fixture::Form1Page(*form).baseOfferCount(), listed);
 }
@@ -129,7 +129,8 @@ TEST_F(TeoricoTest, AMissingDatabaseIsReportedBeforeANameIsAsked) {
     form->Salva_Click();
     EXPECT_TRUE(input.requests().empty());
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(form->st.Messaggi(441))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(form->st.Messaggi(vorn::riga::kDatabaseTeorico)))
+        << boxes[0].toStdString();
 }
 
 TEST_F(TeoricoTest, FloorsGoToTheImpactTableAndStayOutOfTheLists) {
@@ -189,7 +190,7 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     // its own, so none is stored (never the base Rw, as the old files had it).
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("Area (m²)")).isNull());
     EXPECT_DOUBLE_EQ(campo("DRw", n, vorn::teorico::kCampoRwBase).toDouble(),
-                     vorn::rules::services::parseNumber(page.baseRwShown()).value());
+                     runtime::parseNumber(page.baseRwShown().trimmed().toStdString()).value());
     // The generic relation publishes no bands: none is stored as 0 dB.
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("R - 500Hz (dB)")).isNull());
     EXPECT_TRUE(campo("DRw", n, QStringLiteral("C (dB)")).isNull());
@@ -302,7 +303,7 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
     page.typeBaseName(kCalcestruzzo);
     f.Combo14_Click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], f.st.Messaggi(442));
+    EXPECT_EQ(boxes[0], f.st.Messaggi(vorn::riga::kNessunElemento));
     // The design's sample values are no element of this name: nothing is left to compute with.
     EXPECT_TRUE(page.baseRwShown().isEmpty());
 
@@ -316,7 +317,7 @@ TEST_F(TeoricoTest, AnEmptyTableOrAnUnreadableFileIsReportedAndFillsNothing) {
     page.typeComponentName(1, kCalcestruzzo);
     f.Combo16_Click(0);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(441)));
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kDatabaseTeorico)));
     EXPECT_EQ(page.componentDescriptionShown(1), "componente 1");
 }
 
@@ -428,9 +429,11 @@ TEST_F(TeoricoTest, ADeletedElementLeavesTheLists) {
 }
 
 TEST_F(TeoricoTest, TheNameBoxShowsPromptTitleAndDefault) {
-    std::unique_ptr<QInputDialog> box(ui::makeInputDialog(
-        {form->st.Messaggi(221), form->st.Messaggi(222), form->st.Messaggi(223) + QStringLiteral(" x")},
-        form.get()));
+    std::unique_ptr<QInputDialog> box(
+        ui::makeInputDialog({form->st.Messaggi(vorn::riga::kInserireDescrizioneStruttura),
+                             form->st.Messaggi(vorn::riga::kSalvaStrutturaCalcolata),
+                             form->st.Messaggi(vorn::riga::kParete) + QStringLiteral(" x")},
+                            form.get()));
     box->adjustSize();
     EXPECT_EQ(box->windowTitle(), "Salva struttura calcolata");
     EXPECT_EQ(box->labelText(), "Inserire la descrizione della struttura");
@@ -452,8 +455,8 @@ TEST_F(TeoricoTest, ACompositeWallOfSingleNumbersStoresNoBands) {
     ui::ScopedInputResponder input(std::vector<QString>{lungo, QStringLiteral("Facciata con finestra")});
     f.Salva_Click();
     ASSERT_EQ(input.requests().size(), 2u);
-    EXPECT_EQ(input.requests()[1].prompt, f.st.Messaggi(227));
-    EXPECT_EQ(input.requests()[1].defaultText, f.st.Messaggi(55));
+    EXPECT_EQ(input.requests()[1].prompt, f.st.Messaggi(vorn::riga::kInserireDescrizionePareteComposta));
+    EXPECT_EQ(input.requests()[1].defaultText, f.st.Messaggi(vorn::riga::kPareteComposta));
     const QString nome = QString(250, u'F') + QStringLiteral("...");
     EXPECT_EQ(campo("Potere_fonoisolante", nome, QStringLiteral("Descrizione")).toString(),
               "Facciata con finestra");

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "righe/vorn.h"
 #include "vorn/rules/catalogue.h"
 #include "vorn/window/dialoghi/form_tabella_risultati.h"
 #include "vorn/window/finestra/form1.h"
@@ -165,7 +166,8 @@ TEST_F(TextsTest, EveryElementTypeShowsWholeTextsAndNoOrphanLabel) {
     // The hanger list of a ceiling is headed as such, whatever wall came before.
     f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(3);
     f.mnuCalcoloControsoffittiScelta_Click(1);
-    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(), f.st.Messaggi(76));
+    EXPECT_EQ(f.controllo<QLabel>(QStringLiteral("LabelTipoCollegamento(0)"))->text(),
+              f.st.Messaggi(vorn::riga::kTipoCollegamento));
     // No resilient layer: no heading over the empty list.
     f.cal_solaio_Click();
     fixture::Form1Page(f).layerRowCountBox(3)->setListIndex(0);

@@ -87,7 +87,7 @@ TEST_F(WordCommandTest, MissingTemplateSaysSoAndAsksNothing) {
     };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], form->st.Messaggi(261));
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kModelloDocumentoNonTrovato));
     EXPECT_FALSE(asked);
 }
 
@@ -107,7 +107,7 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     services->onWordReportFile = [&] { return target; };
     form->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
     ASSERT_EQ(boxes.size(), 1) << boxes.join('|').toStdString();
-    EXPECT_EQ(boxes[0], form->st.Messaggi(262));
+    EXPECT_EQ(boxes[0], form->st.Messaggi(vorn::riga::kDocumentoWordCreatoCorrettamente));
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".docx")));
 
@@ -132,7 +132,7 @@ TEST_F(WordCommandTest, SavesUnderTheChosenNameAndAsksBeforeReplacing) {
     answer = ui::MsgResult::Yes;
     form->Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1], form->st.Messaggi(262));
+    EXPECT_EQ(boxes[1], form->st.Messaggi(vorn::riga::kDocumentoWordCreatoCorrettamente));
     EXPECT_GT(QFileInfo(target).size(), 1000);
 }
 
@@ -159,7 +159,7 @@ TEST_F(WordCommandTest, LiningReportFromTheWindow) {
     // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     services->onWordReportFile = [&] { return target; };
     f.menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
-    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
+    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(vorn::riga::kDocumentoWordCreatoCorrettamente)});
     // The generic model has no bands: information, rating, base element, layers, lining picture.
     const auto doc = leggi(target + QStringLiteral(".docx"), 4);
     EXPECT_FALSE(std::regex_search(doc.testo, std::regex(R"(\[[A-Z][A-Z0-9_]*\])"))) << doc.testo;
@@ -212,7 +212,7 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     services->onWordReportFile = [&] { return target; };
     boxes.clear();
     f.Toolbar1_ButtonClick(8);
-    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(262)});
+    ASSERT_EQ(boxes, QStringList{f.st.Messaggi(vorn::riga::kDocumentoWordCreatoCorrettamente)});
     const auto doc = leggi(target, 5);
     std::vector<std::string> nomi;
     for (std::size_t r = 1; r < doc.righe.size(); ++r)
@@ -253,7 +253,8 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     services->onWordReportFile = [&] { return target; };
     f.Toolbar1_ButtonClick(8);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(263))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].startsWith(f.st.Messaggi(vorn::riga::kErroreDuranteCreazioneDocumento)))
+        << boxes[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 

@@ -160,10 +160,12 @@ protected:
 };
 
 TEST_F(WordReport, ShippedMessageRowsAreTheOnesTheReportNames) {
-    EXPECT_EQ(m(261), QStringLiteral("Modello di documento non trovato."));
-    EXPECT_EQ(m(262), QStringLiteral("Documento Word creato correttamente."));
-    EXPECT_EQ(m(271), QStringLiteral("Potere fonoisolante"));
-    EXPECT_EQ(m(218), QStringLiteral("Intercapedine d'aria"));
+    EXPECT_EQ(m(vorn::riga::kModelloDocumentoNonTrovato),
+              QStringLiteral("Modello di documento non trovato."));
+    EXPECT_EQ(m(vorn::riga::kDocumentoWordCreatoCorrettamente),
+              QStringLiteral("Documento Word creato correttamente."));
+    EXPECT_EQ(m(vorn::riga::kPotereFonoisolante2), QStringLiteral("Potere fonoisolante"));
+    EXPECT_EQ(m(vorn::riga::kIntercapedineAria), QStringLiteral("Intercapedine d'aria"));
 }
 
 TEST_F(WordReport, TemplateAndFileNames) {
@@ -217,7 +219,7 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     EXPECT_EQ(l.tabelle[0][0], (std::vector<std::string>{"Progetto", "Residenza Aurora"}));
     EXPECT_EQ(l.tabelle[0][1], (std::vector<std::string>{"Cliente", "Rossi S.r.l."}));
     EXPECT_EQ(l.tabelle[0][2], (std::vector<std::string>{"Tecnico", "Ing. Bianchi"}));
-    EXPECT_EQ(l.tabelle[0][5][1], m(278).toStdString()); // element kind: single wall
+    EXPECT_EQ(l.tabelle[0][5][1], m(vorn::riga::kPareteSingola2).toStdString()); // element kind: single wall
     // Bands: 50 Hz is 30,0; 100 Hz is 34,5 with reference 33; 3150 Hz 57,0 / 56.
     EXPECT_EQ(l.tabelle[2][1][1], "30,0");
     EXPECT_EQ(l.tabelle[2][4][1], "34,5");
@@ -331,7 +333,7 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
         e.strati(documento::kParete1, {{"Lastra in gesso rivestito", "1", 12.5, 720, 2.5, 0.01}});
         cavita(e, documento::Intercapedine::Fibroso, c.profondita, c.fibra);
         const Letto l = compilaStrati(doc, p, e, m);
-        EXPECT_EQ(l.tabelle[0][2][1], m(280).toStdString());
+        EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kPareteDoppia2).toStdString());
         EXPECT_EQ(l.tabelle[3].size(), 4u);
         EXPECT_TRUE(contiene(l.tabelle[3][3][0], "Dati in opera"));
         const auto& lay = l.tabelle[4];
@@ -477,7 +479,7 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         ASSERT_TRUE(r.has_value()) << r.error().message;
         const Letto l = leggi(doc);
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
-        EXPECT_EQ(l.tabelle[0][2][1], m(282).toStdString());
+        EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kPareteComposta2).toStdString());
         // Of single numbers too the run combines the parts' C and Ctr: the report
         // writes the run's terms, as the window shows them, with the unit.
         EXPECT_EQ(l.tabelle[1][0][1], "52 (-1; -5) dB");
@@ -497,7 +499,7 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
         if (!singoliNumeri) {
             // Composite template: the laboratory row is row 4 of the chart table.
             ASSERT_EQ(l.tabelle[3].size(), 4u);
-            EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(267).toStdString()));
+            EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(vorn::riga::kDatiLaboratorio2).toStdString()));
             const auto file = officetest::outputDir() / "parete_composta.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
             officetest::expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,80"},
@@ -740,7 +742,7 @@ TEST_F(WordReportSEA, SingleLeafWritesOnlyItsLayers) {
     ASSERT_EQ(l.tabelle[4].size(), 2u);
     EXPECT_EQ(l.tabelle[4][1],
               (std::vector<std::string>{"1", "Laterizio", "120,0", "1800,0", "14", "0,01", "", ""}));
-    EXPECT_EQ(l.tabelle[0][2][1], m(278).toStdString());
+    EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kPareteSingola2).toStdString());
     const auto file = officetest::outputDir() / "parete_sea_singola.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     officetest::expectInPdf(file, {"Laterizio", "Sezione della parete"},
@@ -859,7 +861,7 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     EXPECT_EQ(l.tabelle[1][0][1], "58 (-1; -5) dB");
     EXPECT_EQ(l.tabelle[1][1][1], "6 dB");
     EXPECT_TRUE(contiene(l.tabelle[1][0][0], "della parete base con"));
-    EXPECT_EQ(l.tabelle[0][2][1], m(111).toStdString());
+    EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kControparete).toStdString());
     // Bands outside 100-3150 Hz are left empty; the legend names the base element's
     // grey curve and keeps the note on the bands.
     EXPECT_EQ(l.tabelle[2][1][1], "");
@@ -913,7 +915,7 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     senzaSmorzanti(e);
     const Letto l = compila(p, e, 4, QStringLiteral("Pendino a molla"));
     EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
-    EXPECT_EQ(l.tabelle[0][2][1], m(115).toStdString());
+    EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kControsoffitto).toStdString());
     // Lining template: the base and note rows stay, the laboratory row goes, the in-situ row moves up.
     ASSERT_EQ(l.tabelle[3].size(), 6u);
     EXPECT_EQ(l.tabelle[3][3][0], "Curva grigia: solaio base senza il rivestimento");

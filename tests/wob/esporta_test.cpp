@@ -84,14 +84,14 @@ TEST_F(WobExport, AirborneCellMap) {
     ASSERT_TRUE(EsportaSu(m, modello, file));
     auto wb = office::Workbook::open(file.toStdString());
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, 1, "B1"), M(39));
-    EXPECT_EQ(testo(*wb, 1, "C2"), M(40));
-    EXPECT_EQ(testo(*wb, 1, "H12"), M(41));
-    EXPECT_EQ(testo(*wb, 1, "H13"), M(42));
-    EXPECT_EQ(testo(*wb, 1, "H14"), M(43));
-    EXPECT_EQ(testo(*wb, 1, "B43"), M(44));
-    EXPECT_EQ(testo(*wb, 1, "C15"), M(56));
-    EXPECT_EQ(testo(*wb, 1, "B45"), M(57));
+    EXPECT_EQ(testo(*wb, 1, "B1"), M(wob::riga::kPotereFonoisolanteApparente));
+    EXPECT_EQ(testo(*wb, 1, "C2"), M(wob::riga::kMisuraOperaSecondoUNIENISO162831));
+    EXPECT_EQ(testo(*wb, 1, "H12"), M(wob::riga::kSAreaDellElemento));
+    EXPECT_EQ(testo(*wb, 1, "H13"), M(wob::riga::kVVolumeCameraRicevente));
+    EXPECT_EQ(testo(*wb, 1, "H14"), M(wob::riga::kRL1L210));
+    EXPECT_EQ(testo(*wb, 1, "B43"), M(wob::riga::kValutazioneSecondoUNIENISO7171));
+    EXPECT_EQ(testo(*wb, 1, "C15"), M(wob::riga::kRDB));
+    EXPECT_EQ(testo(*wb, 1, "B45"), M(wob::riga::kRWCCtr));
     EXPECT_EQ(testo(*wb, 1, "D45"), "50 (0; 0) dB");
     EXPECT_EQ(wb->value(1, "C17")->kind, office::CellValue::Kind::Empty); // 50 Hz: 0, not written
     EXPECT_NEAR(numero(*wb, 1, "C20"), 50.0, 1e-4);                       // 100 Hz
@@ -102,7 +102,7 @@ TEST_F(WobExport, AirborneCellMap) {
     // Reference curve 100..3150 Hz at shift 54: 31 .. 54, beside the band values on the
     // results page (it had a worksheet of its own, printed on a page apart).
     EXPECT_EQ(wb->sheetCount(), 1);
-    EXPECT_EQ(testo(*wb, 1, "D15"), M(38));
+    EXPECT_EQ(testo(*wb, 1, "D15"), M(wob::riga::kCurvaRiferimentoDB));
     EXPECT_EQ(numero(*wb, 1, "D20"), 31);
     EXPECT_EQ(numero(*wb, 1, "D27"), 50);
     EXPECT_EQ(numero(*wb, 1, "D35"), 54);
@@ -116,7 +116,9 @@ TEST_F(WobExport, AirborneCellMap) {
     for (auto f : chart.select_nodes("//c:ser/c:val//c:f"))
         serie.emplace_back(f.node().text().get());
     EXPECT_EQ(serie, (std::vector<std::string>{"Risultati!$C$17:$C$37", "Risultati!$D$17:$D$37"}));
-    officetest::expectInPdf(file.toStdString(), {M(39), M(40), M(38), "50 (0; 0) dB"});
+    officetest::expectInPdf(file.toStdString(), {M(wob::riga::kPotereFonoisolanteApparente),
+                                                 M(wob::riga::kMisuraOperaSecondoUNIENISO162831),
+                                                 M(wob::riga::kCurvaRiferimentoDB), "50 (0; 0) dB"});
 }
 
 // Fault mended: the area and the volume went out as Singles into cells of one
@@ -149,9 +151,9 @@ TEST_F(WobExport, FacadeAndImpactCellMaps) {
     ASSERT_TRUE(EsportaSu(m, modello, facciata));
     auto wb = office::Workbook::open(facciata.toStdString());
     ASSERT_TRUE(wb);
-    EXPECT_EQ(testo(*wb, 1, "B1"), M(46));
-    EXPECT_EQ(testo(*wb, 1, "H14"), M(63));
-    EXPECT_EQ(testo(*wb, 1, "B45"), M(58));
+    EXPECT_EQ(testo(*wb, 1, "B1"), M(wob::riga::kIsolamentoAcusticoFacciata));
+    EXPECT_EQ(testo(*wb, 1, "H14"), M(wob::riga::kIsolamentoStandardizzatoD2mNT));
+    EXPECT_EQ(testo(*wb, 1, "B45"), M(wob::riga::kD2mNTWC));
     EXPECT_EQ(testo(*wb, 1, "C15"), "R' [dB]"); // the template's own header stays
     EXPECT_TRUE(testo(*wb, 1, "B12").empty());
     EXPECT_TRUE(testo(*wb, 1, "B13").empty());
@@ -163,17 +165,18 @@ TEST_F(WobExport, FacadeAndImpactCellMaps) {
     ASSERT_TRUE(EsportaSu(m, modello, calpestio));
     auto wi = office::Workbook::open(calpestio.toStdString());
     ASSERT_TRUE(wi);
-    EXPECT_EQ(testo(*wi, 1, "B1"), M(49));
-    EXPECT_EQ(testo(*wi, 1, "H12"), M(51));
-    EXPECT_EQ(testo(*wi, 1, "C15"), M(59));
-    EXPECT_EQ(testo(*wi, 1, "B45"), M(60));
+    EXPECT_EQ(testo(*wi, 1, "B1"), M(wob::riga::kLivelloRumoreCalpestioNormalizzato));
+    EXPECT_EQ(testo(*wi, 1, "H12"), M(wob::riga::kVVolumeCameraRicevente2));
+    EXPECT_EQ(testo(*wi, 1, "C15"), M(wob::riga::kNDB));
+    EXPECT_EQ(testo(*wi, 1, "B45"), M(wob::riga::kNW));
     EXPECT_EQ(testo(*wi, 1, "D45"), "66 (-9) dB");
     EXPECT_TRUE(testo(*wi, 1, "B12").empty());
     EXPECT_FALSE(testo(*wi, 1, "B13").empty());
     EXPECT_EQ(wi->value(1, "E12")->kind, office::CellValue::Kind::Empty);
     EXPECT_NEAR(numero(*wi, 1, "E13"), 62.5, 1e-6);
-    officetest::expectInPdf(facciata.toStdString(), {M(46)});
-    officetest::expectInPdf(calpestio.toStdString(), {M(49), "66 (-9) dB"});
+    officetest::expectInPdf(facciata.toStdString(), {M(wob::riga::kIsolamentoAcusticoFacciata)});
+    officetest::expectInPdf(calpestio.toStdString(),
+                            {M(wob::riga::kLivelloRumoreCalpestioNormalizzato), "66 (-9) dB"});
 }
 
 TEST_F(WobExport, AxisTitleAndScale) {
@@ -191,7 +194,7 @@ TEST_F(WobExport, AxisTitleAndScale) {
         titolo += t.node().text().get();
     // The arrow is the character itself in Arial: the "Symbol" font's "\u00be\u00ae" showed
     // as those two letters wherever that font is missing.
-    EXPECT_EQ(titolo, M(48) + ", dB \u2192");
+    EXPECT_EQ(titolo, M(wob::riga::kIsolamentoFacciataD2mNT) + ", dB \u2192");
     std::vector<std::string> fonti;
     for (auto r : valAx.select_nodes(".//c:title//a:r"))
         fonti.emplace_back(r.node().select_node(".//a:latin").node().attribute("typeface").value());
@@ -239,9 +242,10 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
     EXPECT_EQ(testo(*wb, 1, "E21"), "**");
     EXPECT_EQ(wb->value(1, "E22")->kind, office::CellValue::Kind::Empty);
     // The window's legend texts, which say the correction and the limit.
-    EXPECT_NE(M(17).find("1,3 dB, valore limite della misura"), std::string::npos);
-    EXPECT_EQ(testo(*wb, 1, "B40"), M(17));
-    EXPECT_EQ(testo(*wb, 1, "B41"), M(18));
+    EXPECT_NE(M(wob::riga::kLivelloCameraRicevente6DB).find("1,3 dB, valore limite della misura"),
+              std::string::npos);
+    EXPECT_EQ(testo(*wb, 1, "B40"), M(wob::riga::kLivelloCameraRicevente6DB));
+    EXPECT_EQ(testo(*wb, 1, "B41"), M(wob::riga::kLivelloCameraRicevente610));
     EXPECT_TRUE(officetest::packageProblems(file.toStdString()).empty());
     officetest::expectInPdf(file.toStdString(),
                             {"1,3 dB, valore limite della misura", "sottraendo il rumore"});
@@ -265,7 +269,8 @@ TEST_F(WobExport, SaveNamesCancelAndFailures) {
     QDir().mkpath(dir);
     // Cancel: nothing written, nothing opened.
     EsportaRisultatiExcel(m, servizi, nullptr);
-    EXPECT_EQ(titoli, QStringList{m.Messaggi(61) + QStringLiteral("|Excel (*.xlsx)")});
+    EXPECT_EQ(titoli, QStringList{m.Messaggi(wob::riga::kSalvaRisultatiFormatoExcel) +
+                                  QStringLiteral("|Excel (*.xlsx)")});
     EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(aperti.isEmpty());
     // An existing file is replaced by the complete new workbook.
@@ -284,7 +289,7 @@ TEST_F(WobExport, SaveNamesCancelAndFailures) {
     EsportaRisultatiExcel(m, servizi, nullptr);
     ASSERT_EQ(boxes.requests().size(), 1u);
     EXPECT_EQ(boxes.requests()[0].title, ui::kProductTitle);
-    EXPECT_TRUE(boxes.requests()[0].text.startsWith(m.Messaggi(62)));
+    EXPECT_TRUE(boxes.requests()[0].text.startsWith(m.Messaggi(wob::riga::kErroreNellEsportazioneDati)));
     EXPECT_EQ(aperti.size(), 1);
     // A missing template is told as well.
     QFile::remove(modello);
@@ -373,8 +378,10 @@ TEST_F(WobExport, AnEnglishImpactWorkbook) {
     const bool scritto = EsportaSu(m, modello, file).has_value();
     office::setFixedTexts({});
     ASSERT_TRUE(scritto);
-    officetest::expectInPdf(file.toStdString(), {M(49), "66 (-9) dB", "Ci,50-2500 not calculated"},
-                            {"non calcolato", "Livello", "Misura"});
+    officetest::expectInPdf(
+        file.toStdString(),
+        {M(wob::riga::kLivelloRumoreCalpestioNormalizzato), "66 (-9) dB", "Ci,50-2500 not calculated"},
+        {"non calcolato", "Livello", "Misura"});
 }
 
 // Fault mended: under English the export's failure came in a box titled in Italian.

@@ -75,10 +75,10 @@ void tasto(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mod =
 TEST_F(WobWindow, StartsWithTheMessageTable) {
     EXPECT_TRUE(boxes.requests().empty());
     const auto& M = form->stato().Messaggi;
-    EXPECT_EQ(M(7), QStringLiteral("Spettro camera emittente"));
-    EXPECT_EQ(form->Frame2->title(), M(7));
-    EXPECT_EQ(form->Command3->text(), M(15));
-    EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(4));
+    EXPECT_EQ(M(wob::riga::kSpettroCameraEmittente), QStringLiteral("Spettro camera emittente"));
+    EXPECT_EQ(form->Frame2->title(), M(wob::riga::kSpettroCameraEmittente));
+    EXPECT_EQ(form->Command3->text(), M(wob::riga::kVisualizzaMedia));
+    EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(wob::riga::kEseguiCalcolo));
     EXPECT_EQ(form->stato().TipoIndice, QStringLiteral("Rw"));
     EXPECT_TRUE(page().result().isEmpty());
     EXPECT_FALSE(page().canPress(7));
@@ -253,7 +253,7 @@ TEST_F(WobWindow, PositionsKeepWhatWasTyped) {
     ASSERT_TRUE(form->form2());
     EXPECT_NEAR(form->stato().ValoriGrafico[Hz100], 67.40, 0.005);
     EXPECT_EQ(form->stato().TipoGrafico, QStringLiteral("Camera Ricevente"));
-    EXPECT_EQ(form->form2()->windowTitle(), form->stato().Messaggi(20));
+    EXPECT_EQ(form->form2()->windowTitle(), form->stato().Messaggi(wob::riga::kMediaCameraRicevente));
 }
 
 // A band without a receiving level is not computed: its box in the results stays
@@ -296,8 +296,8 @@ TEST_F(WobWindow, CalculateShowAndCopyAirborne) {
     vista.press(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(righe.size(), 1 + 21 + 3 + 1); // the last line feed leaves an empty tail
-    EXPECT_EQ(righe[0],
-              vista.bandHeading() + u'\t' + vista.valueHeading() + u'\t' + form->stato().Messaggi(38));
+    EXPECT_EQ(righe[0], vista.bandHeading() + u'\t' + vista.valueHeading() + u'\t' +
+                            form->stato().Messaggi(wob::riga::kCurvaRiferimentoDB));
     // 100 Hz: reference -23 + shift 54 = 31; 50 Hz carries no reference value.
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("50\t")));
     EXPECT_TRUE(righe[1].endsWith(QStringLiteral("\t\t")));
@@ -386,7 +386,8 @@ TEST_F(WobWindow, ExcelOfBothWindowsGoesThroughTheServices) {
     ASSERT_TRUE(form->form2());
     form->form2()->Toolbar1_ButtonClick(1);
     EXPECT_TRUE(boxes.requests().empty());
-    const QString voce = form->stato().Messaggi(61) + QStringLiteral("|Excel (*.xlsx)");
+    const QString voce =
+        form->stato().Messaggi(wob::riga::kSalvaRisultatiFormatoExcel) + QStringLiteral("|Excel (*.xlsx)");
     EXPECT_EQ(dialoghi, QStringList({voce, voce}));
     ASSERT_EQ(aperti, QStringList({out.filePath(QStringLiteral("risultati1.xlsx")),
                                    out.filePath(QStringLiteral("risultati2.xlsx"))}));
@@ -406,7 +407,7 @@ TEST_F(WobWindow, FacadeResultViewNamesItsValues) {
     ASSERT_TRUE(g);
     wobtest::GraphPage vista(*g);
     EXPECT_EQ(vista.valueHeading(), "D2m,nT [dB]");
-    EXPECT_EQ(vista.title(), form->stato().Messaggi(65));
+    EXPECT_EQ(vista.title(), form->stato().Messaggi(wob::riga::kSpettroDellIsolamentoFacciata));
     EXPECT_TRUE(vista.title().contains("D2m,nT"));
     vista.press(2);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(vista.bandHeading() + "\tD2m,nT [dB]\t"));
@@ -415,8 +416,9 @@ TEST_F(WobWindow, FacadeResultViewNamesItsValues) {
     misuraAerea();
     page().press(5);
     page().press(7);
-    EXPECT_EQ(wobtest::GraphPage(*form->form2()).valueHeading(), form->stato().Messaggi(31));
-    EXPECT_EQ(wobtest::GraphPage(*form->form2()).title(), form->stato().Messaggi(30));
+    EXPECT_EQ(wobtest::GraphPage(*form->form2()).valueHeading(), form->stato().Messaggi(wob::riga::kRiDB));
+    EXPECT_EQ(wobtest::GraphPage(*form->form2()).title(),
+              form->stato().Messaggi(wob::riga::kSpettroPotereFonoisolante));
 }
 
 TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
@@ -448,7 +450,7 @@ TEST_F(WobWindow, ImpactResultViewAndBackgroundMarkers) {
     EXPECT_EQ(vista.firstTerm(), QStringLiteral("Ci= -9"));
     // Without the correction, 50..2500 Hz: 18 bands at 60 dB, 10 lg(18e6) - 15 - 66 = -8.45 -> -8.
     EXPECT_EQ(vista.secondTerm(), QStringLiteral("Ci,50-2500= -8"));
-    EXPECT_EQ(vista.valueHeading(), form->stato().Messaggi(32));
+    EXPECT_EQ(vista.valueHeading(), form->stato().Messaggi(wob::riga::kNiDB));
     vista.press(2);
     const QStringList righe = QGuiApplication::clipboard()->text().split(u'\n');
     EXPECT_TRUE(righe[23].startsWith(QStringLiteral("Ci= \t-9")));
@@ -516,13 +518,14 @@ TEST_F(WobWindow, RefusalsAndTypeChoice) {
     page().press(5);
     ASSERT_EQ(boxes.requests().size(), 1u);
     // The message names the box at fault: the first background band of the rated range.
-    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(34) + QStringLiteral("\n\n") +
-                                            page().backgroundCaption() + QStringLiteral(", 100 Hz: 0,0"));
+    EXPECT_EQ(boxes.requests()[0].text, form->stato().Messaggi(wob::riga::kDatiMancantiNonValidi) +
+                                            QStringLiteral("\n\n") + page().backgroundCaption() +
+                                            QStringLiteral(", 100 Hz: 0,0"));
     EXPECT_TRUE(page().result().isEmpty());
     page().typeArea(QStringLiteral("20"));
     page().press(3); // facade
     EXPECT_FALSE(page().geometryShown());
-    EXPECT_EQ(page().receivingTitle(), form->stato().Messaggi(27));
+    EXPECT_EQ(page().receivingTitle(), form->stato().Messaggi(wob::riga::kSpettroLivelloInterno));
     EXPECT_EQ(page().receiving(5), QStringLiteral("0,0"));
     EXPECT_EQ(form->stato().LivelliRicevente[0][5], 0);
     EXPECT_EQ(page().area(), QStringLiteral("20"));

@@ -1,18 +1,8 @@
 #include "vorn/models/frame.h"
 
-#include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 
-#include <cmath>
-
 namespace vorn::models {
-
-std::optional<double> LeggiNumeroTesto(std::string_view testo) {
-    const auto valore = runtime::parseNumber(testo);
-    if (!valore || !std::isfinite(*valore))
-        return std::nullopt;
-    return std::abs(*valore);
-}
 
 Spectrum21 MediaBande(std::span<const double> valori, double f0) {
     Spectrum21 bande;

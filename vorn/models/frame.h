@@ -122,10 +122,6 @@ inline constexpr double kModuloMassimo = 2000;    // GPa
     return gpa >= kModuloMinimo && gpa <= kModuloMassimo;
 }
 
-// Number typed in a text box: "." and "," both read as the decimal
-// separator, a leading sign and an exponent are taken, the absolute value is
-// returned. Empty or non-numeric text gives no value.
-[[nodiscard]] std::optional<double> LeggiNumeroTesto(std::string_view testo);
 
 // Narrow-band grid of the plate models: one point every 10 Hz.
 inline constexpr double kPassoGriglia = 10.0;

@@ -11,7 +11,9 @@ std::optional<double> numberField(const DbRecord& r, const QString& column) {
     const QVariant& v = it->second;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return v.toDouble();
-    return services::parseNumber(v.toString());
+    if (const auto n = runtime::parseNumber(v.toString().trimmed().toStdString()))
+        return *n;
+    return std::nullopt;
 }
 
 std::optional<QString> textField(const DbRecord& r, const QString& column) {

@@ -8,7 +8,7 @@
 namespace vorn::rules {
 
 std::optional<int> wholeNumber(const QString& text) {
-    const auto v = services::parseNumber(text);
+    const auto v = runtime::parseNumber(text.trimmed().toStdString());
     if (!v)
         return std::nullopt;
     const auto n = runtime::toInt16(*v);
@@ -28,7 +28,7 @@ std::optional<QString> rowCountCorrection(const QString& text, int maximum) {
 
 ThicknessStep thicknessChange(const QString& text) {
     ThicknessStep step;
-    const auto v = services::parseNumber(text);
+    const auto v = runtime::parseNumber(text.trimmed().toStdString());
     if (!v || std::abs(*v) > 3.4028234663852886e38)
         return step;
     const float single = static_cast<float>(*v);
@@ -43,7 +43,7 @@ std::optional<double> cavityThickness(const QString& text, bool& failed) {
     failed = false;
     if (text.isEmpty() || text == u"," || text == u".")
         return std::nullopt;
-    const auto v = services::parseNumber(text);
+    const auto v = runtime::parseNumber(text.trimmed().toStdString());
     if (!v) {
         failed = true;
         return std::nullopt;

@@ -10,8 +10,6 @@
 
 namespace vorn::rules::materiali {
 
-using services::parseNumber;
-
 std::optional<Famiglia> famigliaDelSlot(const QString& slot) {
     static const QStringList strutturali{
         QStringLiteral("Parete 1"),
@@ -113,7 +111,7 @@ bool vuota(const QString& s) {
 }
 
 std::optional<double> valoreAssoluto(const QString& s) {
-    const auto v = parseNumber(s);
+    const auto v = runtime::parseNumber(s.trimmed().toStdString());
     if (!v)
         return std::nullopt;
     return std::abs(*v);
@@ -258,7 +256,7 @@ struct Lettore {
     double numero(const QString& testo, int box, const QString& cosa) {
         if (rifiuto)
             return 0;
-        if (const auto v = parseNumber(testo))
+        if (const auto v = runtime::parseNumber(testo.trimmed().toStdString()))
             return *v;
         rifiuto =
             Rifiuto{riga::kDatiNonValidiMateriale, box, {}, cosa + QStringLiteral(": \"") + testo + u'"'};
@@ -352,7 +350,7 @@ std::expected<Campi, Rifiuto> validaFibroso(const InputFibroso& in, Azione azion
             tabellaPiena = tabellaPiena || !vuota(a);
         for (int i = 0; tabellaPiena && i < 19; ++i) {
             const QString& testo = in.alfa[static_cast<std::size_t>(i)];
-            const auto v = parseNumber(testo);
+            const auto v = runtime::parseNumber(testo.trimmed().toStdString());
             if (!v || !(*v > 0.0 && *v <= 1.0))
                 return std::unexpected(
                     Rifiuto{riga::kDatiNonValidiMateriale,

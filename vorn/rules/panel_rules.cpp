@@ -33,7 +33,7 @@ KeywordLists keywordFilter(const std::vector<MaterialKeyword>& table, const QStr
 std::optional<QString> componentCountCorrection(const QString& text) {
     if (text.isEmpty())
         return QStringLiteral("1");
-    const auto v = readNumber(text);
+    const auto v = runtime::parseNumber(text.toStdString());
     if (!v)
         return std::nullopt;
     const auto n = runtime::toInt16(*v);
@@ -45,7 +45,7 @@ std::optional<QString> componentCountCorrection(const QString& text) {
 bool displayFieldRejects(const QString& text) {
     if (text.isEmpty() || lonePunctuation(text))
         return false;
-    return !readNumber(text).has_value();
+    return !runtime::parseNumber(text.toStdString()).has_value();
 }
 
 AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
@@ -53,13 +53,13 @@ AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
         return AreaStep::Ignore;
     if (dashAllowed && text == u"-")
         return AreaStep::Check;
-    return readNumber(text) ? AreaStep::Check : AreaStep::Empty;
+    return runtime::parseNumber(text.toStdString()) ? AreaStep::Check : AreaStep::Empty;
 }
 
 AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts,
                     const QString& prefix) {
     AreaShare out;
-    const auto total = readNumber(totalText);
+    const auto total = runtime::parseNumber(totalText.toStdString());
     if (!total)
         return out;
     std::vector<std::optional<double>> areas; // nothing: a small element without area
@@ -68,7 +68,7 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
             areas.emplace_back(std::nullopt);
             continue;
         }
-        const auto v = readNumber(t);
+        const auto v = runtime::parseNumber(t.toStdString());
         if (!v)
             return out;
         areas.emplace_back(std::abs(*v));
@@ -91,7 +91,7 @@ std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
     for (const QString& t : texts) {
         if (t.isEmpty())
             return -1;
-        const auto v = readNumber(t);
+        const auto v = runtime::parseNumber(t.toStdString());
         if (!v)
             return std::nullopt;
         const auto n = runtime::toInt16(*v);
@@ -106,7 +106,7 @@ DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
     DepthFollowUp out;
     if (sum < 0)
         return out;
-    const auto depth = readSingle(depthText);
+    const auto depth = runtime::parseSingle(depthText.toStdString());
     if (!depthText.isEmpty() && depth) {
         if (*depth < static_cast<float>(sum))
             out.newDepth = QString::number(sum);

@@ -40,8 +40,11 @@ std::optional<double> number(const services::DbRecord& r, const QString& field) 
     if (it == r.end() || it->second.isNull())
         return std::nullopt;
     const QVariant& v = it->second;
-    if (v.typeId() == QMetaType::QString)
-        return services::parseNumber(v.toString());
+    if (v.typeId() == QMetaType::QString) {
+        if (const auto n = runtime::parseNumber(v.toString().trimmed().toStdString()))
+            return *n;
+        return std::nullopt;
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;

@@ -11,8 +11,6 @@
 
 namespace vorn::teorico {
 
-using rules::services::parseNumber;
-
 namespace {
 
 const QString kNome = QStringLiteral("Nome");
@@ -35,7 +33,7 @@ QVariant valore(std::optional<double> v) {
 std::expected<QVariant, QString> numeroMostrato(const QString& testo) {
     if (testo.trimmed().isEmpty())
         return nullo();
-    const auto v = parseNumber(testo);
+    const auto v = runtime::parseNumber(testo.trimmed().toStdString());
     if (!v || !std::isfinite(*v))
         return std::unexpected(testo);
     return QVariant(*v);
@@ -58,8 +56,10 @@ std::optional<double> numeroCampo(const dao::Recordset& rs, const QString& nome)
     if (ok && std::isfinite(d))
         return d;
     // A number stored as text by another program.
-    const auto p = parseNumber(v.toString());
-    return p && std::isfinite(*p) ? p : std::nullopt;
+    const auto p = runtime::parseNumber(v.toString().trimmed().toStdString());
+    if (p && std::isfinite(*p))
+        return *p;
+    return std::nullopt;
 }
 
 } // namespace
@@ -164,7 +164,7 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const rules::Me
         const auto a = p1();
         if (!a)
             return a;
-        const auto n = parseNumber(in.resilienti.righe);
+        const auto n = runtime::parseNumber(in.resilienti.righe.trimmed().toStdString());
         if (!n || !std::isfinite(*n))
             return std::unexpected(ErroreDescrizione{in.resilienti.righe});
         const int righe = static_cast<int>(std::lround(*n));
@@ -173,7 +173,7 @@ Esito<QString> componiDescrizione(const IngressoDescrizione& in, const rules::Me
             const auto& r = in.resilienti.voci[static_cast<std::size_t>(i)];
             if (r.spessore == 0)
                 continue;
-            const auto c = parseNumber(r.conteggio);
+            const auto c = runtime::parseNumber(r.conteggio.trimmed().toStdString());
             if (!c || !std::isfinite(*c) || *c < 0)
                 return std::unexpected(ErroreDescrizione{r.conteggio});
             lista += r.materiale + QStringLiteral(" X ") + QString::number(std::lround(*c)) +

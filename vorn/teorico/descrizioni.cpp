@@ -11,14 +11,13 @@
 namespace vorn::teorico {
 
 using rules::services::formatGeneral;
-using rules::services::parseNumber;
 
 namespace {
 
 // A whole number read from a count text, rounded half to even; nothing when
 // the text is no number or the count is negative.
 std::optional<int> conteggio(const QString& testo) {
-    const auto v = parseNumber(testo);
+    const auto v = runtime::parseNumber(testo.trimmed().toStdString());
     if (!v || !std::isfinite(*v))
         return std::nullopt;
     const double r = runtime::roundHalfEven(*v);
@@ -140,7 +139,7 @@ Esito<QString> descrizioneFogliaSEA(const FogliaSEATesti& f, const QString& m217
 Esito<QString> descrizioneIntercapedineSEA(const IntercapedineSEATesti& c, bool AriaInTesta,
                                            const QString& m217, const QString& m220) {
     if (c.tipo == 0) {
-        const auto d = parseNumber(c.profondita);
+        const auto d = runtime::parseNumber(c.profondita.trimmed().toStdString());
         if (!d || !std::isfinite(*d))
             return errore(c.profondita);
         return QStringLiteral(" -- ") + m217 + QStringLiteral(" (") + m217 + u' ' + unDecimale(*d) +
@@ -156,7 +155,7 @@ Esito<QString> descrizioneIntercapedineSEA(const IntercapedineSEATesti& c, bool 
     auto aria = [&] {
         if (c.profondita.isEmpty())
             return;
-        const auto d = parseNumber(c.profondita);
+        const auto d = runtime::parseNumber(c.profondita.trimmed().toStdString());
         if (!d || !std::isfinite(*d) || !(*d > static_cast<double>(somma)))
             return;
         testo += m220 + QStringLiteral(" (") + m217 + QStringLiteral(". ") +

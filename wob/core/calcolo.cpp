@@ -21,13 +21,6 @@ double Log10(double x) {
     return std::log(x) / std::log(10.0);
 }
 
-std::optional<float> parseLevel(const std::string& testo) {
-    auto v = runtime::parseSingle(testo);
-    if (!v)
-        return std::nullopt;
-    return *v;
-}
-
 } // namespace
 
 TipoIndice indexTypeFromText(std::string_view testo) {
@@ -151,7 +144,8 @@ std::optional<Risultato> CalcolaIndice(const Ingressi& in) {
         return std::nullopt;
     std::array<std::optional<float>, kBande> fondo{};
     for (int b = 0; b < kBande && !in.senzaRumoreFondo; ++b)
-        fondo[b] = parseLevel(in.RumoreFondo[b]);
+        if (const auto v = runtime::parseSingle(in.RumoreFondo[b]))
+            fondo[b] = *v;
     for (int b = Hz100; b <= Hz3150; ++b) {
         if ((aereo && in.MediaEmittente[b] == 0) || in.MediaRicevente[b] == 0 || in.MediaTempi[b] == 0)
             return std::nullopt;

@@ -144,13 +144,13 @@ void InformazioniProgetto(Stato& s) {
         s.font(false, 8);
     };
     s.y = static_cast<float>(0.9 * s.f);
-    intestazione(399);
+    intestazione(riga::kRelazioneCalcolo);
     for (std::size_t i = 0; i <= 5; ++i) {
         const QString riga = s.d.InfoProgetto[0][i] + QStringLiteral(": ") + s.d.InfoProgetto[1][i];
         s.stampa(s.x0, s.y, riga);
         s.y = static_cast<float>(s.y + s.t.TextHeight(riga) + s.m / 10);
     }
-    intestazione(400);
+    intestazione(riga::kCaratteristicheDellElemento);
 }
 
 void Grafico(Stato& s) {

@@ -32,7 +32,6 @@ using ZumaroCommonModule::TestoAvviso;
 
 // ---- numbers (runtime) ----
 using vorn::rules::services::formatGeneral;
-using vorn::rules::services::parseNumber;
 
 // ---- material tables ----
 using vorn::rules::services::DbRecord;

@@ -93,7 +93,7 @@ QString fieldText(const DbRecord& record, const QString& colonna) {
 
 void clearZeroBoxes(std::initializer_list<QLineEdit*> caselle) {
     for (QLineEdit* e : caselle) {
-        const auto v = parseNumber(e->text());
+        const auto v = runtime::parseNumber(e->text().trimmed().toStdString());
         if (!v || *v == 0)
             e->clear();
     }

@@ -271,7 +271,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         pannelloGeometria_->mostraCollegamento(true);
         pannelloGeometria_->mostraAppendino(false);
     }
-    vistaRivestimento(r, index, 117);
+    vistaRivestimento(r, index, riga::kRwPareteBase);
     if (sottotipo(documentoElemento.tipo()) == kinds::Sottotipo::ControplaccaggioOssatura) {
         pannelloGeometria_->mostraDistanza(true);
         pannelloGeometria_->mostraCollegamento(true);
@@ -290,7 +290,7 @@ void Form1::mnuCalcoloControsoffittiScelta_Click(int index) {
     const auto& r = riga(catalogo::MenuControl::mnuCalcoloControsoffittiScelta, index);
     sottotipoDi(documentoElemento, r);
     etichetteTeoria(r);
-    vistaRivestimento(r, index, 118);
+    vistaRivestimento(r, index, riga::kRwSolaioBase);
     if (sottotipo(documentoElemento.tipo()) == kinds::Sottotipo::ControsoffittoSEA) {
         pannelloGeometria_->mostraDistanza(false);
         // The frame's heading may still name a wall's connection from an earlier type.

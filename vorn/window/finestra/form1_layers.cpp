@@ -116,7 +116,7 @@ void Form1::rowCountClick(PannelloStrati& g) {
     const DbTable* t = materiali::tabellaCatalogo(*this, tableOf(group));
     for (int row = 1; row <= n; ++row) {
         const DbRecord* rec = t ? t->seek(col::Materiale, g.materiale(row - 1)) : nullptr;
-        const auto box = parseNumber(g.spessore(row - 1));
+        const auto box = runtime::parseNumber(g.spessore(row - 1).trimmed().toStdString());
         if (group == kResilient) {
             auto& r = st.sets.StratiResilienti.row(row);
             if (rec)
@@ -169,7 +169,7 @@ void Form1::leafMaterialClick(PannelloStrati& g, int index) {
         g.scriviSpessore(index, formatGeneral(*s));
     }
     // The box stays the source of the thickness.
-    if (const auto box = parseNumber(g.spessore(index)))
+    if (const auto box = runtime::parseNumber(g.spessore(index).trimmed().toStdString()))
         row.Spessore = static_cast<float>(*box);
     g.suggerimentoMateriale(index);
     calcolo_spessore();
@@ -194,7 +194,7 @@ void Form1::Combo11_Click(int index) {
     row = toStratoResiliente(*rec);
     if (numberField(*rec, col::Spessore))
         g.scriviSpessore(index, formatGeneral(row.Spessore));
-    if (const auto box = parseNumber(g.spessore(index)))
+    if (const auto box = runtime::parseNumber(g.spessore(index).trimmed().toStdString()))
         row.Spessore = static_cast<float>(*box);
     g.suggerimentoMateriale(index);
 }

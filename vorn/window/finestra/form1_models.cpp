@@ -18,6 +18,7 @@
 #include "vorn/models/sea_single_wall.h"
 #include "vorn/models/single_wall.h"
 
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -42,7 +43,11 @@ int intero(const QString& testo, int fallback = 1) {
 }
 
 std::optional<double> numero(const QString& testo) {
-    return models::LeggiNumeroTesto(testo.toStdString());
+    // A size as typed, sign dropped; a value out of range is none.
+    const auto v = runtime::parseNumber(testo.toStdString());
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return std::abs(*v);
 }
 
 std::optional<float> singola(const QString& testo) {

@@ -124,7 +124,7 @@ void Form1::stratiSEAMostrati(int foglia, int n) {
     auto reread = [t](StratoSEA& row, const auto& riga) {
         if (const DbRecord* rec = t ? t->seek(col::Materiale, riga.materiale) : nullptr)
             row = toStratoSEA(*rec);
-        if (const auto v = parseNumber(riga.spessore))
+        if (const auto v = runtime::parseNumber(riga.spessore.trimmed().toStdString()))
             row.Spessore = *v;
     };
     for (int k = 0; k < n; ++k) {

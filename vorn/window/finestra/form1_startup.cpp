@@ -407,7 +407,7 @@ void Form1::finishDatabaseLoad() {
 
 void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
     auto spessore = [](const QString& box, double fallback) {
-        const auto v = parseNumber(box);
+        const auto v = runtime::parseNumber(box.trimmed().toStdString());
         return v ? *v : fallback;
     };
     auto& s = st.sets;

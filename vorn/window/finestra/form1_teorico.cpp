@@ -287,7 +287,10 @@ void Form1::Combo14_Click() {
             totali.spessore = testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
             documentoElemento.impostaTotali(totali);
             // The thickness as shown; none stored gives the lining's default base.
-            st.SpessoreParteBase = totali.spessore.isEmpty() ? 0 : parseNumber(totali.spessore).value_or(0);
+            st.SpessoreParteBase =
+                totali.spessore.isEmpty()
+                    ? 0
+                    : runtime::parseNumber(totali.spessore.trimmed().toStdString()).value_or(0);
             if (!e.massa)
                 vuoti << QStringLiteral("m' (kg/m²)");
             st.MassaComponenti[0] = static_cast<float>(e.massa.value_or(0));

@@ -72,23 +72,23 @@ void Form1::InitMess() {
     auto plain = [&](const QString& name, int n) { set(name, m(n)); };
 
     // Table 1: menus.
-    plain(QStringLiteral("File"), 1);
-    plain(QStringLiteral("Apri_Progetto"), 2);
-    plain(QStringLiteral("Salva_Progetto"), 3);
-    plain(QStringLiteral("Salva"), 4);
-    plain(QStringLiteral("mnuFileEsportaWord"), 100);
-    plain(QStringLiteral("esp_excel"), 5);
-    plain(QStringLiteral("stampa"), 6);
-    plain(QStringLiteral("Anteprima_stampa"), 7);
-    plain(QStringLiteral("info_progetto"), 8);
-    plain(QStringLiteral("esci"), 9);
-    plain(QStringLiteral("Database"), 10);
-    plain(QStringLiteral("DB_risultati"), 11);
-    plain(QStringLiteral("ges_database"), 12);
-    plain(QStringLiteral("mnuDatabaseVediMateriali"), 101);
-    plain(QStringLiteral("geometria"), 17);
-    plain(QStringLiteral("dim_pareti"), 18);
-    plain(QStringLiteral("calcolo"), 19);
+    plain(QStringLiteral("File"), riga::kFile);
+    plain(QStringLiteral("Apri_Progetto"), riga::kApriProgetto);
+    plain(QStringLiteral("Salva_Progetto"), riga::kSalvaProgetto);
+    plain(QStringLiteral("Salva"), riga::kSalvaCalcolo);
+    plain(QStringLiteral("mnuFileEsportaWord"), riga::kEsportaWord);
+    plain(QStringLiteral("esp_excel"), riga::kEsportaExcel);
+    plain(QStringLiteral("stampa"), riga::kStampa);
+    plain(QStringLiteral("Anteprima_stampa"), riga::kAnteprimaStampa);
+    plain(QStringLiteral("info_progetto"), riga::kInformazioniProgetto);
+    plain(QStringLiteral("esci"), riga::kEsci);
+    plain(QStringLiteral("Database"), riga::kDatabase);
+    plain(QStringLiteral("DB_risultati"), riga::kRisultatiSalvati);
+    plain(QStringLiteral("ges_database"), riga::kDatabase2);
+    plain(QStringLiteral("mnuDatabaseVediMateriali"), riga::kVisualizzaListaMateriali);
+    plain(QStringLiteral("geometria"), riga::kGeometria);
+    plain(QStringLiteral("dim_pareti"), riga::kDimensioniPareti);
+    plain(QStringLiteral("calcolo"), riga::kCalcolo);
     // The calculation menu's submenus and items, from their table; the hidden
     // items keep their design caption.
     for (const catalogo::Submenu* sub : catalogo::submenus())
@@ -96,12 +96,12 @@ void Form1::InitMess() {
     for (const auto& r : catalogo::righe())
         if (r.caption.form != catalogo::CaptionForm::Design)
             set(catalogo::nomeMenu(r), r.captionText(m));
-    plain(QStringLiteral("esegui_calcolo"), 61);
-    plain(QStringLiteral("confronta_risultati"), 62);
-    plain(QStringLiteral("tab_risultati"), 63);
-    plain(QStringLiteral("help"), 64);
-    plain(QStringLiteral("tutorial"), 65);
-    plain(QStringLiteral("Versione"), 67);
+    plain(QStringLiteral("esegui_calcolo"), riga::kEseguiCalcolo);
+    plain(QStringLiteral("confronta_risultati"), riga::kConfrontaRisultati);
+    plain(QStringLiteral("tab_risultati"), riga::kVisualizzaTabellaRisultati);
+    plain(QStringLiteral("help"), riga::kHelp);
+    plain(QStringLiteral("tutorial"), riga::kTutorial);
+    plain(QStringLiteral("Versione"), riga::kInformazioniZUMAROpro);
     plain(QStringLiteral("Contatta_m"), riga::kContatti);
 
     // Table 2: tooltips, a copy of the caption just given to the menu command.

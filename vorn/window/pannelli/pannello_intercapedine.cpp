@@ -27,7 +27,6 @@ using costruisci::box;
 using costruisci::combo;
 using costruisci::label;
 using services::formatGeneral;
-using services::parseNumber;
 using Parte = documento::DocumentoIntercapedini::Parte;
 using Riempimento = documento::Intercapedine::Riempimento;
 
@@ -300,7 +299,7 @@ double PannelloIntercapedine::spessoreRiempitoDoppio() const {
 }
 
 void PannelloIntercapedine::alzaProfondita(double minimo) {
-    const double depth = parseNumber(Text9->text()).value_or(0.0);
+    const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (const auto raised = rules::depthFloor(depth, minimo))
         Text9->setText(formatGeneral(*raised, 7));
 }
@@ -314,7 +313,7 @@ void PannelloIntercapedine::sceltoRiempimento() {
         mostraIntestazioni(true);
         mostraRighe(n);
         const double f = spessoreRiempitoDoppio();
-        const double depth = parseNumber(Text9->text()).value_or(0.0);
+        const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
         if (f > depth) {
             Text9->setText(formatGeneral(f, 15));
             return; // the cross-section is redrawn by the totals step of the new depth
@@ -403,11 +402,11 @@ void PannelloIntercapedine::riempimentoCambiato() {
     if (Text31->text().isEmpty())
         return;
     // A thickness the box does not take raises no depth: the calculation refuses it by name.
-    const auto fill = parseNumber(Text31->text());
+    const auto fill = runtime::parseNumber(Text31->text().trimmed().toStdString());
     const auto range = ui::boxRange(Text31);
     if (!fill || (range && !ui::checkNumber(QString(), Text31->text(), *range)))
         return;
-    const double depth = parseNumber(Text9->text()).value_or(0.0);
+    const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (depth < *fill)
         Text9->setText(formatGeneral(*fill, 7));
     azioni_.ricalcola();

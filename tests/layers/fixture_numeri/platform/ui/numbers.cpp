@@ -1,0 +1,3 @@
+std::expected<double, runtime::ParseError> parseNumber(const QString& text) {
+    return runtime::parseNumber(text.toStdString());
+}

@@ -1,0 +1,4 @@
+void Pagina::legenda(const QWidget* w) {
+    if (w->isVisible())
+        riga();
+}

@@ -1,0 +1,1 @@
+void Form1::relazione() { word::scrivi(documento, risultato); }

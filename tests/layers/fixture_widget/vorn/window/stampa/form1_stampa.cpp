@@ -1,0 +1,3 @@
+bool puoStampare(const Form1& f) {
+    return f.menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled();
+}
