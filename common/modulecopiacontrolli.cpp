@@ -11,7 +11,7 @@ namespace ModuleCopiaControlli {
 
 namespace {
 
-// Error numbers of the original runtime for the two ways this can fail.
+// Error numbers the messages use for the two ways this can fail.
 constexpr int kOggettoMancante = 91;  // no control given
 constexpr int kValoreNonValido = 380; // control of no size
 

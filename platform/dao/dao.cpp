@@ -674,7 +674,7 @@ void Recordset::update() {
 
 // SQLite's NOCASE folds only A to Z: a unique text key that differs from
 // another only in the case of an accented letter ("CITTÀ", "Città") is
-// refused here, as the original engine's index refused it.
+// refused here, as a case-blind unique index must.
 void Recordset::checkUniqueKeys(const std::map<QString, QVariant>& written,
                                 std::optional<qint64> self) const {
     QSqlQuery q(db());

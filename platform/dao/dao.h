@@ -82,7 +82,7 @@ private:
 
 enum class OpenMode { ReadOnly, ReadWrite };
 
-// Names compare as the original engine did: without regard to letter case,
+// Names compare as the stored data expect: without regard to letter case,
 // accented letters included ("PERCHÈ" equals "perchè").
 bool sameName(const QString& a, const QString& b);
 

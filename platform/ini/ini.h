@@ -1,5 +1,5 @@
 #pragma once
-// Reading a private-profile (INI) file by the rules of the original platform:
+// Reading a private-profile (INI) file by the rules of the format:
 // section and key names compare without regard to case and surrounding
 // blanks; the value is the rest of the line after "=", blanks trimmed, and
 // one pair of enclosing quotes removed; lines starting with ";" are comments;

@@ -1,5 +1,5 @@
 #pragma once
-// Numbers as text, the way the original runtime wrote and read them.
+// Numbers as text, the way the suite's files and windows write and read them.
 // Pure C++: the separators of the user's locale come in a NumberLocale
 // (the window layer fills one from the system locale).
 
@@ -30,7 +30,7 @@ inline constexpr std::string_view kGroupedOneDecimal = "###,#0.0";
 // its ".", at least as many integer digits as its "0"s before, digit groups of
 // three when the integer part holds ",". The shown digit is rounded half away
 // from zero on the value's 15-digit decimal form (2.675 -> "2.68"), as the
-// original formatter did; callers that must round half to even do it first.
+// suite's one formatter does; callers that must round half to even do it first.
 // Patterns may hold only '#', '0', ',' and '.'.
 [[nodiscard]] std::string formatNumber(double value, std::string_view pattern, const NumberLocale& locale);
 // The same for a Single, rounded on its 7-digit decimal form (45.35 stored as

@@ -1,5 +1,5 @@
 #pragma once
-// Numeric conversions of the original runtime: every conversion of a computed
+// Numeric conversions the stored files rely on: every conversion of a computed
 // value to a whole number, and every rounding to n decimals, goes half to even.
 
 #include <cstdint>

@@ -71,7 +71,7 @@ void CanvasPainter::setFont(const QFont& font) {
 void CanvasPainter::applyPen(const QColor& color) {
     QPen pen(color);
     pen.setWidthF(devicePixels(drawWidth_));
-    // Dashes exist only for thin lines in the original; thick lines are solid.
+    // Dashes exist only for thin lines; thick lines are solid.
     pen.setStyle(drawWidth_ > 1 && drawStyle_ != DrawStyle::Invisible ? Qt::SolidLine : penStyle(drawStyle_));
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
@@ -280,7 +280,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     if (mouseUp_) {
         const QPointF at = toUser(event->position());
-        // The button released is reported, as the original MouseUp did.
+        // The button released is reported, as the MouseUp handlers expect.
         mouseUp_(event->button(), event->modifiers(), at.x(), at.y());
     }
 }

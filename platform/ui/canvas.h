@@ -1,5 +1,5 @@
 #pragma once
-// Drawing with user scales, as on the original picture boxes and printer:
+// Drawing with user scales, the same on picture boxes and printer:
 // a drawing routine works in the coordinates the window chose with
 // Scale (x1, y1)-(x2, y2) and is run unchanged on the screen, into an image
 // and on a printer page. Pen widths are screen pixels (1/96 inch), so a line
@@ -41,7 +41,7 @@ struct UserScale {
     bool operator==(const UserScale&) const = default;
 };
 
-// Line styles of the original (DrawStyle).
+// Line styles (DrawStyle).
 enum class DrawStyle {
     Solid = 0,
     Dash = 1,

@@ -1,5 +1,5 @@
 #pragma once
-// Colours as the original stored them: 0xBBGGRR values, or system colours
+// Colours as the project files store them: 0xBBGGRR values, or system colours
 // (high bit set, the low bits naming the colour), here taken from the palette.
 
 #include <QColor>
@@ -17,7 +17,7 @@ namespace ui {
     return QColor(rgbFromBgr(bgr));
 }
 
-// The inverse, for values stored in files or compared with the original constants.
+// The inverse, for values stored in files or compared with the stored constants.
 [[nodiscard]] inline std::uint32_t bgrFromColor(const QColor& color) {
     return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
            (static_cast<std::uint32_t>(color.blue()) << 16);

@@ -1,7 +1,7 @@
 #pragma once
 // A control array: one member holding controls that share a name and are told
 // apart by an index, counted from the first index the window gives it
-// (`Text4(1)`, `Option2(0)`). Indexes may have gaps, as in the original.
+// (`Text4(1)`, `Option2(0)`). Indexes may have gaps, as the forms number them.
 
 #include <QtGlobal>
 

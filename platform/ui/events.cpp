@@ -104,8 +104,8 @@ private:
 } // namespace
 
 void onClick(QComboBox* combo, Handler handler) {
-    // Qt selects the first item of an empty list that gets filled; the original
-    // list stayed without a selection. A blank placeholder keeps it so.
+    // Qt selects the first item of an empty list that gets filled; the handlers
+    // expect the list without a selection. A blank placeholder keeps it so.
     if (combo->placeholderText().isEmpty())
         combo->setPlaceholderText(QStringLiteral(" "));
     auto gate = makeGate(combo->currentIndex(), std::move(handler));

@@ -1,5 +1,5 @@
 #pragma once
-// The original event rules, one way for every window:
+// The event rules, one way for every window:
 //   a value written by code fires the control's Change/Click handler at once,
 //   nested inside the writer, and only when the value really changes;
 //   the user's edits fire the same handler.
@@ -35,7 +35,7 @@ void onChange(QPlainTextEdit* box, Handler handler);
 // Editable combos with a Change handler: ui::LegacyCombo (legacycombo.h), whose
 // Change runs on typing only, never on a pick.
 // Combo box Click: the list index changes (user or code); a user who picks
-// the item already shown fires it too, as the original list did. Filling an
+// the item already shown fires it too, as the handlers expect. Filling an
 // empty list selects nothing (ListIndex stays -1) and emptying it fires nothing.
 void onClick(QComboBox* combo, Handler handler);
 

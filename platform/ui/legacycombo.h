@@ -1,5 +1,5 @@
 #pragma once
-// A combo with the original rules of an editable combo: typing or writing its text
+// A combo with the rules of an editable combo: typing or writing its text
 // by code runs its change handler (nested, only on a change); picking an entry or
 // selecting one by code runs its selection handler and not its change handler.
 

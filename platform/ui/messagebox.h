@@ -1,5 +1,5 @@
 #pragma once
-// The suite's message box: the product title, the original icon and button
+// The suite's message box: the product title, the usual icon and button
 // sets and results. Tests and callers that must not block install a responder
 // that answers in place of the user; the request is recorded either way.
 

@@ -1,6 +1,6 @@
 #pragma once
 // Toolbar buttons told apart by a 1-based index, as the handlers of the
-// original toolbars receive them. Separators take an index too. Adjacent
+// toolbars receive them. Separators take an index too. Adjacent
 // "button group" buttons form one exclusive group, ended by any other style.
 // ButtonClick fires on the user's click (or `trigger()`), not when code sets
 // a button's pressed state.

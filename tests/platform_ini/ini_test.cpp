@@ -129,8 +129,8 @@ TEST(Ini, AFileThatIsNoSettingsFileIsRefusedWithItsReason) {
     fs::remove_all(dir);
 }
 
-// Notes, stray words and half-typed lines are skipped, as the profile reader
-// of the original platform skips them: the settings around them are read.
+// Notes, stray words and half-typed lines are skipped, as a profile reader
+// must skip them: the settings around them are read.
 TEST(Ini, LinesThatAreNoSettingAreSkipped) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("zumaro-ini-" + std::to_string(rd()));

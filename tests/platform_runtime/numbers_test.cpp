@@ -55,7 +55,7 @@ TEST(FormatNumber, PatternsInBothLocales) {
 }
 
 TEST(FormatNumber, NegativeValueShownAsZeroKeepsItsSign) {
-    // The original formatter writes the sign of the value, not of the shown digits.
+    // The formatter writes the sign of the value, not of the shown digits.
     EXPECT_EQ(runtime::formatNumber(-0.04, runtime::kOneDecimal, kIt), "-0,0");
     EXPECT_EQ(runtime::formatNumber(-0.0, runtime::kOneDecimal, kIt), "0,0");
 }

@@ -148,7 +148,7 @@ TEST(EventRules, FillingAndEmptyingAListIsNoClick) {
     int clicks = 0;
     ui::onClick(&combo, [&] { ++clicks; });
     combo.addItems({"Laterizio", "Calcestruzzo"});
-    EXPECT_EQ(combo.currentIndex(), -1); // as the original: no selection until one is made
+    EXPECT_EQ(combo.currentIndex(), -1); // no selection until one is made
     EXPECT_EQ(clicks, 0);
     combo.setCurrentIndex(1);
     EXPECT_EQ(clicks, 1);

@@ -224,7 +224,7 @@ TEST_F(Archivio, ChecksInTheEditorsOrder) {
 }
 
 TEST_F(Archivio, NoLimitOfTwoHundredAndFiftyFourSources) {
-    // The original walked the stored names with an 8-bit counter. 300 stored
+    // A walk with an 8-bit counter would stop at 254 names. 300 stored
     // sources are written in one transaction, then the editor's save runs.
     archivio.Chiudi();
     {
@@ -400,7 +400,7 @@ TEST(QexSorgentiGrafico, ScaleAndPoints) {
     EXPECT_EQ(g.max, 75.0f);
     EXPECT_EQ(g.min, 40.0f);
     EXPECT_DOUBLE_EQ(g.punti.back().y, 10.0);
-    EXPECT_GT(g.punti.front().y, 80.0); // drawn above the top line, as the original did
+    EXPECT_GT(g.punti.front().y, 80.0); // drawn above the top line
 
     // A level that is no finite number is neither scaled nor drawn.
     v = {};

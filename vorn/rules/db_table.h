@@ -18,7 +18,7 @@ using DbRecord = std::map<QString, QVariant>;
 struct DbTable {
     QStringList columns;
     std::vector<DbRecord> rows; // in the table's own order
-    // Index seek on "Materiale"/"Nome": case-insensitive, like the original engine.
+    // Index seek on "Materiale"/"Nome": case-insensitive, as the stored data expect.
     [[nodiscard]] const DbRecord* seek(const QString& keyColumn, const QString& key) const;
 };
 

@@ -39,7 +39,7 @@ std::expected<QVariant, QString> numeroMostrato(const QString& testo) {
     return QVariant(*v);
 }
 
-// A total with one decimal, as the text the original wrote there.
+// A total with one decimal, as the stored text has it.
 double unDecimale(double v) {
     const auto t = runtime::formatNumber(v, runtime::kOneDecimal, runtime::NumberLocale::file());
     return runtime::parseNumber(t).value_or(v);

@@ -44,7 +44,7 @@ public:
     void DrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
     [[nodiscard]] int DrawWidth() const { return drawWidth_; }
 
-    // Font, as the three properties of the original target.
+    // Font, as the three properties of the target.
     void FontName(const QString& name) { carattere_.nome = name; }
     void FontBold(bool bold) { carattere_.grassetto = bold; }
     void FontSize(double points) { carattere_.punti = points; }

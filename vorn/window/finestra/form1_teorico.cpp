@@ -22,7 +22,7 @@ using namespace services;
 
 namespace {
 
-// Messages of the stored-elements database beyond the original rows.
+// Messages of the stored-elements database beyond the first rows.
 
 template <class Set> teorico::TabellaClassica tabella(const documento::GruppoStrati& g, const Set& set) {
     teorico::TabellaClassica t;
