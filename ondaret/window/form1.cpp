@@ -259,6 +259,28 @@ void Form1::costruisci() {
     }
     QObject::connect(Command1, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(1); });
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(2); });
+    ui::nomina(TreeView1, "TreeView1");
+    ui::nomina(Label7, "Label7");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Combo1, "Combo1");
+    ui::nomina(List1, "List1");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Image1, "Image1");
+    ui::nomina(CommandInfoAgg, "CommandInfoAgg");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(Label36, "Label36");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Label32, "Label32");
+    ui::nomina(Label33, "Label33");
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(Line1, "Line1");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Command2, "Command2");
 
     // Below its design size the window scrolls; above it, Form_Resize spreads the controls.
     ui::scrollPlacedControls(this,

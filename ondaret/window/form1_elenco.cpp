@@ -313,8 +313,8 @@ void Form1::List1_Click() {
     Command2->setEnabled(true);
     const auto& m = st.Messaggi;
     Form2& f2 = form2();
-    const QDate giorno = f2.MonthView1->selectedDate();
-    f2.MonthView1->setSelectedDate(QDate(giorno.year(), giorno.month(), 1));
+    const QDate giorno = f2.giorno();
+    f2.scegliGiorno(QDate(giorno.year(), giorno.month(), 1));
     ResetValoriForm2();
     // Every value of the previous record goes before this one is read, so a
     // Null field shows empty and the editor never takes an old value over.
@@ -422,24 +422,24 @@ void Form1::List1_Click() {
                 for (const auto& [nomeCampo, casella] : testi) {
                     const QVariant v = campo(rs, nomeCampo);
                     if (!v.isNull())
-                        f2.Text1[casella]->setText(v.toString());
+                        f2.scriviCampo(casella, v.toString());
                 }
                 // The stored marker of a record without picture, in the table's words.
-                if (f2.Text1[5]->text() == m(riga::kSenza))
-                    f2.Text1[5]->setText(m(riga::kSenzaImmagine));
+                if (f2.campo(5) == m(riga::kSenza))
+                    f2.scriviCampo(5, m(riga::kSenzaImmagine));
                 const QVariant dataProva = campo(rs, "Data Prova");
                 const QDate letta = parseDate(dataProva.toString());
                 const bool conData = !dataProva.isNull() && !dataProva.toString().isEmpty();
-                f2.Text1[1]->setText(conData ? dataProva.toString() : QString());
+                f2.scriviCampo(1, conData ? dataProva.toString() : QString());
                 if (letta.isValid()) {
                     st.Dataprova = letta;
-                    f2.MonthView1->setSelectedDate(letta);
+                    f2.scegliGiorno(letta);
                 }
-                f2.Text1[1]->setEnabled(conData);
-                f2.MonthView1->setEnabled(letta.isValid());
+                f2.abilitaCampo(1, conData);
+                f2.abilitaCalendario(letta.isValid());
             } else {
                 for (int i : {0, 1, 2, 3, 5})
-                    f2.Text1[i]->setText(QStringLiteral("-"));
+                    f2.scriviCampo(i, QStringLiteral("-"));
             }
 
             const auto g = geometria(codice);
@@ -449,15 +449,14 @@ void Form1::List1_Click() {
                 if (nomeCampo) {
                     const QVariant v = casella == 11 ? campo(rs, nomeCampo) : numero(t(nomeCampo));
                     if (!v.isNull())
-                        f2.Text1[casella]->setText(casella == 11 ? v.toString() : testoNumero(v));
+                        f2.scriviCampo(casella, casella == 11 ? v.toString() : testoNumero(v));
                 }
-                f2.Text1[casella]->setVisible(nomeCampo != nullptr);
-                f2.Label1[casella]->setVisible(nomeCampo != nullptr);
+                f2.mostraCampo(casella, nomeCampo != nullptr);
             }
             if (g.etichetta9)
-                f2.Label1[9]->setText(t(g.etichetta9));
+                f2.scriviDidascalia(9, t(g.etichetta9));
             if (g.etichetta10)
-                f2.Label1[10]->setText(t(g.etichetta10));
+                f2.scriviDidascalia(10, t(g.etichetta10));
             if (danno)
                 mostraErrore(danno->text());
         }
@@ -543,9 +542,7 @@ void Form1::ResetValoriForm1() {
 }
 
 void Form1::ResetValoriForm2() {
-    Form2& f2 = form2();
-    for (int i = 0; i <= 11; ++i)
-        f2.Text1[i]->clear();
+    form2().svuotaCampi();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {

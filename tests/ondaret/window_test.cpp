@@ -8,6 +8,7 @@
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "ondaret/core/record.h"
+#include "ondaret/window/controlli.h"
 #include "ondaret/window/form1.h"
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
+#include "tests/support/controlli.h"
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
 
@@ -37,6 +39,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include "tests/support/usability.h"
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +97,9 @@ protected:
         form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190));
         form->Form_Load();
     }
-    QTreeWidgetItem* radice(int i) const { return form->TreeView1->topLevelItem(i - 1); }
+    QTreeWidgetItem* radice(int i) const {
+        return form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItem(i - 1);
+    }
     void scegli(QTreeWidgetItem* item) { form->TreeView1_NodeClick(item); }
     [[nodiscard]] Form1Page page() const { return Form1Page(*form); }
     // Runs the editor through command `button` with `fill` instead of the user.
@@ -131,10 +137,24 @@ void riempi(EditorPage& e, const QString& nome, const QString& chiave) {
 
 } // namespace
 
+// Each window's table of control names against the window as built.
+TEST_F(Ondaret, EveryListedControlIsBuiltUnderItsNameOnce) {
+    carica();
+    const auto difformi = [](const QWidget& finestra, std::span<const ui::VoceControllo> tabella) {
+        return test_support::controlliDifformi(finestra, tabella).join(u'\n').toStdString();
+    };
+    EXPECT_EQ(difformi(*form, kControlliForm1), "");
+    EXPECT_EQ(difformi(form->form2(), kControlliForm2), "");
+    const Form3 editor(form->ospiteEditor(), *servizi);
+    EXPECT_EQ(difformi(editor, kControlliForm3), "");
+    const Form4 immagine;
+    EXPECT_EQ(difformi(immagine, kControlliForm4), "");
+}
+
 TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     carica();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
-    ASSERT_EQ(form->TreeView1->topLevelItemCount(), 10);
+    ASSERT_EQ(form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount(), 10);
     // The shipped table names the roots and children.
     EXPECT_EQ(radice(1)->text(0), s("Database sperimentale"));
     EXPECT_EQ(radice(1)->child(0)->text(0), s("Rw"));
@@ -175,10 +195,10 @@ TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     carica();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first(), s(dao::kMissingMessagesText));
-    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount(), 0);
     EXPECT_EQ(form->st.TipoCategoria, 0);
     // No caption of either language is written in the code: without the table the window shows none.
-    EXPECT_EQ(form->Label1->text(), QString());
+    EXPECT_EQ(form->controllo<QLabel>(QStringLiteral("Label1"))->text(), QString());
     EXPECT_EQ(form->windowTitle(), QString());
 }
 
@@ -435,7 +455,7 @@ TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
 
 TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     carica();
-    auto larghezzaAlbero = [&] { return form->TreeView1->width(); };
+    auto larghezzaAlbero = [&] { return form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->width(); };
     form->show(); // a hidden window gets its resize events only when shown
     const int progetto = larghezzaAlbero();
     // Client width 801 px = 12015 twips, outer 12135: a 15, c 22.
@@ -444,7 +464,7 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     EXPECT_EQ(form->spostamentoC(), 22);
     EXPECT_EQ(form->spostamentoB(), 0);
     EXPECT_EQ(larghezzaAlbero(), ui::twipsRect(120, 480, 3270, 5175).width());
-    EXPECT_EQ(form->Frame1->x(), ui::twipsToPixels(3480 + 22));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame1"))->x(), ui::twipsToPixels(3480 + 22));
     form->resize(803, form->height());
     EXPECT_EQ(form->spostamentoA(), 30);
     EXPECT_EQ(form->spostamentoC(), 45);
@@ -452,7 +472,8 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190) + 20);
     EXPECT_EQ(form->spostamentoA(), 0);
     EXPECT_EQ(form->spostamentoB(), 300);
-    EXPECT_EQ(form->List1->height(), ui::twipsRect(3480, 840, 5895, 1950 + 300).height());
+    EXPECT_EQ(form->controllo<QListWidget>(QStringLiteral("List1"))->height(),
+              ui::twipsRect(3480, 840, 5895, 1950 + 300).height());
     form->resize(600, 400);
     EXPECT_EQ(form->spostamentoA(), 0);
     EXPECT_EQ(form->spostamentoB(), 0);
@@ -468,11 +489,14 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
         carica();
         scegli(radice(1)->child(4));
         Form3 e(form->ospiteEditor(), *servizi);
-        const QString gennaio = e.MonthView1->locale().standaloneMonthName(1);
+        const QString gennaio =
+            e.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().standaloneMonthName(1);
         EXPECT_EQ(gennaio.toLower(), QString::fromLatin1(lingua) == u"English" ? "january" : "gennaio")
             << lingua;
         Form2 f(form->st.Messaggi);
-        EXPECT_EQ(f.MonthView1->locale().language(), e.MonthView1->locale().language()) << lingua;
+        EXPECT_EQ(f.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().language(),
+                  e.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().language())
+            << lingua;
     }
 }
 
@@ -485,7 +509,7 @@ TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
     for (const char* lingua : {"Italiano", "English"}) {
         ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
         carica();
-        form->TreeView1->expandAll();
+        form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->expandAll();
         for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
             usability::expectOpensWholeOn(form.get(), schermo,
                                           QStringLiteral("ondaret_apertura_%1_%2x%3.png")
@@ -493,7 +517,7 @@ TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
                                               .arg(schermo.width())
                                               .arg(schermo.height()));
             // Every label of the tree reads whole without scrolling it: on two lines if need be.
-            QTreeWidget* albero = form->TreeView1;
+            QTreeWidget* albero = form->controllo<QTreeWidget>(QStringLiteral("TreeView1"));
             for (QTreeWidgetItemIterator it(albero); *it; ++it) {
                 const QRect posto = albero->visualItemRect(*it);
                 EXPECT_LE(posto.right(), albero->viewport()->width())
@@ -514,8 +538,10 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
         boxes.clear();
         carica();
         QStringList testi = testsupport::testiVisibili(form.get());
-        for (int r = 0; r < form->TreeView1->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* radice = form->TreeView1->topLevelItem(r);
+        for (int r = 0; r < form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount();
+             ++r) {
+            QTreeWidgetItem* radice =
+                form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItem(r);
             for (int c = 0; c < radice->childCount(); ++c) {
                 scegli(radice->child(c));
                 testi << testsupport::testiVisibili(form.get());
@@ -563,9 +589,9 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     e.Tag = s("0");
     e.InitMateriale();
     EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
-    EXPECT_FALSE(e.Text16->isHidden());
-    EXPECT_EQ(e.Text1[21]->text(), m(82));
-    EXPECT_FALSE(e.Text12->isHidden());
+    EXPECT_FALSE(e.controllo<QLineEdit>(QStringLiteral("Text16"))->isHidden());
+    EXPECT_EQ(e.controllo<QLineEdit>(ui::nomeControllo("Text1", 21))->text(), m(82));
+    EXPECT_FALSE(e.controllo<QLineEdit>(QStringLiteral("Text12"))->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
     Form3 p(form->ospiteEditor(), *servizi);
     p.Tag = s("0");
@@ -576,33 +602,44 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
         modifica.InitMateriale();
         EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));
     }
-    EXPECT_TRUE(p.Text10->isHidden());
-    EXPECT_FALSE(p.Text11->isHidden());
-    EXPECT_FALSE(p.Text13->isHidden());
-    EXPECT_TRUE(p.Text16->isHidden());
-    EXPECT_EQ(p.Label1[9]->text(), m(80) + s(" "));
+    EXPECT_TRUE(p.controllo<QLineEdit>(QStringLiteral("Text10"))->isHidden());
+    EXPECT_FALSE(p.controllo<QLineEdit>(QStringLiteral("Text11"))->isHidden());
+    EXPECT_FALSE(p.controllo<QLineEdit>(QStringLiteral("Text13"))->isHidden());
+    EXPECT_TRUE(p.controllo<QLineEdit>(QStringLiteral("Text16"))->isHidden());
+    EXPECT_EQ(p.controllo<QLabel>(ui::nomeControllo("Label1", 9))->text(), m(80) + s(" "));
     // The second and third index are whole numbers with a sign, as is the thickness without one.
     using Tipo = NumericKeyFilter::Tipo;
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[23])->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text11)->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[0])->tipo(), Tipo::Numerico);
-    p.Text2[22]->clear();
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-3")), s("-3"));
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))->tipo(),
+              Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 23)))->tipo(),
+              Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(QStringLiteral("Text11")))->tipo(), Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 0)))->tipo(),
+              Tipo::Numerico);
+    p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22))->clear();
+    EXPECT_EQ(
+        NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))->filtraIncolla(s("-3")),
+        s("-3"));
     // Signs and separators are shown, never dropped: the save's check refuses what the box cannot hold.
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")), s("-1,5"));
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("-1")), s("-1"));
-    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("1a")).isNull());
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))
+                  ->filtraIncolla(s("-1,5")),
+              s("-1,5"));
+    EXPECT_EQ(
+        NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)))->filtraIncolla(s("-1")),
+        s("-1"));
+    EXPECT_TRUE(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)))
+                    ->filtraIncolla(s("1a"))
+                    .isNull());
     // Up and Down move round the value column.
     p.show();
     p.activateWindow();
-    p.Text2[20]->setFocus();
+    p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20))->setFocus();
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(p.Text2[20], &giu);
-    EXPECT_EQ(p.focusWidget(), p.Text2[0]);
+    QApplication::sendEvent(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20)), &giu);
+    EXPECT_EQ(p.focusWidget(), p.controllo<QLineEdit>(ui::nomeControllo("Text2", 0)));
     QKeyEvent su(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(p.Text2[21], &su);
-    EXPECT_EQ(p.focusWidget(), p.Text2[20]);
+    QApplication::sendEvent(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)), &su);
+    EXPECT_EQ(p.focusWidget(), p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20)));
     p.hide();
 }
 
@@ -791,7 +828,7 @@ TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
     usability::expectReachableAt(form.get(), QSize(640, 480), QStringLiteral("ondaret_main_640x480.png"));
     usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("ondaret_main_1920x1080.png"));
     // Above the design the list and the description take the room.
-    EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
+    EXPECT_GT(form->controllo<QListWidget>(QStringLiteral("List1"))->width(), ui::twipsToPixels(5895));
 }
 
 // Fault mended: Tab zig-zagged between the editor's two columns, so typing a spectrum band
@@ -915,7 +952,7 @@ TEST_F(Ondaret, NoPictureReadsInTheLanguageAndIsStoredAsTheMarker) {
         EXPECT_EQ(page().info(5), nessuna);
         EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
         Form2 f(form->st.Messaggi);
-        EXPECT_EQ(f.Text1[5]->text(), nessuna);
+        EXPECT_EQ(f.campo(5), nessuna);
         // Modified and saved again, it keeps the marker.
         editor(2, [&](EditorPage& e) {
             EXPECT_EQ(e.pictureName(), nessuna);
