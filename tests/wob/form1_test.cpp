@@ -10,8 +10,10 @@
 
 #include <QFile>
 
+#include "tests/support/controlli.h"
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
+#include "wob/controlli.h"
 #include "wob/esporta.h"
 #include "wob/form2.h"
 #include <iostream>
@@ -29,6 +31,8 @@
 #include <QScrollBar>
 
 #include "tests/support/usability.h"
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -76,15 +80,28 @@ TEST_F(WobWindow, StartsWithTheMessageTable) {
     EXPECT_TRUE(boxes.requests().empty());
     const auto& M = form->stato().Messaggi;
     EXPECT_EQ(M(7), QStringLiteral("Spettro camera emittente"));
-    EXPECT_EQ(form->Frame2->title(), M(7));
-    EXPECT_EQ(form->Command3->text(), M(15));
-    EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(4));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame2"))->title(), M(7));
+    EXPECT_EQ(form->controllo<QPushButton>(QStringLiteral("Command3"))->text(), M(15));
+    EXPECT_EQ(form->pulsante(5)->toolTip(), M(4));
     EXPECT_EQ(form->stato().TipoIndice, QStringLiteral("Rw"));
     EXPECT_TRUE(page().result().isEmpty());
     EXPECT_FALSE(page().canPress(7));
     EXPECT_FALSE(page().canPress(8));
     EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
+}
+
+// Each window's table of control names against the window as built.
+TEST_F(WobWindow, EveryListedControlIsBuiltUnderItsNameOnce) {
+    const auto difformi = [](const QWidget& finestra, std::span<const ui::VoceControllo> tabella) {
+        return test_support::controlliDifformi(finestra, tabella).join(u'\n').toStdString();
+    };
+    EXPECT_EQ(difformi(*form, wob::kControlliForm1), "");
+    misuraAerea();
+    page().press(5);
+    page().press(7);
+    ASSERT_NE(form->form2(), nullptr);
+    EXPECT_EQ(difformi(*form->form2(), wob::kControlliForm2), "");
 }
 
 TEST(WobStart, WithoutMessageDatabase) {
@@ -96,7 +113,7 @@ TEST(WobStart, WithoutMessageDatabase) {
     EXPECT_EQ(boxes.requests()[0].text, QString::fromUtf8(dao::kMissingMessagesText));
     EXPECT_TRUE(form.stato().TipoIndice.isEmpty());
     // No caption of either language is written in the code: without the table the window shows none.
-    EXPECT_EQ(form.Frame2->title(), QString());
+    EXPECT_EQ(form.controllo<QGroupBox>(QStringLiteral("Frame2"))->title(), QString());
     form.Toolbar1_ButtonClick(5); // averages, then does nothing more
     EXPECT_EQ(boxes.requests().size(), 1u);
 }
@@ -106,7 +123,8 @@ TEST_F(WobWindow, EnglishColumn) {
     wobtest::Cartelle en(true, QStringLiteral("English"));
     ASSERT_TRUE(en.pronte());
     form = std::make_unique<Form1>();
-    EXPECT_EQ(form->Frame2->title(), QStringLiteral("Source room spectrum"));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame2"))->title(),
+              QStringLiteral("Source room spectrum"));
 }
 
 // In each language the main window in its three measurement types, its
@@ -337,7 +355,8 @@ TEST_F(WobWindow, PastedLevelsAfterARunLeaveNoStaleResult) {
 
     // New receiving levels pasted over the column.
     QGuiApplication::clipboard()->setText(QStringLiteral("40\n").repeated(kBande));
-    form->Incolla(form->Text1, 0);
+    QKeyEvent incolla(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(page().receivingBox(0), &incolla);
     ASSERT_EQ(page().receiving(Hz3150), QStringLiteral("40"));
     EXPECT_EQ(page().result(), QString());
     for (int b = 0; b < kBande; ++b)
@@ -575,12 +594,12 @@ TEST_F(WobWindow, BoxesOpenInTheWindowsNumberLocale) {
     QLocale::setDefault(QLocale::c());
     form = std::make_unique<Form1>();
     EXPECT_EQ(page().receiving(0), QStringLiteral("0.0"));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("15.5"));
+    EXPECT_EQ(form->controllo<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("15.5"));
     form.reset();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     form = std::make_unique<Form1>();
     EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("15,5"));
+    EXPECT_EQ(form->controllo<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("15,5"));
 }
 
 // Fault mended: the window opened at two thirds of the screen. On a small and a large screen,
@@ -605,8 +624,12 @@ TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
             form->resize(1920, 1040);
             QApplication::processEvents();
             for (const auto& [titolo, casella] :
-                 {std::pair{form->Label2, form->Text1[0]}, std::pair{form->Label5, form->Text3[0]},
-                  std::pair{form->Label6, form->Text5[0]}})
+                 {std::pair{form->controllo<QLabel>(QStringLiteral("Label2")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text1", 0))},
+                  std::pair{form->controllo<QLabel>(QStringLiteral("Label5")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text3", 0))},
+                  std::pair{form->controllo<QLabel>(QStringLiteral("Label6")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text5", 0))}})
                 EXPECT_LE(casella->mapTo(form.get(), QPoint(0, 0)).y() -
                               titolo->mapTo(form.get(), QPoint(0, titolo->height())).y(),
                           12)
