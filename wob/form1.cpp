@@ -485,6 +485,8 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
             w->setVisible(true);
         regoleCaselle(); // the columns' titles name their boxes
         NuovoCalcolo();
+        // A longer column title (the facade's outdoor level) widens the columns: the window follows.
+        ui::growToContent(this);
     } else if (posizione == 5) {
         CalcolaComando();
     } else if (posizione == 7) {

@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "tests/support/usability.h"
@@ -768,5 +770,62 @@ TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
         form.reset();
+    }
+}
+
+// Fault mended: switched to the facade type after opening, the window kept its width and cut
+// its right panel (the outdoor level's title widens the first column). The window grows to show
+// the content whole where the screen has the room, and scrolls only where it has not.
+TEST_F(WobWindow, EachTypeShowsWholeInTheWindowOpenedForTheFirst) {
+    const auto senzaTagli = [this](QSize schermo) {
+        auto* area = form->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+        ASSERT_NE(area, nullptr);
+        const QSize limite = ui::openingSize(form.get(), schermo).boundedTo(schermo - QSize(16, 40));
+        EXPECT_TRUE(area->widget()->width() <= area->viewport()->width() || form->width() >= limite.width())
+            << "content " << area->widget()->width() << " in a view of " << area->viewport()->width()
+            << ", window " << form->width();
+        EXPECT_TRUE(area->widget()->height() <= area->viewport()->height() ||
+                    form->height() >= limite.height())
+            << "content " << area->widget()->height() << " in a view of " << area->viewport()->height()
+            << ", window " << form->height();
+        EXPECT_LE(form->width(), schermo.width());
+        EXPECT_LE(form->height(), schermo.height());
+    };
+    // On the screen it is on, a window the user made small grows by itself.
+    form->resize(600, 450);
+    form->show();
+    page().press(1);
+    QApplication::processEvents();
+    const QSize schermoVero = form->screen()->availableGeometry().size();
+    page().press(3);
+    QApplication::processEvents();
+    senzaTagli(schermoVero);
+    form.reset();
+
+    for (const char* lingua : {"Italiano", "English"}) {
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+            form = std::make_unique<Form1>();
+            page().press(1);
+            form->resize(ui::openingSize(form.get(), schermo));
+            form->show();
+            QApplication::processEvents();
+            for (int tipo : {3, 2, 1}) {
+                const QString nome = QStringLiteral("wob_tipo_%1_%2_%3x%4.png")
+                                         .arg(QString::fromLatin1(lingua))
+                                         .arg(tipo)
+                                         .arg(schermo.width())
+                                         .arg(schermo.height());
+                SCOPED_TRACE(nome.toStdString());
+                page().press(tipo);
+                form->resize(ui::grownSize(form.get(), schermo));
+                QApplication::processEvents();
+                usability::screenshot(form.get(), nome);
+                senzaTagli(schermo);
+                usability::expectControlsWhole(form.get());
+            }
+            form.reset();
+        }
     }
 }
