@@ -39,6 +39,22 @@ namespace ondaret::window {
 
 namespace {
 
+// A command that is off shows faded: the style's grey of a dark icon looks like the icon on.
+QIcon conAspettoSpento(const QIcon& icona, QSize misura) {
+    const QPixmap acceso = icona.pixmap(misura);
+    QPixmap spento(acceso.size());
+    spento.setDevicePixelRatio(acceso.devicePixelRatio());
+    spento.fill(Qt::transparent);
+    QPainter p(&spento);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, acceso);
+    p.end();
+    QIcon risultato;
+    risultato.addPixmap(acceso, QIcon::Normal);
+    risultato.addPixmap(spento, QIcon::Disabled);
+    return risultato;
+}
+
 // Client area of the design; the outer size adds the borders and the caption.
 constexpr double kLarghezzaClient = 11985;
 constexpr double kAltezzaClient = 8190;
@@ -141,9 +157,13 @@ void Form1::costruisci() {
     Toolbar1->setIconSize(QSize(20, 20));
     pulsanti = std::make_unique<ui::ToolbarButtons>(Toolbar1);
     QStyle* s = style();
-    pulsanti->add(QStringLiteral("nuovo"), s->standardIcon(QStyle::SP_FileIcon), QString());
-    pulsanti->add(QStringLiteral("modifica"), s->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
-    pulsanti->add(QStringLiteral("cancella"), s->standardIcon(QStyle::SP_TrashIcon), QString());
+    const QSize misura = Toolbar1->iconSize();
+    pulsanti->add(QStringLiteral("nuovo"), conAspettoSpento(s->standardIcon(QStyle::SP_FileIcon), misura),
+                  QString());
+    pulsanti->add(QStringLiteral("modifica"),
+                  conAspettoSpento(s->standardIcon(QStyle::SP_FileDialogDetailedView), misura), QString());
+    pulsanti->add(QStringLiteral("cancella"), conAspettoSpento(s->standardIcon(QStyle::SP_TrashIcon), misura),
+                  QString());
     pulsanti->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
     for (int i = 1; i <= 3; ++i)
         pulsanti->button(i)->setEnabled(false);
@@ -428,8 +448,7 @@ void Form1::InitMess() {
     Label4[2]->setText(m(riga::kFrequenzaHz));
     if (!m(riga::kCalvenorZumaroProGestioneDatabase).isEmpty())
         setWindowTitle(m(riga::kCalvenorZumaroProGestioneDatabase));
-    if (!m(riga::kFareDoppioClickModificare).isEmpty())
-        List1->setToolTip(m(riga::kFareDoppioClickModificare));
+    aggiornaComandiSelezione(); // the record list's tip
 }
 
 void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
@@ -493,7 +512,13 @@ void Form1::aggiornaComandiSelezione() {
     const bool scelto = modificabile_ && !testoLista().isEmpty();
     pulsanti->button(3)->setEnabled(scelto);
     // Modify is the user's own database's only; the database of calculated elements deletes only.
-    pulsanti->button(2)->setEnabled(scelto && Command1->isEnabled());
+    const bool modifica = scelto && Command1->isEnabled();
+    pulsanti->button(2)->setEnabled(modifica);
+    // The double click follows the modify command; on a record it cannot change the list says why.
+    Command2->setEnabled(modifica);
+    const auto& m = st.Messaggi;
+    List1->setToolTip(modifica || testoLista().isEmpty() ? m(riga::kFareDoppioClickModificare)
+                                                         : m(riga::kCategoriaNonModificabile));
 }
 
 QString Form1::fileSelezionato() const {

@@ -310,7 +310,7 @@ void Form1::List1_Click() {
     const QString nome = testoLista();
     if (nome.isEmpty())
         return;
-    Command2->setEnabled(true);
+    aggiornaComandiSelezione();
     const auto& m = st.Messaggi;
     Form2& f2 = form2();
     const QDate giorno = f2.giorno();

@@ -14,6 +14,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace ondaret::fixture {
@@ -115,6 +118,21 @@ public:
     void press(int button) { f_.Toolbar1_ButtonClick(button); }
     [[nodiscard]] bool canPress(int button) const { return f_.pulsanti->button(button)->isEnabled(); }
     [[nodiscard]] QString commandTip(int button) const { return f_.pulsanti->button(button)->toolTip(); }
+    // How much of the button's icon is drawn, dark and opaque counting most: 0 .. 1.
+    [[nodiscard]] double commandInk(int button, QIcon::Mode mode) const {
+        const QImage i = f_.pulsanti->button(button)->icon().pixmap(QSize(20, 20), mode).toImage();
+        double ink = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x) {
+                const QColor c = i.pixelColor(x, y);
+                ink += c.alphaF() * (1.0 - c.valueF() * 0.5);
+            }
+        return ink / std::max(1, i.width() * i.height());
+    }
+    // What the record list tells on hovering: how to modify a record, or why it cannot be.
+    [[nodiscard]] QString recordListTip() const {
+        return f_.controllo<QListWidget>(QStringLiteral("List1"))->toolTip();
+    }
     // The hidden modify button's state, which a double click follows.
     [[nodiscard]] bool modifyButtonEnabled() const {
         return f_.controllo<QPushButton>(QStringLiteral("Command2"))->isEnabled();

@@ -14,6 +14,7 @@
 #include "ondaret/window/form3.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "tests/support/controlli.h"
@@ -438,6 +439,51 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     page().press(3);
     EXPECT_EQ(scalar(data->teorico(), s("SELECT COUNT(*) FROM Potere_fonoisolante")).toInt(), 0);
     EXPECT_EQ(page().recordCount(), 0);
+}
+
+// Fault mended: on a record of a collection the modify command that a double click follows was
+// on, and the list invited a double click that did nothing. There it is off and the list says
+// why; on the user's own records it is on and the list tells how.
+TEST_F(Ondaret, ReadOnlyRecordOffersNoModifyAndSaysWhy) {
+    const QString coll = data->addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
+    ondaret::fixture::runSql(coll,
+                             s("INSERT INTO \"Finestre Alfa\" (\"Nome\", \"Rw (dB)\") VALUES ('F1', 38)"));
+    ondaret::fixture::runSql(
+        data->sperimentale(),
+        s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\") VALUES ('Muro', 'muro')"));
+    const std::pair<const char*, std::pair<const char*, const char*>> lingue[] = {
+        {"Italiano", {"categoria non modificabile", "Fare doppio click per modificare l'elemento"}},
+        {"English", {"this category cannot be changed", "Double-click to modify the element"}}};
+    for (const auto& [lingua, testi] : lingue) {
+        SCOPED_TRACE(lingua);
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
+        carica();
+        scegli(radice(7));
+        ASSERT_EQ(page().records(), QStringList{s("F1")});
+        page().pickRow(0);
+        EXPECT_FALSE(page().canPress(2));
+        EXPECT_FALSE(page().modifyButtonEnabled());
+        EXPECT_EQ(page().recordListTip().toStdString(), testi.first);
+        // Off, each command looks off: its icon faded to well under half of what it is when on.
+        for (int comando = 1; comando <= 3; ++comando)
+            EXPECT_LT(page().commandInk(comando, QIcon::Disabled),
+                      0.4 * page().commandInk(comando, QIcon::Normal))
+                << comando;
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+            form->resize(ui::openingSize(form.get(), schermo));
+            form->show();
+            QApplication::processEvents();
+            ondaret::fixture::screenshot(
+                form.get(), s("ondaret_collezione_%1_%2.png").arg(s(lingua)).arg(schermo.width()));
+        }
+        scegli(radice(1)->child(0)); // the user's own Rw records
+        ASSERT_EQ(page().records(), QStringList{s("Muro")});
+        page().pickRow(0);
+        EXPECT_TRUE(page().canPress(2));
+        EXPECT_TRUE(page().modifyButtonEnabled());
+        EXPECT_EQ(page().recordListTip().toStdString(), testi.second);
+        form.reset();
+    }
 }
 
 TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
