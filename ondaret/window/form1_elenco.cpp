@@ -3,6 +3,7 @@
 #include "ondaret/window/form1.h"
 #include "righe/ravenel.h"
 
+#include "common/zumarocommonmodule.h"
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
 #include "ondaret/window/form2.h"
@@ -10,6 +11,7 @@
 #include "ondaret/window/immagini.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/stored_values.h"
+#include "platform/files/files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -22,6 +24,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -596,16 +599,33 @@ void Form1::Cancella_Materiale() {
     if (ui::msgBox(st.Messaggi(riga::kEliminareElemento).arg(nome), ui::MsgButtons::YesNo,
                    ui::MsgIcon::Exclamation, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
+    const auto* cat = category(st.TipoCategoria);
+    QString immagine; // the record's own picture, which goes with it
+    bool cancellato = false;
     try {
+        immagine = ownImage(fileSelezionato(), st.TipoCategoria, nome, st.Messaggi(riga::kSenza),
+                            {PercorsoSperimentale(), ZumaroCommonModule::PercorsoDatabases() +
+                                                         QStringLiteral("/Database/Database_teorico.db")});
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadWrite);
         auto rs = db.openTable(st.NomeTabella);
         if (rs.recordCount() > 0 && !nome.isEmpty()) {
             rs.setIndex(QStringLiteral("Nome"));
-            if (rs.seek(nome))
+            if (rs.seek(nome)) {
                 rs.deleteCurrent();
+                cancellato = true;
+            }
         }
     } catch (const dao::DaoError& e) {
         mostraErrore(e.text());
+    }
+    // Only a picture the user added, in the data folder: the shipped ones stay.
+    if (cancellato && !immagine.isEmpty() && cat->cartellaImmagini) {
+        const QString percorso =
+            QDir(CartellaImmaginiDati(QString::fromUtf8(cat->cartellaImmagini))).filePath(immagine);
+        if (QFileInfo(percorso).isFile())
+            if (const auto tolta = files::removeFile(percorso); !tolta)
+                mostraErrore(st.Messaggi(riga::kImmagineNonEliminata)
+                                 .arg(QDir::toNativeSeparators(percorso), tolta.error()));
     }
     CaricaElenco();
 }

@@ -379,6 +379,49 @@ TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
     EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
 }
 
+// Fault mended: a deleted record left its picture in the data folder's picture tree. The record's
+// own picture goes with it; one another record shows, the no-picture marker, a file outside the
+// folder its name points at and a shipped picture stay.
+TEST_F(Ondaret, DeletedRecordTakesItsOwnPictureOnly) {
+    const QString cartella = data->path() + s("/immagine/Partizioni verticali (Rw)/");
+    const QString spedite = data->programFolder() + s("/immagine/Partizioni verticali (Rw)/");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ASSERT_TRUE(QDir().mkpath(spedite));
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkRed);
+    for (const QString& f : QStringList{cartella + s("a.png"), cartella + s("comune.png"),
+                                        data->path() + s("/fuori.png"), spedite + s("spedita.png")})
+        ASSERT_TRUE(img.save(f)) << f.toStdString();
+    const std::pair<const char*, const char*> righe[] = {{"A", "a.png"},           {"B", "comune.png"},
+                                                         {"B2", "comune.png"},     {"S", "senza"},
+                                                         {"F", "../../fuori.png"}, {"P", "spedita.png"}};
+    for (const auto& [nome, immagine] : righe)
+        ondaret::fixture::runSql(data->sperimentale(),
+                                 s("INSERT INTO Rw_laboratorio (\"Nome\", \"Immagine\") VALUES (?, ?)"),
+                                 {s(nome), s(immagine)});
+    carica();
+    const auto cancella = [this](const char* nome) {
+        ASSERT_NO_FATAL_FAILURE(scegliRecord(s(nome)));
+        page().press(3);
+        EXPECT_FALSE(page().records().contains(s(nome))) << nome;
+    };
+    cancella("A");
+    EXPECT_FALSE(QFile::exists(cartella + s("a.png")));
+    cancella("B"); // B2 still shows it
+    EXPECT_TRUE(QFile::exists(cartella + s("comune.png")));
+    cancella("B2");
+    EXPECT_FALSE(QFile::exists(cartella + s("comune.png")));
+    ASSERT_NO_FATAL_FAILURE(scegliRecord(s("S")));
+    const QString segnaposto = form->percorsoImmagine();
+    ASSERT_TRUE(QFile::exists(segnaposto)) << segnaposto.toStdString();
+    for (const char* nome : {"S", "F", "P"})
+        cancella(nome);
+    EXPECT_TRUE(QFile::exists(data->path() + s("/fuori.png")));
+    EXPECT_TRUE(QFile::exists(spedite + s("spedita.png")));
+    EXPECT_TRUE(QFile::exists(segnaposto));
+    EXPECT_EQ(boxes.size(), 6) << boxes.join(s(" | ")).toStdString(); // the six questions, no failure
+}
+
 TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     const QString coll = data->addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
     ondaret::fixture::runSql(
