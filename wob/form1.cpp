@@ -131,9 +131,52 @@ void Form1::costruisci() {
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
             coloreTesto(w, kTestoNormale);
 
+    ui::nomina(Toolbar1->bar(), "Toolbar1");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(Frame2, "Frame2");
+    ui::nomina(Frame3, "Frame3");
+    ui::nomina(Frame4, "Frame4");
+    ui::nomina(Frame5, "Frame5");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Text3, "Text3");
+    ui::nomina(Text5, "Text5");
+    ui::nomina(TextRumoreFondo, "TextRumoreFondo");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(LabelWarning, "LabelWarning");
+    ui::nomina(Label_TipoWarning, "Label_TipoWarning");
+    ui::nomina(Image1, "Image1");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Text4, "Text4");
+    ui::nomina(Text6, "Text6");
+    ui::nomina(Text7, "Text7");
+    ui::nomina(Text8, "Text8");
+    ui::nomina(HScroll1, "HScroll1");
+    ui::nomina(HScroll2, "HScroll2");
+    ui::nomina(HScroll3, "HScroll3");
+    ui::nomina(Command3, "Command3");
+    ui::nomina(Command4, "Command4");
+    ui::nomina(Command5, "Command5");
+    ui::nomina(CheckRumoreFondo, "CheckRumoreFondo");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(Label7, "Label7");
+    ui::nomina(Label8, "Label8");
+    ui::nomina(Label9, "Label9");
+    ui::nomina(Label10, "Label10");
+    ui::nomina(Label11, "Label11");
+    ui::nomina(Label12, "Label12");
+    ui::nomina(Line100, "Line100");
+    ui::nomina(Line101, "Line101");
     famiglie_ = {Famiglia{&Text3, Text4, HScroll2, &m_.LivelliEmittente},
                  Famiglia{&Text1, Text2, HScroll1, &m_.LivelliRicevente},
                  Famiglia{&Text5, Text6, HScroll3, &m_.TempiRiverbero}};
+}
+
+QAction* Form1::pulsante(int posizione) const {
+    return Toolbar1->button(posizione);
 }
 
 void Form1::costruisciToolbar() {
@@ -442,6 +485,8 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
             w->setVisible(true);
         regoleCaselle(); // the columns' titles name their boxes
         NuovoCalcolo();
+        // A longer column title (the facade's outdoor level) widens the columns: the window follows.
+        ui::growToContent(this);
     } else if (posizione == 5) {
         CalcolaComando();
     } else if (posizione == 7) {

@@ -4,12 +4,14 @@
 
 #include "common/export_services.h"
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 #include "wob/module1.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
@@ -46,11 +48,20 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    // Ctrl+V in the band box `banda` of a family: distributes the clipboard text.
-    void Incolla(ui::ControlArray<QLineEdit>& famiglia, int banda);
     Form2* form2() const { return form2_.get(); }
+    // The toolbar's button at `posizione` (1 airborne ... 8 Excel).
+    [[nodiscard]] QAction* pulsante(int posizione) const;
 
-    // Controls, named as the window's control names them.
+    // A control by its control name ("Text1(3)"), as `kControlliForm1` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
+protected:
+    // Closing the main window ends the program: the graph window goes with it.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
     std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
     ui::ControlArray<QLineEdit> Text1, Text3, Text5, TextRumoreFondo;
@@ -64,11 +75,8 @@ public:
            *Label12 = nullptr;
     QWidget *Line100 = nullptr, *Line101 = nullptr;
 
-protected:
-    // Closing the main window ends the program: the graph window goes with it.
-    void closeEvent(QCloseEvent* e) override;
-
-private:
+    // Ctrl+V in the band box `banda` of a family: distributes the clipboard text.
+    void Incolla(ui::ControlArray<QLineEdit>& famiglia, int banda);
     // The first box whose value the calculation refuses, by its caption; empty when none is.
     QString casellaMancante(const Ingressi& in, QLineEdit*& casella) const;
     struct Famiglia {

@@ -205,6 +205,24 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
             pw.setColor(QPalette::WindowText, kTestoNormale);
             w->setPalette(pw);
         }
+    ui::nomina(Toolbar1->bar(), "Toolbar1");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(Frame5, "Frame5");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Label16, "Label16");
+    ui::nomina(Label17, "Label17");
+    ui::nomina(Image1, "Image1");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Check1, "Check1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(Label7, "Label7");
+    ui::nomina(Label11, "Label11");
+    ui::nomina(Label12, "Label12");
+    ui::nomina(Label18, "Label18");
     ImpostaTesti();
     ModuleToolbarColor::SetToolbarColor(bar, ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     resize(860, 640);
@@ -354,6 +372,10 @@ QString Form2::testoAppunti() const {
         t += QStringLiteral("Ctr= ") + tab + intero(m_, m_.TermineCtr) + tab + tab + lf;
     }
     return t;
+}
+
+QAction* Form2::pulsante(int posizione) const {
+    return Toolbar1->button(posizione);
 }
 
 void Form2::Toolbar1_ButtonClick(int posizione) {

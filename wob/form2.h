@@ -3,12 +3,14 @@
 // also the shifted reference curve and the index with its adaptation terms.
 
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 #include "wob/module1.h"
 
 #include <QWidget>
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -50,7 +52,15 @@ public:
     void Toolbar1_ButtonClick(int posizione);
     // The table as tab-separated text, lines ending with LF.
     [[nodiscard]] QString testoAppunti() const;
+    // The toolbar's button at `posizione` (1 Excel, 2 copy).
+    [[nodiscard]] QAction* pulsante(int posizione) const;
 
+    // A control by its control name ("Text1(3)"), as `kControlliForm2` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
+private:
     std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame5 = nullptr;
@@ -61,7 +71,6 @@ public:
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label6 = nullptr, *Label7 = nullptr,
            *Label11 = nullptr, *Label12 = nullptr, *Label18 = nullptr;
 
-private:
     void ImpostaTesti();
     void posizionaEtichette();
     void resizeEvent(QResizeEvent* e) override;

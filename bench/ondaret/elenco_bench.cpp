@@ -64,9 +64,9 @@ void BM_ElencoDiCentomilaRecord(benchmark::State& state) {
     form->Form_Load();
     for (auto _ : state) {
         form->CaricaElenco();
-        benchmark::DoNotOptimize(form->List1->count());
+        benchmark::DoNotOptimize(form->controllo<QListWidget>(QStringLiteral("List1"))->count());
     }
-    state.counters["records"] = form->List1->count();
+    state.counters["records"] = form->controllo<QListWidget>(QStringLiteral("List1"))->count();
     state.counters["messages"] = messaggi;
 }
 

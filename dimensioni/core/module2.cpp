@@ -41,16 +41,16 @@ Messaggio offsetMessage(int numero, double B1, double B2) {
 std::string ChiaveCasella(Casella casella, int indice) {
     const char* nome = "";
     switch (casella) {
-    case Casella::Text1:
+    case Casella::Lunghezza:
         nome = "LUNGHEZZA";
         break;
-    case Casella::Text2:
+    case Casella::Larghezza:
         nome = "LARGHEZZA";
         break;
-    case Casella::Text3:
+    case Casella::Altezza:
         nome = "ALTEZZA";
         break;
-    case Casella::Text4:
+    case Casella::Scostamento:
         nome = "SCOSTAMENTO";
         break;
     }
@@ -90,16 +90,16 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
     EsitoAmbienti esito;
     double L[3], W[3], H[3];
     for (int i = 1; i <= 2; ++i) {
-        L[i] = misura(testi.Text1[i]);
-        W[i] = misura(testi.Text2[i]);
-        H[i] = misura(testi.Text3[i]);
+        L[i] = misura(testi.lunghezze[i]);
+        W[i] = misura(testi.larghezze[i]);
+        H[i] = misura(testi.altezze[i]);
     }
     const auto nonValido = [](double v) { return std::isnan(v); };
     const struct {
         const double* valori;
         Casella casella;
         int gruppo;
-    } controlli[] = {{L, Casella::Text1, 0}, {W, Casella::Text2, 1}, {H, Casella::Text3, 2}};
+    } controlli[] = {{L, Casella::Lunghezza, 0}, {W, Casella::Larghezza, 1}, {H, Casella::Altezza, 2}};
     for (const auto& controllo : controlli)
         for (int i = 1; i <= 2; ++i)
             if (nonValido(controllo.valori[i])) {
@@ -108,12 +108,12 @@ EsitoAmbienti calculateRooms(const TestiAmbienti& testi, const ScalaVista& piant
                 return esito;
             }
 
-    const double Ow = scostamento(testi.Text4[1]);
-    const double Oh = scostamento(testi.Text4[2]);
+    const double Ow = scostamento(testi.scostamenti[1]);
+    const double Oh = scostamento(testi.scostamenti[2]);
     const ErroreAmbienti erroreLarghezza{offsetMessage(riga::kScostamentoLarghezzaNonValido, W[1], W[2]),
-                                         Casella::Text4, 1};
+                                         Casella::Scostamento, 1};
     const ErroreAmbienti erroreAltezza{offsetMessage(riga::kScostamentoAltezzaNonValido, H[1], H[2]),
-                                       Casella::Text4, 2};
+                                       Casella::Scostamento, 2};
     // An offset that is no number cannot enter the fit; it is refused first.
     if (!std::isfinite(Ow)) {
         esito.errore = erroreLarghezza;

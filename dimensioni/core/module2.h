@@ -17,16 +17,16 @@ inline constexpr double kSpessoreParete = 100;
 inline constexpr double kMargineLarghezza = 500;
 inline constexpr double kMargineAltezza = 400;
 
-// The four box arrays of the main window; each holds indexes 1 (source room)
-// and 2 (receiving room).
-enum class Casella { Text1, Text2, Text3, Text4 };
+// The four box arrays of the main window (the controls Text1 .. Text4, in this
+// order); each holds indexes 1 (source room) and 2 (receiving room).
+enum class Casella { Lunghezza, Larghezza, Altezza, Scostamento };
 
 struct TestiAmbienti {
     // Index 0 unused.
-    std::array<std::string, 3> Text1{"", "5", "5"};     // lengths
-    std::array<std::string, 3> Text2{"", "4", "4"};     // widths
-    std::array<std::string, 3> Text3{"", "2,5", "2,5"}; // heights
-    std::array<std::string, 3> Text4{"", "0", "0"};     // offsets: 1 in plan, 2 in height
+    std::array<std::string, 3> lunghezze{"", "5", "5"};
+    std::array<std::string, 3> larghezze{"", "4", "4"};
+    std::array<std::string, 3> altezze{"", "2,5", "2,5"};
+    std::array<std::string, 3> scostamenti{"", "0", "0"}; // 1 in plan, 2 in height
     bool operator==(const TestiAmbienti&) const = default;
 };
 

@@ -35,26 +35,26 @@ std::expected<int, ErroreApertura> addOpening(StatoProgramma& stato, const Testi
         const auto v = runtime::parseNumber(testo);
         return v && std::isfinite(*v) ? *v : std::nan("");
     };
-    const double Wa = leggi(testi.Text1);
-    const double Ha = leggi(testi.Text2);
-    const double X = leggi(testi.Text3);
-    const double Y = leggi(testi.Text4);
+    const double Wa = leggi(testi.larghezza);
+    const double Ha = leggi(testi.altezza);
+    const double X = leggi(testi.x);
+    const double Y = leggi(testi.y);
     const auto errore = [](int numero, CasellaApertura casella) {
         return std::unexpected(ErroreApertura{{numero, {}}, casella});
     };
     if (!(Wa > 0))
-        return errore(riga::kLarghezzaNonValida, CasellaApertura::Text1);
+        return errore(riga::kLarghezzaNonValida, CasellaApertura::Larghezza);
     if (!(Ha > 0))
-        return errore(riga::kAltezzaNonValida, CasellaApertura::Text2);
+        return errore(riga::kAltezzaNonValida, CasellaApertura::Altezza);
     if (!(X >= 0))
-        return errore(riga::kXNonValida, CasellaApertura::Text3);
+        return errore(riga::kXNonValida, CasellaApertura::X);
     if (!(Y >= 0))
-        return errore(riga::kYNonValida, CasellaApertura::Text4);
+        return errore(riga::kYNonValida, CasellaApertura::Y);
     // Exact comparisons: an opening may end at the right end or the top of the wall.
     if (X + Wa > stato.LarghezzaDivisorio)
-        return errore(riga::kOltreLarghezzaParete, CasellaApertura::Text1);
+        return errore(riga::kOltreLarghezzaParete, CasellaApertura::Larghezza);
     if (Y + Ha > stato.AltezzaDivisorio)
-        return errore(riga::kOltreAltezzaParete, CasellaApertura::Text2);
+        return errore(riga::kOltreAltezzaParete, CasellaApertura::Altezza);
 
     const int n = stato.NumeroAperture + 1;
     stato.LarghezzaApertura[n] = Wa;

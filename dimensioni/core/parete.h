@@ -28,15 +28,15 @@ inline constexpr Punto kOrigine{12, 16};
 [[nodiscard]] Rettangolo wallRectangle(double scala, double larghezzaDivisorio, double altezzaDivisorio);
 [[nodiscard]] Rettangolo openingRectangle(const StatoProgramma& stato, int slot);
 
-// Texts of the four boxes of the opening dialog.
+// Texts of the four boxes of the opening dialog (its controls Text1 .. Text4, in this order).
 struct TestiApertura {
-    std::string Text1 = "0.5"; // width
-    std::string Text2 = "1";   // height
-    std::string Text3 = "0";   // X of the lower-left corner
-    std::string Text4 = "0";   // Y of the lower-left corner
+    std::string larghezza = "0.5";
+    std::string altezza = "1";
+    std::string x = "0"; // of the lower-left corner
+    std::string y = "0";
 };
 
-enum class CasellaApertura { Text1, Text2, Text3, Text4 };
+enum class CasellaApertura { Larghezza, Altezza, X, Y };
 
 struct ErroreApertura {
     Messaggio messaggio;

@@ -117,12 +117,31 @@ Dimensioni2::Dimensioni2(const QString& cartellaProgramma, QWidget* parent)
     ui::onClick(Command3, [this] { Command3_Click(); });
     ui::onClick(Command4, [this] { Command4_Click(); });
     ui::onClick(Command5, [this] { Command5_Click(); });
-    for (Casella c : {Casella::Text1, Casella::Text2, Casella::Text3, Casella::Text4})
+    for (Casella c : {Casella::Lunghezza, Casella::Larghezza, Casella::Altezza, Casella::Scostamento})
         for (int index : {1, 2}) {
             ui::onGotFocus(casella(c, index), [this, c, index] { Text_GotFocus(c, index); });
             ui::onLostFocus(casella(c, index), [this, c, index] { Text_LostFocus(c, index); });
         }
 
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(Label7, "Label7");
+    ui::nomina(Label8, "Label8");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Text3, "Text3");
+    ui::nomina(Text4, "Text4");
+    ui::nomina(Command2, "Command2");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Command3, "Command3");
+    ui::nomina(Command4, "Command4");
+    ui::nomina(Command5, "Command5");
+    ui::nomina(Disegno1, "Disegno1");
+    ui::nomina(Disegno2, "Disegno2");
     // Opens at its design size; a smaller window scrolls.
     ui::scrollPlacedControls(this, size());
     Form_Load();
@@ -152,13 +171,13 @@ Scostamento* Dimensioni2::scostamento() const {
 
 QLineEdit* Dimensioni2::casella(Casella casella, int indice) const {
     switch (casella) {
-    case Casella::Text1:
+    case Casella::Lunghezza:
         return Text1[indice];
-    case Casella::Text2:
+    case Casella::Larghezza:
         return Text2[indice];
-    case Casella::Text3:
+    case Casella::Altezza:
         return Text3[indice];
-    case Casella::Text4:
+    case Casella::Scostamento:
         return Text4[indice];
     }
     return nullptr;
@@ -195,8 +214,9 @@ void Dimensioni2::ImpostaTesti() {
     // Each box is named as its refusals name it: the room, then the size.
     for (int index : {1, 2}) {
         const QString ambiente = ui::boxName((index == 1 ? Label4 : Label5)->text());
-        for (const auto& [c, misura] : {std::pair{Casella::Text1, Label1}, std::pair{Casella::Text2, Label2},
-                                        std::pair{Casella::Text3, Label3}})
+        for (const auto& [c, misura] :
+             {std::pair{Casella::Lunghezza, Label1}, std::pair{Casella::Larghezza, Label2},
+              std::pair{Casella::Altezza, Label3}})
             ui::setBoxRule(casella(c, index), ambiente + QStringLiteral(" - ") + ui::boxName(misura->text()),
                            kMisura);
         ui::setBoxRule(Text4[index],
@@ -261,10 +281,10 @@ void Dimensioni2::Text_LostFocus(Casella, int) {
 TestiAmbienti Dimensioni2::Testi() const {
     TestiAmbienti testi;
     for (int i : {1, 2}) {
-        testi.Text1[i] = Text1[i]->text().toStdString();
-        testi.Text2[i] = Text2[i]->text().toStdString();
-        testi.Text3[i] = Text3[i]->text().toStdString();
-        testi.Text4[i] = Text4[i]->text().toStdString();
+        testi.lunghezze[i] = Text1[i]->text().toStdString();
+        testi.larghezze[i] = Text2[i]->text().toStdString();
+        testi.altezze[i] = Text3[i]->text().toStdString();
+        testi.scostamenti[i] = Text4[i]->text().toStdString();
     }
     return testi;
 }
@@ -347,7 +367,7 @@ QString Dimensioni2::Rifiuto(const ErroreAmbienti& errore) const {
     if (const auto range = ui::boxRange(box); range && !ui::checkNumber(nome, testo, *range))
         return ui::checkNumber(nome, testo, *range).error();
     // The offset's own text gives the range the two rooms leave it.
-    if (errore.casella == Casella::Text4)
+    if (errore.casella == Casella::Scostamento)
         return nome + QStringLiteral(": ") + testo + QStringLiteral("\r\n") +
                Testo(messaggi_, errore.messaggio);
     return messaggi_(riga::kMisuraNonValida).arg(nome, testo);

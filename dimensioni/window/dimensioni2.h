@@ -8,6 +8,7 @@
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,32 +32,17 @@ public:
     explicit Dimensioni2(const QString& cartellaProgramma, QWidget* parent = nullptr);
     ~Dimensioni2() override;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    ui::ControlArray<QLineEdit> Text1; // lengths
-    ui::ControlArray<QLineEdit> Text2; // widths
-    ui::ControlArray<QLineEdit> Text3; // heights
-    ui::ControlArray<QLineEdit> Text4; // offsets
-    ui::ControlArray<QPushButton> Command2;
-    QToolButton* Command1 = nullptr; // draw views
-    QToolButton* Command3 = nullptr; // clear views
-    QToolButton* Command4 = nullptr; // openings in the dividing wall
-    QToolButton* Command5 = nullptr; // back
-    ui::Canvas* Disegno1 = nullptr;  // plan
-    ui::Canvas* Disegno2 = nullptr;  // side view
-
     [[nodiscard]] StatoProgramma& stato() { return stato_; }
     // The program's texts, read by Form_Load; its child windows word theirs from it too.
     [[nodiscard]] const dao::MessageTable& messaggi() const { return messaggi_; }
     [[nodiscard]] Dimensioni3* dimensioni3() const;
     [[nodiscard]] Scostamento* scostamento() const;
     [[nodiscard]] QLineEdit* casella(Casella casella, int indice) const;
+
+    // A control by its control name ("Text1(2)"), as `kControlliDimensioni2` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
 
     // Reads the message table, words the window and draws the default rooms.
     void Form_Load();
@@ -83,6 +69,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    ui::ControlArray<QLineEdit> Text1; // lengths
+    ui::ControlArray<QLineEdit> Text2; // widths
+    ui::ControlArray<QLineEdit> Text3; // heights
+    ui::ControlArray<QLineEdit> Text4; // offsets
+    ui::ControlArray<QPushButton> Command2;
+    QToolButton* Command1 = nullptr; // draw views
+    QToolButton* Command3 = nullptr; // clear views
+    QToolButton* Command4 = nullptr; // openings in the dividing wall
+    QToolButton* Command5 = nullptr; // back
+    ui::Canvas* Disegno1 = nullptr;  // plan
+    ui::Canvas* Disegno2 = nullptr;  // side view
+
     void ImpostaTesti();
     [[nodiscard]] TestiAmbienti Testi() const;
     void Avvisa(const ErroreAmbienti& errore);

@@ -75,6 +75,13 @@ Dimensioni3::Dimensioni3(StatoProgramma& stato, const dao::MessageTable& messagg
     setTabOrder(Command2, Disegno1);
     setTabOrder(Disegno1, Command3);
 
+    ui::nomina(Disegno1, "Disegno1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Command2, "Command2");
+    ui::nomina(Command3, "Command3");
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
     ui::onClick(Command3, [this] { Command3_Click(); });
@@ -190,6 +197,17 @@ Dimensioni4::Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messagg
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
 
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Text3, "Text3");
+    ui::nomina(Text4, "Text4");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Command2, "Command2");
     QWidget* ordine[] = {Command1, Command2, Text1, Text2, Text3, Text4};
     for (std::size_t i = 1; i < std::size(ordine); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);

@@ -7,6 +7,7 @@
 
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controlli.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -29,15 +30,11 @@ public:
                 Ritorno* principale);
     ~Dimensioni3() override;
 
-    ui::Canvas* Disegno1 = nullptr;
-    QLabel* Label1 = nullptr;        // "Y"
-    QLabel* Label2 = nullptr;        // "X"
-    QLabel* Label3 = nullptr;        // size of the wall
-    QToolButton* Command1 = nullptr; // add a new opening
-    QToolButton* Command2 = nullptr; // back
-    QToolButton* Command3 = nullptr; // remove all openings
-
     [[nodiscard]] Dimensioni4* dimensioni4() const;
+    // A control by its control name ("Command1"), as `kControlliDimensioni3` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
 
     void Form_Load();
     void Command1_Click();
@@ -53,6 +50,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ui::Canvas* Disegno1 = nullptr;
+    QLabel* Label1 = nullptr;        // "Y"
+    QLabel* Label2 = nullptr;        // "X"
+    QLabel* Label3 = nullptr;        // size of the wall
+    QToolButton* Command1 = nullptr; // add a new opening
+    QToolButton* Command2 = nullptr; // back
+    QToolButton* Command3 = nullptr; // remove all openings
+
     StatoProgramma& stato_;
     const dao::MessageTable& messaggi_;
     QString cartellaProgramma_;
@@ -64,6 +69,18 @@ class Dimensioni4 : public QWidget {
 public:
     Dimensioni4(StatoProgramma& stato, const dao::MessageTable& messaggi, Dimensioni3* parete);
 
+    // A control by its control name ("Text1"), as `kControlliDimensioni4` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -76,13 +93,6 @@ public:
     QPushButton* Command1 = nullptr; // OK
     QPushButton* Command2 = nullptr; // cancel
 
-    void Command1_Click();
-    void Command2_Click();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The refusal as told: the box, the text typed there and the values it takes.
     [[nodiscard]] QString Rifiuto(const ErroreApertura& errore) const;
     StatoProgramma& stato_;

@@ -129,6 +129,9 @@ Scostamento::Scostamento(const dao::MessageTable& messaggi, Ritorno* principale)
     Command1 = new QPushButton(messaggi(riga::kChiudi), this);
     ui::placeTwips(Command1, 6000, 6240, 1575, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Command1, "Command1");
     // Wider than a small screen: it opens within the screen and scrolls.
     ui::scrollPlacedControls(this, size());
     if (const QScreen* s = screen())

@@ -2,6 +2,7 @@
 // The window that explains the offset of the receiving room.
 
 #include "platform/dao/messages.h"
+#include "platform/ui/controlli.h"
 
 #include <QWidget>
 
@@ -17,9 +18,10 @@ public:
     // `messaggi`, the program's texts, outlives the window.
     Scostamento(const dao::MessageTable& messaggi, Ritorno* principale);
 
-    QWidget* Picture1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr; // close
+    // A control by its control name ("Label1"), as `kControlliScostamento` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
 
     void Command1_Click();
 
@@ -28,6 +30,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr; // close
+
     Ritorno* principale_;
     bool chiusura_ = false;
 };

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace ondaret {
 
 namespace {
@@ -242,6 +244,57 @@ QDate parseDate(const QString& testo) {
     if (!r.hasMatch())
         return {};
     return QDate(r.captured(3).toInt(), r.captured(2).toInt(), r.captured(1).toInt());
+}
+
+QString ownImage(const QString& percorso, int codice, const QString& nome, const QString& senza,
+                 const QStringList& databases) {
+    const auto* cat = category(codice);
+    if (!cat || !cat->cartellaImmagini || nome.isEmpty())
+        return {};
+    QString file;
+    {
+        auto db = dao::Database::open(percorso, dao::OpenMode::ReadOnly);
+        const auto tabella = db.findTable(QString::fromUtf8(cat->tabella));
+        if (!tabella)
+            return {};
+        auto rs = db.openTable(*tabella);
+        rs.setIndex(QStringLiteral("Nome"));
+        if (!rs.seek(nome) || !rs.hasField(QStringLiteral("Immagine")))
+            return {};
+        const QVariant immagine = rs.field(QStringLiteral("Immagine"));
+        if (immagine.isNull() || immagine.toString() == senza)
+            return {};
+        file = bareFileName(immagine.toString());
+    }
+    if (file.isEmpty() || file.compare(senza, Qt::CaseInsensitive) == 0)
+        return {};
+    // A picture another record shows stays: any table whose category shares the folder.
+    std::vector<int> codici = measurementCodes();
+    codici.insert(codici.end(), {8, 9});
+    for (const QString& altro : databases) {
+        if (!QFileInfo(altro).isFile())
+            continue;
+        auto db = dao::Database::open(altro, dao::OpenMode::ReadOnly);
+        const bool stesso = QFileInfo(altro) == QFileInfo(percorso);
+        for (const int c : codici) {
+            const auto* k = category(c);
+            if (!k->cartellaImmagini || std::strcmp(k->cartellaImmagini, cat->cartellaImmagini) != 0)
+                continue;
+            const auto tabella = db.findTable(QString::fromUtf8(k->tabella));
+            if (!tabella)
+                continue;
+            auto rs = db.openTable(*tabella);
+            if (!rs.hasField(QStringLiteral("Immagine")))
+                continue;
+            for (const QVariantList& riga :
+                 rs.readColumns({QStringLiteral("Nome"), QStringLiteral("Immagine")})) {
+                const bool questo = stesso && c == codice && riga[0].toString() == nome;
+                if (!questo && bareFileName(riga[1].toString()).compare(file, Qt::CaseInsensitive) == 0)
+                    return {};
+            }
+        }
+    }
+    return file;
 }
 
 QString bareFileName(const QString& immagine) {

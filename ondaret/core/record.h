@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -66,7 +67,7 @@ struct Scrittura {
 // its marker; the windows show this row in its place.
 // Why a picture is not copied or a record not written.
 // The last row the program reads.
-inline constexpr int kUltimaRigaMessaggi = riga::kCopiaImmagineFallita;
+inline constexpr int kUltimaRigaMessaggi = riga::kImmagineNonEliminata;
 
 struct ErroreSalva {
     int riga = 0;  // 56 empty name, 57 duplicate, 58 record not found, 67 failed write, riga::kRecordCambiato
@@ -99,6 +100,13 @@ struct CopiaImmagine {
 [[nodiscard]] std::expected<void, ErroreSalva> saveRecord(const QString& percorso, const DatiEditor& dati,
                                                           const dao::MessageTable& messaggi,
                                                           const std::optional<CopiaImmagine>& immagine);
+
+// The picture that goes with a record being deleted: the bare file name that record `nome` of
+// category `codice` in the database at `percorso` names, unless it is the no-picture marker `senza`
+// or another record of any database in `databases` names the same file (in any case of letters)
+// in the same picture folder. "" when no picture goes; read before the record is deleted.
+[[nodiscard]] QString ownImage(const QString& percorso, int codice, const QString& nome, const QString& senza,
+                               const QStringList& databases);
 
 // The text before the first line break, trimmed; a text without one unchanged.
 [[nodiscard]] QString firstLine(const QString& testo);

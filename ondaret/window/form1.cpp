@@ -39,6 +39,22 @@ namespace ondaret::window {
 
 namespace {
 
+// A command that is off shows faded: the style's grey of a dark icon looks like the icon on.
+QIcon conAspettoSpento(const QIcon& icona, QSize misura) {
+    const QPixmap acceso = icona.pixmap(misura);
+    QPixmap spento(acceso.size());
+    spento.setDevicePixelRatio(acceso.devicePixelRatio());
+    spento.fill(Qt::transparent);
+    QPainter p(&spento);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, acceso);
+    p.end();
+    QIcon risultato;
+    risultato.addPixmap(acceso, QIcon::Normal);
+    risultato.addPixmap(spento, QIcon::Disabled);
+    return risultato;
+}
+
 // Client area of the design; the outer size adds the borders and the caption.
 constexpr double kLarghezzaClient = 11985;
 constexpr double kAltezzaClient = 8190;
@@ -141,9 +157,13 @@ void Form1::costruisci() {
     Toolbar1->setIconSize(QSize(20, 20));
     pulsanti = std::make_unique<ui::ToolbarButtons>(Toolbar1);
     QStyle* s = style();
-    pulsanti->add(QStringLiteral("nuovo"), s->standardIcon(QStyle::SP_FileIcon), QString());
-    pulsanti->add(QStringLiteral("modifica"), s->standardIcon(QStyle::SP_FileDialogDetailedView), QString());
-    pulsanti->add(QStringLiteral("cancella"), s->standardIcon(QStyle::SP_TrashIcon), QString());
+    const QSize misura = Toolbar1->iconSize();
+    pulsanti->add(QStringLiteral("nuovo"), conAspettoSpento(s->standardIcon(QStyle::SP_FileIcon), misura),
+                  QString());
+    pulsanti->add(QStringLiteral("modifica"),
+                  conAspettoSpento(s->standardIcon(QStyle::SP_FileDialogDetailedView), misura), QString());
+    pulsanti->add(QStringLiteral("cancella"), conAspettoSpento(s->standardIcon(QStyle::SP_TrashIcon), misura),
+                  QString());
     pulsanti->onButtonClick([this](int i) { Toolbar1_ButtonClick(i); });
     for (int i = 1; i <= 3; ++i)
         pulsanti->button(i)->setEnabled(false);
@@ -259,6 +279,28 @@ void Form1::costruisci() {
     }
     QObject::connect(Command1, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(1); });
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Toolbar1_ButtonClick(2); });
+    ui::nomina(TreeView1, "TreeView1");
+    ui::nomina(Label7, "Label7");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Combo1, "Combo1");
+    ui::nomina(List1, "List1");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Image1, "Image1");
+    ui::nomina(CommandInfoAgg, "CommandInfoAgg");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(Label36, "Label36");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Label32, "Label32");
+    ui::nomina(Label33, "Label33");
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(Line1, "Line1");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Command2, "Command2");
 
     // Below its design size the window scrolls; above it, Form_Resize spreads the controls.
     ui::scrollPlacedControls(this,
@@ -406,8 +448,7 @@ void Form1::InitMess() {
     Label4[2]->setText(m(riga::kFrequenzaHz));
     if (!m(riga::kCalvenorZumaroProGestioneDatabase).isEmpty())
         setWindowTitle(m(riga::kCalvenorZumaroProGestioneDatabase));
-    if (!m(riga::kFareDoppioClickModificare).isEmpty())
-        List1->setToolTip(m(riga::kFareDoppioClickModificare));
+    aggiornaComandiSelezione(); // the record list's tip
 }
 
 void Form1::TreeView1_NodeClick(QTreeWidgetItem* node) {
@@ -471,7 +512,13 @@ void Form1::aggiornaComandiSelezione() {
     const bool scelto = modificabile_ && !testoLista().isEmpty();
     pulsanti->button(3)->setEnabled(scelto);
     // Modify is the user's own database's only; the database of calculated elements deletes only.
-    pulsanti->button(2)->setEnabled(scelto && Command1->isEnabled());
+    const bool modifica = scelto && Command1->isEnabled();
+    pulsanti->button(2)->setEnabled(modifica);
+    // The double click follows the modify command; on a record it cannot change the list says why.
+    Command2->setEnabled(modifica);
+    const auto& m = st.Messaggi;
+    List1->setToolTip(modifica || testoLista().isEmpty() ? m(riga::kFareDoppioClickModificare)
+                                                         : m(riga::kCategoriaNonModificabile));
 }
 
 QString Form1::fileSelezionato() const {

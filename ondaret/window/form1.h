@@ -7,6 +7,7 @@
 #include "ondaret/window/form1_services.h"
 #include "ondaret/window/stato.h"
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -44,31 +45,7 @@ public:
     ~Form1() override;
 
     StatoOndaret st;
-
-    QToolBar* Toolbar1 = nullptr;
     std::unique_ptr<ui::ToolbarButtons> pulsanti; // buttons 1 new, 2 modify, 3 delete
-    QTreeWidget* TreeView1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* CommandInfoAgg = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    ui::ControlArray<QLabel> Label36;  // 0 .. 20 band captions
-    ui::ControlArray<QLineEdit> Text1; // 0 .. 20 band values
-    ui::ControlArray<QLabel> Label32;  // 3 .. 5
-    ui::ControlArray<QLabel> Label33;  // 3 .. 5
-    ui::Canvas* Picture1 = nullptr;
-    ui::ControlArray<QLabel> Label4; // 0 .. 5
-    QLabel* Label6 = nullptr;
-    ui::ControlArray<QFrame> Line1;  // 0, 2, 3, 4, 5
-    QPushButton* Command1 = nullptr; // hidden: new record
-    QPushButton* Command2 = nullptr; // hidden: modify
 
     void Form_Load();
     void TreeView1_NodeClick(QTreeWidgetItem* node);
@@ -106,6 +83,11 @@ public:
     // What the record editor sees of this window.
     [[nodiscard]] EditorHost& ospiteEditor() { return *this; }
 
+    // A control by its control name ("Text1(3)"), as `kControlliForm1` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +95,30 @@ protected:
 
 private:
     std::unique_ptr<Form1Services> services_;
+
+    QToolBar* Toolbar1 = nullptr;
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* CommandInfoAgg = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    ui::ControlArray<QLabel> Label36;  // 0 .. 20 band captions
+    ui::ControlArray<QLineEdit> Text1; // 0 .. 20 band values
+    ui::ControlArray<QLabel> Label32;  // 3 .. 5
+    ui::ControlArray<QLabel> Label33;  // 3 .. 5
+    ui::Canvas* Picture1 = nullptr;
+    ui::ControlArray<QLabel> Label4; // 0 .. 5
+    QLabel* Label6 = nullptr;
+    ui::ControlArray<QFrame> Line1;  // 0, 2, 3, 4, 5
+    QPushButton* Command1 = nullptr; // hidden: new record
+    QPushButton* Command2 = nullptr; // hidden: modify
 
     QWidget* finestraEditor() override { return this; }
     [[nodiscard]] const StatoOndaret& statoEditor() const override { return st; }

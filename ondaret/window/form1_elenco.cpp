@@ -3,6 +3,7 @@
 #include "ondaret/window/form1.h"
 #include "righe/ravenel.h"
 
+#include "common/zumarocommonmodule.h"
 #include "ondaret/core/categorie.h"
 #include "ondaret/core/record.h"
 #include "ondaret/window/form2.h"
@@ -10,6 +11,7 @@
 #include "ondaret/window/immagini.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/stored_values.h"
+#include "platform/files/files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -22,6 +24,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,11 +313,11 @@ void Form1::List1_Click() {
     const QString nome = testoLista();
     if (nome.isEmpty())
         return;
-    Command2->setEnabled(true);
+    aggiornaComandiSelezione();
     const auto& m = st.Messaggi;
     Form2& f2 = form2();
-    const QDate giorno = f2.MonthView1->selectedDate();
-    f2.MonthView1->setSelectedDate(QDate(giorno.year(), giorno.month(), 1));
+    const QDate giorno = f2.giorno();
+    f2.scegliGiorno(QDate(giorno.year(), giorno.month(), 1));
     ResetValoriForm2();
     // Every value of the previous record goes before this one is read, so a
     // Null field shows empty and the editor never takes an old value over.
@@ -422,24 +425,24 @@ void Form1::List1_Click() {
                 for (const auto& [nomeCampo, casella] : testi) {
                     const QVariant v = campo(rs, nomeCampo);
                     if (!v.isNull())
-                        f2.Text1[casella]->setText(v.toString());
+                        f2.scriviCampo(casella, v.toString());
                 }
                 // The stored marker of a record without picture, in the table's words.
-                if (f2.Text1[5]->text() == m(riga::kSenza))
-                    f2.Text1[5]->setText(m(riga::kSenzaImmagine));
+                if (f2.campo(5) == m(riga::kSenza))
+                    f2.scriviCampo(5, m(riga::kSenzaImmagine));
                 const QVariant dataProva = campo(rs, "Data Prova");
                 const QDate letta = parseDate(dataProva.toString());
                 const bool conData = !dataProva.isNull() && !dataProva.toString().isEmpty();
-                f2.Text1[1]->setText(conData ? dataProva.toString() : QString());
+                f2.scriviCampo(1, conData ? dataProva.toString() : QString());
                 if (letta.isValid()) {
                     st.Dataprova = letta;
-                    f2.MonthView1->setSelectedDate(letta);
+                    f2.scegliGiorno(letta);
                 }
-                f2.Text1[1]->setEnabled(conData);
-                f2.MonthView1->setEnabled(letta.isValid());
+                f2.abilitaCampo(1, conData);
+                f2.abilitaCalendario(letta.isValid());
             } else {
                 for (int i : {0, 1, 2, 3, 5})
-                    f2.Text1[i]->setText(QStringLiteral("-"));
+                    f2.scriviCampo(i, QStringLiteral("-"));
             }
 
             const auto g = geometria(codice);
@@ -449,15 +452,14 @@ void Form1::List1_Click() {
                 if (nomeCampo) {
                     const QVariant v = casella == 11 ? campo(rs, nomeCampo) : numero(t(nomeCampo));
                     if (!v.isNull())
-                        f2.Text1[casella]->setText(casella == 11 ? v.toString() : testoNumero(v));
+                        f2.scriviCampo(casella, casella == 11 ? v.toString() : testoNumero(v));
                 }
-                f2.Text1[casella]->setVisible(nomeCampo != nullptr);
-                f2.Label1[casella]->setVisible(nomeCampo != nullptr);
+                f2.mostraCampo(casella, nomeCampo != nullptr);
             }
             if (g.etichetta9)
-                f2.Label1[9]->setText(t(g.etichetta9));
+                f2.scriviDidascalia(9, t(g.etichetta9));
             if (g.etichetta10)
-                f2.Label1[10]->setText(t(g.etichetta10));
+                f2.scriviDidascalia(10, t(g.etichetta10));
             if (danno)
                 mostraErrore(danno->text());
         }
@@ -543,9 +545,7 @@ void Form1::ResetValoriForm1() {
 }
 
 void Form1::ResetValoriForm2() {
-    Form2& f2 = form2();
-    for (int i = 0; i <= 11; ++i)
-        f2.Text1[i]->clear();
+    form2().svuotaCampi();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {
@@ -599,16 +599,33 @@ void Form1::Cancella_Materiale() {
     if (ui::msgBox(st.Messaggi(riga::kEliminareElemento).arg(nome), ui::MsgButtons::YesNo,
                    ui::MsgIcon::Exclamation, ui::kProductTitle, this) != ui::MsgResult::Yes)
         return;
+    const auto* cat = category(st.TipoCategoria);
+    QString immagine; // the record's own picture, which goes with it
+    bool cancellato = false;
     try {
+        immagine = ownImage(fileSelezionato(), st.TipoCategoria, nome, st.Messaggi(riga::kSenza),
+                            {PercorsoSperimentale(), ZumaroCommonModule::PercorsoDatabases() +
+                                                         QStringLiteral("/Database/Database_teorico.db")});
         auto db = dao::Database::open(fileSelezionato(), dao::OpenMode::ReadWrite);
         auto rs = db.openTable(st.NomeTabella);
         if (rs.recordCount() > 0 && !nome.isEmpty()) {
             rs.setIndex(QStringLiteral("Nome"));
-            if (rs.seek(nome))
+            if (rs.seek(nome)) {
                 rs.deleteCurrent();
+                cancellato = true;
+            }
         }
     } catch (const dao::DaoError& e) {
         mostraErrore(e.text());
+    }
+    // Only a picture the user added, in the data folder: the shipped ones stay.
+    if (cancellato && !immagine.isEmpty() && cat->cartellaImmagini) {
+        const QString percorso =
+            QDir(CartellaImmaginiDati(QString::fromUtf8(cat->cartellaImmagini))).filePath(immagine);
+        if (QFileInfo(percorso).isFile())
+            if (const auto tolta = files::removeFile(percorso); !tolta)
+                mostraErrore(st.Messaggi(riga::kImmagineNonEliminata)
+                                 .arg(QDir::toNativeSeparators(percorso), tolta.error()));
     }
     CaricaElenco();
 }

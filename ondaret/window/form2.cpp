@@ -86,7 +86,43 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
     ui::placeTwips(Command2, 4605, 8070, 1215, 375);
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(MonthView1, "MonthView1");
+    ui::nomina(Command2, "Command2");
     InitMess(messaggi);
+}
+
+QString Form2::campo(int k) const {
+    return Text1[k]->text();
+}
+void Form2::scriviCampo(int k, const QString& testo) {
+    Text1[k]->setText(testo);
+}
+void Form2::svuotaCampi() {
+    for (const auto& [k, t] : Text1)
+        t->clear();
+}
+void Form2::mostraCampo(int k, bool mostrato) {
+    Text1[k]->setVisible(mostrato);
+    Label1[k]->setVisible(mostrato);
+}
+void Form2::abilitaCampo(int k, bool abilitato) {
+    Text1[k]->setEnabled(abilitato);
+}
+void Form2::scriviDidascalia(int k, const QString& testo) {
+    Label1[k]->setText(testo);
+}
+QDate Form2::giorno() const {
+    return MonthView1->selectedDate();
+}
+void Form2::scegliGiorno(const QDate& giorno) {
+    MonthView1->setSelectedDate(giorno);
+}
+void Form2::abilitaCalendario(bool abilitato) {
+    MonthView1->setEnabled(abilitato);
 }
 
 void Form2::InitMess(const dao::MessageTable& m) {
@@ -114,7 +150,7 @@ void Form2::Command2_Click() {
 Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Tool) {
     ui::resizeTwips(this, 5700, 4320);
     setFixedSize(size());
-    Image1 = new QLabel(this);
+    Image1 = ui::nomina(new QLabel(this), "Image1");
     Image1->setScaledContents(true);
     ui::placeTwips(Image1, 0, 0, 5700, 4320);
 }

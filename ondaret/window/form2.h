@@ -4,7 +4,9 @@
 // "Informazioni aggiuntive..." button. Form4: the record picture enlarged.
 
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QPixmap>
 
@@ -23,28 +25,51 @@ class Form2 : public QDialog {
 public:
     Form2(const dao::MessageTable& messaggi, QWidget* parent = nullptr);
 
+    void Command2_Click();
+
+    // Field k of the record (0 certificate, 1 test date, 4 notes, 5 picture, 6 .. 10 structure, 11 site).
+    [[nodiscard]] QString campo(int k) const;
+    void scriviCampo(int k, const QString& testo);
+    void svuotaCampi();
+    // A field that the record's category has not: its box and caption go.
+    void mostraCampo(int k, bool mostrato);
+    void abilitaCampo(int k, bool abilitato);
+    void scriviDidascalia(int k, const QString& testo);
+    // The test date on the calendar.
+    [[nodiscard]] QDate giorno() const;
+    void scegliGiorno(const QDate& giorno);
+    void abilitaCalendario(bool abilitato);
+
+    // A control by its control name ("Text1(3)"), as `kControlliForm2` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
+private:
+    void InitMess(const dao::MessageTable& messaggi);
+
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     ui::ControlArray<QLabel> Label1;   // 0 .. 11
     ui::ControlArray<QLineEdit> Text1; // 0 .. 11
     QCalendarWidget* MonthView1 = nullptr;
     QPushButton* Command2 = nullptr;
-
-    void Command2_Click();
-
-private:
-    void InitMess(const dao::MessageTable& messaggi);
 };
 
 class Form4 : public QWidget {
 public:
     explicit Form4(QWidget* parent = nullptr);
-    QLabel* Image1 = nullptr;
     // Shows the picture, centred on `centro` when first shown.
     void mostra(const QPixmap& immagine, const QPoint& centro);
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* Image1 = nullptr;
 };
 
 } // namespace ondaret::window

@@ -258,6 +258,36 @@ void Form3::costruisci() {
     Command2->setDefault(true);
     QObject::connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     QObject::connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Label2, "Label2");
+    ui::nomina(Label3, "Label3");
+    ui::nomina(Label4, "Label4");
+    ui::nomina(Label5, "Label5");
+    ui::nomina(Label6, "Label6");
+    ui::nomina(FrameInfogenerali, "FrameInfogenerali");
+    ui::nomina(FrameCertificato, "FrameCertificato");
+    ui::nomina(Frame1, "Frame1");
+    ui::nomina(FrameMateriale, "FrameMateriale");
+    ui::nomina(Text15, "Text15");
+    ui::nomina(Text3, "Text3");
+    ui::nomina(Text8, "Text8");
+    ui::nomina(Text9, "Text9");
+    ui::nomina(Text16, "Text16");
+    ui::nomina(Combo1, "Combo1");
+    ui::nomina(Command1, "Command1");
+    ui::nomina(Text4, "Text4");
+    ui::nomina(Text6, "Text6");
+    ui::nomina(Text7, "Text7");
+    ui::nomina(MonthView1, "MonthView1");
+    ui::nomina(Text10, "Text10");
+    ui::nomina(Text11, "Text11");
+    ui::nomina(Text12, "Text12");
+    ui::nomina(Text13, "Text13");
+    ui::nomina(Text14, "Text14");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(Text2, "Text2");
+    ui::nomina(Command2, "Command2");
+    ui::nomina(Command3, "Command3");
     ui::ordinaTabPerColonne(this);
 }
 
@@ -384,21 +414,21 @@ void Form3::InitMateriale() {
         Form2& f2 = browser_.informazioni();
         Text15->setText(browser_.nomeRecord());
         Text3->setText(joinLines(browser_.descrizioneRecord()));
-        Text8->setText(f2.Text1[4]->text());
+        Text8->setText(f2.campo(4));
         // The information window shows a record without picture in the table's words.
-        const QString immagine = bareFileName(f2.Text1[5]->text());
+        const QString immagine = bareFileName(f2.campo(5));
         Text9->setText(immagine.isEmpty() || immagine == m(riga::kSenza) ||
                                immagine == m(riga::kSenzaImmagine)
                            ? m(riga::kSenzaImmagine)
                            : immagine);
-        Text4->setText(f2.Text1[0]->text());
-        Text6->setText(f2.Text1[2]->text());
-        Text7->setText(f2.Text1[3]->text());
+        Text4->setText(f2.campo(0));
+        Text6->setText(f2.campo(2));
+        Text7->setText(f2.campo(3));
         if (const std::optional<QDate> dataProva = browser_.statoEditor().Dataprova) {
             MonthView1->setSelectedDate(*dataProva);
             senzaData_ = false;
         } else {
-            MonthView1->setSelectedDate(f2.MonthView1->selectedDate());
+            MonthView1->setSelectedDate(f2.giorno());
             senzaData_ = true; // kept without a date unless the user picks one
         }
         std::vector<std::pair<int, int>> copie; // (box, element of Form2.Text1)
@@ -425,9 +455,9 @@ void Form3::InitMateriale() {
             break;
         }
         for (const auto& [box, k] : copie)
-            struttura(box)->setText(f2.Text1[k]->text());
+            struttura(box)->setText(f2.campo(k));
         if (hasBuildingSite(codice))
-            Text16->setText(f2.Text1[11]->text());
+            Text16->setText(f2.campo(11));
         const auto& s = browser_.statoEditor();
         std::array<const std::optional<double>*, 3> valori{};
         switch (codice) {

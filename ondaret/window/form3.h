@@ -4,6 +4,7 @@
 // reloads the browser's list, a refused or failed one keeps it open.
 
 #include "platform/ui/controlarray.h"
+#include "platform/ui/controlli.h"
 
 #include <QDialog>
 #include <QVariantList>
@@ -36,20 +37,6 @@ public:
 
     QString Tag; // "0" new record, "1" modify the shown record
 
-    ui::ControlArray<QLabel> Label1; // field captions 0 .. 15
-    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
-    QFrame *FrameInfogenerali = nullptr, *FrameCertificato = nullptr, *Frame1 = nullptr,
-           *FrameMateriale = nullptr;
-    QLineEdit *Text15 = nullptr, *Text3 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text16 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command1 = nullptr; // "..." picture chooser
-    QLineEdit *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
-    QCalendarWidget* MonthView1 = nullptr;
-    QLineEdit *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;
-    ui::ControlArray<QLineEdit> Text1; // 0 .. 20 band labels, 21 .. 23 index captions
-    ui::ControlArray<QLineEdit> Text2; // 0 .. 20 band values, 21 .. 23 index values
-    QPushButton *Command2 = nullptr, *Command3 = nullptr;
-
     QString CampoCorrente;
     // The picture chosen in this opening of the editor ("" when none): only
     // this choice is ever copied.
@@ -67,6 +54,11 @@ public:
     // not picked one: the save keeps it without a date.
     [[nodiscard]] bool senzaData() const { return senzaData_; }
 
+    // A control by its control name ("Text2(3)"), as `kControlliForm3` lists them.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +69,20 @@ private:
     // Every number box the record keeps holds a number it may; the first
     // that does not is named in a message. False then.
     bool numeriValidi(const DatiEditor& d);
+
+    ui::ControlArray<QLabel> Label1; // field captions 0 .. 15
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    QFrame *FrameInfogenerali = nullptr, *FrameCertificato = nullptr, *Frame1 = nullptr,
+           *FrameMateriale = nullptr;
+    QLineEdit *Text15 = nullptr, *Text3 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text16 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command1 = nullptr; // "..." picture chooser
+    QLineEdit *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
+    QCalendarWidget* MonthView1 = nullptr;
+    QLineEdit *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;
+    ui::ControlArray<QLineEdit> Text1; // 0 .. 20 band labels, 21 .. 23 index captions
+    ui::ControlArray<QLineEdit> Text2; // 0 .. 20 band values, 21 .. 23 index values
+    QPushButton *Command2 = nullptr, *Command3 = nullptr;
 
     EditorHost& browser_;
     Form1Services& servizi_;

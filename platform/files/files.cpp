@@ -48,4 +48,12 @@ std::expected<void, QString> saveFileWith(const QString& path, const FillTempora
     return {};
 }
 
+std::expected<void, QString> removeFile(const QString& path) {
+    std::error_code errore;
+    std::filesystem::remove(native(path), errore);
+    if (errore)
+        return std::unexpected(QString::fromStdString(errore.message()));
+    return {};
+}
+
 } // namespace files

@@ -23,4 +23,8 @@ namespace files {
 using FillTemporary = std::function<std::expected<void, QString>(const QString& temporary)>;
 [[nodiscard]] std::expected<void, QString> saveFileWith(const QString& path, const FillTemporary& fill);
 
+// Removes the file at `path` (a link itself, never what it points to); a file
+// already gone is no error.
+[[nodiscard]] std::expected<void, QString> removeFile(const QString& path);
+
 } // namespace files

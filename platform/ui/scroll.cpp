@@ -85,4 +85,22 @@ void openAtContentSize(QWidget* window) {
     window->resize(openingSize(window, schermo->availableGeometry().size()));
 }
 
+QSize grownSize(QWidget* window, QSize available) {
+    // The window's layout keeps the size the scroll area asked for when it was laid out; the
+    // area asks again from its content as it is now.
+    for (auto* area : window->findChildren<QScrollArea*>(QStringLiteral("scrollArea")))
+        if (area->window() == window)
+            area->updateGeometry();
+    return window->size().expandedTo(openingSize(window, available));
+}
+
+void growToContent(QWidget* window) {
+    const QScreen* schermo = window->screen();
+    if (!schermo || !window->isVisible())
+        return;
+    const QSize voluto = grownSize(window, schermo->availableGeometry().size());
+    if (voluto != window->size())
+        window->resize(voluto);
+}
+
 } // namespace ui

@@ -27,4 +27,11 @@ QWidget* scrollPlacedControls(QWidget* window, QSize design);
 // Resizes `window` to its opening size on the screen it is on, before it is first shown.
 void openAtContentSize(QWidget* window);
 
+// After its content grew (a mode that shows more), the size at which `window` shows it whole
+// where the screen's free area `available` has the room: never smaller than the window is.
+[[nodiscard]] QSize grownSize(QWidget* window, QSize available);
+
+// Grows a shown `window` on its screen to `grownSize`; a hidden one is left to its opening.
+void growToContent(QWidget* window);
+
 } // namespace ui

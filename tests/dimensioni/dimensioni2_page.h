@@ -24,11 +24,19 @@ class Dimensioni2Page {
 public:
     explicit Dimensioni2Page(dimensioni::Dimensioni2& w) : w_(w) {}
 
-    [[nodiscard]] QLineEdit* lengthBox(int room) const { return w_.Text1[room]; }
-    [[nodiscard]] QLineEdit* widthBox(int room) const { return w_.Text2[room]; }
-    [[nodiscard]] QLineEdit* heightBox(int room) const { return w_.Text3[room]; }
+    [[nodiscard]] QLineEdit* lengthBox(int room) const {
+        return w_.controllo<QLineEdit>(ui::nomeControllo("Text1", room));
+    }
+    [[nodiscard]] QLineEdit* widthBox(int room) const {
+        return w_.controllo<QLineEdit>(ui::nomeControllo("Text2", room));
+    }
+    [[nodiscard]] QLineEdit* heightBox(int room) const {
+        return w_.controllo<QLineEdit>(ui::nomeControllo("Text3", room));
+    }
     // Offset 1 sideways, 2 in height, of the receiving room against the source room.
-    [[nodiscard]] QLineEdit* offsetBox(int which) const { return w_.Text4[which]; }
+    [[nodiscard]] QLineEdit* offsetBox(int which) const {
+        return w_.controllo<QLineEdit>(ui::nomeControllo("Text4", which));
+    }
     void typeLength(int room, const QString& t) { lengthBox(room)->setText(t); }
     void typeWidth(int room, const QString& t) { widthBox(room)->setText(t); }
     void typeHeight(int room, const QString& t) { heightBox(room)->setText(t); }
@@ -44,10 +52,12 @@ public:
     [[nodiscard]] double wallHeight() const { return w_.stato().AltezzaDivisorio; }
 
     // The buttons, as a click on them.
-    void pressDrawViews() { w_.Command1->click(); }
-    void pressOpenings() { w_.Command4->click(); }
+    void pressDrawViews() { w_.controllo<QToolButton>(QStringLiteral("Command1"))->click(); }
+    void pressOpenings() { w_.controllo<QToolButton>(QStringLiteral("Command4"))->click(); }
     // The "?" beside offset 1 or 2.
-    void pressOffsetHelp(int which) { w_.Command2[which]->click(); }
+    void pressOffsetHelp(int which) {
+        w_.controllo<QPushButton>(ui::nomeControllo("Command2", which))->click();
+    }
 
 private:
     dimensioni::Dimensioni2& w_;
@@ -59,9 +69,11 @@ public:
     explicit WallPage(dimensioni::Dimensioni3& d) : d_(d) {}
 
     // "Dimensions of the common wall: ... m [width] x ... m [height]".
-    [[nodiscard]] QString sizeCaption() const { return d_.Label3->text(); }
-    void pressAddOpening() { d_.Command1->click(); }
-    void pressBack() { d_.Command2->click(); }
+    [[nodiscard]] QString sizeCaption() const {
+        return d_.controllo<QLabel>(QStringLiteral("Label3"))->text();
+    }
+    void pressAddOpening() { d_.controllo<QToolButton>(QStringLiteral("Command1"))->click(); }
+    void pressBack() { d_.controllo<QToolButton>(QStringLiteral("Command2"))->click(); }
 
 private:
     dimensioni::Dimensioni3& d_;
@@ -72,18 +84,23 @@ class OpeningPage {
 public:
     explicit OpeningPage(dimensioni::Dimensioni4& d) : d_(d) {}
 
-    [[nodiscard]] QString width() const { return d_.Text1->text(); }
-    [[nodiscard]] QString height() const { return d_.Text2->text(); }
-    [[nodiscard]] QLineEdit* xBox() const { return d_.Text3; }
+    [[nodiscard]] QString width() const { return d_.controllo<QLineEdit>(QStringLiteral("Text1"))->text(); }
+    [[nodiscard]] QString height() const { return d_.controllo<QLineEdit>(QStringLiteral("Text2"))->text(); }
+    [[nodiscard]] QLineEdit* xBox() const { return d_.controllo<QLineEdit>(QStringLiteral("Text3")); }
     void typeX(const QString& t) { xBox()->setText(t); }
     [[nodiscard]] QString x() const { return xBox()->text(); }
-    [[nodiscard]] QPushButton* okButton() const { return d_.Command1; }
+    [[nodiscard]] QPushButton* okButton() const {
+        return d_.controllo<QPushButton>(QStringLiteral("Command1"));
+    }
     // Width, height, X and Y.
     [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
-        return {d_.Text1, d_.Text2, d_.Text3, d_.Text4};
+        return {d_.controllo<QLineEdit>(QStringLiteral("Text1")),
+                d_.controllo<QLineEdit>(QStringLiteral("Text2")),
+                d_.controllo<QLineEdit>(QStringLiteral("Text3")),
+                d_.controllo<QLineEdit>(QStringLiteral("Text4"))};
     }
-    void pressOk() { d_.Command1->click(); }
-    void pressCancel() { d_.Command2->click(); }
+    void pressOk() { d_.controllo<QPushButton>(QStringLiteral("Command1"))->click(); }
+    void pressCancel() { d_.controllo<QPushButton>(QStringLiteral("Command2"))->click(); }
 
 private:
     dimensioni::Dimensioni4& d_;
@@ -91,7 +108,7 @@ private:
 
 // The explanation of the offsets; only its button closes it.
 inline void pressClose(dimensioni::Scostamento& s) {
-    s.Command1->click();
+    s.controllo<QPushButton>(QStringLiteral("Command1"))->click();
 }
 
 } // namespace dimensionitest

@@ -146,23 +146,23 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     Guarda(&f, QStringLiteral("principale"));
 
     // A refused length (out of range, no number), then a refused offset with its range.
-    f.Text1[2]->setText(QStringLiteral("0"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text1", 2))->setText(QStringLiteral("0"));
     f.Command1_Click();
-    f.Text1[2]->setText(QStringLiteral("2,5,3"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text1", 2))->setText(QStringLiteral("2,5,3"));
     f.Command1_Click();
-    f.Text2[1]->setText(QString());
+    f.controllo<QLineEdit>(ui::nomeControllo("Text2", 1))->setText(QString());
     f.Command1_Click();
-    f.Text1[2]->setText(QStringLiteral("5"));
-    f.Text2[1]->setText(QStringLiteral("4"));
-    f.Text4[1]->setText(QStringLiteral("9"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text1", 2))->setText(QStringLiteral("5"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text2", 1))->setText(QStringLiteral("4"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text4", 1))->setText(QStringLiteral("9"));
     f.Command1_Click();
-    f.Text4[1]->setText(QStringLiteral("0"));
+    f.controllo<QLineEdit>(ui::nomeControllo("Text4", 1))->setText(QStringLiteral("0"));
     f.Command1_Click();
     ASSERT_EQ(scatole.size(), 4);
 
     f.Command2_Click(1);
     Guarda(f.scostamento(), QStringLiteral("scostamento"));
-    f.scostamento()->Command1->click();
+    f.scostamento()->controllo<QPushButton>(QStringLiteral("Command1"))->click();
 
     f.Command4_Click();
     Dimensioni3* parete = f.dimensioni3();
@@ -172,15 +172,15 @@ TEST_P(Lingua, EveryWindowAndMessageSpeaksOneLanguage) {
     Guarda(apertura, QStringLiteral("apertura"));
     // A refused coordinate or size keeps the dialog; an opening past the wall too;
     // an accepted opening closes it.
-    apertura->Text3->setText(QStringLiteral("abc"));
+    apertura->controllo<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
     apertura->Command1_Click();
-    apertura->Text3->setText(QStringLiteral("3,9"));
+    apertura->controllo<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("3,9"));
     apertura->Command1_Click();
-    apertura->Text3->setText(QStringLiteral("0"));
-    apertura->Text2->setText(QString());
+    apertura->controllo<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("0"));
+    apertura->controllo<QLineEdit>(QStringLiteral("Text2"))->setText(QString());
     apertura->Command1_Click();
-    apertura->Text2->setText(QStringLiteral("1"));
-    apertura->Text3->setText(QStringLiteral("1"));
+    apertura->controllo<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+    apertura->controllo<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
     apertura->Command1_Click();
     QApplication::processEvents();
     Guarda(parete, QStringLiteral("parete_apertura"));
@@ -267,9 +267,11 @@ TEST_F(Inglese, TextsAndMessagesComeFromTheEnglishColumn) {
     });
     w = std::make_unique<Dimensioni2>(cartelle.programma());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dimensions of adjacent rooms"));
-    EXPECT_EQ(w->Label5->text(), QStringLiteral("Receiving room"));
-    EXPECT_EQ(w->Command2[1]->toolTip(), QStringLiteral("What \"offset\" means"));
-    EXPECT_EQ(w->Command1->accessibleName(), QStringLiteral("Draw views"));
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label5"))->text(), QStringLiteral("Receiving room"));
+    EXPECT_EQ(w->controllo<QPushButton>(ui::nomeControllo("Command2", 1))->toolTip(),
+              QStringLiteral("What \"offset\" means"));
+    EXPECT_EQ(w->controllo<QToolButton>(QStringLiteral("Command1"))->accessibleName(),
+              QStringLiteral("Draw views"));
     // Receiving room 2.5 m high: the height offset lies between -2.5 and 2.5 m.
     dimensionitest::Dimensioni2Page pagina(*w);
     pagina.typeHeight(2, QStringLiteral("2,5"));

@@ -73,7 +73,7 @@ TEST(DisegnaAmbienti, DefaultRoomsFillBothViewsAtScale400) {
 
 TEST(DisegnaAmbienti, WidthOffsetRaisesTheReceivingRoom) {
     TestiAmbienti t;
-    t.Text4[1] = "1";
+    t.scostamenti[1] = "1";
     const EsitoAmbienti e = Calcola(t, "SCOSTAMENTO1");
     ASSERT_FALSE(e.errore);
     const DisegnoVista& p = e.pianta.value();
@@ -103,9 +103,9 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
     };
     for (const Caso& caso : casi) {
         TestiAmbienti t;
-        t.Text2[1] = caso.W1;
-        t.Text2[2] = caso.W2;
-        t.Text4[1] = caso.O;
+        t.larghezze[1] = caso.W1;
+        t.larghezze[2] = caso.W2;
+        t.scostamenti[1] = caso.O;
         const EsitoAmbienti e = Calcola(t);
         EXPECT_EQ(!e.errore, caso.valido) << caso.O;
         if (caso.valido) {
@@ -114,7 +114,7 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
             // Nothing is drawn, in either view.
             EXPECT_FALSE(e.pianta) << caso.O;
             EXPECT_FALSE(e.laterale) << caso.O;
-            EXPECT_EQ(e.errore.value().casella, Casella::Text4);
+            EXPECT_EQ(e.errore.value().casella, Casella::Scostamento);
             EXPECT_EQ(e.errore.value().indice, 1);
         }
     }
@@ -124,23 +124,23 @@ TEST(DisegnaAmbienti, WidthOffsetBoundaries) {
 // room's size to the source room's.
 TEST(DisegnaAmbienti, OffsetMessageNamesTheRange) {
     TestiAmbienti t;
-    t.Text2[1] = "5";
-    t.Text4[1] = "6";
+    t.larghezze[1] = "5";
+    t.scostamenti[1] = "6";
     EXPECT_EQ(Calcola(t).errore.value().messaggio,
               (Messaggio{riga::kScostamentoLarghezzaNonValido, {-4, 5}}));
     TestiAmbienti u;
-    u.Text3[1] = "0,5";
-    u.Text4[2] = "0.5";
+    u.altezze[1] = "0,5";
+    u.scostamenti[2] = "0.5";
     EXPECT_EQ(Calcola(u).errore.value().messaggio,
               (Messaggio{riga::kScostamentoAltezzaNonValido, {-2.5, 0.5}}));
 }
 
 TEST(DisegnaAmbienti, RefusedHeightOffsetStillRedrawsThePlanAtTheCommonScale) {
     TestiAmbienti t;
-    t.Text4[2] = "-10";
+    t.scostamenti[2] = "-10";
     const EsitoAmbienti e = Calcola(t);
     ASSERT_TRUE(e.errore);
-    EXPECT_EQ(e.errore.value().casella, Casella::Text4);
+    EXPECT_EQ(e.errore.value().casella, Casella::Scostamento);
     EXPECT_EQ(e.errore.value().indice, 2);
     ASSERT_TRUE(e.pianta);
     EXPECT_FALSE(e.laterale);
@@ -159,15 +159,17 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
         int messaggio;
     };
     const Caso casi[] = {
-        {Casella::Text1, 1, riga::kLunghezzaSorgenteNonValida},
-        {Casella::Text1, 2, riga::kLunghezzaRicevitoreNonValida},
-        {Casella::Text2, 1, riga::kLarghezzaSorgenteNonValida},
-        {Casella::Text2, 2, riga::kLarghezzaRicevitoreNonValida},
-        {Casella::Text3, 1, riga::kAltezzaSorgenteNonValida},
-        {Casella::Text3, 2, riga::kAltezzaRicevitoreNonValida},
+        {Casella::Lunghezza, 1, riga::kLunghezzaSorgenteNonValida},
+        {Casella::Lunghezza, 2, riga::kLunghezzaRicevitoreNonValida},
+        {Casella::Larghezza, 1, riga::kLarghezzaSorgenteNonValida},
+        {Casella::Larghezza, 2, riga::kLarghezzaRicevitoreNonValida},
+        {Casella::Altezza, 1, riga::kAltezzaSorgenteNonValida},
+        {Casella::Altezza, 2, riga::kAltezzaRicevitoreNonValida},
     };
     const auto testo = [](TestiAmbienti& t, Casella c, int i) -> std::string& {
-        return c == Casella::Text1 ? t.Text1[i] : c == Casella::Text2 ? t.Text2[i] : t.Text3[i];
+        return c == Casella::Lunghezza   ? t.lunghezze[i]
+               : c == Casella::Larghezza ? t.larghezze[i]
+                                         : t.altezze[i];
     };
     for (const Caso& caso : casi) {
         // The boundary: below a building's smallest size fails, and so does a text
@@ -192,16 +194,16 @@ TEST(DisegnaAmbienti, DimensionChecksInOrderWithTheirBoxes) {
     }
     // Only the first failure is told.
     TestiAmbienti t;
-    t.Text1[2] = "0";
-    t.Text2[1] = "0";
+    t.lunghezze[2] = "0";
+    t.larghezze[1] = "0";
     EXPECT_EQ(Calcola(t).errore.value().messaggio, (Messaggio{riga::kLunghezzaRicevitoreNonValida, {}}));
 }
 
 TEST(DisegnaAmbienti, TextsAreReadWholeEitherSeparator) {
     TestiAmbienti t;
-    t.Text3[1] = "2.5"; // point or comma
-    t.Text3[2] = "2,5";
-    t.Text2[1] = " 4 "; // blanks around
+    t.altezze[1] = "2.5"; // point or comma
+    t.altezze[2] = "2,5";
+    t.larghezze[1] = " 4 "; // blanks around
     const EsitoAmbienti e = Calcola(t);
     ASSERT_FALSE(e.errore);
     EXPECT_DOUBLE_EQ(e.pianta.value().c, 4);
@@ -209,10 +211,10 @@ TEST(DisegnaAmbienti, TextsAreReadWholeEitherSeparator) {
     // An offset that is no number as a whole is refused, never read as 0 or as its start.
     for (const char* cattivo : {"abc", "", "0,5,1", "1 m"}) {
         TestiAmbienti u;
-        u.Text4[1] = cattivo;
+        u.scostamenti[1] = cattivo;
         const EsitoAmbienti r = Calcola(u);
         ASSERT_TRUE(r.errore) << cattivo;
-        EXPECT_EQ(r.errore.value().casella, Casella::Text4) << cattivo;
+        EXPECT_EQ(r.errore.value().casella, Casella::Scostamento) << cattivo;
         EXPECT_EQ(r.errore.value().indice, 1) << cattivo;
     }
 }
@@ -255,8 +257,8 @@ TEST(DisegnaAmbienti, HighlightOfEachKeyInEachView) {
 
 TEST(DisegnaAmbienti, EqualFarEndsKeepTheOutlineStraight) {
     TestiAmbienti t;
-    t.Text2[2] = "3";
-    t.Text4[1] = "1";
+    t.larghezze[2] = "3";
+    t.scostamenti[1] = "1";
     const DisegnoVista p = Calcola(t).pianta.value();
     EXPECT_DOUBLE_EQ(p.P[6].x, 2200);
     EXPECT_DOUBLE_EQ(p.P[7].x, 2100);
@@ -267,8 +269,8 @@ TEST(DisegnaAmbienti, EqualFarEndsKeepTheOutlineStraight) {
 
 TEST(DisegnaAmbienti, VeryLongRoomsKeepWallsOneHundredUnitsThick) {
     TestiAmbienti t;
-    t.Text1[1] = "20";
-    t.Text1[2] = "20";
+    t.lunghezze[1] = "20";
+    t.lunghezze[2] = "20";
     const EsitoAmbienti e = Calcola(t);
     EXPECT_DOUBLE_EQ(e.pianta.value().fit.s, 100);
     EXPECT_DOUBLE_EQ(e.laterale.value().fit.s, 100);
@@ -293,7 +295,7 @@ TEST(DisegnaAmbienti, CommonWallOfEveryCaseMatchesTheOverlap) {
 TEST(DisegnaAmbienti, OffsetBeyondRangeIsRefusedBeforeAnyDrawing) {
     for (int indice : {1, 2}) {
         TestiAmbienti t;
-        t.Text4[indice] = "-1e999";
+        t.scostamenti[indice] = "-1e999";
         const EsitoAmbienti e = Calcola(t);
         ASSERT_TRUE(e.errore);
         EXPECT_EQ(e.errore.value().indice, indice);
@@ -303,10 +305,10 @@ TEST(DisegnaAmbienti, OffsetBeyondRangeIsRefusedBeforeAnyDrawing) {
 }
 
 TEST(DisegnaAmbienti, KeysOfTheBoxes) {
-    EXPECT_EQ(ChiaveCasella(Casella::Text1, 1), "LUNGHEZZA1");
-    EXPECT_EQ(ChiaveCasella(Casella::Text2, 2), "LARGHEZZA2");
-    EXPECT_EQ(ChiaveCasella(Casella::Text3, 1), "ALTEZZA1");
-    EXPECT_EQ(ChiaveCasella(Casella::Text4, 2), "SCOSTAMENTO2");
+    EXPECT_EQ(ChiaveCasella(Casella::Lunghezza, 1), "LUNGHEZZA1");
+    EXPECT_EQ(ChiaveCasella(Casella::Larghezza, 2), "LARGHEZZA2");
+    EXPECT_EQ(ChiaveCasella(Casella::Altezza, 1), "ALTEZZA1");
+    EXPECT_EQ(ChiaveCasella(Casella::Scostamento, 2), "SCOSTAMENTO2");
 }
 
 } // namespace

@@ -44,38 +44,38 @@ TEST(Parete, OpeningChecksInOrder) {
     constexpr int kY = riga::kYNonValida;
     using C = CasellaApertura;
     const Caso casi[] = {
-        {{"0.5", "1", "0", "0"}, 0, C::Text1},                 // the dialog's own values
-        {{"1", "1", "3", "0"}, 0, C::Text1},                   // ends at the right end of the wall
-        {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Text1}, // just past it
-        {{"1", "1", "1", "1,5"}, 0, C::Text1},                 // ends at the top
-        {{"1", "1", "1", "1,51"}, kAltezzaParete, C::Text2},
-        {{"1", "2,6", "1", "0"}, kAltezzaParete, C::Text2},
-        {{"0", "1", "0", "0"}, kLarghezza, C::Text1},
-        {{"-1", "1", "5", "0"}, kLarghezza, C::Text1}, // 5 - 1 = 4 passes the width check
-        {{"abc", "1", "0", "0"}, kLarghezza, C::Text1},
-        {{"1", "0", "0", "0"}, kAltezza, C::Text2},
-        {{"1", "-0,5", "0", "0"}, kAltezza, C::Text2},
-        {{"1", "1", "0,0", "0"}, 0, C::Text1}, // zero in any form
-        {{"1", "1", " 0", "0"}, 0, C::Text1},
-        {{"1", "1", "", "0"}, kX, C::Text3},
-        {{"1", "1", "-0,1", "0"}, kX, C::Text3},
-        {{"1", "1", "x", "0"}, kX, C::Text3},
-        {{"1", "1", "0", "abc"}, kY, C::Text4},
-        {{"1", "1", "0", "0.0"}, 0, C::Text1},
-        {{"1", "1", "0", "-1"}, kY, C::Text4},
-        {{"1", "1", "0", "1abc"}, kY, C::Text4},          // never read as 1
-        {{"0,5,1", "1", "0", "0"}, kLarghezza, C::Text1}, // never read as 0.5
-        {{"1", "1,5 m", "0", "0"}, kAltezza, C::Text2},
-        {{"1", "1", "1e400", "0"}, kX, C::Text3}, // beyond any number
-        {{"1", "1", "-1e400", "0"}, kX, C::Text3},
-        {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Text1},
+        {{"0.5", "1", "0", "0"}, 0, C::Larghezza},                 // the dialog's own values
+        {{"1", "1", "3", "0"}, 0, C::Larghezza},                   // ends at the right end of the wall
+        {{"1", "1", "3,01", "0"}, kLarghezzaParete, C::Larghezza}, // just past it
+        {{"1", "1", "1", "1,5"}, 0, C::Larghezza},                 // ends at the top
+        {{"1", "1", "1", "1,51"}, kAltezzaParete, C::Altezza},
+        {{"1", "2,6", "1", "0"}, kAltezzaParete, C::Altezza},
+        {{"0", "1", "0", "0"}, kLarghezza, C::Larghezza},
+        {{"-1", "1", "5", "0"}, kLarghezza, C::Larghezza}, // 5 - 1 = 4 passes the width check
+        {{"abc", "1", "0", "0"}, kLarghezza, C::Larghezza},
+        {{"1", "0", "0", "0"}, kAltezza, C::Altezza},
+        {{"1", "-0,5", "0", "0"}, kAltezza, C::Altezza},
+        {{"1", "1", "0,0", "0"}, 0, C::Larghezza}, // zero in any form
+        {{"1", "1", " 0", "0"}, 0, C::Larghezza},
+        {{"1", "1", "", "0"}, kX, C::X},
+        {{"1", "1", "-0,1", "0"}, kX, C::X},
+        {{"1", "1", "x", "0"}, kX, C::X},
+        {{"1", "1", "0", "abc"}, kY, C::Y},
+        {{"1", "1", "0", "0.0"}, 0, C::Larghezza},
+        {{"1", "1", "0", "-1"}, kY, C::Y},
+        {{"1", "1", "0", "1abc"}, kY, C::Y},                  // never read as 1
+        {{"0,5,1", "1", "0", "0"}, kLarghezza, C::Larghezza}, // never read as 0.5
+        {{"1", "1,5 m", "0", "0"}, kAltezza, C::Altezza},
+        {{"1", "1", "1e400", "0"}, kX, C::X}, // beyond any number
+        {{"1", "1", "-1e400", "0"}, kX, C::X},
+        {{"1e400", "1", "-1e400", "0"}, kLarghezza, C::Larghezza},
     };
     for (const Caso& caso : casi) {
         StatoProgramma s = ParetePredefinita();
         s.NumeroAperture = 3;
         const auto esito = addOpening(s, caso.testi);
         const std::string nome =
-            caso.testi.Text1 + " " + caso.testi.Text2 + " " + caso.testi.Text3 + " " + caso.testi.Text4;
+            caso.testi.larghezza + " " + caso.testi.altezza + " " + caso.testi.x + " " + caso.testi.y;
         if (!caso.messaggio) {
             ASSERT_TRUE(esito) << nome;
             EXPECT_EQ(*esito, 4) << nome;

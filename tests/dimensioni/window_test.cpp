@@ -2,6 +2,7 @@
 #include "cartelle.h"
 #include "dimensioni2_page.h"
 
+#include "dimensioni/window/controlli.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "dimensioni/window/dimensioni3.h"
 #include "dimensioni/window/scostamento.h"
@@ -10,6 +11,7 @@
 
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
+#include "tests/support/controlli.h"
 #include "tests/support/typing.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -118,28 +121,30 @@ TEST_F(Finestra, StartsWithTheDefaultRoomsDrawn) {
     EXPECT_EQ(s.NumeroAperture, 0);
     EXPECT_EQ(s.DimensioneInModifica, "");
     EXPECT_TRUE(messaggi.empty());
-    EXPECT_EQ(w->Disegno1->scale(), ui::UserScale::fromCorners(-100, 3300, 4400, -100));
-    EXPECT_EQ(w->focusWidget(), w->Disegno1);
+    EXPECT_EQ(w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->scale(),
+              ui::UserScale::fromCorners(-100, 3300, 4400, -100));
+    EXPECT_EQ(w->focusWidget(), w->controllo<ui::Canvas>(QStringLiteral("Disegno1")));
     // Grey wall of the source room's low side (y 700..800) and white inside.
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 1500), QColor(Qt::white));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 1500), QColor(Qt::white));
     // Side view: the same wall lies at y 1000..1100.
-    EXPECT_EQ(Colore(w->Disegno2, 1000, 1060), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno2")), 1000, 1060),
+              QColor(192, 192, 192));
     Fotografa(w.get(), QStringLiteral("dimensioni_main.png"));
 }
 
 TEST_F(Finestra, FocusedBoxPaintsItsWallsRedForOneStay) {
-    w->Text_GotFocus(Casella::Text1, 1);
+    w->Text_GotFocus(Casella::Lunghezza, 1);
     EXPECT_EQ(w->stato().DimensioneInModifica, "");
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
-    EXPECT_EQ(Colore(w->Disegno2, 1000, 1060), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno2")), 1000, 1060), QColor(Qt::red));
     Fotografa(w.get(), QStringLiteral("dimensioni_highlight.png"));
-    w->Text_LostFocus(Casella::Text1, 1);
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    w->Text_LostFocus(Casella::Lunghezza, 1);
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(192, 192, 192));
     // A width key paints the plan only.
-    w->Text_GotFocus(Casella::Text2, 1);
-    EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
-    EXPECT_EQ(Colore(w->Disegno2, 50, 1600), QColor(192, 192, 192));
+    w->Text_GotFocus(Casella::Larghezza, 1);
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 50, 1500), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno2")), 50, 1600), QColor(192, 192, 192));
 }
 
 TEST_F(Finestra, TabbingMovesTheHighlightToTheNewBox) {
@@ -147,21 +152,21 @@ TEST_F(Finestra, TabbingMovesTheHighlightToTheNewBox) {
     Attendi();
     page().lengthBox(1)->setFocus();
     Attendi();
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(Qt::red));
     page().widthBox(1)->setFocus();
     Attendi();
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
-    EXPECT_EQ(Colore(w->Disegno1, 50, 1500), QColor(Qt::red));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 50, 1500), QColor(Qt::red));
     EXPECT_TRUE(messaggi.empty());
 }
 
 TEST_F(Finestra, ClearedViewsComeBackAtTheNextDrawing) {
     w->Command3_Click();
-    EXPECT_TRUE(Bianca(w->Disegno1));
-    EXPECT_TRUE(Bianca(w->Disegno2));
+    EXPECT_TRUE(Bianca(w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))));
+    EXPECT_TRUE(Bianca(w->controllo<ui::Canvas>(QStringLiteral("Disegno2"))));
     w->Command1_Click();
-    EXPECT_FALSE(Bianca(w->Disegno1));
-    EXPECT_FALSE(Bianca(w->Disegno2));
+    EXPECT_FALSE(Bianca(w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))));
+    EXPECT_FALSE(Bianca(w->controllo<ui::Canvas>(QStringLiteral("Disegno2"))));
 }
 
 TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
@@ -176,7 +181,7 @@ TEST_F(Finestra, DrawButtonMovesTheFocusToTheFaultyBoxAndTellsOnce) {
     EXPECT_EQ(w->focusWidget(), page().lengthBox(2));
     // The views keep their last drawing and the wall its last size.
     EXPECT_DOUBLE_EQ(w->stato().LarghezzaDivisorio, 4);
-    EXPECT_EQ(Colore(w->Disegno1, 1000, 760), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1000, 760), QColor(192, 192, 192));
 }
 
 TEST_F(Finestra, FocusChangesTellAFailureOnceAndReturnToTheRefusedBox) {
@@ -241,6 +246,24 @@ TEST_F(Finestra, RealMessageBoxesDoNotChainFromFocusEvents) {
     EXPECT_EQ(w->focusWidget(), page().heightBox(2));
 }
 
+// Each window's table of control names against the window as built.
+TEST_F(Finestra, EveryListedControlIsBuiltUnderItsNameOnce) {
+    const auto difformi = [](const QWidget* finestra, std::span<const ui::VoceControllo> tabella) {
+        return test_support::controlliDifformi(*finestra, tabella).join(u'\n').toStdString();
+    };
+    EXPECT_EQ(difformi(w.get(), kControlliDimensioni2), "");
+    page().pressOffsetHelp(1);
+    ASSERT_NE(w->scostamento(), nullptr);
+    EXPECT_EQ(difformi(w->scostamento(), kControlliScostamento), "");
+    dimensionitest::pressClose(*w->scostamento());
+    w->Command4_Click();
+    ASSERT_NE(w->dimensioni3(), nullptr);
+    EXPECT_EQ(difformi(w->dimensioni3(), kControlliDimensioni3), "");
+    dimensionitest::WallPage(*w->dimensioni3()).pressAddOpening();
+    ASSERT_NE(w->dimensioni3()->dimensioni4(), nullptr);
+    EXPECT_EQ(difformi(w->dimensioni3()->dimensioni4(), kControlliDimensioni4), "");
+}
+
 TEST_F(Finestra, OffsetWindowTakesTheInputUntilClosed) {
     page().pressOffsetHelp(2);
     Scostamento* s = w->scostamento();
@@ -285,8 +308,9 @@ TEST_F(Finestra, OpeningsWindowShowsTheDefaultWall) {
     EXPECT_EQ(dimensionitest::WallPage(*d3).sizeCaption(),
               "Dimensioni parete divisoria comune ai due ambienti:\n4 m [larghezza] x 2,5 m [altezza]");
     // Grey wall from (0, 0) to (5400, 3375); outside it white.
-    EXPECT_EQ(Colore(d3->Disegno1, 2700, 1700), QColor(192, 192, 192));
-    EXPECT_EQ(Colore(d3->Disegno1, 2700, 3600), QColor(Qt::white));
+    EXPECT_EQ(Colore(d3->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 2700, 1700),
+              QColor(192, 192, 192));
+    EXPECT_EQ(Colore(d3->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 2700, 3600), QColor(Qt::white));
     Fotografa(d3, QStringLiteral("dimensioni_parete.png"));
     dimensionitest::WallPage(*d3).pressBack();
     Attendi();
@@ -304,7 +328,8 @@ TEST_F(Finestra, AddingAnOpeningDrawsItAndReturnsToTheWall) {
     EXPECT_FALSE(d3->isEnabled());
     EXPECT_EQ(apertura.width(), "0,5"); // the separator of the wall's caption
     EXPECT_EQ(apertura.height(), "1");
-    EXPECT_EQ(d4->Frame1->title(), "Coordinate  di inserimento nella parete");
+    EXPECT_EQ(d4->controllo<QGroupBox>(QStringLiteral("Frame1"))->title(),
+              "Coordinate  di inserimento nella parete");
     EXPECT_EQ(d4->focusWidget(), apertura.okButton());
     Fotografa(d4, QStringLiteral("dimensioni_apertura.png"));
     apertura.typeX(QStringLiteral("1"));
@@ -315,14 +340,17 @@ TEST_F(Finestra, AddingAnOpeningDrawsItAndReturnsToTheWall) {
     EXPECT_EQ(d3->dimensioni4(), nullptr);
     EXPECT_TRUE(d3->isEnabled());
     // The opening, 0.5 x 1 m at X 1 m: white inside the grey wall.
-    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.25, 1350 * 0.5), QColor(Qt::white));
+    EXPECT_EQ(Colore(d3->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1350 * 1.25, 1350 * 0.5),
+              QColor(Qt::white));
     Fotografa(d3, QStringLiteral("dimensioni_parete_apertura.png"));
 
     // Reopened later, the wall shows the stored opening again.
     d3->close();
     Attendi();
     w->Command4_Click();
-    EXPECT_EQ(Colore(w->dimensioni3()->Disegno1, 1350 * 1.25, 1350 * 0.5), QColor(Qt::white));
+    EXPECT_EQ(
+        Colore(w->dimensioni3()->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1350 * 1.25, 1350 * 0.5),
+        QColor(Qt::white));
 }
 
 TEST_F(Finestra, RefusedOpeningKeepsTheDialogOpenOnTheBoxToCorrect) {
@@ -379,11 +407,13 @@ TEST_F(Finestra, RemovingAllOpeningsAsksFirst) {
               "Rimuovere tutte le aperture presenti sulla parete divisoria comune ai due ambienti?");
     EXPECT_EQ(messaggi[0].buttons, ui::MsgButtons::YesNo);
     EXPECT_EQ(w->stato().NumeroAperture, 1);
-    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.5, 1350 * 1.5), QColor(Qt::white));
+    EXPECT_EQ(Colore(d3->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1350 * 1.5, 1350 * 1.5),
+              QColor(Qt::white));
     risposta = ui::MsgResult::Yes;
     d3->Command3_Click();
     EXPECT_EQ(w->stato().NumeroAperture, 0);
-    EXPECT_EQ(Colore(d3->Disegno1, 1350 * 1.5, 1350 * 1.5), QColor(192, 192, 192));
+    EXPECT_EQ(Colore(d3->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1350 * 1.5, 1350 * 1.5),
+              QColor(192, 192, 192));
 }
 
 TEST_F(Finestra, ShrunkWallIsRedrawnAtANewScale) {
@@ -399,21 +429,21 @@ TEST_F(Finestra, ShrunkWallIsRedrawnAtANewScale) {
 
 TEST_F(Finestra, PicturesFromTheProgramFolderOrAnEmptyBox) {
     // No picture files: an empty box marks the source icon's place (900, 1810).
-    EXPECT_TRUE(Vicino(w->Disegno1, 900, 1700, QColor(Qt::black)));
-    EXPECT_EQ(Colore(w->Disegno1, 1100, 1700), QColor(Qt::white));
+    EXPECT_TRUE(Vicino(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 900, 1700, QColor(Qt::black)));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1100, 1700), QColor(Qt::white));
     // With the file there, the picture is drawn at its own size.
     QImage icona(32, 32, QImage::Format_ARGB32);
     icona.fill(QColor(0, 128, 0));
     ASSERT_TRUE(icona.save(QDir(cartelle->programma()).filePath(QStringLiteral("Sorgente.ico")), "ICO"));
     w->Command1_Click();
-    EXPECT_EQ(Colore(w->Disegno1, 1100, 1700), QColor(0, 128, 0));
+    EXPECT_EQ(Colore(w->controllo<ui::Canvas>(QStringLiteral("Disegno1")), 1100, 1700), QColor(0, 128, 0));
 }
 
 TEST_F(Finestra, AbsurdValuesNeitherCrashNorDraw) {
     page().typeLength(1, QStringLiteral("1e308"));
     page().typeLength(2, QStringLiteral("1e308"));
     w->Command1_Click();
-    EXPECT_FALSE(w->Disegno1->renderImage().isNull());
+    EXPECT_FALSE(w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->renderImage().isNull());
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].text,
               "Ambiente sorgente - Lungh. (m): 1e308 è fuori dai valori ammessi (da 0,1 a 1000).");
@@ -511,7 +541,10 @@ TEST_F(Finestra, OpeningRefusalsNameTheBoxTheTypedTextAndTheRange) {
         dimensionitest::WallPage(*d3).pressAddOpening();
         Dimensioni4* d4 = d3->dimensioni4();
         ASSERT_NE(d4, nullptr);
-        QLineEdit* caselle[] = {nullptr, d4->Text1, d4->Text2, d4->Text3, d4->Text4};
+        QLineEdit* caselle[] = {nullptr, d4->controllo<QLineEdit>(QStringLiteral("Text1")),
+                                d4->controllo<QLineEdit>(QStringLiteral("Text2")),
+                                d4->controllo<QLineEdit>(QStringLiteral("Text3")),
+                                d4->controllo<QLineEdit>(QStringLiteral("Text4"))};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         dimensionitest::OpeningPage apertura(*d4);
         apertura.pressOk();

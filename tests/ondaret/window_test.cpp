@@ -8,13 +8,16 @@
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "ondaret/core/record.h"
+#include "ondaret/window/controlli.h"
 #include "ondaret/window/form1.h"
 #include "ondaret/window/form2.h"
 #include "ondaret/window/form3.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
+#include "tests/support/controlli.h"
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
 
@@ -37,6 +40,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include "tests/support/usability.h"
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +98,9 @@ protected:
         form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190));
         form->Form_Load();
     }
-    QTreeWidgetItem* radice(int i) const { return form->TreeView1->topLevelItem(i - 1); }
+    QTreeWidgetItem* radice(int i) const {
+        return form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItem(i - 1);
+    }
     void scegli(QTreeWidgetItem* item) { form->TreeView1_NodeClick(item); }
     [[nodiscard]] Form1Page page() const { return Form1Page(*form); }
     // Runs the editor through command `button` with `fill` instead of the user.
@@ -131,10 +138,24 @@ void riempi(EditorPage& e, const QString& nome, const QString& chiave) {
 
 } // namespace
 
+// Each window's table of control names against the window as built.
+TEST_F(Ondaret, EveryListedControlIsBuiltUnderItsNameOnce) {
+    carica();
+    const auto difformi = [](const QWidget& finestra, std::span<const ui::VoceControllo> tabella) {
+        return test_support::controlliDifformi(finestra, tabella).join(u'\n').toStdString();
+    };
+    EXPECT_EQ(difformi(*form, kControlliForm1), "");
+    EXPECT_EQ(difformi(form->form2(), kControlliForm2), "");
+    const Form3 editor(form->ospiteEditor(), *servizi);
+    EXPECT_EQ(difformi(editor, kControlliForm3), "");
+    const Form4 immagine;
+    EXPECT_EQ(difformi(immagine, kControlliForm4), "");
+}
+
 TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
     carica();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
-    ASSERT_EQ(form->TreeView1->topLevelItemCount(), 10);
+    ASSERT_EQ(form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount(), 10);
     // The shipped table names the roots and children.
     EXPECT_EQ(radice(1)->text(0), s("Database sperimentale"));
     EXPECT_EQ(radice(1)->child(0)->text(0), s("Rw"));
@@ -177,10 +198,10 @@ TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     carica();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.first(), s(dao::kMissingMessagesText));
-    EXPECT_EQ(form->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount(), 0);
     EXPECT_EQ(form->st.TipoCategoria, 0);
     // No caption of either language is written in the code: without the table the window shows none.
-    EXPECT_EQ(form->Label1->text(), QString());
+    EXPECT_EQ(form->controllo<QLabel>(QStringLiteral("Label1"))->text(), QString());
     EXPECT_EQ(form->windowTitle(), QString());
 }
 
@@ -362,6 +383,49 @@ TEST_F(Ondaret, ChosenPictureIsCopiedIntoTheDataFolderAndShown) {
     EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
 }
 
+// Fault mended: a deleted record left its picture in the data folder's picture tree. The record's
+// own picture goes with it; one another record shows, the no-picture marker, a file outside the
+// folder its name points at and a shipped picture stay.
+TEST_F(Ondaret, DeletedRecordTakesItsOwnPictureOnly) {
+    const QString cartella = data->path() + s("/immagine/Partizioni verticali (Rw)/");
+    const QString spedite = data->programFolder() + s("/immagine/Partizioni verticali (Rw)/");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ASSERT_TRUE(QDir().mkpath(spedite));
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::darkRed);
+    for (const QString& f : QStringList{cartella + s("a.png"), cartella + s("comune.png"),
+                                        data->path() + s("/fuori.png"), spedite + s("spedita.png")})
+        ASSERT_TRUE(img.save(f)) << f.toStdString();
+    const std::pair<const char*, const char*> righe[] = {{"A", "a.png"},           {"B", "comune.png"},
+                                                         {"B2", "comune.png"},     {"S", "senza"},
+                                                         {"F", "../../fuori.png"}, {"P", "spedita.png"}};
+    for (const auto& [nome, immagine] : righe)
+        ondaret::fixture::runSql(data->sperimentale(),
+                                 s("INSERT INTO Rw_laboratorio (\"Nome\", \"Immagine\") VALUES (?, ?)"),
+                                 {s(nome), s(immagine)});
+    carica();
+    const auto cancella = [this](const char* nome) {
+        ASSERT_NO_FATAL_FAILURE(scegliRecord(s(nome)));
+        page().press(3);
+        EXPECT_FALSE(page().records().contains(s(nome))) << nome;
+    };
+    cancella("A");
+    EXPECT_FALSE(QFile::exists(cartella + s("a.png")));
+    cancella("B"); // B2 still shows it
+    EXPECT_TRUE(QFile::exists(cartella + s("comune.png")));
+    cancella("B2");
+    EXPECT_FALSE(QFile::exists(cartella + s("comune.png")));
+    ASSERT_NO_FATAL_FAILURE(scegliRecord(s("S")));
+    const QString segnaposto = form->percorsoImmagine();
+    ASSERT_TRUE(QFile::exists(segnaposto)) << segnaposto.toStdString();
+    for (const char* nome : {"S", "F", "P"})
+        cancella(nome);
+    EXPECT_TRUE(QFile::exists(data->path() + s("/fuori.png")));
+    EXPECT_TRUE(QFile::exists(spedite + s("spedita.png")));
+    EXPECT_TRUE(QFile::exists(segnaposto));
+    EXPECT_EQ(boxes.size(), 6) << boxes.join(s(" | ")).toStdString(); // the six questions, no failure
+}
+
 TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     const QString coll = data->addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
     ondaret::fixture::runSql(
@@ -425,6 +489,51 @@ TEST_F(Ondaret, CollectionsAndCalculatedElementsAreReadOnlyViews) {
     EXPECT_EQ(page().recordCount(), 0);
 }
 
+// Fault mended: on a record of a collection the modify command that a double click follows was
+// on, and the list invited a double click that did nothing. There it is off and the list says
+// why; on the user's own records it is on and the list tells how.
+TEST_F(Ondaret, ReadOnlyRecordOffersNoModifyAndSaysWhy) {
+    const QString coll = data->addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
+    ondaret::fixture::runSql(coll,
+                             s("INSERT INTO \"Finestre Alfa\" (\"Nome\", \"Rw (dB)\") VALUES ('F1', 38)"));
+    ondaret::fixture::runSql(
+        data->sperimentale(),
+        s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\") VALUES ('Muro', 'muro')"));
+    const std::pair<const char*, std::pair<const char*, const char*>> lingue[] = {
+        {"Italiano", {"categoria non modificabile", "Fare doppio click per modificare l'elemento"}},
+        {"English", {"this category cannot be changed", "Double-click to modify the element"}}};
+    for (const auto& [lingua, testi] : lingue) {
+        SCOPED_TRACE(lingua);
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
+        carica();
+        scegli(radice(7));
+        ASSERT_EQ(page().records(), QStringList{s("F1")});
+        page().pickRow(0);
+        EXPECT_FALSE(page().canPress(2));
+        EXPECT_FALSE(page().modifyButtonEnabled());
+        EXPECT_EQ(page().recordListTip().toStdString(), testi.first);
+        // Off, each command looks off: its icon faded to well under half of what it is when on.
+        for (int comando = 1; comando <= 3; ++comando)
+            EXPECT_LT(page().commandInk(comando, QIcon::Disabled),
+                      0.4 * page().commandInk(comando, QIcon::Normal))
+                << comando;
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+            form->resize(ui::openingSize(form.get(), schermo));
+            form->show();
+            QApplication::processEvents();
+            ondaret::fixture::screenshot(
+                form.get(), s("ondaret_collezione_%1_%2.png").arg(s(lingua)).arg(schermo.width()));
+        }
+        scegli(radice(1)->child(0)); // the user's own Rw records
+        ASSERT_EQ(page().records(), QStringList{s("Muro")});
+        page().pickRow(0);
+        EXPECT_TRUE(page().canPress(2));
+        EXPECT_TRUE(page().modifyButtonEnabled());
+        EXPECT_EQ(page().recordListTip().toStdString(), testi.second);
+        form.reset();
+    }
+}
+
 TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
     const QString dir = data->path() + s("/Databases/Database/Partizioni verticali (Rw)");
     QDir().mkpath(dir);
@@ -440,7 +549,7 @@ TEST_F(Ondaret, ACollectionFileThatIsNotOneIsReportedNotFatal) {
 
 TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     carica();
-    auto larghezzaAlbero = [&] { return form->TreeView1->width(); };
+    auto larghezzaAlbero = [&] { return form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->width(); };
     form->show(); // a hidden window gets its resize events only when shown
     const int progetto = larghezzaAlbero();
     // Client width 801 px = 12015 twips, outer 12135: a 15, c 22.
@@ -449,7 +558,7 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     EXPECT_EQ(form->spostamentoC(), 22);
     EXPECT_EQ(form->spostamentoB(), 0);
     EXPECT_EQ(larghezzaAlbero(), ui::twipsRect(120, 480, 3270, 5175).width());
-    EXPECT_EQ(form->Frame1->x(), ui::twipsToPixels(3480 + 22));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame1"))->x(), ui::twipsToPixels(3480 + 22));
     form->resize(803, form->height());
     EXPECT_EQ(form->spostamentoA(), 30);
     EXPECT_EQ(form->spostamentoC(), 45);
@@ -457,7 +566,8 @@ TEST_F(Ondaret, ResizeMovesAndWidensAsTheLayoutSays) {
     form->resize(ui::twipsToPixels(11985), ui::twipsToPixels(8190) + 20);
     EXPECT_EQ(form->spostamentoA(), 0);
     EXPECT_EQ(form->spostamentoB(), 300);
-    EXPECT_EQ(form->List1->height(), ui::twipsRect(3480, 840, 5895, 1950 + 300).height());
+    EXPECT_EQ(form->controllo<QListWidget>(QStringLiteral("List1"))->height(),
+              ui::twipsRect(3480, 840, 5895, 1950 + 300).height());
     form->resize(600, 400);
     EXPECT_EQ(form->spostamentoA(), 0);
     EXPECT_EQ(form->spostamentoB(), 0);
@@ -473,11 +583,14 @@ TEST_F(Ondaret, CalendarsSpeakTheChosenLanguage) {
         carica();
         scegli(radice(1)->child(4));
         Form3 e(form->ospiteEditor(), *servizi);
-        const QString gennaio = e.MonthView1->locale().standaloneMonthName(1);
+        const QString gennaio =
+            e.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().standaloneMonthName(1);
         EXPECT_EQ(gennaio.toLower(), QString::fromLatin1(lingua) == u"English" ? "january" : "gennaio")
             << lingua;
         Form2 f(form->st.Messaggi);
-        EXPECT_EQ(f.MonthView1->locale().language(), e.MonthView1->locale().language()) << lingua;
+        EXPECT_EQ(f.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().language(),
+                  e.controllo<QCalendarWidget>(QStringLiteral("MonthView1"))->locale().language())
+            << lingua;
     }
 }
 
@@ -490,7 +603,7 @@ TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
     for (const char* lingua : {"Italiano", "English"}) {
         ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
         carica();
-        form->TreeView1->expandAll();
+        form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->expandAll();
         for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)}) {
             usability::expectOpensWholeOn(form.get(), schermo,
                                           QStringLiteral("ondaret_apertura_%1_%2x%3.png")
@@ -498,7 +611,7 @@ TEST_F(Ondaret, OpensWholeOnSmallAndLargeScreens) {
                                               .arg(schermo.width())
                                               .arg(schermo.height()));
             // Every label of the tree reads whole without scrolling it: on two lines if need be.
-            QTreeWidget* albero = form->TreeView1;
+            QTreeWidget* albero = form->controllo<QTreeWidget>(QStringLiteral("TreeView1"));
             for (QTreeWidgetItemIterator it(albero); *it; ++it) {
                 const QRect posto = albero->visualItemRect(*it);
                 EXPECT_LE(posto.right(), albero->viewport()->width())
@@ -519,8 +632,10 @@ TEST_F(Ondaret, EveryWindowSpeaksOneLanguage) {
         boxes.clear();
         carica();
         QStringList testi = testsupport::testiVisibili(form.get());
-        for (int r = 0; r < form->TreeView1->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* radice = form->TreeView1->topLevelItem(r);
+        for (int r = 0; r < form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItemCount();
+             ++r) {
+            QTreeWidgetItem* radice =
+                form->controllo<QTreeWidget>(QStringLiteral("TreeView1"))->topLevelItem(r);
             for (int c = 0; c < radice->childCount(); ++c) {
                 scegli(radice->child(c));
                 testi << testsupport::testiVisibili(form.get());
@@ -568,9 +683,9 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
     e.Tag = s("0");
     e.InitMateriale();
     EXPECT_EQ(e.windowTitle(), s("Nuovo elemento"));
-    EXPECT_FALSE(e.Text16->isHidden());
-    EXPECT_EQ(e.Text1[21]->text(), m(ondaret::riga::kRWDB));
-    EXPECT_FALSE(e.Text12->isHidden());
+    EXPECT_FALSE(e.controllo<QLineEdit>(QStringLiteral("Text16"))->isHidden());
+    EXPECT_EQ(e.controllo<QLineEdit>(ui::nomeControllo("Text1", 21))->text(), m(ondaret::riga::kRWDB));
+    EXPECT_FALSE(e.controllo<QLineEdit>(QStringLiteral("Text12"))->isHidden());
     scegli(radice(1)->child(7)); // small elements: code 10
     Form3 p(form->ospiteEditor(), *servizi);
     p.Tag = s("0");
@@ -581,33 +696,44 @@ TEST_F(Ondaret, EditorPreparesEachCategoryAndFiltersItsBoxes) {
         modifica.InitMateriale();
         EXPECT_EQ(modifica.windowTitle(), s("Modifica elemento"));
     }
-    EXPECT_TRUE(p.Text10->isHidden());
-    EXPECT_FALSE(p.Text11->isHidden());
-    EXPECT_FALSE(p.Text13->isHidden());
-    EXPECT_TRUE(p.Text16->isHidden());
-    EXPECT_EQ(p.Label1[9]->text(), m(ondaret::riga::kFcHz) + s(" "));
+    EXPECT_TRUE(p.controllo<QLineEdit>(QStringLiteral("Text10"))->isHidden());
+    EXPECT_FALSE(p.controllo<QLineEdit>(QStringLiteral("Text11"))->isHidden());
+    EXPECT_FALSE(p.controllo<QLineEdit>(QStringLiteral("Text13"))->isHidden());
+    EXPECT_TRUE(p.controllo<QLineEdit>(QStringLiteral("Text16"))->isHidden());
+    EXPECT_EQ(p.controllo<QLabel>(ui::nomeControllo("Label1", 9))->text(), m(ondaret::riga::kFcHz) + s(" "));
     // The second and third index are whole numbers with a sign, as is the thickness without one.
     using Tipo = NumericKeyFilter::Tipo;
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[23])->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text11)->tipo(), Tipo::Intero);
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[0])->tipo(), Tipo::Numerico);
-    p.Text2[22]->clear();
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-3")), s("-3"));
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))->tipo(),
+              Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 23)))->tipo(),
+              Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(QStringLiteral("Text11")))->tipo(), Tipo::Intero);
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 0)))->tipo(),
+              Tipo::Numerico);
+    p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22))->clear();
+    EXPECT_EQ(
+        NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))->filtraIncolla(s("-3")),
+        s("-3"));
     // Signs and separators are shown, never dropped: the save's check refuses what the box cannot hold.
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[22])->filtraIncolla(s("-1,5")), s("-1,5"));
-    EXPECT_EQ(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("-1")), s("-1"));
-    EXPECT_TRUE(NumericKeyFilter::of(p.Text2[21])->filtraIncolla(s("1a")).isNull());
+    EXPECT_EQ(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 22)))
+                  ->filtraIncolla(s("-1,5")),
+              s("-1,5"));
+    EXPECT_EQ(
+        NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)))->filtraIncolla(s("-1")),
+        s("-1"));
+    EXPECT_TRUE(NumericKeyFilter::of(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)))
+                    ->filtraIncolla(s("1a"))
+                    .isNull());
     // Up and Down move round the value column.
     p.show();
     p.activateWindow();
-    p.Text2[20]->setFocus();
+    p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20))->setFocus();
     QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(p.Text2[20], &giu);
-    EXPECT_EQ(p.focusWidget(), p.Text2[0]);
+    QApplication::sendEvent(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20)), &giu);
+    EXPECT_EQ(p.focusWidget(), p.controllo<QLineEdit>(ui::nomeControllo("Text2", 0)));
     QKeyEvent su(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(p.Text2[21], &su);
-    EXPECT_EQ(p.focusWidget(), p.Text2[20]);
+    QApplication::sendEvent(p.controllo<QLineEdit>(ui::nomeControllo("Text2", 21)), &su);
+    EXPECT_EQ(p.focusWidget(), p.controllo<QLineEdit>(ui::nomeControllo("Text2", 20)));
     p.hide();
 }
 
@@ -797,7 +923,7 @@ TEST_F(Ondaret, WindowScrollsBelowItsDesignAndSpreadsAboveIt) {
     usability::expectReachableAt(form.get(), QSize(640, 480), QStringLiteral("ondaret_main_640x480.png"));
     usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("ondaret_main_1920x1080.png"));
     // Above the design the list and the description take the room.
-    EXPECT_GT(form->List1->width(), ui::twipsToPixels(5895));
+    EXPECT_GT(form->controllo<QListWidget>(QStringLiteral("List1"))->width(), ui::twipsToPixels(5895));
 }
 
 // Fault mended: Tab zig-zagged between the editor's two columns, so typing a spectrum band
@@ -922,7 +1048,7 @@ TEST_F(Ondaret, NoPictureReadsInTheLanguageAndIsStoredAsTheMarker) {
         EXPECT_EQ(page().info(5), nessuna);
         EXPECT_TRUE(form->percorsoImmagine().endsWith(s("/immagine/senza.jpg")));
         Form2 f(form->st.Messaggi);
-        EXPECT_EQ(f.Text1[5]->text(), nessuna);
+        EXPECT_EQ(f.campo(5), nessuna);
         // Modified and saved again, it keeps the marker.
         editor(2, [&](EditorPage& e) {
             EXPECT_EQ(e.pictureName(), nessuna);

@@ -10,8 +10,10 @@
 
 #include <QFile>
 
+#include "tests/support/controlli.h"
 #include "tests/support/lingua.h"
 #include "tests/support/typing.h"
+#include "wob/controlli.h"
 #include "wob/esporta.h"
 #include "wob/form2.h"
 #include <iostream>
@@ -26,9 +28,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "tests/support/usability.h"
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -76,15 +82,30 @@ TEST_F(WobWindow, StartsWithTheMessageTable) {
     EXPECT_TRUE(boxes.requests().empty());
     const auto& M = form->stato().Messaggi;
     EXPECT_EQ(M(wob::riga::kSpettroCameraEmittente), QStringLiteral("Spettro camera emittente"));
-    EXPECT_EQ(form->Frame2->title(), M(wob::riga::kSpettroCameraEmittente));
-    EXPECT_EQ(form->Command3->text(), M(wob::riga::kVisualizzaMedia));
-    EXPECT_EQ(form->Toolbar1->button(5)->toolTip(), M(wob::riga::kEseguiCalcolo));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame2"))->title(),
+              M(wob::riga::kSpettroCameraEmittente));
+    EXPECT_EQ(form->controllo<QPushButton>(QStringLiteral("Command3"))->text(),
+              M(wob::riga::kVisualizzaMedia));
+    EXPECT_EQ(form->pulsante(5)->toolTip(), M(wob::riga::kEseguiCalcolo));
     EXPECT_EQ(form->stato().TipoIndice, QStringLiteral("Rw"));
     EXPECT_TRUE(page().result().isEmpty());
     EXPECT_FALSE(page().canPress(7));
     EXPECT_FALSE(page().canPress(8));
     EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZUMAROpro - Calcolo Sperimentale degli Indici"));
+}
+
+// Each window's table of control names against the window as built.
+TEST_F(WobWindow, EveryListedControlIsBuiltUnderItsNameOnce) {
+    const auto difformi = [](const QWidget& finestra, std::span<const ui::VoceControllo> tabella) {
+        return test_support::controlliDifformi(finestra, tabella).join(u'\n').toStdString();
+    };
+    EXPECT_EQ(difformi(*form, wob::kControlliForm1), "");
+    misuraAerea();
+    page().press(5);
+    page().press(7);
+    ASSERT_NE(form->form2(), nullptr);
+    EXPECT_EQ(difformi(*form->form2(), wob::kControlliForm2), "");
 }
 
 TEST(WobStart, WithoutMessageDatabase) {
@@ -96,7 +117,7 @@ TEST(WobStart, WithoutMessageDatabase) {
     EXPECT_EQ(boxes.requests()[0].text, QString::fromUtf8(dao::kMissingMessagesText));
     EXPECT_TRUE(form.stato().TipoIndice.isEmpty());
     // No caption of either language is written in the code: without the table the window shows none.
-    EXPECT_EQ(form.Frame2->title(), QString());
+    EXPECT_EQ(form.controllo<QGroupBox>(QStringLiteral("Frame2"))->title(), QString());
     form.Toolbar1_ButtonClick(5); // averages, then does nothing more
     EXPECT_EQ(boxes.requests().size(), 1u);
 }
@@ -106,7 +127,8 @@ TEST_F(WobWindow, EnglishColumn) {
     wobtest::Cartelle en(true, QStringLiteral("English"));
     ASSERT_TRUE(en.pronte());
     form = std::make_unique<Form1>();
-    EXPECT_EQ(form->Frame2->title(), QStringLiteral("Source room spectrum"));
+    EXPECT_EQ(form->controllo<QGroupBox>(QStringLiteral("Frame2"))->title(),
+              QStringLiteral("Source room spectrum"));
 }
 
 // In each language the main window in its three measurement types, its
@@ -337,7 +359,8 @@ TEST_F(WobWindow, PastedLevelsAfterARunLeaveNoStaleResult) {
 
     // New receiving levels pasted over the column.
     QGuiApplication::clipboard()->setText(QStringLiteral("40\n").repeated(kBande));
-    form->Incolla(form->Text1, 0);
+    QKeyEvent incolla(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(page().receivingBox(0), &incolla);
     ASSERT_EQ(page().receiving(Hz3150), QStringLiteral("40"));
     EXPECT_EQ(page().result(), QString());
     for (int b = 0; b < kBande; ++b)
@@ -578,12 +601,12 @@ TEST_F(WobWindow, BoxesOpenInTheWindowsNumberLocale) {
     QLocale::setDefault(QLocale::c());
     form = std::make_unique<Form1>();
     EXPECT_EQ(page().receiving(0), QStringLiteral("0.0"));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("15.5"));
+    EXPECT_EQ(form->controllo<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("15.5"));
     form.reset();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     form = std::make_unique<Form1>();
     EXPECT_EQ(page().receiving(0), QStringLiteral("0,0"));
-    EXPECT_EQ(form->Text7->text(), QStringLiteral("15,5"));
+    EXPECT_EQ(form->controllo<QLineEdit>(QStringLiteral("Text7"))->text(), QStringLiteral("15,5"));
 }
 
 // Fault mended: the window opened at two thirds of the screen. On a small and a large screen,
@@ -608,8 +631,12 @@ TEST_F(WobWindow, OpensWholeOnSmallAndLargeScreens) {
             form->resize(1920, 1040);
             QApplication::processEvents();
             for (const auto& [titolo, casella] :
-                 {std::pair{form->Label2, form->Text1[0]}, std::pair{form->Label5, form->Text3[0]},
-                  std::pair{form->Label6, form->Text5[0]}})
+                 {std::pair{form->controllo<QLabel>(QStringLiteral("Label2")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text1", 0))},
+                  std::pair{form->controllo<QLabel>(QStringLiteral("Label5")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text3", 0))},
+                  std::pair{form->controllo<QLabel>(QStringLiteral("Label6")),
+                            form->controllo<QLineEdit>(ui::nomeControllo("Text5", 0))}})
                 EXPECT_LE(casella->mapTo(form.get(), QPoint(0, 0)).y() -
                               titolo->mapTo(form.get(), QPoint(0, titolo->height())).y(),
                           12)
@@ -748,5 +775,62 @@ TEST_F(WobWindow, ErrorPathsSpeakTheTablesLanguage) {
         const QStringList altre = testsupport::testiDellAltraLingua(testi, QString::fromLatin1(lingua));
         EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
         form.reset();
+    }
+}
+
+// Fault mended: switched to the facade type after opening, the window kept its width and cut
+// its right panel (the outdoor level's title widens the first column). The window grows to show
+// the content whole where the screen has the room, and scrolls only where it has not.
+TEST_F(WobWindow, EachTypeShowsWholeInTheWindowOpenedForTheFirst) {
+    const auto senzaTagli = [this](QSize schermo) {
+        auto* area = form->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+        ASSERT_NE(area, nullptr);
+        const QSize limite = ui::openingSize(form.get(), schermo).boundedTo(schermo - QSize(16, 40));
+        EXPECT_TRUE(area->widget()->width() <= area->viewport()->width() || form->width() >= limite.width())
+            << "content " << area->widget()->width() << " in a view of " << area->viewport()->width()
+            << ", window " << form->width();
+        EXPECT_TRUE(area->widget()->height() <= area->viewport()->height() ||
+                    form->height() >= limite.height())
+            << "content " << area->widget()->height() << " in a view of " << area->viewport()->height()
+            << ", window " << form->height();
+        EXPECT_LE(form->width(), schermo.width());
+        EXPECT_LE(form->height(), schermo.height());
+    };
+    // On the screen it is on, a window the user made small grows by itself.
+    form->resize(600, 450);
+    form->show();
+    page().press(1);
+    QApplication::processEvents();
+    const QSize schermoVero = form->screen()->availableGeometry().size();
+    page().press(3);
+    QApplication::processEvents();
+    senzaTagli(schermoVero);
+    form.reset();
+
+    for (const char* lingua : {"Italiano", "English"}) {
+        wobtest::Cartelle cartelle(true, QString::fromLatin1(lingua));
+        ASSERT_TRUE(cartelle.pronte());
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+            form = std::make_unique<Form1>();
+            page().press(1);
+            form->resize(ui::openingSize(form.get(), schermo));
+            form->show();
+            QApplication::processEvents();
+            for (int tipo : {3, 2, 1}) {
+                const QString nome = QStringLiteral("wob_tipo_%1_%2_%3x%4.png")
+                                         .arg(QString::fromLatin1(lingua))
+                                         .arg(tipo)
+                                         .arg(schermo.width())
+                                         .arg(schermo.height());
+                SCOPED_TRACE(nome.toStdString());
+                page().press(tipo);
+                form->resize(ui::grownSize(form.get(), schermo));
+                QApplication::processEvents();
+                usability::screenshot(form.get(), nome);
+                senzaTagli(schermo);
+                usability::expectControlsWhole(form.get());
+            }
+            form.reset();
+        }
     }
 }

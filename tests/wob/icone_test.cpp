@@ -88,14 +88,14 @@ TEST(WobPulsanti, ButtonsShowTheDrawingsOfTheProgramFolder) {
         QImage vuota(atteso.size(), atteso.format());
         vuota.fill(Qt::transparent);
         EXPECT_GT(scarto(atteso, vuota), 100);
-        EXPECT_LE(scarto(mostrata(form.Toolbar1->button(b)), atteso), 1);
+        EXPECT_LE(scarto(mostrata(form.pulsante(b)), atteso), 1);
     }
     ZumaroCommonModule::FakeExportServices servizi;
     wob::Form2 grafico(form.stato(), servizi);
     for (const auto& [b, nome] :
          std::vector<std::pair<int, QString>>{{1, QStringLiteral("Excel")}, {2, QStringLiteral("Copia")}}) {
         SCOPED_TRACE(nome.toStdString());
-        EXPECT_LE(scarto(mostrata(grafico.Toolbar1->button(b)), disegno(nome)), 1);
+        EXPECT_LE(scarto(mostrata(grafico.pulsante(b)), disegno(nome)), 1);
     }
 }
 
@@ -104,7 +104,7 @@ TEST(WobPulsanti, WithoutThePicturesTheButtonsShowTheirTexts) {
     ASSERT_TRUE(dirs.pronte());
     wob::Form1 form;
     for (int b : {1, 2, 3, 5, 7, 8}) {
-        EXPECT_TRUE(form.Toolbar1->button(b)->icon().isNull()) << b;
-        EXPECT_FALSE(form.Toolbar1->button(b)->iconText().isEmpty()) << b;
+        EXPECT_TRUE(form.pulsante(b)->icon().isNull()) << b;
+        EXPECT_FALSE(form.pulsante(b)->iconText().isEmpty()) << b;
     }
 }

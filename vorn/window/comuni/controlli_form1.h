@@ -4,18 +4,13 @@
 // (`nomina`), so a behaviour traces back to its control and a test finds a
 // control without a public member.
 
-#include <QString>
-#include <QWidget>
-
-#include <string_view>
+#include "platform/ui/controlli.h"
 
 namespace vorn::window {
 
-struct VoceControllo {
-    std::string_view nome;     // "Text5"; an indexed control is "Text5(3)" on the widget
-    int indici = 0;            // how many indexed controls share the name; 0 for a single one
-    std::string_view pannello; // the panel class that owns it
-};
+using ui::nomeControllo;
+using ui::nomina;
+using ui::VoceControllo;
 
 // Every named control of Form1, panel by panel.
 inline constexpr VoceControllo kControlliForm1[] = {
@@ -183,17 +178,5 @@ inline constexpr VoceControllo kControlliForm1[] = {
     {"Label20", 0, "PannelloRisultati"},
     {"PictureLegenda", 5, "PannelloRisultati"},
 };
-
-// The name a widget carries: "Text5" or, for index i of an indexed control, "Text5(i)".
-[[nodiscard]] inline QString nomeControllo(std::string_view nome, int indice = -1) {
-    const auto base = QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()));
-    return indice < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(indice);
-}
-
-// Gives `w` its control name and returns it, for use where the widget is made.
-template <class W> W* nomina(W* w, std::string_view nome, int indice = -1) {
-    w->setObjectName(nomeControllo(nome, indice));
-    return w;
-}
 
 } // namespace vorn::window
