@@ -65,9 +65,10 @@ void FormCalcolo::Esporta_Word() {
         auto voce = [this](int n, const char* predefinito) {
             return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
         };
-        d.grafico = R::GraficoBande(
-            curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
-            voce(55, "Frequenza [Hz]"));
+        d.grafico = R::GraficoBande(curve,
+                                    {voce(riga::kL1DB, "L1 [dB]"), voce(riga::kN2DB, "L'2 [dB]"),
+                                     voce(riga::kL2RumoreFondoDB, "L2 (con rumore di fondo) [dB]")},
+                                    voce(riga::kFrequenzaHz, "Frequenza [Hz]"));
     }
     // The spectrum the calculation used, by its option's name.
     if (OptionPonderazione.contains(foglio_->ponderazione))

@@ -124,7 +124,6 @@ public:
     ui::ControlArray<QLineEdit> TextRisulLivello; // one box (0) in the band windows, four in window "2"
     QTableWidget* MSFlexGridRisultati = nullptr;
     QWidget* PictureCopiaGrafico = nullptr;
-    GraficoRisultati* Picture1 = nullptr;
     QLabel *LabelScalaMax = nullptr, *LabelScalaMin = nullptr; // Label10(3), Label10(4)
 
     // Window state of the last calculation and of the geometry.
@@ -147,7 +146,11 @@ public:
     // there is none (never run, refused, or an input changed since).
     [[nodiscard]] const std::optional<qex::foglio::Foglio>& FoglioRisultati() const { return foglio_; }
 
+    // Whether the band windows' result graph shows a result.
+    [[nodiscard]] bool graficoDisegnato() const;
+
 private:
+    GraficoRisultati* Picture1 = nullptr; // the band windows' result graph
     QString M(int n) const { return host_.Messaggi(n); }
     // Row n, or the built-in Italian text without a message table.
     QString testoRiga(int n, const char* italiano) const {
