@@ -29,6 +29,10 @@ public:
     void sezione(std::string_view inizio, std::string_view fine) {
         fai([&] { return ModuleEsporta::EliminaSezione(doc_, inizio, fine); });
     }
+    // The row of table t that holds key k.
+    void eliminaRigaCon(int t, std::string_view k) {
+        fai([&] { return doc_.deleteRowHolding(t, k); });
+    }
     void eliminaTabella(int t) {
         fai([&] { return doc_.deleteTable(t); });
     }
@@ -103,17 +107,24 @@ office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const 
                             : t == 2 ? riga::kCalcoloLivelloPressioneSonoraComplessivoModello
                             : t == 3 ? riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeSpettro
                                      : riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeValore;
-    p.chiave("[CODICE_ALLEGATO]", d.info[0]);
+    // A line or row with nothing typed into it is left out, not printed with its label alone.
+    if (d.info[0].trimmed().isEmpty())
+        p.sezione("ALLEGATO_START", "ALLEGATO_END");
+    else
+        p.chiave("[CODICE_ALLEGATO]", d.info[0]);
     p.chiave("[TIPO_CALCOLO_LIVELLO]", M(d, tipoCalcolo));
     p.chiave("[NUMERO_AMBIENTI]", M(d, dueAmbienti(d) ? riga::kDueAmbientiAdiacentiEmittente
                                                       : riga::kAmbienteRiceventeDietroFacciata));
     if (t == 4)
         p.chiave("[NUMERO_AMBIENTI]", M(d, riga::kAmbienteRiceventeDietroFacciata));
-    p.chiave("[AMB1DESCR]", d.info[2]);
-    if (dueAmbienti(d))
-        p.chiave("[AMB2DESCR]", d.info[3]);
+    if (d.info[2].trimmed().isEmpty())
+        p.eliminaRigaCon(1, "[AMB1DESCR]");
     else
-        p.eliminaRiga(1, 2); // no source room behind a facade
+        p.chiave("[AMB1DESCR]", d.info[2]);
+    if (!dueAmbienti(d) || d.info[3].trimmed().isEmpty())
+        p.eliminaRigaCon(1, "[AMB2DESCR]"); // no source room behind a facade
+    else
+        p.chiave("[AMB2DESCR]", d.info[3]);
     p.chiave("[TIPO_SORGENTE_SONORA]",
              M(d, dueAmbienti(d) ? riga::kSorgenteSonoraNellAmbiente : riga::kSorgenteSonoraAllEsterno));
     p.chiave("[NOME_SORGENTE_SONORA]",

@@ -14,6 +14,7 @@
 #include "qex/vista3d/renderer3d.h"
 #include "qex/window/calcolo_host.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -71,7 +73,11 @@ public:
     void Ridisegna3d();
     // Builds the 3D box's scene from the window's geometry.
     void DisegnaScena3d();
+    // The 3D view as a picture `scala` times the box's size, for print (at 96 dpi times `scala`).
+    [[nodiscard]] QImage ImmagineVista3d(double scala);
     void collegaVista3d();
+    // One frame of the 3D view into `dim`, labels in the view's font times `scala`.
+    void DisegnaVista3d(QPainter& p, QSize dim, const qex::Vista3d& v, double scala);
     void AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
                                    const std::array<float, 2>& Input_Larg,
                                    const std::array<float, 2>& Input_Alt, float Input_Scostamento_Pianta,

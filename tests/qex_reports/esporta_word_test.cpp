@@ -16,6 +16,7 @@
 #include "qex/window/mdiformmain.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/first_run.h"
+#include "tests/support/pagine.h"
 #include "tests/support/testi_piattaforma.h"
 
 #include <QAbstractButton>
@@ -244,6 +245,10 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
                           .toStdString());
         officetest::expectInPdf(salvato.toStdString(), pdf,
                                 {"[RI", "[CODICE", "[Posizione", "[LW_LP]", "[DBA]"});
+        // Pages a reader can use: none under a third full but the last, no heading or lone table at a
+        // page's foot; every picture (the chart, the 3D view) fine enough to print.
+        officetest::checkPdf(salvato.toStdString(), pagine::guastiPagine);
+        EXPECT_EQ(pagine::elenco(pagine::guastiImmagini(salvato.toStdString())), "");
     }
 }
 

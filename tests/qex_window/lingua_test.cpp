@@ -91,6 +91,11 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
             FormCalcolo* w = f->ApriNuovoCalcolo(tipo, potenza);
             ASSERT_NE(w, nullptr);
             testi << testsupport::testiVisibili(w);
+            // The labels drawn into the 3D view (the source, the facade point, the sizes).
+            const auto& vista = w->Renderer3d;
+            for (int m = vista.MeshRange().First; m <= vista.MeshRange().LastIndex(); ++m)
+                if (!vista.mesh(m).Tag.empty())
+                    testi << QStringLiteral("Vista3d: ") + QString::fromStdString(vista.mesh(m).Tag);
             f->EseguiCalcolo();
             w->CommandAggiorna[0]->click();
         }
