@@ -119,7 +119,10 @@ QString FormCalcolo::NomeFinestra(int tipo) {
 
 void FormCalcolo::costruisci() {
     const bool bande = tipo_ == 1 || tipo_ == 3 || tipo_ == 4;
-    QBoxLayout* radice = bande ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
+    // Side by side: the geometry, the inputs, the results; the single-number windows keep their
+    // inputs above their results, beside the geometry, so that the results open in view on a
+    // 1024 x 768 screen.
+    auto* radice = new QHBoxLayout(this);
     radice->setContentsMargins(6, 6, 6, 6);
     radice->setSpacing(8);
     // Never smaller than its content: a smaller frame scrolls instead of laying boxes over the view.
@@ -129,14 +132,21 @@ void FormCalcolo::costruisci() {
     costruisciGeometria(geometria);
     radice->addWidget(geometria, 0, Qt::AlignTop);
     auto* ingressi = new QWidget(this);
-    if (bande)
-        costruisciBande(ingressi);
-    else
-        costruisciSingoli(ingressi);
-    radice->addWidget(ingressi, 0, Qt::AlignTop);
     auto* risultati = new QWidget(this);
+    if (bande) {
+        costruisciBande(ingressi);
+        radice->addWidget(ingressi, 0, Qt::AlignTop);
+        radice->addWidget(risultati, 0, Qt::AlignTop);
+    } else {
+        costruisciSingoli(ingressi);
+        auto* colonna = new QVBoxLayout;
+        colonna->setSpacing(8);
+        colonna->addWidget(ingressi);
+        colonna->addWidget(risultati);
+        colonna->addStretch(1);
+        radice->addLayout(colonna);
+    }
     costruisciRisultati(risultati);
-    radice->addWidget(risultati, 0, Qt::AlignTop);
     radice->addStretch(1);
 }
 

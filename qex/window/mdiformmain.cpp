@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -338,6 +339,12 @@ void MDIFormMain::DentroArea(QMdiSubWindow* sub) const {
     if (g.bottom() >= visibile.height())
         g.moveTop(std::max(0, visibile.height() - g.height()));
     sub->setGeometry(g);
+    // The area keeps a window it cannot hold by its right or lower edge: its scroll bars go back
+    // until the window's top left corner is in view.
+    if (sub->x() < 0)
+        Area->horizontalScrollBar()->setValue(Area->horizontalScrollBar()->value() + sub->x());
+    if (sub->y() < 0)
+        Area->verticalScrollBar()->setValue(Area->verticalScrollBar()->value() + sub->y());
 }
 
 void MDIFormMain::Set_InfoProgetto(int Index, const QString& val) {

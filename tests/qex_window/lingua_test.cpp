@@ -16,6 +16,7 @@
 #include "qex/window/mdiformmain.h"
 #include "qex/window/pannellosorgente.h"
 #include "qex/window/righe_lingua.h"
+#include "qex/window/vistastanza.h"
 #include "qex/window/zumarocommonqex.h"
 #include "righe/qex.h"
 #include "tests/qex_window/formcalcolo_page.h"
@@ -23,6 +24,7 @@
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
+#include "tests/support/usability.h"
 
 #include <QAction>
 #include <QDialog>
@@ -225,6 +227,54 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
     const QStringList altra = testsupport::testiDellAltraLingua(testi, lingua());
     EXPECT_TRUE(altra.isEmpty()) << altra.join(u'\n').toStdString();
+}
+
+// Fault mended: the first calculation window opened with its results below the frame's fold at
+// 1024x768. In either language, each kind opens whole in the frame's area, its results and 3D view
+// in view without scrolling: the single-number windows at a small and a large screen, the band
+// windows (a column per band table, over 1100 pixels wide) at the large one.
+TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
+    ui::ScopedMsgResponder risposte;
+    for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+        FakeMdiServices* servizi = nullptr;
+        auto f = makeMdiFormMain(servizi);
+        f->resize(schermo);
+        f->show();
+        QCoreApplication::processEvents();
+        for (int tipo = 0; tipo <= 4; ++tipo)
+            for (bool potenza : {false, true}) {
+                if ((potenza && tipo <= 1) || ((tipo == 1 || tipo >= 3) && schermo.width() < 1600))
+                    continue;
+                SCOPED_TRACE(QStringLiteral("%1x%2, kind %3%4")
+                                 .arg(schermo.width())
+                                 .arg(schermo.height())
+                                 .arg(tipo)
+                                 .arg(potenza ? QStringLiteral(" from the sound power") : QString())
+                                 .toStdString());
+                FormCalcolo* w = f->ApriNuovoCalcolo(tipo, potenza);
+                ASSERT_NE(w, nullptr);
+                QCoreApplication::processEvents();
+                const QRect area = f->Area->viewport()->rect();
+                const QRect finestra = w->parentWidget()->geometry();
+                EXPECT_TRUE(area.contains(finestra))
+                    << "window " << finestra.width() << "x" << finestra.height() << " in an area of "
+                    << area.width() << "x" << area.height();
+                for (const QWidget* parte : {static_cast<const QWidget*>(w->FrameRis),
+                                             static_cast<const QWidget*>(w->PictureStanza)}) {
+                    ASSERT_NE(parte, nullptr);
+                    const QRect r(parte->mapTo(f->Area->viewport(), QPoint(0, 0)), parte->size());
+                    EXPECT_TRUE(area.contains(r)) << parte->objectName().toStdString() << " at " << r.y()
+                                                  << ".." << r.bottom() << " of " << area.height();
+                }
+                if (tipo == 0)
+                    usability::screenshot(f.get(), QStringLiteral("qex_primo_calcolo_%1_%2x%3.png")
+                                                       .arg(lingua())
+                                                       .arg(schermo.width())
+                                                       .arg(schermo.height()));
+                // Out of the way of the next one, unasked (nothing was typed into it).
+                delete w->parentWidget();
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, Lingua, ::testing::Values("Italiano", "English"));
