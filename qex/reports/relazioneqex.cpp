@@ -321,6 +321,8 @@ QImage GraficoBande(const std::array<CurvaBande, 3>& curve, const std::array<QSt
     g.yTitle = QStringLiteral("dB");
     g.widthMm = 160 / 1.04;
     g.heightMm = 85 / 1.04;
+    // Fine enough at the report's 104 %: 320 dpi drawn, over 300 ppi on the page.
+    g.dpi = 320;
     return office::drawBandChart(g);
 }
 

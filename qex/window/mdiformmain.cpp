@@ -311,6 +311,9 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
         if (TipoCalcolo == 2)
             f->LabelSorgenteLwLp->setText(PotenzaSorgente ? QStringLiteral("Lw [dB(A)]")
                                                           : QStringLiteral("L1,2m [dB(A)]"));
+        // The source's position boxes, shown for the sound power, make the page taller.
+        sub->adjustSize();
+        DentroArea(sub);
     }
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);

@@ -136,8 +136,8 @@ TEST(QexRelazione, TheShippedTemplateHoldsTheContract) {
     EXPECT_EQ(v.tabelle[3].size(), 2u);
     EXPECT_EQ(v.tabelle[4].size(), 6u); // header and one row per window
     EXPECT_TRUE(contiene(cella(v, 1, 2, 2), "[AMB2DESCR]"));
-    for (const char* nome : {"RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK", "FREQUENZA_BREAK",
-                             "GEOM_DATI", "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
+    for (const char* nome : {"ALLEGATO", "RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK",
+                             "FREQUENZA_BREAK", "GEOM_DATI", "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
         EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_START"), 1)
             << nome;
         EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_END"), 1)

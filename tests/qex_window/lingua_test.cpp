@@ -259,6 +259,12 @@ TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
                 EXPECT_TRUE(area.contains(finestra))
                     << "window " << finestra.width() << "x" << finestra.height() << " in an area of "
                     << area.width() << "x" << area.height();
+                // The window holds its whole page: nothing cut at its lower or right edge.
+                EXPECT_TRUE(w->parentWidget()->contentsRect().contains(w->geometry()))
+                    << "page " << w->width() << "x" << w->height() << " in a window of " << finestra.width()
+                    << "x" << finestra.height();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+                EXPECT_GE(w->width(), w->minimumSizeHint().width());
                 for (const QWidget* parte : {static_cast<const QWidget*>(w->FrameRis),
                                              static_cast<const QWidget*>(w->PictureStanza)}) {
                     ASSERT_NE(parte, nullptr);
@@ -266,8 +272,9 @@ TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
                     EXPECT_TRUE(area.contains(r)) << parte->objectName().toStdString() << " at " << r.y()
                                                   << ".." << r.bottom() << " of " << area.height();
                 }
-                if (tipo == 0)
-                    usability::screenshot(f.get(), QStringLiteral("qex_primo_calcolo_%1_%2x%3.png")
+                if (tipo == 0 || (tipo == 2 && potenza))
+                    usability::screenshot(f.get(), QStringLiteral("qex_calcolo_%1_%2_%3x%4.png")
+                                                       .arg(tipo)
                                                        .arg(lingua())
                                                        .arg(schermo.width())
                                                        .arg(schermo.height()));
