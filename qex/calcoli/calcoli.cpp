@@ -141,12 +141,16 @@ double LivelloDaPotenza(double Lw, double r) {
 
 RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
     RisultatoAmbientiUnico r;
-    checkField(r.messaggi, in.area, 79, 80, Limite::Zero);
-    checkField(r.messaggi, in.volume, 81, 82, Limite::Zero);
-    checkField(r.messaggi, in.rw, 104, 103, Limite::NonPositivo);
-    checkField(r.messaggi, in.tdr, 106, 105, Limite::NonPositivo);
-    checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
-    checkField(r.messaggi, in.lpa, 110, 109, Limite::NonPositivo);
+    checkField(r.messaggi, in.area, riga::kAreaDellElementoSeparazioneNon,
+               riga::kAreaDellElementoSeparazioneNulla, Limite::Zero);
+    checkField(r.messaggi, in.volume, riga::kVolumeDellAmbienteRiceventeNon,
+               riga::kVolumeDellAmbienteRiceventeNullo, Limite::Zero);
+    checkField(r.messaggi, in.rw, riga::kRWNonSpecificato, riga::kRWNulloNegativo, Limite::NonPositivo);
+    checkField(r.messaggi, in.tdr, riga::kTempoRiverberoNonSpecificato, riga::kTempoRiverberoNulloNegativo,
+               Limite::NonPositivo);
+    checkField(r.messaggi, in.fondo, riga::kLivelloRumoreFondoNon, riga::kLivelloRumoreFondoNullo,
+               Limite::NonPositivo);
+    checkField(r.messaggi, in.lpa, riga::kLpANonSpecificato, riga::kLpANulloNegativo, Limite::NonPositivo);
     if (!r.messaggi.empty())
         return r;
     try {
@@ -163,17 +167,19 @@ RisultatoAmbientiUnico CalcolaAmbientiUnico(const InputAmbientiUnico& in) {
 
 RisultatoBande CalcolaAmbientiBande(const InputAmbientiBande& in) {
     RisultatoBande r;
-    checkField(r.messaggi, in.area, 79, 80, Limite::Zero);
-    checkField(r.messaggi, in.volume, 81, 82, Limite::Zero);
+    checkField(r.messaggi, in.area, riga::kAreaDellElementoSeparazioneNon,
+               riga::kAreaDellElementoSeparazioneNulla, Limite::Zero);
+    checkField(r.messaggi, in.volume, riga::kVolumeDellAmbienteRiceventeNon,
+               riga::kVolumeDellAmbienteRiceventeNullo, Limite::Zero);
     const bool regola = Regola500Hz(in.tdr, 0);
     if (gruppoManca(in.ri, 0, false))
-        r.messaggi.push_back(83);
+        r.messaggi.push_back(riga::kValoriRMancanti);
     if (!regola && gruppoManca(in.tdr, 0, false))
-        r.messaggi.push_back(84);
+        r.messaggi.push_back(riga::kTempiRiverberoMancantiNulli);
     if (gruppoManca(in.fondo, 0, false))
-        r.messaggi.push_back(85);
+        r.messaggi.push_back(riga::kValoriRumoreFondoMancanti);
     if (gruppoManca(in.lp, 0, false))
-        r.messaggi.push_back(86);
+        r.messaggi.push_back(riga::kLivelliSorgenteMancantiNulli);
     if (!r.messaggi.empty())
         return r;
     prepara(r, 21);
@@ -211,10 +217,13 @@ RisultatoFacciataIndice CalcolaFacciataIndice(const InputFacciataIndice& in,
                                               const std::vector<int>& geometria, const GeometriaFacciata& g) {
     RisultatoFacciataIndice r;
     r.messaggi = geometria;
-    checkField(r.messaggi, in.d2mntw, 151, 152, Limite::NonPositivo);
-    checkField(r.messaggi, in.tdr, 153, 154, Limite::NonPositivo);
-    checkField(r.messaggi, in.fondo, 108, 107, Limite::NonPositivo);
-    checkField(r.messaggi, in.lpa, 139, 140, Limite::NonPositivo);
+    checkField(r.messaggi, in.d2mntw, riga::kD2mNTWNon, riga::kD2mNTWNullo, Limite::NonPositivo);
+    checkField(r.messaggi, in.tdr, riga::kTempoRiverberoNonSpecificato2, riga::kTempoRiverberoNulloNegativo2,
+               Limite::NonPositivo);
+    checkField(r.messaggi, in.fondo, riga::kLivelloRumoreFondoNon, riga::kLivelloRumoreFondoNullo,
+               Limite::NonPositivo);
+    checkField(r.messaggi, in.lpa, riga::kLivelloSorgenteNonSpecificato, riga::kLivelloSorgenteNonValido,
+               Limite::NonPositivo);
     // An adaptation term not given is unknown, not 0: the level with it cannot be told.
     if (in.c.empty())
         r.messaggi.push_back(riga::kAdattamentoCNonNoto);
@@ -249,13 +258,13 @@ RisultatoBande CalcolaFacciataBande(const InputFacciataBande& in, const std::vec
     r.messaggi = geometria;
     const bool regola = Regola500Hz(in.tdr, 0);
     if (gruppoManca(in.ri, 0, true))
-        r.messaggi.push_back(124);
+        r.messaggi.push_back(riga::kValoriD2mNTMancanti);
     if (!regola && gruppoManca(in.tdr, 0, true))
-        r.messaggi.push_back(84);
+        r.messaggi.push_back(riga::kTempiRiverberoMancantiNulli);
     if (gruppoManca(in.fondo, 0, false))
-        r.messaggi.push_back(85);
+        r.messaggi.push_back(riga::kValoriRumoreFondoMancanti);
     if (gruppoManca(in.lp, 0, true))
-        r.messaggi.push_back(86);
+        r.messaggi.push_back(riga::kLivelliSorgenteMancantiNulli);
     if (!r.messaggi.empty())
         return r;
     prepara(r, 21);
@@ -294,12 +303,13 @@ RisultatoBande CalcolaFacciataUnico(const InputFacciataUnico& in, const std::vec
     r.messaggi = geometria;
     const bool regola = Regola500Hz(in.tdr, 3);
     if (gruppoManca(in.ri, 3, true))
-        r.messaggi.push_back(124);
+        r.messaggi.push_back(riga::kValoriD2mNTMancanti);
     if (!regola && gruppoManca(in.tdr, 3, true))
-        r.messaggi.push_back(84);
+        r.messaggi.push_back(riga::kTempiRiverberoMancantiNulli);
     if (gruppoManca(in.fondo, 3, false))
-        r.messaggi.push_back(85);
-    checkField(r.messaggi, in.lpa, 139, 140, Limite::Zero);
+        r.messaggi.push_back(riga::kValoriRumoreFondoMancanti);
+    checkField(r.messaggi, in.lpa, riga::kLivelloSorgenteNonSpecificato, riga::kLivelloSorgenteNonValido,
+               Limite::Zero);
     if (!r.messaggi.empty())
         return r;
     prepara(r, 18);

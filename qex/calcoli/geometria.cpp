@@ -1,6 +1,7 @@
 #include "qex/calcoli/geometria.h"
 
 #include "platform/runtime/numbers.h"
+#include "righe/qex.h"
 
 #include <cmath>
 #include <optional>
@@ -24,15 +25,15 @@ std::vector<int> CheckDimensioni3d(const TestiFacciata& t, bool checkSorgente) {
     for (std::size_t i = 0; i < 3; ++i) {
         const auto e = valore(t.edificio[i]);
         if (!e || *e <= 0)
-            out.push_back(125);
+            out.push_back(riga::kDimensioniDellEdificioMancanti);
         if (checkSorgente) {
             const auto s = valore(t.sorgente[i]);
             // The lateral offset may be negative; the source stands above ground
             // and more than 2 m from the facade, where the level is taken.
             if (!s || (i == 0 && *s < 0) || (i == 1 && *s <= 2))
-                out.push_back(126);
+                out.push_back(riga::kPosizioneSorgenteNonValida);
             if (i < 2 && !valore(t.ricevitore[i]))
-                out.push_back(127);
+                out.push_back(riga::kPosizioneFacciataMancanteFuori);
         }
     }
     if (out.empty() && checkSorgente) {
@@ -41,7 +42,7 @@ std::vector<int> CheckDimensioni3d(const TestiFacciata& t, bool checkSorgente) {
             const auto e = valore(t.edificio[i]);
             const auto r = valore(t.ricevitore[i]);
             if (e && r && *e < *r)
-                out.push_back(127);
+                out.push_back(riga::kPosizioneFacciataMancanteFuori);
         }
     }
     return out;

@@ -15,8 +15,8 @@ struct TestiFacciata {
     std::array<std::string, 2> ricevitore;
 };
 
-// Message rows of the faults, one per failing field, in field order (125
-// building, 126 source, 127 facade point). Source and facade point are tested
+// Message rows of the faults, one per failing field, in field order (the
+// building, the source, the facade point). Source and facade point are tested
 // only with `checkSorgente`. A text that is no number counts as invalid.
 [[nodiscard]] std::vector<int> CheckDimensioni3d(const TestiFacciata& t, bool checkSorgente);
 

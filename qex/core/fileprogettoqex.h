@@ -64,19 +64,19 @@ struct ErroreProgetto {
 };
 
 // The readers' reasons: rows of Qex's message table.
-inline constexpr int kMotivoFineFile = 652;
-inline constexpr int kMotivoChiaveMancante = 653; // %1 the key
-inline constexpr int kMotivoChiaveAttesa = 654;   // %1 the key, %2 the line
-inline constexpr int kMotivoNonNumero = 655;      // %1 the line
-inline constexpr int kMotivoNessunTipo = 656;
-inline constexpr int kMotivoTipoCalcolo = 657;  // %1 the line
-inline constexpr int kMotivoDisposizione = 658; // %1 the line
-inline constexpr int kMotivoCCtr = 659;
-inline constexpr int kMotivoFreq = 660; // %1 the line
+inline constexpr int kMotivoFineFile = riga::kFileFiniscePrimaPrevisto;
+inline constexpr int kMotivoChiaveMancante = riga::kMancaChiave; // %1 the key
+inline constexpr int kMotivoChiaveAttesa = riga::kAttesoTrovato; // %1 the key, %2 the line
+inline constexpr int kMotivoNonNumero = riga::kNonNumero;        // %1 the line
+inline constexpr int kMotivoNessunTipo = riga::kMancaTipoCalcolo;
+inline constexpr int kMotivoTipoCalcolo = riga::kNonTipoCalcolo;           // %1 the line
+inline constexpr int kMotivoDisposizione = riga::kNonDisposizioneAmbienti; // %1 the line
+inline constexpr int kMotivoCCtr = riga::kCCtrFuoriDall;
+inline constexpr int kMotivoFreq = riga::kAttesoFreqOnFreqOffTrovato; // %1 the line
 // A building size outside runtime::kBuildingSizeMin..Max, an offset or a
 // position outside +-kBuildingOffsetMax: the rows quote the range.
-inline constexpr int kMotivoMisura = 665;      // %1 the value
-inline constexpr int kMotivoScostamento = 667; // %1 the value
+inline constexpr int kMotivoMisura = riga::kMFuoriMisureEdificio;      // %1 the value
+inline constexpr int kMotivoScostamento = riga::kMFuoriDallIntervallo; // %1 the value
 // Any other value outside the range its box takes: %1 what it is, %2 the
 // value, %3 its unit, %4 the range.
 inline constexpr int kMotivoGrandezza = riga::kValoreFuoriIntervalloFile;

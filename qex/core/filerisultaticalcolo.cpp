@@ -173,15 +173,17 @@ Consegna ConsegnaRisultati(const RisultatiCalcolo& r, int tag) {
         if (tipo == 0)
             return {C::GeometriaEIndice, 0};
         if (tipo == 1)
-            return r.bande ? Consegna{C::GeometriaEBande, 0} : Consegna{C::Niente, 28};
-        return {C::Niente, 27};
+            return r.bande ? Consegna{C::GeometriaEBande, 0}
+                           : Consegna{C::Niente, riga::kFileNonContieneRisultatiBandeFrequenzaNonPuo};
+        return {C::Niente, riga::kFileContieneCalcoloAmbienti};
     }
     if (r.tipo == "fac") {
         if (tipo == 0 || tipo == 1)
-            return {C::Niente, 29};
+            return {C::Niente, riga::kFileContieneCalcoloFacciata};
         if (tipo == 2)
             return {C::IndiceConAdattamento, 0};
-        return r.bande ? Consegna{C::Bande, 0} : Consegna{C::Niente, 30};
+        return r.bande ? Consegna{C::Bande, 0}
+                       : Consegna{C::Niente, riga::kFileNonContieneRisultatiBandeFrequenzaNonPuo2};
     }
     return {};
 }

@@ -49,7 +49,7 @@ LeggiRisultatiCalcolo(const std::vector<std::string>& righe);
 struct Consegna {
     enum class Cosa { Niente, GeometriaEIndice, GeometriaEBande, IndiceConAdattamento, Bande };
     Cosa cosa = Cosa::Niente;
-    int messaggio = 0; // the mismatch message (27 to 30) when nothing is taken, else 0
+    int messaggio = 0; // the mismatch message's row when nothing is taken, else 0
 };
 [[nodiscard]] Consegna ConsegnaRisultati(const RisultatiCalcolo& r, int tag);
 

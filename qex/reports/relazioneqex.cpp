@@ -29,6 +29,10 @@ public:
     void sezione(std::string_view inizio, std::string_view fine) {
         fai([&] { return ModuleEsporta::EliminaSezione(doc_, inizio, fine); });
     }
+    // The row of table t that holds key k.
+    void eliminaRigaCon(int t, std::string_view k) {
+        fai([&] { return doc_.deleteRowHolding(t, k); });
+    }
     void eliminaTabella(int t) {
         fai([&] { return doc_.deleteTable(t); });
     }
@@ -98,21 +102,34 @@ office::Result<void> ControllaModello(office::WordDocument& documento) {
 office::Result<void> CompilaDatiGenerali(office::WordDocument& documento, const DatiRelazione& d) {
     Passo p(documento);
     const int t = tipo(d);
-    const int tipoCalcolo = t == 0 ? 111 : t == 1 ? 93 : t == 2 ? 155 : t == 3 ? 128 : 141;
-    p.chiave("[CODICE_ALLEGATO]", d.info[0]);
-    p.chiave("[TIPO_CALCOLO_LIVELLO]", M(d, tipoCalcolo));
-    p.chiave("[NUMERO_AMBIENTI]", M(d, dueAmbienti(d) ? 94 : 129));
-    if (t == 4)
-        p.chiave("[NUMERO_AMBIENTI]", M(d, 129));
-    p.chiave("[AMB1DESCR]", d.info[2]);
-    if (dueAmbienti(d))
-        p.chiave("[AMB2DESCR]", d.info[3]);
+    const int tipoCalcolo = t == 0   ? riga::kCalcoloLivelloPressioneSonoraComplessivoNell
+                            : t == 1 ? riga::kCalcoloSpettroPressioneSonoraNellAmbienteRicevente
+                            : t == 2 ? riga::kCalcoloLivelloPressioneSonoraComplessivoModello
+                            : t == 3 ? riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeSpettro
+                                     : riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeValore;
+    // A line or row with nothing typed into it is left out, not printed with its label alone.
+    if (d.info[0].trimmed().isEmpty())
+        p.sezione("ALLEGATO_START", "ALLEGATO_END");
     else
-        p.eliminaRiga(1, 2); // no source room behind a facade
-    p.chiave("[TIPO_SORGENTE_SONORA]", M(d, dueAmbienti(d) ? 95 : 130));
+        p.chiave("[CODICE_ALLEGATO]", d.info[0]);
+    p.chiave("[TIPO_CALCOLO_LIVELLO]", M(d, tipoCalcolo));
+    p.chiave("[NUMERO_AMBIENTI]", M(d, dueAmbienti(d) ? riga::kDueAmbientiAdiacentiEmittente
+                                                      : riga::kAmbienteRiceventeDietroFacciata));
+    if (t == 4)
+        p.chiave("[NUMERO_AMBIENTI]", M(d, riga::kAmbienteRiceventeDietroFacciata));
+    if (d.info[2].trimmed().isEmpty())
+        p.eliminaRigaCon(1, "[AMB1DESCR]");
+    else
+        p.chiave("[AMB1DESCR]", d.info[2]);
+    if (!dueAmbienti(d) || d.info[3].trimmed().isEmpty())
+        p.eliminaRigaCon(1, "[AMB2DESCR]"); // no source room behind a facade
+    else
+        p.chiave("[AMB2DESCR]", d.info[3]);
+    p.chiave("[TIPO_SORGENTE_SONORA]",
+             M(d, dueAmbienti(d) ? riga::kSorgenteSonoraNellAmbiente : riga::kSorgenteSonoraAllEsterno));
     p.chiave("[NOME_SORGENTE_SONORA]",
              d.info[1].isEmpty() ? QString() : QStringLiteral(" (") + d.info[1] + QLatin1Char(')'));
-    p.chiave("[FACCIATA_POTENZA]", d.tag < 0 ? M(d, 131) : QString());
+    p.chiave("[FACCIATA_POTENZA]", d.tag < 0 ? M(d, riga::kLivelloEsternoFacciataCalcolato) : QString());
     return p.esito();
 }
 
@@ -122,8 +139,8 @@ office::Result<void> CompilaRisultati(office::WordDocument& documento, const Dat
     const auto& f = d.foglio;
     if (t == 2) {
         p.chiave("[DBA]", QStringLiteral("(A)"), ReplaceMode::All);
-        p.chiave("[ADATTAMENTO]", M(d, 156));
-        p.chiave("[ADATTAMENTO_FONDO]", M(d, 156));
+        p.chiave("[ADATTAMENTO]", M(d, riga::kD2mNTWC));
+        p.chiave("[ADATTAMENTO_FONDO]", M(d, riga::kD2mNTWC));
         p.chiave("[RISULTATO_CALCOLO]", N(d, f.L2C));
         p.chiave("[RISULTATO_CALCOLO_2]", N(d, f.L2Ctr));
         p.chiave("[RISULTATO_CALCOLO_FONDO]", N(d, f.L2FondoC));
@@ -188,9 +205,9 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
         }
         p.immagine(G, 2, 1, d.vista3d, 80);
         p.cella(G, 1, 2, M(d, riga::kDimensioniAmbienti));
-        p.chiave("[Area_elemento]", M(d, 97) + QStringLiteral(": "));
+        p.chiave("[Area_elemento]", M(d, riga::kAreaDellElementoSeparazione) + QStringLiteral(": "));
         p.chiave("[Area_elemento_val]", N(d, f.area, Unita::MetriQuadri) + QStringLiteral(" m²"));
-        p.chiave("[Volume_ric]", M(d, 98) + QStringLiteral(": "));
+        p.chiave("[Volume_ric]", M(d, riga::kVolumeDellAmbienteRicevente) + QStringLiteral(": "));
         // The absorption area the level was worked out with, below the sizes it comes from.
         QString volume = N(d, f.volume, Unita::MetriCubi) + QStringLiteral(" m³");
         if (f.assorbimento)
@@ -222,7 +239,7 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     }
     p.immagine(G, 2, 1, d.vista3d, 80);
     p.sezione("GEOM_DATI_INT_START", "GEOM_DATI_INT_END");
-    p.chiave("[Dimensioni_edificio]", M(d, 132));
+    p.chiave("[Dimensioni_edificio]", M(d, riga::kDimensioniEdificioAltezzaX));
     p.chiave("[ALT_ED]", N(d, f.edificio[0], Unita::Metri) + QStringLiteral(" x "));
     p.chiave("[LARG_ED]", N(d, f.edificio[1], Unita::Metri) + QStringLiteral(" x "));
     // The reverberation time's term of the level, below the building it stands for.
@@ -233,25 +250,25 @@ office::Result<void> CompilaGeometria(office::WordDocument& documento, const Dat
     p.chiave("[PROF_ED]", profondita);
     if (d.tag > 0) {
         p.cella(G, 1, 2, M(d, riga::kDimensioniEdificio));
-        p.chiave("[POSIZIONE_SORGENTE]", M(d, 134));
+        p.chiave("[POSIZIONE_SORGENTE]", M(d, riga::kLivelloEsternoL12m));
         p.sezione("GEOM_DATI_SORGENTE_START", "GEOM_DATI_SORGENTE_END");
     } else {
-        p.cella(G, 1, 2, M(d, 142));
-        p.chiave("[POSIZIONE_SORGENTE]", M(d, 133));
+        p.cella(G, 1, 2, M(d, riga::kDimensioniEdificioPosizioneSorgente));
+        p.chiave("[POSIZIONE_SORGENTE]", M(d, riga::kPosizioneSorgentePuntoFacciata));
         // The heading of the source's position stands in every window that
         // has one, not only in Tag -3's: no key is left unfilled.
-        p.chiave("[Posizione_sorgente]", M(d, 116));
+        p.chiave("[Posizione_sorgente]", M(d, riga::kPosizioneSorgenteSonora));
         const QString m = QStringLiteral(" [m]:");
         const QString spazio = t == 3 ? QString() : QStringLiteral(" ");
-        const int scostamento = t == 3 ? 119 : 143;
-        p.chiave("[Altezza_sorgente]", M(d, 117) + m + spazio);
+        const int scostamento = t == 3 ? riga::kScostamentoLateraleDallEdificio : riga::kScostamentoLaterale;
+        p.chiave("[Altezza_sorgente]", M(d, riga::kAltezzaTerreno) + m + spazio);
         p.chiave("[Altezza_sorgente_val]", N(d, f.posSorgente[0], Unita::Metri));
-        p.chiave("[Distanza_sorgente]", M(d, 118) + m + spazio);
+        p.chiave("[Distanza_sorgente]", M(d, riga::kDistanzaEdificio) + m + spazio);
         p.chiave("[Distanza_sorgente_val]", N(d, f.posSorgente[1], Unita::Metri));
         p.chiave("[Scostamento_sorgente]", M(d, scostamento) + m + spazio);
         p.chiave("[Scostamento_sorgente_val]", N(d, f.posSorgente[2], Unita::Metri));
-        p.chiave("[Posizione_facciata]", M(d, 120));
-        p.chiave("[Altezza_facciata]", M(d, 117) + m);
+        p.chiave("[Posizione_facciata]", M(d, riga::kPosizioneFacciata));
+        p.chiave("[Altezza_facciata]", M(d, riga::kAltezzaTerreno) + m);
         p.chiave("[Altezza_facciata_val]", N(d, f.posRicevitore[0], Unita::Metri));
         p.chiave("[Scostamento_edificio]", M(d, scostamento) + m);
         // The distance the sound power's spreading is worked out over.
@@ -304,6 +321,8 @@ QImage GraficoBande(const std::array<CurvaBande, 3>& curve, const std::array<QSt
     g.yTitle = QStringLiteral("dB");
     g.widthMm = 160 / 1.04;
     g.heightMm = 85 / 1.04;
+    // Fine enough at the report's 104 %: 320 dpi drawn, over 300 ppi on the page.
+    g.dpi = 320;
     return office::drawBandChart(g);
 }
 

@@ -39,26 +39,26 @@ std::vector<RifiutoSorgente> ControllaSorgente(const TestiSorgente& t, bool aggi
                 continue;
             // Keeping one's own name, or changing only its letter case, is no duplicate.
             if (aggiunta || t.nome.compare(nomeOriginale, Qt::CaseInsensitive) != 0)
-                out.push_back({189, {}, true});
+                out.push_back({qex::riga::kEsisteGiaSorgenteQuesto, {}, true});
         }
     }
     if (out.empty()) {
         for (int k = 0; k <= 20; ++k) {
             const QString& b = t.bande[static_cast<std::size_t>(k)];
             if (b.isEmpty())
-                out.push_back({190, banda(k)});
+                out.push_back({qex::riga::kLivelloMancanteFrequenza, banda(k)});
             else if (!numero(b))
                 out.push_back({qex::riga::kBandaNonNumero, banda(k)});
         }
         if (out.empty()) {
             if (t.lpa.isEmpty())
-                out.push_back({191, {}});
+                out.push_back({qex::riga::kLivelloLpAMancante, {}});
             else if (!numero(t.lpa))
                 out.push_back({qex::riga::kLpANonNumero, {}});
         }
     }
     if (!t.fileImmagine.isEmpty() && !QFileInfo(t.fileImmagine).isFile())
-        out.push_back({192, {}});
+        out.push_back({qex::riga::kFileDellImmagineScelta, {}});
     return out;
 }
 
@@ -104,10 +104,11 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
               const QString& cartellaImmagini) {
     using Rifiuti = std::vector<RifiutoSorgente>;
     if (!archivio.Aperto())
-        return std::unexpected(Rifiuti{{164, {}}});
+        return std::unexpected(Rifiuti{{qex::riga::kDatabaseSorgentiSonoreNonDisponibile, {}}});
     const auto nomi = archivio.Nomi();
     if (!nomi)
-        return std::unexpected(Rifiuti{{194, QStringLiteral("\r\n") + nomi.error()}});
+        return std::unexpected(
+            Rifiuti{{qex::riga::kImpossibileSalvareSorgente, QStringLiteral("\r\n") + nomi.error()}});
     if (auto rifiuti = ControllaSorgente(t, aggiunta, nomeOriginale, *nomi); !rifiuti.empty())
         return std::unexpected(std::move(rifiuti));
     if (!aggiunta) {
@@ -115,7 +116,7 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
         for (const QString& n : *nomi)
             presente = presente || n.compare(nomeOriginale, Qt::CaseInsensitive) == 0;
         if (!presente || nomeOriginale.isEmpty())
-            return std::unexpected(Rifiuti{{193, {}, true}});
+            return std::unexpected(Rifiuti{{qex::riga::kSorgenteModificareNonTrovata, {}, true}});
     }
     ClassSorgente s;
     s.SetNomeSorgente(t.nome);
@@ -141,8 +142,9 @@ SalvaSorgente(ArchivioSorgenti& archivio, const TestiSorgente& t, bool aggiunta,
     }
     const auto scritto = archivio.Scrivi(s, aggiunta ? std::nullopt : std::optional<QString>(nomeOriginale));
     if (!scritto)
-        return std::unexpected(Rifiuti{{194, QStringLiteral("\r\n") + scritto.error()}});
+        return std::unexpected(
+            Rifiuti{{qex::riga::kImpossibileSalvareSorgente, QStringLiteral("\r\n") + scritto.error()}});
     if (*scritto == ArchivioSorgenti::Esito::NonTrovato)
-        return std::unexpected(Rifiuti{{193, {}, true}});
+        return std::unexpected(Rifiuti{{qex::riga::kSorgenteModificareNonTrovata, {}, true}});
     return s;
 }

@@ -47,7 +47,7 @@ struct RifiutoSorgente {
 // name that no file there has yet: the bare name, else "name (2).ext",
 // "name (3).ext"...; a picture already in `cartella` is used as it is. The
 // name used, or why the copy failed (a row of the message table and the path,
-// or the row 194 and the system's reason). No file is ever replaced.
+// or the row kImpossibileSalvareSorgente and the system's reason). No file is ever replaced.
 [[nodiscard]] std::expected<QString, RifiutoSorgente> CopiaImmagineSorgente(const QString& file,
                                                                             const QString& cartella);
 

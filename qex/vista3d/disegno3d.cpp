@@ -123,13 +123,13 @@ bool DisegnaFacciata(Renderer3d& r, const Facciata3d& f, const Etichette3d& etic
             colora(sfera, kSorgente);
         }
         unisci(r, accumulato, sfera);
-        const std::string sorgente = "Sorgente";
+        const std::string& sorgente = etichette.sorgente;
         colora(r.AddMeshText3d(sorgente, sx - etichette.larghezza(sorgente) / 2,
                                sy + 10 + etichette.altezza(sorgente), sz),
                kSorgente);
         colora(r.AddMeshLine3d(px, h0, -12, px, h0 + H, -12), kPunto);
         colora(r.AddMeshLine3d(-W / 2, py, -12, W / 2, py, -12), kPunto);
-        const std::string punto = "Pos. facciata";
+        const std::string& punto = etichette.punto;
         colora(r.AddMeshText3d(punto, px, py + etichette.altezza(punto), -14), kPunto);
         colora(r.AddMeshLine3d(sx, sy, sz, px, py, -12), kSorgente);
     }

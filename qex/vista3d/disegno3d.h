@@ -35,12 +35,15 @@ bool DisegnaAmbientiAdiacenti(Renderer3d& r, bool verticale, float scostamentoPi
                               float scostamentoLaterale, const Stanza3d& stanza1, const Stanza3d& stanza2,
                               const ColoriPareti& colori = {});
 
-// How labels are measured (in the picture's pixels, its current font) and
-// how a metre value is written.
+// How labels are measured (in the picture's pixels, its current font), how a
+// metre value is written, and the names of the source and the facade point in
+// the window's language.
 struct Etichette3d {
     std::function<float(const std::string&)> larghezza;
     std::function<float(const std::string&)> altezza;
     std::function<std::string(float)> numero;
+    std::string sorgente = "Sorgente";
+    std::string punto = "Pos. facciata";
 };
 
 // Facade scene: building, facade panel, dimension lines and labels and, when

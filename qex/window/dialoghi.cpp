@@ -31,13 +31,17 @@ FormSceltaCalcolo::FormSceltaCalcolo(const TestoMessaggio& m, QWidget* parent) :
                                   "Selezionare il tipo di progetto per il calcolo del livello interno L2:"),
                             this));
     const std::array<std::pair<int, const char*>, 5> scelte{{
-        {111, "Calcolo del livello di pressione sonora complessivo nell'ambiente ricevente"},
-        {93, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente"},
-        {155,
+        {riga::kCalcoloLivelloPressioneSonoraComplessivoNell,
+         "Calcolo del livello di pressione sonora complessivo nell'ambiente ricevente"},
+        {riga::kCalcoloSpettroPressioneSonoraNellAmbienteRicevente,
+         "Calcolo dello spettro di pressione sonora nell'ambiente ricevente"},
+        {riga::kCalcoloLivelloPressioneSonoraComplessivoModello,
          "Calcolo del livello pressione sonora complessivo (modello semplificato per indice di valutazione)"},
-        {128, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (spettro L1,2m o Lw noto)"},
-        {141, "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (valore di overall L1,2m o "
-              "Lw noto)"},
+        {riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeSpettro,
+         "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (spettro L1,2m o Lw noto)"},
+        {riga::kCalcoloSpettroPressioneSonoraNellAmbienteRiceventeValore,
+         "Calcolo dello spettro di pressione sonora nell'ambiente ricevente (valore di overall L1,2m o "
+         "Lw noto)"},
     }};
     auto* frame1 = new QGroupBox(
         testo(m, riga::kSorgentiSonoreInterneAll, "Sorgenti sonore interne all'edificio"), this);
@@ -94,8 +98,10 @@ FormInfoProgetto::FormInfoProgetto(const TestoMessaggio& m, bool conEmittente, Q
     const std::array<const char*, 4> etichette{"Numero / sigla allegato", "Tipo di sorgente sonora",
                                                "Descrizione ambiente RICEVENTE",
                                                "Descrizione ambiente EMITTENTE"};
+    const std::array<int, 4> righe{riga::kNumeroSiglaAllegato, riga::kTipoSorgenteSonora,
+                                   riga::kDescrizioneAmbienteRicevente, riga::kDescrizioneAmbienteEmittente};
     for (int i = 0; i < 4; ++i) {
-        LabelInfoProgetto[i] = new QLabel(testo(m, 167 + i, etichette[i]), this);
+        LabelInfoProgetto[i] = new QLabel(testo(m, righe[i], etichette[i]), this);
         TextInfoProgetto[i] = new QLineEdit(this);
         TextInfoProgetto[i]->setMinimumWidth(360);
         g->addWidget(LabelInfoProgetto[i], i, 0);

@@ -2,7 +2,6 @@
 // the active window, which hands its result sheet to the fill steps, asks
 // where to save and says how it went.
 #include "common/aggiorna_dati.h"
-#include "common/modulecopiacontrolli.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -27,6 +26,9 @@ namespace qex::window {
 namespace {
 
 namespace R = qex::relazione;
+
+// The 3D view for print: three times the box on screen, 360 ppi at the report's 80 %.
+constexpr double kScalaStampa3d = 3;
 
 } // namespace
 
@@ -65,14 +67,16 @@ void FormCalcolo::Esporta_Word() {
         auto voce = [this](int n, const char* predefinito) {
             return M(n).isEmpty() ? QString::fromUtf8(predefinito) : M(n);
         };
-        d.grafico = R::GraficoBande(
-            curve, {voce(60, "L1 [dB]"), voce(69, "L'2 [dB]"), voce(70, "L2 (con rumore di fondo) [dB]")},
-            voce(55, "Frequenza [Hz]"));
+        d.grafico = R::GraficoBande(curve,
+                                    {voce(riga::kL1DB, "L1 [dB]"), voce(riga::kN2DB, "L'2 [dB]"),
+                                     voce(riga::kL2RumoreFondoDB, "L2 (con rumore di fondo) [dB]")},
+                                    voce(riga::kFrequenzaHz, "Frequenza [Hz]"));
     }
     // The spectrum the calculation used, by its option's name.
     if (OptionPonderazione.contains(foglio_->ponderazione))
         d.ponderazione = OptionPonderazione[foglio_->ponderazione]->text();
-    (void)ModuleCopiaControlli::CopiaControllo(PictureStanza, d.vista3d, true);
+    // The 3D view drawn anew for print, as fine as the charts (the report shows it at 80 %).
+    d.vista3d = ImmagineVista3d(kScalaStampa3d);
 
     // Each step that fails says why; nothing is saved. A template edited for
     // an earlier release that lacks a key, table, row or bookmark gives way

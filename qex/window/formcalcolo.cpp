@@ -119,7 +119,10 @@ QString FormCalcolo::NomeFinestra(int tipo) {
 
 void FormCalcolo::costruisci() {
     const bool bande = tipo_ == 1 || tipo_ == 3 || tipo_ == 4;
-    QBoxLayout* radice = bande ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : new QVBoxLayout(this);
+    // Side by side: the geometry, the inputs, the results; the single-number windows keep their
+    // inputs above their results, beside the geometry, so that the results open in view on a
+    // 1024 x 768 screen.
+    auto* radice = new QHBoxLayout(this);
     radice->setContentsMargins(6, 6, 6, 6);
     radice->setSpacing(8);
     // Never smaller than its content: a smaller frame scrolls instead of laying boxes over the view.
@@ -129,14 +132,21 @@ void FormCalcolo::costruisci() {
     costruisciGeometria(geometria);
     radice->addWidget(geometria, 0, Qt::AlignTop);
     auto* ingressi = new QWidget(this);
-    if (bande)
-        costruisciBande(ingressi);
-    else
-        costruisciSingoli(ingressi);
-    radice->addWidget(ingressi, 0, Qt::AlignTop);
     auto* risultati = new QWidget(this);
+    if (bande) {
+        costruisciBande(ingressi);
+        radice->addWidget(ingressi, 0, Qt::AlignTop);
+        radice->addWidget(risultati, 0, Qt::AlignTop);
+    } else {
+        costruisciSingoli(ingressi);
+        auto* colonna = new QVBoxLayout;
+        colonna->setSpacing(8);
+        colonna->addWidget(ingressi);
+        colonna->addWidget(risultati);
+        colonna->addStretch(1);
+        radice->addLayout(colonna);
+    }
     costruisciRisultati(risultati);
-    radice->addWidget(risultati, 0, Qt::AlignTop);
     radice->addStretch(1);
 }
 
@@ -187,7 +197,7 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
                                    : M(riga::kDimensioniEdificioApprossimate),
                                FrameCaratteristicheStanza),
                      r++, 0, 1, 2);
-        const int righe[3] = {113, 114, 115};
+        const int righe[3] = {riga::kAltezza, riga::kLarghezza, riga::kProfondita};
         const char* design[3] = {"Altezza [m]:", "Larghezza [m]:", "Profondità [m]:"};
         for (int i = 0; i < 3; ++i) {
             TextDimensioniEdificio.set(i, casella(FrameCaratteristicheStanza));
@@ -206,7 +216,8 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
                                    : M(riga::kPosizioneSorgenteSonora),
                                PictureSorgente),
                      0, 0, 1, 2);
-        const int rs[3] = {117, 118, 119};
+        const int rs[3] = {riga::kAltezzaTerreno, riga::kDistanzaEdificio,
+                           riga::kScostamentoLateraleDallEdificio};
         const char* ds[3] = {"Altezza dal terreno [m]:", "Distanza da edificio [m]:",
                              "Scostamento laterale dall'edificio [m]:"};
         for (int i = 0; i < 3; ++i) {
@@ -217,7 +228,7 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
         QString punto = M(riga::kPosizioneFacciata).isEmpty() ? QStringLiteral("Posizione facciata:")
                                                               : M(riga::kPosizioneFacciata);
         s->addWidget(etichetta(punto, PictureSorgente), 4, 0, 1, 2);
-        const int rr[2] = {117, 119};
+        const int rr[2] = {riga::kAltezzaTerreno, riga::kScostamentoLateraleDallEdificio};
         const char* dr[2] = {"Altezza dal terreno [m]:", "Scostamento laterale dall'edificio [m]:"};
         for (int i = 0; i < 2; ++i) {
             TextPosRicevitore.set(i, casella(PictureSorgente));
@@ -255,7 +266,8 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     const QString intestazioni[4] = {QStringLiteral("Frequenza [Hz]"), ri,
                                      QStringLiteral("Tempo di riverbero ambiente ricevente [s]"),
                                      QStringLiteral("Rumore di fondo ambiente ricevente [dB]")};
-    const int righeTesto[4] = {55, tipo_ == 1 ? 56 : riga::kD2mNTDB, 57, 58};
+    const int righeTesto[4] = {riga::kFrequenzaHz, tipo_ == 1 ? riga::kRDB : riga::kD2mNTDB,
+                               riga::kTempoRiverberoAmbienteRicevente, riga::kRumoreFondoAmbienteRicevente};
     for (int c = 0; c < 4; ++c) {
         auto* l =
             etichetta(M(righeTesto[c]).isEmpty() ? intestazioni[c] : M(righeTesto[c]), FrameIsolamentoAereo);
@@ -319,11 +331,11 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
                                Picture3));
         const char* design[3] = {"Traffico stradale", "Traffico ferroviario (linea classica)",
                                  "Traffico ferroviario (alta velocità)"};
+        const int righe[3] = {riga::kTrafficoStradale, riga::kTrafficoFerroviarioLineaClassica,
+                              riga::kTrafficoFerroviarioAltaVelocita};
         for (int i = 0; i < 3; ++i) {
-            auto* o =
-                new QRadioButton(M(riga::kTrafficoStradale + i).isEmpty() ? QString::fromUtf8(design[i])
-                                                                          : M(riga::kTrafficoStradale + i),
-                                 Picture3);
+            auto* o = new QRadioButton(M(righe[i]).isEmpty() ? QString::fromUtf8(design[i]) : M(righe[i]),
+                                       Picture3);
             o->setObjectName(QStringLiteral("OptionPonderazione%1").arg(i));
             OptionPonderazione.set(i, o);
             p->addWidget(o);
@@ -457,7 +469,8 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     }
     if (tipo_ == 2) {
         // Boxes 0..3: L'2 with C, with Ctr; ambient with C, with Ctr.
-        const int righe[4] = {147, 148, 149, 150};
+        const int righe[4] = {riga::kN2D2mNTWC, riga::kN2D2mNTWCtr, riga::kL2AmbientaleCDB,
+                              riga::kL2AmbientaleCtrDB};
         const char* design[4] = {"L'2 con D2m,nT,w + C [dB(A)]:", "L'2 con D2m,nT,w + Ctr [dB(A)]:",
                                  "L2 ambientale con C [dB(A)]:", "L2 ambientale con Ctr [dB(A)]:"};
         for (int i = 0; i < 4; ++i) {
@@ -478,7 +491,7 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     v->addWidget(FrameRis);
 
     auto* intestazioni = new QHBoxLayout;
-    const int righe[3] = {55, 67, 68};
+    const int righe[3] = {riga::kFrequenzaHz, riga::kLivelloImmessoL2DB, riga::kLivelloAmbientaleL2DB};
     const char* design[3] = {"Frequenza [Hz]", "Livello immesso L2 [dB]", "Livello ambientale L2 [dB]"};
     const int larghezze[3] = {70, 92, 92};
     for (int c = 0; c < 3; ++c) {
@@ -580,25 +593,24 @@ void FormCalcolo::InitMess() {
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             g->setTitle(M(n));
     };
-    poni(FrameCaratteristicheStanza, 47);
-    // Rows 48 and 49 name the two arrangements, in the order of the options.
-    poni(OptionTipoAdiacente.contains(0) ? OptionTipoAdiacente[0] : nullptr, 48);
-    poni(OptionTipoAdiacente.contains(1) ? OptionTipoAdiacente[1] : nullptr, 49);
-    poni(CommandAggiorna[0], 50);
+    poni(FrameCaratteristicheStanza, riga::kGeometria);
+    poni(OptionTipoAdiacente.contains(0) ? OptionTipoAdiacente[0] : nullptr, riga::kAmbientiStessoPiano);
+    poni(OptionTipoAdiacente.contains(1) ? OptionTipoAdiacente[1] : nullptr, riga::kAmbientiSovrapposti);
+    poni(CommandAggiorna[0], riga::kAggiorna);
     if (CommandAggiorna.contains(1))
-        poni(CommandAggiorna[1], 51);
-    poni(CommandRumoreFondo, 51);
-    poni(FrameIsolamentoAereo, 54);
+        poni(CommandAggiorna[1], riga::kDefault);
+    poni(CommandRumoreFondo, riga::kDefault);
+    poni(FrameIsolamentoAereo, riga::kCaratteristicheAcustiche);
     if (tipo_ != 2)
-        poni(FrameTempiRiverbero, 54);
-    poni(LabelCaratteristicheAmbienti, 62);
+        poni(FrameTempiRiverbero, riga::kCaratteristicheAcustiche);
+    poni(LabelCaratteristicheAmbienti, riga::kCaratteristicheAmbienti);
     if (tipo_ != 2)
-        poni(LabelSorgenteSonora, 63);
-    poni(LabelRisultatiCalcolo, 64);
+        poni(LabelSorgenteSonora, riga::kSorgenteSonora);
+    poni(LabelRisultatiCalcolo, riga::kRisultatiCalcolo);
     if (tipo_ == 1)
-        poni(LabelSorgenteLwLp, 60);
+        poni(LabelSorgenteLwLp, riga::kL1DB);
     if (tipo_ == 3 || tipo_ == 4)
-        poni(LabelSorgenteLwLp, 122);
+        poni(LabelSorgenteLwLp, riga::kLwDB);
 }
 
 void FormCalcolo::Form_Load() {

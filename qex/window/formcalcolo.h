@@ -14,6 +14,7 @@
 #include "qex/vista3d/renderer3d.h"
 #include "qex/window/calcolo_host.h"
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -71,7 +73,11 @@ public:
     void Ridisegna3d();
     // Builds the 3D box's scene from the window's geometry.
     void DisegnaScena3d();
+    // The 3D view as a picture `scala` times the box's size, for print (at 96 dpi times `scala`).
+    [[nodiscard]] QImage ImmagineVista3d(double scala);
     void collegaVista3d();
+    // One frame of the 3D view into `dim`, labels in the view's font times `scala`.
+    void DisegnaVista3d(QPainter& p, QSize dim, const qex::Vista3d& v, double scala);
     void AggiornaGeometriaAmbienti(bool verticale, const std::array<float, 2>& Input_Lungh,
                                    const std::array<float, 2>& Input_Larg,
                                    const std::array<float, 2>& Input_Alt, float Input_Scostamento_Pianta,
@@ -124,7 +130,6 @@ public:
     ui::ControlArray<QLineEdit> TextRisulLivello; // one box (0) in the band windows, four in window "2"
     QTableWidget* MSFlexGridRisultati = nullptr;
     QWidget* PictureCopiaGrafico = nullptr;
-    GraficoRisultati* Picture1 = nullptr;
     QLabel *LabelScalaMax = nullptr, *LabelScalaMin = nullptr; // Label10(3), Label10(4)
 
     // Window state of the last calculation and of the geometry.
@@ -147,7 +152,11 @@ public:
     // there is none (never run, refused, or an input changed since).
     [[nodiscard]] const std::optional<qex::foglio::Foglio>& FoglioRisultati() const { return foglio_; }
 
+    // Whether the band windows' result graph shows a result.
+    [[nodiscard]] bool graficoDisegnato() const;
+
 private:
+    GraficoRisultati* Picture1 = nullptr; // the band windows' result graph
     QString M(int n) const { return host_.Messaggi(n); }
     // Row n, or the built-in Italian text without a message table.
     QString testoRiga(int n, const char* italiano) const {

@@ -238,4 +238,8 @@ void FormCalcolo::CalcolaOverall() {
     LabelCalcoloOverall->setText(v ? ui::formatNumber(*v, "###0.0") : QString());
 }
 
+bool FormCalcolo::graficoDisegnato() const {
+    return Picture1 && Picture1->disegnato();
+}
+
 } // namespace qex::window

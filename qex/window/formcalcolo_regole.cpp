@@ -65,13 +65,13 @@ void FormCalcolo::regoleCaselle() {
         for (const auto& [b, box] : c)
             ui::setBoxRule(box, QStringLiteral("%1, %2 Hz").arg(ui::boxName(testa), frequenzaBanda(b)), r);
     };
-    const QString sorgente = LabelSorgenteLwLp ? ui::boxName(LabelSorgenteLwLp->text()) : nome(102);
+    const QString sorgente = LabelSorgenteLwLp ? ui::boxName(LabelSorgenteLwLp->text()) : nome(riga::kLpADB);
     switch (tipo_) {
     case 0:
-        regola(TextRw, nome(99), kIsolamento);
-        regola(TextTdr1, nome(100), kTempo);
-        regola(TextRumoreFondo1, nome(101), kFondo);
-        regola(TextLpA, nome(102), kLivello);
+        regola(TextRw, nome(riga::kRWDB), kIsolamento);
+        regola(TextTdr1, nome(riga::kTempoRiverbero500HzAmbienteRiceventeS), kTempo);
+        regola(TextRumoreFondo1, nome(riga::kLivelloRumoreFondoDB), kFondo);
+        regola(TextLpA, nome(riga::kLpADB), kLivello);
         break;
     case 1:
         colonna(TextRi, M(riga::kRDB), kIsolamentoOZero);
@@ -80,11 +80,11 @@ void FormCalcolo::regoleCaselle() {
         colonna(TextLp, sorgente, kLivelloOZero);
         break;
     case 2:
-        regola(TextD2mntw, nome(121), kIsolamento);
-        regola(TextCorrezione[0], nome(144), kCorrezione);
-        regola(TextCorrezione[1], nome(145), kCorrezione);
-        regola(TextTdr1, nome(146), kTempo);
-        regola(TextRumoreFondo1, nome(101), kFondo);
+        regola(TextD2mntw, nome(riga::kD2mNTWDB), kIsolamento);
+        regola(TextCorrezione[0], nome(riga::kFattoreAdattamentoC), kCorrezione);
+        regola(TextCorrezione[1], nome(riga::kFattoreAdattamentoCtr), kCorrezione);
+        regola(TextTdr1, nome(riga::kTempoRiverbero500HzAmbienteRiceventeS2), kTempo);
+        regola(TextRumoreFondo1, nome(riga::kLivelloRumoreFondoDB), kFondo);
         regola(TextLpA, sorgente, kLivello);
         break;
     default: // the band facade windows
@@ -96,21 +96,25 @@ void FormCalcolo::regoleCaselle() {
         break;
     }
     if (!Facciata_()) {
-        regola(TextAreaD, nome(52), kArea);
-        regola(TextVolumeRic, nome(53), kVolume);
+        regola(TextAreaD, nome(riga::kAreaElementoSeparazioneM2), kArea);
+        regola(TextVolumeRic, nome(riga::kVolumeAmbienteRiceventeM3), kVolume);
         return;
     }
     // "<group>, <caption> [m]": the source and the facade point share their captions.
     const auto metri = [&](int gruppo, int n) {
         return QStringLiteral("%1, %2 [m]").arg(nome(gruppo), ui::boxName(M(n)));
     };
+    const int lati[3] = {riga::kAltezza, riga::kLarghezza, riga::kProfondita};
     for (int i = 0; i < 3; ++i)
-        regola(TextDimensioniEdificio[i], metri(112, 113 + i), kEdificio);
-    regola(TextPosSorgente[0], metri(116, 117), kAltezza);
-    regola(TextPosSorgente[1], metri(116, 118), kDistanzaSorgente);
-    regola(TextPosSorgente[2], metri(116, 119), kScostamento);
-    regola(TextPosRicevitore[0], metri(120, 117), kAltezza);
-    regola(TextPosRicevitore[1], metri(120, 119), kScostamentoFacciata);
+        regola(TextDimensioniEdificio[i], metri(riga::kDimensioniEdificioApprossimate, lati[i]), kEdificio);
+    regola(TextPosSorgente[0], metri(riga::kPosizioneSorgenteSonora, riga::kAltezzaTerreno), kAltezza);
+    regola(TextPosSorgente[1], metri(riga::kPosizioneSorgenteSonora, riga::kDistanzaEdificio),
+           kDistanzaSorgente);
+    regola(TextPosSorgente[2], metri(riga::kPosizioneSorgenteSonora, riga::kScostamentoLateraleDallEdificio),
+           kScostamento);
+    regola(TextPosRicevitore[0], metri(riga::kPosizioneFacciata, riga::kAltezzaTerreno), kAltezza);
+    regola(TextPosRicevitore[1], metri(riga::kPosizioneFacciata, riga::kScostamentoLateraleDallEdificio),
+           kScostamentoFacciata);
 }
 
 bool FormCalcolo::caselleValide() {

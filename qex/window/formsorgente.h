@@ -40,19 +40,28 @@ public:
     // The texts of the window, as the save reads them.
     [[nodiscard]] TestiSorgente Testi() const;
 
-    QLabel *Label4, *Label3, *Label2, *LabelImmagine;
-    ui::ControlArray<QLabel> Label1;
+    // The level box of band k (0 = 50 Hz .. 20 = 5000 Hz).
+    [[nodiscard]] QLineEdit* casellaBanda(int k) const { return Text2[k]; }
+    // The band of a level box; -1 for any other widget.
+    [[nodiscard]] int bandaDi(const QWidget* w) const {
+        return Text2.indexOf(qobject_cast<const QLineEdit*>(w));
+    }
+
+    QLabel* LabelImmagine;
     QLineEdit* TextNome;
     ui::ControlArray<QRadioButton> OptionTipoSorgente;
     QLabel* ImageSorgente;
     ui::ControlArray<QPushButton> CommandImmagine, CommandScelta;
-    ui::ControlArray<QLineEdit> Text1, Text2;
     QLineEdit* TextLpA;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Headings and captions; the band column (Text1) and its level boxes (Text2), by band.
+    QLabel *Label4, *Label3, *Label2;
+    ui::ControlArray<QLabel> Label1;
+    ui::ControlArray<QLineEdit> Text1, Text2;
     QString M(int n, const char* italiano) const;
     SourceLibraryHost& host_;
 };

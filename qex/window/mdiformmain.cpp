@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -200,19 +201,25 @@ void MDIFormMain::InitMess() {
         setWindowTitle(QStringLiteral("ZUMAROpro - ") + Messaggi(riga::kCalcoloAttenuazioneSpettri));
     if (!Messaggi(riga::kFile).isEmpty())
         mnuFile->setTitle(Messaggi(riga::kFile));
-    poni(mnuFileNuovo, 2);
-    poni(mnuFileApri, 3);
-    poni(mnuFleSalva, 4);
-    poni(mnuFileInfoProgetto, 5);
-    poni(mnuFileWord, 6);
-    poni(mnuFileImportaRisultato, 7);
-    poni(mnuFileEsci, 8);
+    poni(mnuFileNuovo, riga::kNuovo);
+    poni(mnuFileApri, riga::kApri);
+    poni(mnuFleSalva, riga::kSalvaProgetto);
+    poni(mnuFileInfoProgetto, riga::kInformazioniProgetto);
+    poni(mnuFileWord, riga::kEsportaWord);
+    poni(mnuFileImportaRisultato, riga::kImportaRisultatiCalcolo);
+    poni(mnuFileEsci, riga::kEsci);
     if (!Messaggi(riga::kHelp).isEmpty())
         mnuHelp->setTitle(Messaggi(riga::kHelp));
-    poni(mnuHelpTutorial, 10);
-    poni(mnuHelpAbout, 11);
-    const std::array<std::pair<int, int>, 7> tips{
-        {{1, 12}, {2, 13}, {3, 14}, {6, 16}, {8, 17}, {9, 18}, {11, 19}}};
+    poni(mnuHelpTutorial, riga::kTutorial);
+    poni(mnuHelpAbout, riga::kInformazioniZUMAROpro);
+    // Toolbar buttons by their place, each with its tip's row.
+    const std::array<std::pair<int, int>, 7> tips{{{1, riga::kNuovoCalcolo},
+                                                   {2, riga::kApriCalcolo},
+                                                   {3, riga::kSalvaCalcolo},
+                                                   {6, riga::kEsportaRelazioneCalcoloFormato},
+                                                   {8, riga::kGestioneDatabaseSorgenti},
+                                                   {9, riga::kInserisciSorgenteSonora},
+                                                   {11, riga::kEseguiCalcolo}}};
     for (auto [b, n] : tips)
         if (!Messaggi(n).isEmpty())
             ToolbarMain->button(b)->setToolTip(Messaggi(n));
@@ -304,6 +311,9 @@ FormCalcolo* MDIFormMain::ApriNuovoCalcolo(int TipoCalcolo, bool PotenzaSorgente
         if (TipoCalcolo == 2)
             f->LabelSorgenteLwLp->setText(PotenzaSorgente ? QStringLiteral("Lw [dB(A)]")
                                                           : QStringLiteral("L1,2m [dB(A)]"));
+        // The source's position boxes, shown for the sound power, make the page taller.
+        sub->adjustSize();
+        DentroArea(sub);
     }
     const bool sorgente = TipoCalcolo <= 1 || (TipoCalcolo <= 3 && !PotenzaSorgente);
     ToolbarMain->button(9)->setEnabled(sorgente);
@@ -332,6 +342,12 @@ void MDIFormMain::DentroArea(QMdiSubWindow* sub) const {
     if (g.bottom() >= visibile.height())
         g.moveTop(std::max(0, visibile.height() - g.height()));
     sub->setGeometry(g);
+    // The area keeps a window it cannot hold by its right or lower edge: its scroll bars go back
+    // until the window's top left corner is in view.
+    if (sub->x() < 0)
+        Area->horizontalScrollBar()->setValue(Area->horizontalScrollBar()->value() + sub->x());
+    if (sub->y() < 0)
+        Area->verticalScrollBar()->setValue(Area->verticalScrollBar()->value() + sub->y());
 }
 
 void MDIFormMain::Set_InfoProgetto(int Index, const QString& val) {

@@ -189,12 +189,13 @@ PannelloSorgente::PannelloSorgente(SourceLibraryHost& host, bool gestione)
     auto* bottoni = new QHBoxLayout;
     bottoni->addStretch();
     const std::array<std::pair<int, const char*>, 4> testi =
-        gestione ? std::array<std::pair<int, const char*>, 4>{{{159, "Inserisci"},
-                                                               {160, "Modifica"},
-                                                               {161, "Elimina"},
-                                                               {46, "Chiudi"}}}
-                 : std::array<std::pair<int, const char*>, 4>{
-                       {{178, "Seleziona"}, {0, nullptr}, {172, "Annulla"}, {0, nullptr}}};
+        gestione
+            ? std::array<std::pair<int, const char*>, 4>{{{riga::kInserisci, "Inserisci"},
+                                                          {riga::kModifica, "Modifica"},
+                                                          {riga::kElimina, "Elimina"},
+                                                          {riga::kChiudi, "Chiudi"}}}
+            : std::array<std::pair<int, const char*>, 4>{
+                  {{riga::kSeleziona, "Seleziona"}, {0, nullptr}, {riga::kAnnulla, "Annulla"}, {0, nullptr}}};
     for (int i = 0; i < 4; ++i) {
         if (!testi[static_cast<std::size_t>(i)].second)
             continue;
@@ -251,6 +252,10 @@ void PannelloSorgente::ListViewSorgentiItemClic(QTreeWidgetItem* item) {
 }
 
 void PannelloSorgente::SorgenteMostrata(const ClassSorgente&) {}
+
+QString PannelloSorgente::livelloBanda(int k) const {
+    return Text1.contains(k) ? Text1[k]->text() : QString();
+}
 
 void PannelloSorgente::AggiornaGrafico() {
     std::array<float, 21> v{};

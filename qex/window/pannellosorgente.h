@@ -57,13 +57,15 @@ public:
     // or the first when it was the last or the second-to-last.
     void RimuoviSelezionato();
 
-    QLabel *Label1, *Label2, *Label3, *Label8, *LabelNomeSorgente, *LabelTipoSorgente, *LabelLpA;
+    // The shown source's level at band k (0 = 50 Hz .. 20 = 5000 Hz), as its box shows it.
+    [[nodiscard]] QString livelloBanda(int k) const;
+    // Whether the spectrum graph shows a source.
+    [[nodiscard]] bool graficoDisegnato() const { return Picture1->Disegnato(); }
+
+    QLabel *LabelNomeSorgente, *LabelTipoSorgente, *LabelLpA;
     QTreeWidget* ListViewSorgenti;
     QLabel* ImageSorgente;
     QGroupBox* FrameCaratteristicheAcustiche;
-    ui::ControlArray<QLineEdit> Text1;
-    ui::ControlArray<QLabel> Label36, Label32, Label33, Label10;
-    GraficoSorgenteWidget* Picture1;
     ui::ControlArray<QPushButton> CommandScelta;
     // The shown source's library key ("" for none).
     QString ChiaveMostrata;
@@ -74,6 +76,13 @@ protected:
     virtual void SorgenteMostrata(const ClassSorgente& s);
     QString M(int n, const char* italiano) const;
     SourceLibraryHost& host_;
+
+private:
+    // Captions, the band boxes (Text1, by band), the graph's scale (Label10) and the graph.
+    QLabel *Label1, *Label2, *Label3, *Label8;
+    ui::ControlArray<QLineEdit> Text1;
+    ui::ControlArray<QLabel> Label36, Label32, Label33, Label10;
+    GraficoSorgenteWidget* Picture1;
 };
 
 class FormGestioneSorgente : public PannelloSorgente {

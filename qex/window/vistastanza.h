@@ -13,8 +13,10 @@
 namespace qex::window {
 
 // Where a label of the 3D box goes: at `testo` unless it meets a label already
-// placed (kept in `occupati`), else a line further down, or up near the bottom.
-[[nodiscard]] QRect PostoLibero(QRect testo, std::vector<QRect>& occupati, QSize area);
+// placed (kept in `occupati`) or, when `suDisegno` is given, lies over the
+// drawing, else to the nearest line (down before up) free of both.
+[[nodiscard]] QRect PostoLibero(QRect testo, std::vector<QRect>& occupati, QSize area,
+                                const std::function<bool(const QRect&)>& suDisegno = {});
 
 class VistaStanza : public QWidget {
 public:

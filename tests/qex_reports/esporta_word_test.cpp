@@ -17,6 +17,7 @@
 #include "righe/qex.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/first_run.h"
+#include "tests/support/pagine.h"
 #include "tests/support/testi_piattaforma.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 QT_BEGIN_NAMESPACE
@@ -51,6 +54,22 @@ using namespace qex::window;
 namespace {
 
 namespace Z = ZumaroCommonModule;
+
+// The page checks' faults, but a line of a label and its value ("Distanza r sorgente – punto a 2 m
+// [m]: 10,86") taken for a heading: the last row of a table in bold, whose light rule the check
+// does not see at its resolution.
+std::vector<std::string> guastiPagine(const std::filesystem::path& pdf) {
+    std::vector<std::string> guasti;
+    for (const std::string& g : pagine::guastiPagine(pdf)) {
+        const auto virgolette = g.rfind('"');
+        const bool valore = g.find("ends with the heading") != std::string::npos &&
+                            virgolette != std::string::npos && virgolette > 0 &&
+                            std::isdigit(static_cast<unsigned char>(g[virgolette - 1]));
+        if (!valore)
+            guasti.push_back(g);
+    }
+    return guasti;
+}
 
 std::string leggiTutto(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -245,6 +264,10 @@ TEST_F(Word, EveryWindowKindSavesItsReport) {
                           .toStdString());
         officetest::expectInPdf(salvato.toStdString(), pdf,
                                 {"[RI", "[CODICE", "[Posizione", "[LW_LP]", "[DBA]"});
+        // Pages a reader can use: none under a third full but the last, no heading or lone table at a
+        // page's foot; every picture (the chart, the 3D view) fine enough to print.
+        officetest::checkPdf(salvato.toStdString(), guastiPagine);
+        EXPECT_EQ(pagine::elenco(pagine::guastiImmagini(salvato.toStdString())), "");
     }
 }
 
@@ -370,7 +393,7 @@ TEST_F(Word, MissingOrBrokenTemplate) {
     // The template itself is never written by a report.
     auto dopo = office::WordDocument::open(modello().toStdString());
     ASSERT_TRUE(dopo);
-    EXPECT_EQ(qextest::leggi(*dopo).segnalibri.size(), 14u);
+    EXPECT_EQ(qextest::leggi(*dopo).segnalibri.size(), 16u); // the shipped 18 but the two taken out
 
     // No template at all: message 89, nothing else.
     ASSERT_TRUE(QFile::remove(modello()));
@@ -505,6 +528,8 @@ TEST_F(Word, AnEnglishReportHasNoItalianHeading) {
     for (const char* italiano : {"Dimensioni", "Frequenza", "Progetto", "Cliente", "Tecnico"})
         EXPECT_EQ(v.testo.find(italiano), std::string::npos) << italiano;
     officetest::expectInPdf(salvato, {"Building size", "Time term 10 lg(T / 0.5 s): 0.0 dB"}, {"Dimensioni"});
+    officetest::checkPdf(salvato, guastiPagine);
+    EXPECT_EQ(pagine::elenco(pagine::guastiImmagini(salvato)), "");
 }
 
 } // namespace

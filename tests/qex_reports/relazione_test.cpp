@@ -136,8 +136,8 @@ TEST(QexRelazione, TheShippedTemplateHoldsTheContract) {
     EXPECT_EQ(v.tabelle[3].size(), 2u);
     EXPECT_EQ(v.tabelle[4].size(), 6u); // header and one row per window
     EXPECT_TRUE(contiene(cella(v, 1, 2, 2), "[AMB2DESCR]"));
-    for (const char* nome : {"RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK", "FREQUENZA_BREAK",
-                             "GEOM_DATI", "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
+    for (const char* nome : {"ALLEGATO", "RISULTATO_CTR", "INDICE_UNICO", "INDICE_UNICO_BREAK",
+                             "FREQUENZA_BREAK", "GEOM_DATI", "GEOM_DATI_INT", "GEOM_DATI_SORGENTE"}) {
         EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_START"), 1)
             << nome;
         EXPECT_EQ(std::count(v.segnalibri.begin(), v.segnalibri.end(), std::string(nome) + "_END"), 1)
@@ -341,6 +341,62 @@ TEST(QexRelazione, UserTextsGoInLiterallyAndAreNotSearchedAgain) {
     EXPECT_EQ(cella(v, 1, 1, 2), "Camera [NOME_SORGENTE_SONORA]");
     // An empty kind of source leaves no parentheses.
     EXPECT_EQ(cella(v, 1, 5, 2), "M95");
+}
+
+// Fault mended: a report whose project information was left empty printed "Allegato n. / sigla:" and
+// the rooms' rows with nothing after their labels. A line or row with nothing to say is left out; the
+// others stay where they were.
+TEST(QexRelazione, ProjectInformationLeftEmptyLeavesOutItsLineOrRow) {
+    struct Informazioni {
+        int tag;
+        const char* codice;
+        const char* ricevente;
+        const char* emittente;
+        std::size_t righe; // of the general table
+    };
+    const Informazioni casi[] = {
+        {0, "ALL-7", "Camera", "Soggiorno", 5}, {0, "", "Camera", "Soggiorno", 5}, {0, "ALL-7", "", "", 3},
+        {1, " ", "  ", "Soggiorno", 4},         {2, "", "", "Soggiorno", 3},       {-3, "B", "Camera", "", 4},
+    };
+    for (const Informazioni& c : casi) {
+        SCOPED_TRACE(std::string("Tag ") + std::to_string(c.tag) + " \"" + c.codice + "\" \"" + c.ricevente +
+                     "\" \"" + c.emittente + "\"");
+        office::WordDocument documento = modello();
+        auto d = dati(c.tag);
+        d.info[0] = QString::fromUtf8(c.codice);
+        d.info[2] = QString::fromUtf8(c.ricevente);
+        d.info[3] = QString::fromUtf8(c.emittente);
+        compila(documento, d);
+        const auto v = qextest::leggi(documento);
+        const bool codice = !QString::fromUtf8(c.codice).trimmed().isEmpty();
+        EXPECT_EQ(contiene(v.testo, "Allegato n. / sigla:"), codice);
+        if (codice) {
+            EXPECT_TRUE(contiene(v.testo, std::string("Allegato n. / sigla: ") + c.codice));
+        }
+        ASSERT_EQ(v.tabelle[0].size(), c.righe);
+        // The rooms' rows that stay hold what was typed, each beside its label.
+        for (std::size_t r = 1; r <= c.righe; ++r) {
+            const std::string etichetta = cella(v, 1, static_cast<int>(r), 1);
+            if (etichetta == "Ambiente ricevente") {
+                EXPECT_EQ(cella(v, 1, static_cast<int>(r), 2), c.ricevente);
+            }
+            if (etichetta == "Ambiente emittente") {
+                EXPECT_EQ(cella(v, 1, static_cast<int>(r), 2), c.emittente);
+                EXPECT_LE(std::abs(c.tag), 1);
+            }
+            EXPECT_NE(cella(v, 1, static_cast<int>(r), 2), "") << etichetta;
+        }
+    }
+}
+
+// Fault mended: the facade's input table called D2m,nT,w the "normalised" insulation; it is the
+// standardised one (to the reverberation time), as Pirn and the English text say.
+TEST(QexRelazione, TheFacadeInsulationIsCalledStandardised) {
+    office::WordDocument documento = modello();
+    compila(documento, dati(2));
+    const auto v = qextest::leggi(documento);
+    EXPECT_TRUE(contiene(v.testo, "Isolamento acustico standardizzato di facciata D2m,nT,w [dB]"));
+    EXPECT_FALSE(contiene(v.testo, "normalizzat"));
 }
 
 TEST(QexRelazione, AnotherPictureAfterTheCellKeepsItsSize) {

@@ -91,7 +91,7 @@ public:
         const QTableWidgetItem* i = w_.MSFlexGridRisultati->item(row, column);
         return i ? i->text() : QString();
     }
-    [[nodiscard]] bool graphDrawn() const { return w_.Picture1->disegnato(); }
+    [[nodiscard]] bool graphDrawn() const { return w_.graficoDisegnato(); }
     [[nodiscard]] QString scaleTop() const { return w_.LabelScalaMax->text(); }
     [[nodiscard]] QString scaleBottom() const { return w_.LabelScalaMin->text(); }
     // The source's overall level from its bands.

@@ -362,10 +362,10 @@ TEST_F(Sorgenti, EditorArrowKeysWrapAround) {
     FormSorgente e(*f, nullptr);
     e.show();
     auto premi = [&](int k, int tasto) {
-        e.Text2[k]->setFocus();
+        e.casellaBanda(k)->setFocus();
         QKeyEvent ev(QEvent::KeyPress, tasto, Qt::NoModifier);
-        QCoreApplication::sendEvent(e.Text2[k], &ev);
-        return e.Text2.indexOf(qobject_cast<QLineEdit*>(e.focusWidget()));
+        QCoreApplication::sendEvent(e.casellaBanda(k), &ev);
+        return e.bandaDi(e.focusWidget());
     };
     EXPECT_EQ(premi(20, Qt::Key_Down), 0);
     EXPECT_EQ(premi(0, Qt::Key_Up), 20);

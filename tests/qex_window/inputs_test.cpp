@@ -242,7 +242,7 @@ TEST_P(Inputs, EveryLevelOfTheSourceEditorIsSavedAsTypedOrNamed) {
             const bool salvata = page.save();
             bool esatto = salvata && e.Salvata;
             if (esatto) {
-                const int k = e.Text2.indexOf(box);
+                const int k = e.bandaDi(box);
                 const float letto = k >= 0 ? e.Salvata->GetLp(k) : e.Salvata->GetLpA();
                 esatto = ui::parseSingle(mostrato).value_or(-1) == letto;
             }

@@ -16,6 +16,7 @@
 #include "qex/window/mdiformmain.h"
 #include "qex/window/pannellosorgente.h"
 #include "qex/window/righe_lingua.h"
+#include "qex/window/vistastanza.h"
 #include "qex/window/zumarocommonqex.h"
 #include "righe/qex.h"
 #include "tests/qex_window/formcalcolo_page.h"
@@ -23,6 +24,7 @@
 #include "tests/qex_window/sorgente_page.h"
 #include "tests/support/fake_mdi_services.h"
 #include "tests/support/lingua.h"
+#include "tests/support/usability.h"
 
 #include <QAction>
 #include <QDialog>
@@ -91,6 +93,11 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
             FormCalcolo* w = f->ApriNuovoCalcolo(tipo, potenza);
             ASSERT_NE(w, nullptr);
             testi << testsupport::testiVisibili(w);
+            // The labels drawn into the 3D view (the source, the facade point, the sizes).
+            const auto& vista = w->Renderer3d;
+            for (int m = vista.MeshRange().First; m <= vista.MeshRange().LastIndex(); ++m)
+                if (!vista.mesh(m).Tag.empty())
+                    testi << QStringLiteral("Vista3d: ") + QString::fromStdString(vista.mesh(m).Tag);
             f->EseguiCalcolo();
             w->CommandAggiorna[0]->click();
         }
@@ -221,6 +228,61 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
     EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
     const QStringList altra = testsupport::testiDellAltraLingua(testi, lingua());
     EXPECT_TRUE(altra.isEmpty()) << altra.join(u'\n').toStdString();
+}
+
+// Fault mended: the first calculation window opened with its results below the frame's fold at
+// 1024x768. In either language, each kind opens whole in the frame's area, its results and 3D view
+// in view without scrolling: the single-number windows at a small and a large screen, the band
+// windows (a column per band table, over 1100 pixels wide) at the large one.
+TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
+    ui::ScopedMsgResponder risposte;
+    for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+        FakeMdiServices* servizi = nullptr;
+        auto f = makeMdiFormMain(servizi);
+        f->resize(schermo);
+        f->show();
+        QCoreApplication::processEvents();
+        for (int tipo = 0; tipo <= 4; ++tipo)
+            for (bool potenza : {false, true}) {
+                if ((potenza && tipo <= 1) || ((tipo == 1 || tipo >= 3) && schermo.width() < 1600))
+                    continue;
+                SCOPED_TRACE(QStringLiteral("%1x%2, kind %3%4")
+                                 .arg(schermo.width())
+                                 .arg(schermo.height())
+                                 .arg(tipo)
+                                 .arg(potenza ? QStringLiteral(" from the sound power") : QString())
+                                 .toStdString());
+                FormCalcolo* w = f->ApriNuovoCalcolo(tipo, potenza);
+                ASSERT_NE(w, nullptr);
+                QCoreApplication::processEvents();
+                const QRect area = f->Area->viewport()->rect();
+                const QRect finestra = w->parentWidget()->geometry();
+                EXPECT_TRUE(area.contains(finestra))
+                    << "window " << finestra.width() << "x" << finestra.height() << " in an area of "
+                    << area.width() << "x" << area.height();
+                // The window holds its whole page: nothing cut at its lower or right edge.
+                EXPECT_TRUE(w->parentWidget()->contentsRect().contains(w->geometry()))
+                    << "page " << w->width() << "x" << w->height() << " in a window of " << finestra.width()
+                    << "x" << finestra.height();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+                EXPECT_GE(w->width(), w->minimumSizeHint().width());
+                for (const QWidget* parte : {static_cast<const QWidget*>(w->FrameRis),
+                                             static_cast<const QWidget*>(w->PictureStanza)}) {
+                    ASSERT_NE(parte, nullptr);
+                    const QRect r(parte->mapTo(f->Area->viewport(), QPoint(0, 0)), parte->size());
+                    EXPECT_TRUE(area.contains(r)) << parte->objectName().toStdString() << " at " << r.y()
+                                                  << ".." << r.bottom() << " of " << area.height();
+                }
+                if (tipo == 0 || (tipo == 2 && potenza))
+                    usability::screenshot(f.get(), QStringLiteral("qex_calcolo_%1_%2_%3x%4.png")
+                                                       .arg(tipo)
+                                                       .arg(lingua())
+                                                       .arg(schermo.width())
+                                                       .arg(schermo.height()));
+                // Out of the way of the next one, unasked (nothing was typed into it).
+                delete w->parentWidget();
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, Lingua, ::testing::Values("Italiano", "English"));

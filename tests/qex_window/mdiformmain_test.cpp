@@ -735,6 +735,15 @@ TEST(Vista3dQex, WheelDolliesAndLabelsDoNotOverlap) {
     const QRect basso2 = PostoLibero(QRect(20, 186, 40, 14), occupati, area);
     EXPECT_FALSE(basso2.intersects(basso1));
     EXPECT_LT(basso2.top(), basso1.top());
+
+    // Fault mended: the building's width ("20 m") stood over the building. A label over the drawing
+    // goes to the nearest line clear of it, below before above.
+    const QRect edificio(50, 40, 150, 100);
+    const auto suEdificio = [&](const QRect& r) { return r.intersects(edificio); };
+    std::vector<QRect> nessuno;
+    EXPECT_EQ(PostoLibero(QRect(100, 30, 30, 14), nessuno, area, suEdificio), QRect(100, 16, 30, 14));
+    EXPECT_EQ(PostoLibero(QRect(100, 130, 30, 14), nessuno, area, suEdificio), QRect(100, 144, 30, 14));
+    EXPECT_EQ(PostoLibero(QRect(10, 60, 30, 14), nessuno, area, suEdificio), QRect(10, 60, 30, 14));
 }
 
 // The program's start reads the library of noise sources once the window is

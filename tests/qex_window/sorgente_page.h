@@ -27,9 +27,9 @@ public:
     void pickInside(bool inside) { e_.OptionTipoSorgente[inside ? 0 : 1]->setChecked(true); }
     [[nodiscard]] bool inside() const { return e_.OptionTipoSorgente[0]->isChecked(); }
     // Band 0 (50 Hz) .. 20 (5000 Hz) of the level spectrum.
-    void typeLevel(int b, const QString& t) { e_.Text2[b]->setText(t); }
-    void clearLevel(int b) { e_.Text2[b]->clear(); }
-    [[nodiscard]] QString level(int b) const { return e_.Text2[b]->text(); }
+    void typeLevel(int b, const QString& t) { e_.casellaBanda(b)->setText(t); }
+    void clearLevel(int b) { e_.casellaBanda(b)->clear(); }
+    [[nodiscard]] QString level(int b) const { return e_.casellaBanda(b)->text(); }
     void typeLevelA(const QString& t) { e_.TextLpA->setText(t); }
     [[nodiscard]] QString levelA() const { return e_.TextLpA->text(); }
     // The level boxes, as the Tab key goes.
@@ -49,8 +49,8 @@ public:
     [[nodiscard]] QString name() const { return p_.LabelNomeSorgente->text(); }
     [[nodiscard]] QString kind() const { return p_.LabelTipoSorgente->text(); }
     [[nodiscard]] QString levelA() const { return p_.LabelLpA->text(); }
-    [[nodiscard]] QString level(int b) const { return p_.Text1[b]->text(); }
-    [[nodiscard]] bool graphDrawn() const { return p_.Picture1->Disegnato(); }
+    [[nodiscard]] QString level(int b) const { return p_.livelloBanda(b); }
+    [[nodiscard]] bool graphDrawn() const { return p_.graficoDisegnato(); }
 
 private:
     PannelloSorgente& p_;
