@@ -264,6 +264,7 @@ void Form1::Combo1_Click() {
     aggiornaComandiSelezione();
     Command2->setEnabled(false);
     form2_.reset(); // unloaded: its next use loads it in its design state
+    form2DaSvuotare_ = false;
     const auto& m = st.Messaggi;
     const auto* cat = category(st.TipoCategoria);
     const bool tutti = Combo1->currentIndex() <= 0;
@@ -543,9 +544,13 @@ void Form1::ResetValoriForm1() {
 }
 
 void Form1::ResetValoriForm2() {
-    Form2& f2 = form2();
+    // A dialog not made yet is made with its boxes empty when first asked for.
+    if (!form2_) {
+        form2DaSvuotare_ = true;
+        return;
+    }
     for (int i = 0; i <= 11; ++i)
-        f2.Text1[i]->clear();
+        form2_->Text1[i]->clear();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {
