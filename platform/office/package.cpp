@@ -86,7 +86,8 @@ struct Caricata {
 
 template <class F> bool risolvi(void* libreria, F& funzione, const char* nome) {
     // The one way to turn a loaded symbol into a function pointer.
-    funzione = reinterpret_cast<F>(dlsym(libreria, nome)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    funzione =
+        reinterpret_cast<F>(dlsym(libreria, nome)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     return funzione != nullptr;
 }
 
@@ -96,35 +97,33 @@ const Caricata& caricata() {
         void* libreria = dlopen(SUITE_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
         if (!libreria) {
             const char* perche = dlerror();
-            out.errore = std::string("the zip library cannot be loaded: ") + (perche ? perche : SUITE_LIBZIP_SONAME);
+            out.errore =
+                std::string("the zip library cannot be loaded: ") + (perche ? perche : SUITE_LIBZIP_SONAME);
             return out;
         }
         Zip& z = out.zip;
-        const bool tutte = risolvi(libreria, z.close, "zip_close") &&
-                           risolvi(libreria, z.discard, "zip_discard") &&
-                           risolvi(libreria, z.error_fini, "zip_error_fini") &&
-                           risolvi(libreria, z.error_init, "zip_error_init") &&
-                           risolvi(libreria, z.error_strerror, "zip_error_strerror") &&
-                           risolvi(libreria, z.fclose, "zip_fclose") &&
-                           risolvi(libreria, z.file_add, "zip_file_add") &&
-                           risolvi(libreria, z.file_set_mtime, "zip_file_set_mtime") &&
-                           risolvi(libreria, z.fopen_index, "zip_fopen_index") &&
-                           risolvi(libreria, z.fread, "zip_fread") &&
-                           risolvi(libreria, z.get_num_entries, "zip_get_num_entries") &&
-                           risolvi(libreria, z.open_from_source, "zip_open_from_source") &&
-                           risolvi(libreria, z.set_file_compression, "zip_set_file_compression") &&
-                           risolvi(libreria, z.source_buffer, "zip_source_buffer") &&
-                           risolvi(libreria, z.source_buffer_create, "zip_source_buffer_create") &&
-                           risolvi(libreria, z.source_close, "zip_source_close") &&
-                           risolvi(libreria, z.source_free, "zip_source_free") &&
-                           risolvi(libreria, z.source_keep, "zip_source_keep") &&
-                           risolvi(libreria, z.source_open, "zip_source_open") &&
-                           risolvi(libreria, z.source_read, "zip_source_read") &&
-                           risolvi(libreria, z.source_seek, "zip_source_seek") &&
-                           risolvi(libreria, z.source_tell, "zip_source_tell") &&
-                           risolvi(libreria, z.stat_index, "zip_stat_index") &&
-                           risolvi(libreria, z.stat_init, "zip_stat_init") &&
-                           risolvi(libreria, z.strerror, "zip_strerror");
+        const bool tutte =
+            risolvi(libreria, z.close, "zip_close") && risolvi(libreria, z.discard, "zip_discard") &&
+            risolvi(libreria, z.error_fini, "zip_error_fini") &&
+            risolvi(libreria, z.error_init, "zip_error_init") &&
+            risolvi(libreria, z.error_strerror, "zip_error_strerror") &&
+            risolvi(libreria, z.fclose, "zip_fclose") && risolvi(libreria, z.file_add, "zip_file_add") &&
+            risolvi(libreria, z.file_set_mtime, "zip_file_set_mtime") &&
+            risolvi(libreria, z.fopen_index, "zip_fopen_index") && risolvi(libreria, z.fread, "zip_fread") &&
+            risolvi(libreria, z.get_num_entries, "zip_get_num_entries") &&
+            risolvi(libreria, z.open_from_source, "zip_open_from_source") &&
+            risolvi(libreria, z.set_file_compression, "zip_set_file_compression") &&
+            risolvi(libreria, z.source_buffer, "zip_source_buffer") &&
+            risolvi(libreria, z.source_buffer_create, "zip_source_buffer_create") &&
+            risolvi(libreria, z.source_close, "zip_source_close") &&
+            risolvi(libreria, z.source_free, "zip_source_free") &&
+            risolvi(libreria, z.source_keep, "zip_source_keep") &&
+            risolvi(libreria, z.source_open, "zip_source_open") &&
+            risolvi(libreria, z.source_read, "zip_source_read") &&
+            risolvi(libreria, z.source_seek, "zip_source_seek") &&
+            risolvi(libreria, z.source_tell, "zip_source_tell") &&
+            risolvi(libreria, z.stat_index, "zip_stat_index") &&
+            risolvi(libreria, z.stat_init, "zip_stat_init") && risolvi(libreria, z.strerror, "zip_strerror");
         if (!tutte)
             out.errore = "the zip library lacks a function: " + std::string(SUITE_LIBZIP_SONAME);
         return out;
