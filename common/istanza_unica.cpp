@@ -3,15 +3,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace ZumaroCommonModule {
@@ -24,6 +28,39 @@ QString chiaveCartella(const QString& cartellaDati) {
     const QString nome = canonica.isEmpty() ? QDir::cleanPath(QDir(cartellaDati).absolutePath()) : canonica;
     return QString::fromLatin1(
         QCryptographicHash::hash(nome.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The socket's address; false when the path does not fit in one.
+bool indirizzo(const QString& percorso, sockaddr_un& a) {
+    const QByteArray nome = QFile::encodeName(percorso);
+    a = sockaddr_un{};
+    a.sun_family = AF_UNIX;
+    if (nome.size() >= static_cast<qsizetype>(sizeof a.sun_path))
+        return false;
+    std::memcpy(a.sun_path, nome.constData(), static_cast<std::size_t>(nome.size()));
+    return true;
+}
+
+// The local socket is a plain one of the system's: the network module, and what
+// it links, would only cost every start its loading.
+int ascolta(const QString& percorso) {
+    sockaddr_un a{};
+    if (!indirizzo(percorso, a))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    ::unlink(a.sun_path); // left by a copy that ended without cleaning up
+    // Only the user reaches it: the socket is made with no access for others.
+    const mode_t prima = ::umask(077);
+    const bool fatto = ::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 && // NOLINT
+                       ::listen(fd, 8) == 0;
+    ::umask(prima);
+    if (!fatto) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -79,18 +116,17 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
         (void)prova(base_ + QStringLiteral(".lock"));
     if (!prima_)
         return;
-    server_ = new QLocalServer();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString nome = base_ + QStringLiteral(".sock");
-    QLocalServer::removeServer(nome); // left by a copy that ended without cleaning up
-    if (!server_->listen(nome))
+    presa_ = base_ + QStringLiteral(".sock");
+    ascolto_ = ascolta(presa_);
+    if (ascolto_ < 0)
         return; // the lock still keeps a second copy out; it then says so itself
-    QObject::connect(server_, &QLocalServer::newConnection, server_, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            s->write("1");
-            s->flush();
-            s->disconnectFromServer();
+    avviso_ = new QSocketNotifier(static_cast<qintptr>(ascolto_), QSocketNotifier::Read);
+    QObject::connect(avviso_, &QSocketNotifier::activated, avviso_, [this] {
+        int c = -1;
+        while ((c = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+            // The answer says the request is taken; a caller gone first loses nothing.
+            (void)::send(c, "1", 1, MSG_NOSIGNAL);
+            ::close(c);
             if (mostra_)
                 mostra_();
         }
@@ -98,7 +134,11 @@ IstanzaUnica::IstanzaUnica(const QString& programma, const QString& cartellaDati
 }
 
 IstanzaUnica::~IstanzaUnica() {
-    delete server_;
+    delete avviso_;
+    if (ascolto_ >= 0) {
+        ::close(ascolto_);
+        ::unlink(QFile::encodeName(presa_).constData());
+    }
     if (blocco_ >= 0)
         ::close(blocco_);
 }
@@ -108,12 +148,21 @@ void IstanzaUnica::allaRichiesta(std::function<void()> mostra) {
 }
 
 bool IstanzaUnica::chiediPrimoPiano(int millisecondi) const {
-    QLocalSocket s;
-    s.connectToServer(base_ + QStringLiteral(".sock"));
-    if (!s.waitForConnected(millisecondi))
+    sockaddr_un a{};
+    if (!indirizzo(base_ + QStringLiteral(".sock"), a))
         return false;
-    // The running copy answers once it has taken the request.
-    return s.waitForReadyRead(millisecondi) && s.read(1) == "1";
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    bool risposta = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) { // NOLINT
+        // The running copy answers once it has taken the request.
+        pollfd attesa{fd, POLLIN, 0};
+        char c = 0;
+        risposta = ::poll(&attesa, 1, millisecondi) > 0 && ::recv(fd, &c, 1, 0) == 1 && c == '1';
+    }
+    ::close(fd);
+    return risposta;
 }
 
 } // namespace ZumaroCommonModule

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace ZumaroCommonModule {
 
@@ -40,7 +40,9 @@ private:
     QString bloccoPercorso_;
     // The open lock file, held by a lock the system frees when the process ends, crashed or not.
     int blocco_ = -1;
-    QLocalServer* server_ = nullptr;
+    QString presa_;    // the socket a later start asks through
+    int ascolto_ = -1; // listening on it, in the first copy
+    QSocketNotifier* avviso_ = nullptr;
     std::function<void()> mostra_;
     bool prima_ = false;
     QString computerTitolare_;

@@ -3,6 +3,8 @@
 #include "common/zumarocommonmodule.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace ZumaroCommonModule {
 
@@ -24,7 +26,15 @@ QString PercorsoImmagine(const QString& relativo) {
 
 QPixmap CaricaImmagine(const QString& relativo) {
     const QString percorso = PercorsoImmagine(relativo);
-    return percorso.isEmpty() ? QPixmap() : QPixmap(percorso);
+    if (percorso.isEmpty())
+        return {};
+    // Read first by the format its name says: asked by the name alone, Qt probes every
+    // image plugin, at a program's start too. A file its name belies is read by the probe.
+    QImageReader lettore(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
+    lettore.setAutoDetectImageFormat(false);
+    if (const QImage letta = lettore.read(); !letta.isNull())
+        return QPixmap::fromImage(letta);
+    return QPixmap(percorso);
 }
 
 QIcon CaricaIcona(const QString& relativo) {

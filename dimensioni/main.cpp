@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "common/stile_avvio.h"
 #include "dimensioni/window/aspetto.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "platform/ui/scroll.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
+    ZumaroCommonModule::InstallaStileAvvio();
     // The data folder holds the message table; Qt's own texts take its language.
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;

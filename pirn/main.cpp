@@ -1,6 +1,7 @@
 #include "common/avvio.h"
 #include "common/istanza_unica.h"
 #include "common/pictures.h"
+#include "common/stile_avvio.h"
 #include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
 #include "righe/pirn.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Pirn"));
+    ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     // One copy per user and data folder: a second start brings the running

@@ -1,5 +1,6 @@
 #include "common/avvio.h"
 #include "common/pictures.h"
+#include "common/stile_avvio.h"
 #include "platform/ui/tab_order.h"
 #include "qex/window/mdiformmain.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Qex"));
+    ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));

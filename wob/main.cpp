@@ -1,4 +1,5 @@
 #include "common/avvio.h"
+#include "common/stile_avvio.h"
 #include "platform/ui/scroll.h"
 #include "platform/ui/tab_order.h"
 #include "wob/form1.h"
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Wob"));
+    ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     wob::Form1 finestra;

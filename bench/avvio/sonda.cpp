@@ -5,8 +5,8 @@
 // carries code of the benchmark's own.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,33 +26,52 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (fatto_)
             return false;
-        if (evento->type() == QEvent::Paint && oggetto->isWidgetType()) {
-            // Any widget of a main window, neither the loader nor a message box: a
-            // window covered by its children gets no paint of its own.
-            QWidget* finestra = static_cast<QWidget*>(oggetto)->window();
-            if (finestra->windowType() == Qt::Window && finestra->isVisible()) {
-                finestra_ = finestra;
-                prova();
+        switch (evento->type()) {
+        case QEvent::Paint:
+            if (oggetto->isWidgetType()) {
+                // Any widget of a main window, neither the loader nor a message box: a
+                // window covered by its children gets no paint of its own.
+                QWidget* finestra = static_cast<QWidget*>(oggetto)->window();
+                if (finestra->windowType() == Qt::Window && finestra->isVisible()) {
+                    finestra_ = finestra;
+                    if (esposta())
+                        pronta();
+                }
             }
-        } else if (evento->type() == QEvent::Expose && finestra_ && oggetto == finestra_->windowHandle()) {
+            break;
+        case QEvent::Expose:
             // A window painted before it was mapped (xcb) is only flushed at its expose.
-            prova();
+            if (finestra_ && oggetto == finestra_->windowHandle() && esposta())
+                pronta();
+            break;
+        case QEvent::MetaCall:
+        case QEvent::Timer:
+            // The first queued call or timer after that paint or expose: the event that
+            // painted and flushed the window is done. Work a program queued for after
+            // its first paint is not counted, whether its filter saw the paint first or not.
+            if (pronta_)
+                dipinto();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    // After the event at hand, once the painted window is on the screen.
-    void prova() {
-        QTimer::singleShot(0, this, [this] {
-            if (!fatto_ && finestra_ && finestra_->windowHandle() && finestra_->windowHandle()->isExposed()) {
-                fatto_ = true;
-                dipinto();
-            }
-        });
+    bool esposta() const { return finestra_->windowHandle() && finestra_->windowHandle()->isExposed(); }
+
+    void pronta() {
+        if (pronta_)
+            return;
+        pronta_ = true;
+        // A queued call of its own, in case the program queues none.
+        QMetaObject::invokeMethod(
+            this, [] {}, Qt::QueuedConnection);
     }
 
     void dipinto() {
+        fatto_ = true;
         timespec t{};
         clock_gettime(CLOCK_MONOTONIC, &t);
         const std::string ora =
@@ -65,6 +84,7 @@ private:
 
     int fd_;
     QPointer<QWidget> finestra_;
+    bool pronta_ = false;
     bool fatto_ = false;
 };
 

@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace ondaret::window {
 
@@ -532,8 +533,11 @@ QString Form1::testoLista() const {
 }
 
 Form2& Form1::form2() {
-    if (!form2_)
+    if (!form2_) {
         form2_ = std::make_unique<Form2>(st.Messaggi, this);
+        if (std::exchange(form2DaSvuotare_, false))
+            ResetValoriForm2();
+    }
     return *form2_;
 }
 

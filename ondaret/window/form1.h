@@ -145,6 +145,7 @@ private:
     bool modificabile_ = false; // the collection shown takes modify and delete
 
     std::unique_ptr<Form2> form2_;
+    bool form2DaSvuotare_ = false; // emptied before it was made: made empty
     std::unique_ptr<Form4> form4_;
     QPixmap immagine_;
     QString percorsoImmagine_;

@@ -267,6 +267,7 @@ void Form1::Combo1_Click() {
     aggiornaComandiSelezione();
     Command2->setEnabled(false);
     form2_.reset(); // unloaded: its next use loads it in its design state
+    form2DaSvuotare_ = false;
     const auto& m = st.Messaggi;
     const auto* cat = category(st.TipoCategoria);
     const bool tutti = Combo1->currentIndex() <= 0;
@@ -545,7 +546,12 @@ void Form1::ResetValoriForm1() {
 }
 
 void Form1::ResetValoriForm2() {
-    form2().svuotaCampi();
+    // A dialog not made yet is made with its boxes empty when first asked for.
+    if (!form2_) {
+        form2DaSvuotare_ = true;
+        return;
+    }
+    form2_->svuotaCampi();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <zip.h>
 
 namespace office {
@@ -47,9 +48,102 @@ Error makeError(Reason reason, std::string english, std::vector<std::string> val
 
 namespace {
 
-std::string zipMessage(zip_error_t* error) {
-    std::string text = zip_error_strerror(error);
-    zip_error_fini(error);
+// The zip library, loaded when a package is first read or written: a program
+// that writes no report does not load it (and what it links) at its start.
+struct Zip {
+    decltype(&::zip_close) close = nullptr;
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_error_init) error_init = nullptr;
+    decltype(&::zip_error_strerror) error_strerror = nullptr;
+    decltype(&::zip_fclose) fclose = nullptr;
+    decltype(&::zip_file_add) file_add = nullptr;
+    decltype(&::zip_file_set_mtime) file_set_mtime = nullptr;
+    decltype(&::zip_fopen_index) fopen_index = nullptr;
+    decltype(&::zip_fread) fread = nullptr;
+    decltype(&::zip_get_num_entries) get_num_entries = nullptr;
+    decltype(&::zip_open_from_source) open_from_source = nullptr;
+    decltype(&::zip_set_file_compression) set_file_compression = nullptr;
+    decltype(&::zip_source_buffer) source_buffer = nullptr;
+    decltype(&::zip_source_buffer_create) source_buffer_create = nullptr;
+    decltype(&::zip_source_close) source_close = nullptr;
+    decltype(&::zip_source_free) source_free = nullptr;
+    decltype(&::zip_source_keep) source_keep = nullptr;
+    decltype(&::zip_source_open) source_open = nullptr;
+    decltype(&::zip_source_read) source_read = nullptr;
+    decltype(&::zip_source_seek) source_seek = nullptr;
+    decltype(&::zip_source_tell) source_tell = nullptr;
+    decltype(&::zip_stat_index) stat_index = nullptr;
+    decltype(&::zip_stat_init) stat_init = nullptr;
+    decltype(&::zip_strerror) strerror = nullptr;
+};
+
+// The library, or why it cannot be loaded.
+struct Caricata {
+    Zip zip;
+    std::string errore;
+};
+
+template <class F> bool risolvi(void* libreria, F& funzione, const char* nome) {
+    // The one way to turn a loaded symbol into a function pointer.
+    funzione =
+        reinterpret_cast<F>(dlsym(libreria, nome)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    return funzione != nullptr;
+}
+
+const Caricata& caricata() {
+    static const Caricata c = [] {
+        Caricata out;
+        void* libreria = dlopen(SUITE_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!libreria) {
+            const char* perche = dlerror();
+            out.errore =
+                std::string("the zip library cannot be loaded: ") + (perche ? perche : SUITE_LIBZIP_SONAME);
+            return out;
+        }
+        Zip& z = out.zip;
+        const bool tutte =
+            risolvi(libreria, z.close, "zip_close") && risolvi(libreria, z.discard, "zip_discard") &&
+            risolvi(libreria, z.error_fini, "zip_error_fini") &&
+            risolvi(libreria, z.error_init, "zip_error_init") &&
+            risolvi(libreria, z.error_strerror, "zip_error_strerror") &&
+            risolvi(libreria, z.fclose, "zip_fclose") && risolvi(libreria, z.file_add, "zip_file_add") &&
+            risolvi(libreria, z.file_set_mtime, "zip_file_set_mtime") &&
+            risolvi(libreria, z.fopen_index, "zip_fopen_index") && risolvi(libreria, z.fread, "zip_fread") &&
+            risolvi(libreria, z.get_num_entries, "zip_get_num_entries") &&
+            risolvi(libreria, z.open_from_source, "zip_open_from_source") &&
+            risolvi(libreria, z.set_file_compression, "zip_set_file_compression") &&
+            risolvi(libreria, z.source_buffer, "zip_source_buffer") &&
+            risolvi(libreria, z.source_buffer_create, "zip_source_buffer_create") &&
+            risolvi(libreria, z.source_close, "zip_source_close") &&
+            risolvi(libreria, z.source_free, "zip_source_free") &&
+            risolvi(libreria, z.source_keep, "zip_source_keep") &&
+            risolvi(libreria, z.source_open, "zip_source_open") &&
+            risolvi(libreria, z.source_read, "zip_source_read") &&
+            risolvi(libreria, z.source_seek, "zip_source_seek") &&
+            risolvi(libreria, z.source_tell, "zip_source_tell") &&
+            risolvi(libreria, z.stat_index, "zip_stat_index") &&
+            risolvi(libreria, z.stat_init, "zip_stat_init") && risolvi(libreria, z.strerror, "zip_strerror");
+        if (!tutte)
+            out.errore = "the zip library lacks a function: " + std::string(SUITE_LIBZIP_SONAME);
+        return out;
+    }();
+    return c;
+}
+
+// The loaded library, or nullptr.
+const Zip* libzip() {
+    const Caricata& c = caricata();
+    return c.errore.empty() ? &c.zip : nullptr;
+}
+
+} // namespace
+
+namespace {
+
+std::string zipMessage(const Zip& z, zip_error_t* error) {
+    std::string text = z.error_strerror(error);
+    z.error_fini(error);
     return text;
 }
 
@@ -88,16 +182,16 @@ constexpr const char* kContentTypes = "[Content_Types].xml";
 constexpr const char* kRelsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
 
 // Reads every entry of an open archive into memory, within the limits.
-Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* archive) {
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+Result<std::vector<std::pair<std::string, std::string>>> readEntries(const Zip& z, zip_t* archive) {
+    const zip_int64_t count = z.get_num_entries(archive, 0);
     if (count < 0 || static_cast<std::size_t>(count) > Package::kMaxEntries)
         return fail(Reason::TooManyParts, "the file holds too many parts to be a template");
     std::vector<std::pair<std::string, std::string>> entries;
     std::uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+        z.stat_init(&stat);
+        if (z.stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE))
             return fail(Reason::FileUnreadable, "a part of the file cannot be read");
         std::string name = stat.name;
@@ -106,21 +200,21 @@ Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* arch
         if (stat.size > Package::kMaxEntryBytes || total + stat.size > Package::kMaxTotalBytes)
             return fail(Reason::TooLarge, "the part " + name + " is too large");
         total += stat.size;
-        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        zip_file_t* file = z.fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
         if (!file)
-            return fail(Reason::Damaged, "the part " + name + " cannot be read: " + zip_strerror(archive),
+            return fail(Reason::Damaged, "the part " + name + " cannot be read: " + z.strerror(archive),
                         {name});
         std::string bytes(static_cast<std::size_t>(stat.size), '\0');
         zip_int64_t got = 0;
         while (got < static_cast<zip_int64_t>(bytes.size())) {
             const zip_int64_t n =
-                zip_fread(file, bytes.data() + got, bytes.size() - static_cast<std::size_t>(got));
+                z.fread(file, bytes.data() + got, bytes.size() - static_cast<std::size_t>(got));
             if (n <= 0)
                 break;
             got += n;
         }
         const bool complete = got == static_cast<zip_int64_t>(bytes.size());
-        zip_fclose(file);
+        z.fclose(file);
         if (!complete)
             return fail(Reason::Damaged, "the part " + name + " is damaged", {name});
         if (name.starts_with("/"))
@@ -133,20 +227,24 @@ Result<std::vector<std::pair<std::string, std::string>>> readEntries(zip_t* arch
 } // namespace
 
 Result<Package> Package::fromBytes(std::string_view bytes) {
+    const Zip* zip = libzip();
+    if (!zip)
+        return fail(Reason::FileUnreadable, "the file cannot be read: " + caricata().errore);
+    const Zip& z = *zip;
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    z.error_init(&error);
+    zip_source_t* source = z.source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source)
-        return fail(Reason::FileUnreadable, "the file cannot be read: " + zipMessage(&error));
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        return fail(Reason::FileUnreadable, "the file cannot be read: " + zipMessage(z, &error));
+    zip_t* archive = z.open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) {
-        zip_source_free(source);
+        z.source_free(source);
         return fail(Reason::NotOffice,
-                    "the file is not an Office document (not a zip package: " + zipMessage(&error) + ")");
+                    "the file is not an Office document (not a zip package: " + zipMessage(z, &error) + ")");
     }
-    zip_error_fini(&error);
-    auto entries = readEntries(archive);
-    zip_discard(archive); // frees the source as well
+    z.error_fini(&error);
+    auto entries = readEntries(z, archive);
+    z.discard(archive); // frees the source as well
     if (!entries)
         return std::unexpected(entries.error());
     Package package;
@@ -356,52 +454,56 @@ Result<std::string> Package::toBytes() const {
     }
     std::stable_partition(parts.begin(), parts.end(), [](const auto& p) { return p.first == kContentTypes; });
 
+    const Zip* zip = libzip();
+    if (!zip)
+        return fail(Reason::CannotWrite, "the document cannot be written: " + caricata().errore);
+    const Zip& z = *zip;
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    z.error_init(&error);
+    zip_source_t* buffer = z.source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer)
-        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(&error));
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(z, &error));
+    z.source_keep(buffer);
+    zip_t* archive = z.open_from_source(buffer, ZIP_TRUNCATE, &error);
     if (!archive) {
-        zip_source_free(buffer);
-        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(&error));
+        z.source_free(buffer);
+        return fail(Reason::CannotWrite, "the document cannot be written: " + zipMessage(z, &error));
     }
     for (const auto& [name, bytes] : parts) {
-        zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        zip_source_t* data = z.source_buffer(archive, bytes.data(), bytes.size(), 0);
         const zip_int64_t index =
-            data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+            data ? z.file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (index < 0) {
             if (data)
-                zip_source_free(data);
-            std::string message = zip_strerror(archive);
-            zip_discard(archive);
-            zip_source_free(buffer);
+                z.source_free(data);
+            std::string message = z.strerror(archive);
+            z.discard(archive);
+            z.source_free(buffer);
             return fail(Reason::CannotWrite, "the document cannot be written: " + message);
         }
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
-        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800 + 86400 * 366, 0);
+        z.set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+        z.file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800 + 86400 * 366, 0);
     }
-    if (zip_close(archive) != 0) {
-        std::string message = zip_strerror(archive);
-        zip_discard(archive);
-        zip_source_free(buffer);
+    if (z.close(archive) != 0) {
+        std::string message = z.strerror(archive);
+        z.discard(archive);
+        z.source_free(buffer);
         return fail(Reason::CannotWrite, "the document cannot be written: " + message);
     }
     std::string bytes;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
+    if (z.source_open(buffer) == 0) {
+        z.source_seek(buffer, 0, SEEK_END);
+        const zip_int64_t size = z.source_tell(buffer);
+        z.source_seek(buffer, 0, SEEK_SET);
         if (size > 0) {
             bytes.resize(static_cast<std::size_t>(size));
-            const zip_int64_t got = zip_source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size));
+            const zip_int64_t got = z.source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size));
             if (got != size)
                 bytes.clear();
         }
-        zip_source_close(buffer);
+        z.source_close(buffer);
     }
-    zip_source_free(buffer);
+    z.source_free(buffer);
     if (bytes.empty())
         return fail(Reason::CannotWrite, "the document cannot be written: the package is empty");
     return bytes;

@@ -31,6 +31,12 @@ TEST(IstanzaUnica, OneCopyPerDataFolderAndTheSecondBringsTheFirstForward) {
     EXPECT_TRUE(prima.percorsoBlocco().startsWith(datiA.path()));
     int richieste = 0;
     prima.allaRichiesta([&] { ++richieste; });
+    // Only the user reaches the socket.
+    const QStringList prese = QDir(blocchi.path()).entryList({QStringLiteral("*.sock")}, QDir::System);
+    ASSERT_EQ(prese.size(), 1);
+    const QFileInfo presa(QDir(blocchi.path()).filePath(prese.front()));
+    EXPECT_FALSE(presa.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther));
 
     IstanzaUnica seconda(QStringLiteral("pirn"), datiA.path(), blocchi.path());
     EXPECT_FALSE(seconda.prima());

@@ -193,6 +193,16 @@ TEST_F(Ondaret, StartsOnTheEmptyShippedDatabases) {
         EXPECT_FALSE(page().canPress(i)) << i;
 }
 
+// The information dialog is not made at start; made later, it shows what an
+// empty table left in it: every box empty, not the dialog's design values.
+TEST_F(Ondaret, InformationDialogMadeLaterShowsTheEmptiedBoxes) {
+    carica();
+    EXPECT_FALSE(form->form2Caricato());
+    Form2& f2 = form->form2();
+    for (int i = 0; i <= 11; ++i)
+        EXPECT_TRUE(f2.campo(i).isEmpty()) << i << ' ' << f2.campo(i).toStdString();
+}
+
 TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     data = std::make_unique<ondaret::fixture::DataFolder>(false);
     carica();

@@ -1,0 +1,194 @@
+#include "common/stile_avvio.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace ZumaroCommonModule {
+
+namespace {
+
+// A picture read in the format given, with no probe of the image plugins.
+QPixmap leggiPng(const QString& percorso) {
+    QImageReader lettore(percorso, "png");
+    lettore.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lettore.read());
+}
+
+// The base style's own pictures of an icon: the files' stem and sizes, and the
+// name the desktop's icon theme gives it (the base style takes the theme's when
+// it has one).
+struct Immagini {
+    QStyle::StandardPixmap sp;
+    const char* tema;
+    const char* radice;
+    std::array<int, 3> lati; // 0: no more
+};
+
+// The icons the programs' toolbars show.
+constexpr std::array<int, 3> kTreLati{16, 32, 128};
+constexpr std::array<Immagini, 9> kImmagini{{
+    {QStyle::SP_FileIcon, "text-x-generic", "file", kTreLati},
+    {QStyle::SP_TrashIcon, "user-trash", "trash", kTreLati},
+    {QStyle::SP_FileDialogDetailedView, "view-list-details", "viewdetailed", kTreLati},
+    {QStyle::SP_FileDialogInfoView, "dialog-information", "fileinfo", kTreLati},
+    {QStyle::SP_DialogOpenButton, "document-open", "standardbutton-open", kTreLati},
+    {QStyle::SP_DialogSaveButton, "document-save", "standardbutton-save", kTreLati},
+    {QStyle::SP_DriveHDIcon, "drive-harddisk", "harddrive", {16, 0, 0}},
+    {QStyle::SP_MediaVolume, "audio-volume-medium", "media-volume", {16, 0, 0}},
+    {QStyle::SP_MediaPlay, "media-playback-start", "media-play", {16, 32, 0}},
+}};
+
+const Immagini* immaginiDi(QStyle::StandardPixmap sp) {
+    for (const Immagini& i : kImmagini)
+        if (i.sp == sp)
+            return &i;
+    return nullptr;
+}
+
+bool estensione(QStyle::StandardPixmap sp) {
+    return sp == QStyle::SP_ToolBarHorizontalExtensionButton ||
+           sp == QStyle::SP_ToolBarVerticalExtensionButton;
+}
+
+// The icon of the base style, asked for when first drawn or measured.
+class IconaDifferita : public QIconEngine {
+public:
+    IconaDifferita(QStyle* base, QStyle::StandardPixmap sp, const QStyleOption* opt)
+        : base_(base), sp_(sp), opt_(opt ? std::optional<QStyleOption>(*opt) : std::nullopt) {}
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+        icona().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icona().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icona().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        const QIcon& i = icona();
+        return lati_.isEmpty() ? i.availableSizes(mode, state) : lati_;
+    }
+    // Asked by every tool button's paint, shown or not: a style's standard icon is never null.
+    bool isNull() override { return icona_ ? icona_->isNull() : false; }
+    QString key() const override { return QStringLiteral("IconaDifferita"); }
+    QIconEngine* clone() const override { return new IconaDifferita(*this); }
+
+private:
+    QIcon& icona() {
+        if (!icona_)
+            icona_ = iconaDaRisorse();
+        if (icona_->isNull())
+            icona_ = base_ ? base_->standardIcon(sp_, opt_ ? &*opt_ : nullptr) : QIcon();
+        return *icona_;
+    }
+    // The base style's own pictures of these icons, read as the PNGs they are:
+    // asked by file name, Qt would probe every image plugin to learn that.
+    QIcon iconaDaRisorse() {
+        QString radice = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+        QList<int> lati;
+        if (estensione(sp_)) {
+            const bool rtl = opt_ ? opt_->direction == Qt::RightToLeft
+                                  : QGuiApplication::layoutDirection() == Qt::RightToLeft;
+            radice += QStringLiteral("toolbar-ext-");
+            lati = {8, 16, 32};
+            if (sp_ == QStyle::SP_ToolBarVerticalExtensionButton) {
+                radice += u'v';
+                lati = {5, 10, 20};
+            } else {
+                radice += rtl ? QStringLiteral("h-rtl") : QStringLiteral("h");
+            }
+        } else if (const Immagini* i = immaginiDi(sp_)) {
+            // A desktop theme that has the icon gives the base style's.
+            if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(QLatin1String(i->tema)))
+                return {};
+            radice += QLatin1String(i->radice);
+            for (int lato : i->lati)
+                if (lato > 0)
+                    lati << lato;
+        } else {
+            return {};
+        }
+        QIcon icona;
+        QList<QSize> dichiarati;
+        for (int lato : lati) {
+            const QPixmap immagine = leggiPng(radice + QStringLiteral("-%1.png").arg(lato));
+            if (immagine.isNull())
+                return {};
+            icona.addPixmap(immagine);
+            dichiarati << QSize(lato, lato);
+        }
+        // The base style names each picture by the square it is for, as a 16 by 14 one for 16.
+        if (!estensione(sp_))
+            lati_ = dichiarati;
+        return icona;
+    }
+    QPointer<QStyle> base_;
+    QStyle::StandardPixmap sp_;
+    // The option's direction picks the picture; the widget may be gone when it is drawn.
+    std::optional<QStyleOption> opt_;
+    std::optional<QIcon> icona_;
+    QList<QSize> lati_; // the sizes the base style gives the pictures read here
+};
+
+class Stile : public QProxyStyle {
+public:
+    explicit Stile(QStyle* base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* w) const override {
+        if (estensione(sp) || immaginiDi(sp))
+            return QIcon(new IconaDifferita(baseStyle(), sp, opt));
+        return QProxyStyle::standardIcon(sp, opt, w);
+    }
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
+                       const QWidget* w) const override {
+        // A group box's frame as the Fusion style draws it, its picture read as the PNG it is.
+        if (pe == PE_FrameGroupBox && opt && baseStyle()->name() == u"fusion") {
+            if (!cornice_)
+                cornice_ = leggiPng(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            if (!cornice_->isNull()) {
+                constexpr int kMargine = 3;
+                const auto* box = qobject_cast<const QGroupBox*>(w);
+                const int sopra =
+                    box && !box->isCheckable() && box->title().isEmpty()
+                        ? kMargine
+                        : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), opt->fontMetrics.height()) +
+                              kMargine;
+                qDrawBorderPixmap(p, opt->rect.adjusted(0, sopra, 0, 0), QMargins(6, 6, 6, 6), *cornice_);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(pe, opt, p, w);
+    }
+
+private:
+    mutable std::optional<QPixmap> cornice_;
+};
+
+} // namespace
+
+QStyle* StileAvvio(QStyle* base) {
+    return new Stile(base);
+}
+
+void InstallaStileAvvio() {
+    QStyle* attuale = QApplication::style();
+    if (!attuale || dynamic_cast<Stile*>(attuale))
+        return;
+    // The proxy takes the style over as its child, so the application does not
+    // delete it when the proxy replaces it.
+    QApplication::setStyle(StileAvvio(attuale));
+}
+
+} // namespace ZumaroCommonModule
