@@ -7,6 +7,7 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -111,8 +112,28 @@ void Dimensioni3::creaControlli() {
         t->installEventFilter(this);
     Command2 = Pulsante(this, QStringLiteral("Chiudi"), 1875, 7200, 1215, 375);
     ui::onClick(Command2, [this] { done(QDialog::Accepted); });
+    nominaControlli();
 }
 
+void Dimensioni3::nominaControlli() {
+    using ui::nameControl;
+    nameControl(ToolbarFinestra, "ToolbarFinestra");
+    nameControl(Disegno1, "Disegno1");
+    for (const auto& [i, w] : Label1)
+        nameControl(w, "Label1", i);
+    for (const auto& [i, w] : Command4)
+        nameControl(w, "Command4", i);
+    nameControl(Text3, "Text3");
+    nameControl(Frame1, "Frame1");
+    nameControl(Label2, "Label2");
+    nameControl(Label3, "Label3");
+    nameControl(Label4, "Label4");
+    nameControl(Text1, "Text1");
+    nameControl(Text2, "Text2");
+    nameControl(Text4, "Text4");
+    nameControl(Text5, "Text5");
+    nameControl(Command2, "Command2");
+}
 void Dimensioni3::InitMess() {
     pulsanti->button(1)->setToolTip(m_(riga::kNuovaApertura));
     pulsanti->button(2)->setToolTip(m_(riga::kModificaApertura));
@@ -318,6 +339,7 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     Command2 = Pulsante(this, QStringLiteral("Annulla"), 2880, 3120, 975, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { reject(); });
+    nominaControlli();
 
     InitMess();
     if (st_.AzioneApertura == "Modifica") {
@@ -334,6 +356,22 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     }
 }
 
+void Dimensioni4::nominaControlli() {
+    using ui::nameControl;
+    nameControl(Label5, "Label5");
+    nameControl(Text5, "Text5");
+    nameControl(Frame1, "Frame1");
+    nameControl(Label1, "Label1");
+    nameControl(Label2, "Label2");
+    nameControl(Label3, "Label3");
+    nameControl(Label4, "Label4");
+    nameControl(Text1, "Text1");
+    nameControl(Text2, "Text2");
+    nameControl(Text3, "Text3");
+    nameControl(Text4, "Text4");
+    nameControl(Command1, "Command1");
+    nameControl(Command2, "Command2");
+}
 void Dimensioni4::InitMess() {
     Label5->setText(m_(riga::kInfissoN));
     Frame1->setTitle(m_(riga::kSpecificheDellInfisso));

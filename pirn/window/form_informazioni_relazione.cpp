@@ -1,6 +1,7 @@
 #include "pirn/window/form_informazioni_relazione.h"
 #include "righe/pirn.h"
 
+#include "platform/ui/control_names.h"
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
@@ -41,6 +42,19 @@ constexpr std::array<Posto, 6> kPosti = {
 
 } // namespace
 
+void FormInformazioniGeneraliRelazione::nominaControlli() {
+    using ui::nameControl;
+    nameControl(FrameInfo, "FrameInfo");
+    nameControl(FrameImpianti, "FrameImpianti");
+    for (std::size_t i = 0; i < Text2.size(); ++i)
+        nameControl(Text2[i], "Text2", static_cast<int>(i));
+    for (std::size_t i = 0; i < Text1.size(); ++i)
+        nameControl(Text1[i], "Text1", static_cast<int>(i));
+    nameControl(Text1Note, "Text1Note");
+    nameControl(TreeViewImpianti, "TreeViewImpianti");
+    for (std::size_t i = 0; i < Command1.size(); ++i)
+        nameControl(Command1[i], "Command1", static_cast<int>(i));
+}
 FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::MessageTable& messaggi,
                                                                      engine::StatoCalcolo& st,
                                                                      QWidget* parent)
@@ -125,6 +139,7 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
         QObject::connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[static_cast<std::size_t>(i)] = b;
     }
+    nominaControlli();
     Command1[1]->setDefault(true);
     Form_Load();
 }

@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -153,6 +154,7 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
         QObject::connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     disponi();
+    nominaControlli();
 
     QObject::connect(TreeView1, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* nodo, int) { TreeView1_NodeClick(nodo); });
@@ -160,6 +162,36 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
     Form_Load();
 }
 
+void infissi::nominaControlli() {
+    using ui::nameControl;
+    nameControl(TreeView1, "TreeView1");
+    nameControl(Label7, "Label7");
+    nameControl(Label6, "Label6");
+    nameControl(Label100, "Label100");
+    nameControl(Label9, "Label9");
+    nameControl(Label8, "Label8");
+    nameControl(Combo2, "Combo2");
+    nameControl(Text4, "Text4");
+    nameControl(Disegno1, "Disegno1");
+    nameControl(Frame2, "Frame2");
+    nameControl(ComboTenutaAria, "ComboTenutaAria");
+    for (const auto& [i, w] : Label3)
+        nameControl(w, "Label3", i);
+    for (const auto& [i, w] : Label2)
+        nameControl(w, "Label2", i);
+    for (const auto& [i, w] : Label32)
+        nameControl(w, "Label32", i);
+    for (const auto& [i, w] : Label10)
+        nameControl(w, "Label10", i);
+    nameControl(Text2, "Text2");
+    nameControl(Text1, "Text1");
+    nameControl(Text3, "Text3");
+    for (const auto& [i, w] : Text5)
+        nameControl(w, "Text5", i);
+    nameControl(Picture1, "Picture1");
+    for (const auto& [i, w] : Command2)
+        nameControl(w, "Command2", i);
+}
 void infissi::InitMess() {
     setWindowTitle(testo(riga::kZUMAROproSceltaInfisso, "ZUMAROpro - Scelta infisso"));
     Label2[0]->setText(testo(riga::kAreaM2, "Area [m²]"));
@@ -318,8 +350,8 @@ void infissi::Command2_Click(int indice) {
     IngressoInfisso in;
     in.k = k_;
     in.nuovo = nuovo_;
-    in.Text2 = Text2->text();
-    in.Text1 = Text1->text();
+    in.rw = Text2->text();
+    in.area = Text1->text();
     in.nome = Combo2->currentText();
     in.descrizione = Text4->toPlainText();
     in.classe = ComboTenutaAria->currentIndex();

@@ -147,7 +147,7 @@ int chiaveK(const QString& chiave) {
 }
 
 struct Numeri {
-    double Rw = 0, m1 = 0, d = 0, Text2 = 0, Text3 = 0;
+    double Rw = 0, m1 = 0, d = 0, fattorePerdita = 0, frequenzaCritica = 0;
     std::array<float, engine::kBande> bande{};
     bool spettro = false;
 };
@@ -157,8 +157,8 @@ void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, in
     s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
     s.Elementi[e].NomeBase = in.nome.toStdString();
     s.Elementi[e].InfoBase = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori.FrequenzaCritica = n.Text3;
-    s.Elementi[e].Valori.FattorePerdita = n.Text2;
+    s.Elementi[e].Valori.FrequenzaCritica = n.frequenzaCritica;
+    s.Elementi[e].Valori.FattorePerdita = n.fattorePerdita;
     s.Elementi[e].Valori.SpessoreBase = n.d;
     for (int b = 0; b < engine::kBande; ++b)
         s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
@@ -474,8 +474,8 @@ VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
         v.Ctr = testoOTrattino(campo(QStringLiteral("Ctr (dB)")));
     }
     v.m1 = testoFormato(campo(QStringLiteral("m' (kg/m²)")), runtime::kOneDecimal);
-    v.Text2 = testoFormato(campo(QStringLiteral("Eta int")), runtime::kThreeDecimals);
-    v.Text3 = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
+    v.fattorePerdita = testoFormato(campo(QStringLiteral("Eta int")), runtime::kThreeDecimals);
+    v.frequenzaCritica = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
     const QString prefisso = impatto ? QStringLiteral("Ln - ") : QStringLiteral("R - ");
     for (int b = 0; b < engine::kBande; ++b)
         v.bande[static_cast<std::size_t>(b)] =
@@ -487,7 +487,7 @@ VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
 
 VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool verticale, bool teorico) {
     VistaStruttura v;
-    v.tieniText23 = true;
+    v.tieniPerditaEFrequenza = true;
     const bool dlw = t == TipoStruttura::DLw;
     if (dlw) {
         v.Rw = testoFormato(campo(QStringLiteral("DLnw (dB)")), runtime::kOneDecimal);
@@ -517,7 +517,7 @@ VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool vertic
 
 VistaStruttura VistaSenza() {
     VistaStruttura v;
-    v.tieniText23 = true;
+    v.tieniPerditaEFrequenza = true;
     v.info = kSenza;
     v.Rw = v.C = v.Ctr = v.m1 = v.d = QStringLiteral("0");
     v.bande.fill(QStringLiteral("0"));
@@ -634,8 +634,8 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     n.m1 = NumeroBox(in.m1);
     n.d = NumeroBox(in.d);
     if (base) {
-        n.Text2 = NumeroBox(in.Text2);
-        n.Text3 = NumeroBox(in.Text3);
+        n.fattorePerdita = NumeroBox(in.fattorePerdita);
+        n.frequenzaCritica = NumeroBox(in.frequenzaCritica);
     }
     n.bande = SpettroDaBox(in.bande);
     n.spettro = bandePresenti(in.bande);
@@ -738,9 +738,9 @@ std::optional<int> AperturaDaRiempire(const engine::StatoCalcolo& s, bool nuovo,
 }
 
 EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
-    if (in.Text2.trimmed().isEmpty())
+    if (in.rw.trimmed().isEmpty())
         return EsitoInfisso::RwMancante;
-    const auto rw = ui::parseNumber(in.Text2);
+    const auto rw = ui::parseNumber(in.rw);
     if (!rw)
         return EsitoInfisso::RwNonNumero;
     const bool nuovo = in.nuovo;
@@ -748,7 +748,7 @@ EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
         (!nuovo && in.k > s.NumeroAperture))
         return EsitoInfisso::TroppeAperture;
     const auto k = static_cast<std::size_t>(in.k);
-    s.TabellaAperture[k][engine::ApArea] = NumeroBox(in.Text1);
+    s.TabellaAperture[k][engine::ApArea] = NumeroBox(in.area);
     s.TabellaAperture[k][engine::ApR] = *rw;
     s.TestiAperture[k][0] = in.nome.toStdString();
     s.TestiAperture[k][1] = UnaRiga(in.descrizione).toStdString();

@@ -124,12 +124,12 @@ struct SelezioneDatabase {
 using LeggiCampo = std::function<QVariant(const QString&)>;
 
 struct VistaStruttura {
-    QString Rw, C, Ctr, m1, d, Text2, Text3, info;
+    QString Rw, C, Ctr, m1, d, fattorePerdita, frequenzaCritica, info;
     std::array<QString, engine::kBande> bande{};
     // Picture below "immagine" ("senza.jpg" for none); empty: no picture.
     QString immagine;
-    // The view leaves Text2/Text3 (a layer) and C (an impact layer) alone.
-    bool tieniText23 = false;
+    // The view leaves the loss factor and the critical frequency (a layer) and C (an impact layer) alone.
+    bool tieniPerditaEFrequenza = false;
     bool tieniC = false;
 };
 
@@ -165,7 +165,7 @@ struct IngressoStruttura {
     engine::Selezione tipoSelezione = engine::Selezione::Nessuna;
     engine::Modo modo = engine::Modo::Ambienti;
     bool check1 = true;
-    QString nome, info, Rw, m1, d, Text2, Text3;
+    QString nome, info, Rw, m1, d, fattorePerdita, frequenzaCritica;
     std::array<QString, engine::kBande> bande{};
 };
 
@@ -199,8 +199,8 @@ struct VistaInfisso {
 struct IngressoInfisso {
     int k = 0;
     bool nuovo = true;
-    QString Text2; // Rwi
-    QString Text1; // area
+    QString rw;   // Rwi
+    QString area; // m²
     QString nome, descrizione;
     int classe = 0;
     std::array<QString, engine::kBande> bande{};

@@ -4,9 +4,6 @@
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/struttura.h"
 
-#include <QCheckBox>
-#include <QLabel>
-
 namespace pirn::window {
 
 void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
@@ -33,14 +30,7 @@ void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
         caption = QStringLiteral("ZUMAROpro - ") + a.tag;
     s.setWindowTitle(caption);
     s.Tag = a.tag;
-    if (a.check1Visibile)
-        s.Check1->show();
-    s.Check1->setChecked(a.check1Spuntato);
-    if (a.etichetteImpatto) {
-        s.Label4->setText(QStringLiteral("Lnw"));
-        s.Label5->setText(QStringLiteral("Ci"));
-        s.Label6->setText(QStringLiteral("C50-5000"));
-    }
+    s.PreparaCella(a.check1Visibile, a.check1Spuntato, a.etichetteImpatto);
     s.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
@@ -167,6 +168,7 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
     Annulla = new QPushButton(QStringLiteral("Annulla"), this);
     ok->setAutoDefault(false);
     Annulla->setAutoDefault(false);
+    nominaControlli();
     ResetDimensioni(true);
     ResetDimensioni(false);
 
@@ -177,6 +179,56 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
     QObject::connect(Annulla, &QPushButton::clicked, this, [this] { Annulla_Click(); });
 
     Form_Load();
+}
+
+void struttura::nominaControlli() {
+    using ui::nameControl;
+    nameControl(TreeView1, "TreeView1");
+    nameControl(Label7, "Label7");
+    nameControl(Check1, "Check1");
+    nameControl(Label1, "Label1");
+    nameControl(Label2, "Label2");
+    nameControl(Label3, "Label3");
+    nameControl(Combo1, "Combo1");
+    nameControl(info_addi, "info_addi");
+    nameControl(FrameFisiche, "FrameFisiche");
+    nameControl(FrameAcustica, "FrameAcustica");
+    nameControl(Label4, "Label4");
+    nameControl(Label5, "Label5");
+    nameControl(Label6, "Label6");
+    nameControl(Label8, "Label8");
+    nameControl(Label21, "Label21");
+    nameControl(Label9, "Label9");
+    nameControl(Label11, "Label11");
+    nameControl(m1, "m1");
+    nameControl(d, "d");
+    nameControl(Text2, "Text2");
+    nameControl(Text3, "Text3");
+    nameControl(Rw, "Rw");
+    nameControl(C, "C");
+    nameControl(Ctr, "Ctr");
+    for (const auto& [i, w] : Text1)
+        nameControl(w, "Text1", i);
+    for (const auto& [i, w] : Label32)
+        nameControl(w, "Label32", i);
+    for (std::size_t i = 0; i < EtichetteBande.size(); ++i)
+        nameControl(EtichetteBande[i], "EtichetteBande", static_cast<int>(i));
+    for (const auto& [i, w] : Label10)
+        nameControl(w, "Label10", i);
+    nameControl(Image1, "Image1");
+    nameControl(Picture1, "Picture1");
+    nameControl(ok, "ok");
+    nameControl(Annulla, "Annulla");
+}
+void struttura::PreparaCella(bool mostraStessaParete, bool stessaParete, bool impatto) {
+    if (mostraStessaParete)
+        Check1->show();
+    Check1->setChecked(stessaParete);
+    if (impatto) {
+        Label4->setText(QStringLiteral("Lnw"));
+        Label5->setText(QStringLiteral("Ci"));
+        Label6->setText(QStringLiteral("C50-5000"));
+    }
 }
 
 void struttura::InitMess() {
@@ -374,9 +426,9 @@ void struttura::mostraVista(const VistaStruttura& v) {
         C->setText(v.C);
     Ctr->setText(v.Ctr);
     m1->setText(v.m1);
-    if (!v.tieniText23) {
-        Text2->setText(v.Text2);
-        Text3->setText(v.Text3);
+    if (!v.tieniPerditaEFrequenza) {
+        Text2->setText(v.fattorePerdita);
+        Text3->setText(v.frequenzaCritica);
     }
     for (int b = 0; b < engine::kBande; ++b)
         Text1[b]->setText(v.bande[static_cast<std::size_t>(b)]);
@@ -434,8 +486,8 @@ void struttura::SalvaStruttura() {
     in.Rw = Rw->text();
     in.m1 = m1->text();
     in.d = d->text();
-    in.Text2 = Text2->text();
-    in.Text3 = Text3->text();
+    in.fattorePerdita = Text2->text();
+    in.frequenzaCritica = Text3->text();
     for (int b = 0; b < engine::kBande; ++b)
         in.bande[static_cast<std::size_t>(b)] = Text1[b]->text();
     const EsitoStruttura esito = pirn::window::SalvaStruttura(w_.st, in);

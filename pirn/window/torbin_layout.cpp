@@ -164,8 +164,52 @@ void TORBIN::creaControlli() {
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->installEventFilter(this);
     ui::placeTwips(Grid1, 120, 6720, 19520, 2340);
+    nominaControlli();
 }
 
+void TORBIN::nominaControlli() {
+    using ui::nameControl;
+    nameControl(viste.Label7, "Label7");
+    nameControl(viste.Label8, "Label8");
+    nameControl(viste.Label6, "Label6");
+    nameControl(viste.Disegno1, "Disegno1");
+    nameControl(viste.Disegno2, "Disegno2");
+    nameControl(viste.Picture3d, "Picture3d");
+    nameControl(viste.CheckGriglia, "CheckGriglia");
+    nameControl(facciata.Frame1, "Frame1");
+    nameControl(facciata.Label9, "Label9");
+    for (std::size_t i = 0; i < facciata.Label3.size(); ++i)
+        nameControl(facciata.Label3[i], "Label3", static_cast<int>(i));
+    nameControl(facciata.Text1, "Text1");
+    nameControl(facciata.Text2, "Text2");
+    nameControl(facciata.Text4, "Text4");
+    nameControl(facciata.Text5, "Text5");
+    nameControl(facciata.Image2, "Image2");
+    auto& r = risultato;
+    nameControl(r.Frame2, "Frame2");
+    nameControl(r.LabelRisultato, "LabelRisultato");
+    nameControl(r.Label2, "Label2");
+    nameControl(r.ImageRisultato, "ImageRisultato");
+    nameControl(r.Label1, "Label1");
+    nameControl(r.Label4, "Label4");
+    nameControl(r.LabelVerifica, "LabelVerifica");
+    nameControl(r.Labelvalric, "Labelvalric");
+    nameControl(r.LabelValoreRichiestoNorma, "LabelValoreRichiestoNorma");
+    nameControl(r.LabelCategoria, "LabelCategoria");
+    nameControl(r.LabelVerificato, "LabelVerificato");
+    nameControl(r.ListView1, "ListView1");
+    nameControl(r.Frame3, "Frame3");
+    nameControl(r.Picture1, "Picture1");
+    nameControl(r.Label11, "Label11");
+    for (std::size_t i = 0; i < r.Label10.size(); ++i)
+        if (r.Label10[i] != nullptr)
+            nameControl(r.Label10[i], "Label10", static_cast<int>(i));
+    nameControl(Grid1, "Grid1");
+}
+
+QAction* TORBIN::pulsante(int indice) const {
+    return toolbar->button(indice);
+}
 void TORBIN::creaMenu() {
     auto voce = [this](QMenu* m, const char* nome, const QString& testo) {
         QAction* a = m->addAction(testo);

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["vorn/window"]
+FOLDERS = ["vorn/window", "pirn"]
 CONTROL = (r"(?:Text|Combo|Check|Command|Label|Frame|Option|List|Picture|DataGrid|MSFlexGrid|Image|"
            r"Shape|Line|SSTab|Toolbar|HScroll|VScroll|Timer|prnFrame)\d+")
 # A declaration: a type, then one or more names, each maybe with an initializer.

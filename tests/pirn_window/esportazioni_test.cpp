@@ -11,6 +11,7 @@
 #include "platform/office/excel.h"
 #include "platform/office/package.h"
 #include "platform/office/word.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
@@ -71,9 +72,10 @@ protected:
 TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
     FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Informazioni generali relazione");
-    EXPECT_EQ(f.FrameImpianti->title(), "Interventi eseguiti sugli impianti");
-    EXPECT_EQ(f.Command1[0]->text(), "Annulla");
-    EXPECT_EQ(f.Command1[1]->text(), "Ok");
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->title(),
+              "Interventi eseguiti sugli impianti");
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->text(), "Annulla");
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->text(), "Ok");
     const std::array<const char*, 6> etichette = {
         "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
     const PaginaInformazioniRelazione p(f);
@@ -82,8 +84,8 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
         EXPECT_TRUE(p.valore(i).isEmpty());
     }
     // Pair 2 is shown second, pair 1 third.
-    EXPECT_EQ(f.Text2[2]->y(), ui::twipsToPixels(1200));
-    EXPECT_EQ(f.Text2[1]->y(), ui::twipsToPixels(2160));
+    EXPECT_EQ(ui::findControl<QLineEdit>(f, ui::controlName("Text2", 2))->y(), ui::twipsToPixels(1200));
+    EXPECT_EQ(ui::findControl<QLineEdit>(f, ui::controlName("Text2", 1))->y(), ui::twipsToPixels(2160));
     ASSERT_EQ(p.categorie(), 6);
     const std::array<int, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
@@ -105,7 +107,11 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
     const PaginaInformazioniRelazione p(f);
     EXPECT_EQ(p.etichetta(2), QStringLiteral("x-P"));
     f.show();
-    for (QLineEdit* c : f.Text2) {
+    std::vector<QLineEdit*> didascalie;
+    for (int i = 0; i < 6; ++i)
+        didascalie.push_back(ui::findControl<QLineEdit>(f, ui::controlName("Text2", i)));
+    for (QLineEdit* c : didascalie) {
+        ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
         const QString prima = c->text();
         for (QChar k : QStringLiteral("abc")) {
@@ -115,9 +121,10 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
         EXPECT_EQ(c->text(), prima);
     }
     // Tab goes from one value to the next, never through a caption.
-    for (QWidget* v = f.Text1[0]->nextInFocusChain(); v != f.Text1[0]; v = v->nextInFocusChain())
+    QWidget* primo = ui::findControl<QLineEdit>(f, ui::controlName("Text1", 0));
+    for (QWidget* v = primo->nextInFocusChain(); v != primo; v = v->nextInFocusChain())
         if ((v->focusPolicy() & Qt::TabFocus) != 0 && v->isEnabled() && v->isVisible()) {
-            EXPECT_EQ(std::find(f.Text2.begin(), f.Text2.end(), v), f.Text2.end());
+            EXPECT_EQ(std::find(didascalie.begin(), didascalie.end(), v), didascalie.end());
         }
 }
 
@@ -189,7 +196,7 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
             if (auto* f = dynamic_cast<FormInformazioniGeneraliRelazione*>(t))
                 PaginaInformazioniRelazione(*f).ok();
     });
-    w->menu.at(QStringLiteral("menuInfoRelazione"))->trigger();
+    w->comando(QStringLiteral("menuInfoRelazione"))->trigger();
     EXPECT_FALSE(w->st.ProgettoSalvato);
 }
 
@@ -199,23 +206,33 @@ TEST_F(InformazioniRelazione, ResizingGrowsTheTreeAndMovesTheButtons) {
     // 13245 twips outer width: 15 more than designed, 16 after rounding the half to even.
     f.resize(ui::twipsToPixels(13110 + 15), ui::twipsToPixels(8715));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735 + 16));
-    EXPECT_EQ(f.TreeViewImpianti->width(), ui::twipsToPixels(6375 + 16));
-    EXPECT_EQ(f.Command1[1]->x(), ui::twipsToPixels(10680 + 16));
-    EXPECT_EQ(f.Command1[0]->x(), ui::twipsToPixels(11880 + 16));
-    EXPECT_EQ(f.FrameInfo->width(), ui::twipsToPixels(6015));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+              ui::twipsToPixels(6735 + 16));
+    EXPECT_EQ(ui::findControl<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->width(),
+              ui::twipsToPixels(6375 + 16));
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->x(),
+              ui::twipsToPixels(10680 + 16));
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->x(),
+              ui::twipsToPixels(11880 + 16));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->width(), ui::twipsToPixels(6015));
     f.resize(ui::twipsToPixels(13110 + 1500), ui::twipsToPixels(8715 + 1500));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935 + 1500));
-    EXPECT_EQ(f.FrameImpianti->height(), f.FrameInfo->height());
-    EXPECT_EQ(f.TreeViewImpianti->height(), ui::twipsToPixels(7335 + 1500));
-    EXPECT_EQ(f.Command1[1]->y(), ui::twipsToPixels(8160 + 1500));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(),
+              ui::twipsToPixels(7935 + 1500));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->height(),
+              ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height());
+    EXPECT_EQ(ui::findControl<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->height(),
+              ui::twipsToPixels(7335 + 1500));
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->y(),
+              ui::twipsToPixels(8160 + 1500));
     // Smaller than designed: the design sizes and places.
     f.resize(ui::twipsToPixels(9000), ui::twipsToPixels(6000));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735));
-    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935));
-    EXPECT_EQ(f.Command1[0]->pos(), QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+              ui::twipsToPixels(6735));
+    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(), ui::twipsToPixels(7935));
+    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->pos(),
+              QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
 }
 
 // ---- Exports from the main window -------------------------------------------------
@@ -255,7 +272,7 @@ protected:
         ASSERT_TRUE(w->CaricaProgetto(QStringLiteral(PIRN_GOLDEN_DIR "/") + QLatin1String(TestoModo(modo)) +
                                       QStringLiteral(".pirn")));
         w->Toolbar1_ButtonClick(BtnEsegui);
-        ASSERT_TRUE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+        ASSERT_TRUE(w->comando(QStringLiteral("Esporte_Excel"))->isEnabled());
     }
     static bool nonDisponibile(const ui::ScopedMsgResponder& r) {
         for (const auto& q : r.requests())
@@ -279,7 +296,7 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
     const QString file = nome + QStringLiteral(".xlsx");
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("Esporte_Excel"))->trigger();
+        w->comando(QStringLiteral("Esporte_Excel"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -376,12 +393,12 @@ TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
     EXPECT_EQ(d.risultato, pagina.risultato());
     EXPECT_FALSE(d.risultato.isEmpty());
     EXPECT_EQ(d.categoria, pagina.categoria());
-    EXPECT_EQ(d.Label7, pagina.titoloVistaPianta());
-    EXPECT_EQ(d.Label9, pagina.titoloFacciata());
-    EXPECT_EQ(d.frequenza, w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
-    EXPECT_FALSE(d.Disegno1.isNull());
-    EXPECT_FALSE(d.Disegno2.isNull());
-    EXPECT_FALSE(d.Picture3d.isNull());
+    EXPECT_EQ(d.titoloPianta, pagina.titoloVistaPianta());
+    EXPECT_EQ(d.titoloFacciata, pagina.titoloFacciata());
+    EXPECT_EQ(d.frequenza, w->comando(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(d.pianta.isNull());
+    EXPECT_FALSE(d.laterale.isNull());
+    EXPECT_FALSE(d.vista3d.isNull());
 }
 
 // The exports take the data and the services they are handed, with no main
@@ -422,9 +439,9 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
     ZumaroCommonModule::FakeExportServices servizi;
     DialogCompletamento d(w->datiEsportazione(), w->Messaggi, servizi, w.get());
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
-    d.Label1->setText(w->Messaggi(262));
-    d.ProgressBar1->setMaximum(5);
-    d.ProgressBar1->setValue(3);
+    ui::findControl<QLabel>(d, QStringLiteral("Label1"))->setText(w->Messaggi(262));
+    ui::findControl<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setMaximum(5);
+    ui::findControl<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setValue(3);
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     EXPECT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("pirn_dialog_completamento.png"))));
@@ -434,7 +451,7 @@ TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
     nome = uscita.filePath(QStringLiteral("generale"));
     w->st.CategorieInterventi[0].Interventi[1].Selezionato = true;
     ui::ScopedMsgResponder risposte;
-    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     EXPECT_TRUE(risposte.requests().empty());
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
     ASSERT_TRUE(doc);
@@ -450,7 +467,7 @@ TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
     ui::ScopedMsgResponder risposte;
     w->Toolbar1_ButtonClick(BtnExcel);
     w->Toolbar1_ButtonClick(BtnWord);
-    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     ASSERT_EQ(risposte.requests().size(), 3u);
     EXPECT_TRUE(risposte.requests()[0].text.startsWith(w->Messaggi(314)));
     EXPECT_EQ(risposte.requests()[1].text, w->Messaggi(315));
@@ -473,8 +490,8 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
     QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"), condivisi + QStringLiteral("/ZUMAROpro"));
     apriECalcola(Modo::Ambienti);
     // By bands: the workbook charts them.
-    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
-    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    w->comando(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->comando(QStringLiteral("Mod_appro"))->isChecked());
     {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -540,8 +557,8 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     apriECalcola(Modo::Ambienti);
     w->st.CategorieInterventi[1].Interventi[2].Selezionato = true;
     w->st.CategorieInterventi[3].Interventi[0].Selezionato = true;
-    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
-    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    w->comando(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->comando(QStringLiteral("Mod_appro"))->isChecked());
     const QString progetto = uscita.filePath(QStringLiteral("scelte.pirn"));
     {
         ui::ScopedMsgResponder risposte;
@@ -551,7 +568,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     nome = uscita.filePath(QStringLiteral("generale_prima"));
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+        w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     }
     auto prima =
         office::WordDocument::open(uscita.filePath(QStringLiteral("generale_prima.docx")).toStdString());
@@ -567,8 +584,8 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
         ui::ScopedMsgResponder risposte;
         ASSERT_TRUE(w2->CaricaProgetto(progetto));
     }
-    EXPECT_TRUE(w2->menu.at(QStringLiteral("Mod_appro"))->isChecked());
-    EXPECT_FALSE(w2->menu.at(QStringLiteral("Mod_semp"))->isChecked());
+    EXPECT_TRUE(w2->comando(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(w2->comando(QStringLiteral("Mod_semp"))->isChecked());
     for (std::size_t c = 0; c < w->st.CategorieInterventi.size(); ++c)
         for (std::size_t i = 0; i < w->st.CategorieInterventi[c].Interventi.size(); ++i)
             EXPECT_EQ(w2->st.CategorieInterventi[c].Interventi[i].Selezionato,
@@ -578,7 +595,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     nome = uscita.filePath(QStringLiteral("generale"));
     {
         ui::ScopedMsgResponder risposte;
-        w2->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+        w2->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
@@ -603,14 +620,14 @@ TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
         EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("elemento D")))
             << risposte.requests()[0].text.toStdString();
     }
-    EXPECT_FALSE(w->risultato.Label1->text().contains(QStringLiteral("Inf")));
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
-    EXPECT_FALSE(w->menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled());
-    EXPECT_FALSE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+    EXPECT_FALSE(w->controllo<QLabel>(QStringLiteral("Label1"))->text().contains(QStringLiteral("Inf")));
+    EXPECT_TRUE(w->controllo<QLabel>(QStringLiteral("Label1"))->text().isEmpty());
+    EXPECT_FALSE(w->comando(QStringLiteral("mnuFileEsportaWord"))->isEnabled());
+    EXPECT_FALSE(w->comando(QStringLiteral("Esporte_Excel"))->isEnabled());
     nome = uscita.filePath(QStringLiteral("impossibile"));
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+        w->comando(QStringLiteral("mnuFileEsportaWord"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     EXPECT_FALSE(QFileInfo::exists(nome + QStringLiteral(".docx")));

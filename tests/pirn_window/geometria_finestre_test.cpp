@@ -4,6 +4,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -89,7 +90,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     PaginaAmbienti p(d);
     EXPECT_TRUE(s.DimensioniValide);
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
-    EXPECT_EQ(d.Label4->text(), "<82>");
+    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label4"))->text(), "<82>");
     EXPECT_EQ(p.altezza(1), "2,7");
 
     // Sizes that do not fit are said by Aggiorna, not while a key is typed (the
@@ -182,8 +183,8 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         ui::ScopedMsgResponder r;
         Dimensioni2 d(doc(s));
         d.Prepara();
-        ui::ControlArray<QLineEdit>* caselle[] = {nullptr, &d.Text1, &d.Text2, &d.Text3, &d.Text4};
-        (*caselle[c.casella])[c.i]->setText(QString::fromUtf8(c.testo));
+        ui::findControl<QLineEdit>(d, ui::controlName("Text" + std::to_string(c.casella), c.i))
+            ->setText(QString::fromUtf8(c.testo));
         PaginaAmbienti(d).chiudi();
         if (*c.messaggio == 0) {
             EXPECT_TRUE(r.requests().empty());
@@ -207,9 +208,9 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     s.AltezzaAmbiente = {0, 5, 5};
     Dimensioni2 d(doc(s));
     d.Prepara();
-    EXPECT_EQ(d.Label1->text(), "<81>");
-    EXPECT_EQ(d.Label7->text(), "<85>");
-    EXPECT_EQ(d.Label4->text(), "<83>");
+    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label1"))->text(), "<81>");
+    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label7"))->text(), "<85>");
+    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label4"))->text(), "<83>");
     // The drawing uses the key up; the box's key is what the focus set.
     PaginaAmbienti p(d);
     p.entraInLarghezza(2);
@@ -327,8 +328,12 @@ TEST_F(Geometria, FacadeDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         Aperture(s, 3);
         ui::ScopedMsgResponder r;
         Dimensioni3 d(doc(s));
-        QLineEdit* caselle[] = {d.Text1, d.Text2, d.Text4};
-        const QLabel* etichette[] = {d.Label1[2], d.Label2, d.Label3};
+        QLineEdit* caselle[] = {ui::findControl<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::findControl<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::findControl<QLineEdit>(d, QStringLiteral("Text4"))};
+        const QLabel* etichette[] = {ui::findControl<QLabel>(d, ui::controlName("Label1", 2)),
+                                     ui::findControl<QLabel>(d, QStringLiteral("Label2")),
+                                     ui::findControl<QLabel>(d, QStringLiteral("Label3"))};
         double* valori[] = {&s.LarghezzaDivisorio, &s.AltezzaDivisorio, &s.ProfonditaAmbiente};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         d.Text_LostFocus(caselle[c.casella]);
@@ -467,7 +472,10 @@ TEST_F(Geometria, OpeningDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         s.AzioneApertura = "Nuovo";
         ui::ScopedMsgResponder r;
         Dimensioni4 d(doc(s), 0);
-        QLineEdit* caselle[] = {nullptr, d.Text1, d.Text2, d.Text3, d.Text4};
+        QLineEdit* caselle[] = {nullptr, ui::findControl<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::findControl<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::findControl<QLineEdit>(d, QStringLiteral("Text3")),
+                                ui::findControl<QLineEdit>(d, QStringLiteral("Text4"))};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         PaginaApertura(d).ok();
         if (*c.messaggio == 0) {
@@ -536,7 +544,7 @@ protected:
             visto = true;
             azione(*dd);
         };
-        w->toolbar->button(BtnModifica)->trigger();
+        w->pulsante(BtnModifica)->trigger();
         EXPECT_TRUE(visto);
     }
 
@@ -581,16 +589,16 @@ TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
 }
 
 TEST_F(Principale, GridCellLightsTheElementUp) {
-    w->Grid1->setFocus();
+    w->controllo<QTableWidget>(QStringLiteral("Grid1"))->setFocus();
     pagina().selezionaCella(2, 3); // row 3 of the grid: junction 2
     EXPECT_EQ(w->colori3d.ColoreParete[4], 0x7F573D);
     EXPECT_EQ(w->colori3d.AlphaParete[1], 0);
-    w->viste.CheckGriglia->setChecked(true);
+    w->controllo<QCheckBox>(QStringLiteral("CheckGriglia"))->setChecked(true);
     pagina().selezionaCella(0, 1);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x2FDFFF);
     screenshot(QStringLiteral("pirn_disegno_affiancati.png"));
     QFocusEvent via(QEvent::FocusOut);
-    QApplication::sendEvent(w->Grid1, &via);
+    QApplication::sendEvent(w->controllo<QTableWidget>(QStringLiteral("Grid1")), &via);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x28ABE2);
 }
 

@@ -77,17 +77,17 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     // dialogs, a project that cannot be read, Ondaret and the manual that do not open.
     for (int modo : {BtnAmbienti, BtnCalpestio}) {
         w.Toolbar1_ButtonClick(modo);
-        w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+        w.comando(QStringLiteral("Eseg_calcolo"))->trigger();
     }
     fake->onStartProgram = [](const QString&) { return false; };
     fake->onOpenDocument = [](const QString&) { return false; };
-    w.menu.at(QStringLiteral("Sperimentale"))->trigger();
-    w.menu.at(QStringLiteral("tutorial"))->trigger();
+    w.comando(QStringLiteral("Sperimentale"))->trigger();
+    w.comando(QStringLiteral("tutorial"))->trigger();
     QFile rotto(QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")));
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
     rotto.write("12345\r\n");
     rotto.close();
-    w.menu.at(QStringLiteral("Apri_progetto"))->trigger();
+    w.comando(QStringLiteral("Apri_progetto"))->trigger();
     testi << QStringLiteral("open dialog: ") + fake->projectFileTexts.join(u' ');
     EXPECT_EQ(fake->projectFileTexts.size(), 2);
     w.SalvaProgettoConNome(QString());
@@ -96,7 +96,7 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     w.Toolbar1_ButtonClick(BtnAmbienti);
     w.st = fixtures::dueAmbienti();
     w.st.ModoCalcolo = Modo::Ambienti;
-    w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+    w.comando(QStringLiteral("Eseg_calcolo"))->trigger();
     guarda(&w);
     w.AnteprimaStampa();
     if (w.form4)

@@ -10,6 +10,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/runtime/save.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
@@ -75,7 +76,7 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     QString file(const QString& nome) const { return cartella.filePath(nome); }
-    QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
+    QAction* voce(const char* n) const { return w->comando(QString::fromLatin1(n)); }
     // The engine's worked example with names, in the current mode.
     void esempio() {
         const Modo modo = w->st.ModoCalcolo;
@@ -569,12 +570,16 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     w->st.InfoProgetto = {"a", "b", "c"};
     w->st.CategoriaEdificio = "E";
     Form11 f(w->Messaggi, w->st, w.get());
-    EXPECT_TRUE(f.TextEmit->isHidden());
-    EXPECT_FALSE(f.LabelEmit->isHidden());
-    EXPECT_EQ(f.TextEmit->text(), "");
+    EXPECT_TRUE(ui::findControl<QLineEdit>(f, QStringLiteral("TextEmit"))->isHidden());
+    EXPECT_FALSE(ui::findControl<QLabel>(f, QStringLiteral("LabelEmit"))->isHidden());
+    EXPECT_EQ(ui::findControl<QLineEdit>(f, QStringLiteral("TextEmit"))->text(), "");
     EXPECT_TRUE(PaginaProprietaProgetto(f).categoria(4));
-    EXPECT_EQ(f.LabelCategoria[4]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFC));
-    EXPECT_EQ(f.LabelCategoria[0]->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(
+        ui::findControl<QLabel>(f, ui::controlName("LabelCategoria", 4))->palette().color(QPalette::Window),
+        QColor(0xFF, 0xFF, 0xFC));
+    EXPECT_EQ(
+        ui::findControl<QLabel>(f, ui::controlName("LabelCategoria", 0))->palette().color(QPalette::Window),
+        QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
     fake->onForm11 = [](Form11&) { return true; };
     w->Info_Progetto_Click();
@@ -596,7 +601,7 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnEsegui);
-    ASSERT_TRUE(w->toolbar->button(BtnRisultati)->isEnabled());
+    ASSERT_TRUE(w->pulsante(BtnRisultati)->isEnabled());
     EXPECT_NE(pagina().massimoGrafico(), "max");
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
@@ -644,11 +649,14 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
           Caso{Modo::Calpestio, "L'n", "LnDd", "LnDf", false}}) {
         w->st.ModoCalcolo = c.modo;
         Form3 f(w->Messaggi, w->st, w.get());
-        EXPECT_EQ(f.Label41->text(), QString::fromUtf8(c.risultato));
-        EXPECT_EQ(f.Label43->text(), QString::fromUtf8(c.diretto));
-        EXPECT_EQ(f.Label44->text(), QString::fromUtf8(c.laterale));
-        EXPECT_EQ(f.Label42->text(), "Curva di rif.");
-        EXPECT_EQ(f.Check3->text(), "Autoscala");
+        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label41"))->text(),
+                  QString::fromUtf8(c.risultato));
+        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label43"))->text(),
+                  QString::fromUtf8(c.diretto));
+        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label44"))->text(),
+                  QString::fromUtf8(c.laterale));
+        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label42"))->text(), "Curva di rif.");
+        EXPECT_EQ(ui::findControl<QCheckBox>(f, QStringLiteral("Check3"))->text(), "Autoscala");
         const PaginaRisultati risultati(f);
         EXPECT_FALSE(risultati.autoscala());
         for (const QWidget* x : risultati.legendaLaterali())

@@ -4,6 +4,7 @@
 
 #include "pirn/print/stampa.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/control_names.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_engine/fixtures.h"
@@ -87,7 +88,7 @@ protected:
 TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     EXPECT_TRUE(r.requests().empty());
     ASSERT_TRUE(w->form4);
     pirn::print::Form4& f = *w->form4;
@@ -96,7 +97,7 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     PaginaAnteprima p(f);
     EXPECT_EQ(p.ultimaPagina(), 2);
     EXPECT_EQ(p.numeroPagina(), "1");
-    EXPECT_EQ(f.Label1->text(), "pag.");
+    EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label1"))->text(), "pag.");
     const QImage pagina1 = p.pagina();
     screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
     p.vaiAPagina(2);
@@ -118,10 +119,11 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
 TEST_F(Stampa, EscClosesThePreview) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     ASSERT_TRUE(w->form4);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w->form4->Picture1, &esc);
+    QApplication::sendEvent(
+        ui::findControl<pirn::print::AreaAnteprima>(*w->form4, QStringLiteral("Picture1")), &esc);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_FALSE(w->form4 && w->form4->isVisible());
@@ -130,7 +132,7 @@ TEST_F(Stampa, EscClosesThePreview) {
 TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     ASSERT_TRUE(w->form4);
     pirn::print::Form4& f = *w->form4;
     QApplication::processEvents();
@@ -164,7 +166,7 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
                                                          : BtnCalpestio);
         QFile::remove(pdf);
         ui::ScopedMsgResponder r;
-        w->menu.at(QStringLiteral("Stampa"))->trigger();
+        w->comando(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(r.requests().empty()) << (r.requests().empty() ? "" : r.requests()[0].text.toStdString());
         EXPECT_EQ(PaginePdf(pdf), 2);
         // Page 1 with the window's own views, kept for a look.

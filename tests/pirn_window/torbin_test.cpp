@@ -74,8 +74,8 @@ protected:
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
-    QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
-    QAction* pulsante(int i) const { return w->toolbar->button(i); }
+    QAction* voce(const char* n) const { return w->comando(QString::fromLatin1(n)); }
+    QAction* pulsante(int i) const { return w->pulsante(i); }
     QString intestazione(int c) const { return pagina().intestazione(c); }
     void screenshot(const QString& nome) {
         w->show();
@@ -116,12 +116,12 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_EQ(pagina().cella(0, 0), "D");
     EXPECT_EQ(pagina().cella(0, 3), "");
     EXPECT_EQ(pagina().cella(1, 3), "1");
-    EXPECT_EQ(w->Grid1->columnWidth(1), ui::twipsToPixels(3850));
+    EXPECT_EQ(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->columnWidth(1), ui::twipsToPixels(3850));
     // Texts: the tooltip of a button copies its menu entry; button 4 has its own row.
     EXPECT_EQ(ui::plainCaption(voce("Nuovo")->text()), "Nuovo");
     EXPECT_EQ(pulsante(BtnAmbienti)->toolTip(), ui::plainCaption(voce("iso_amb")->text()));
     EXPECT_EQ(pulsante(BtnExcel)->toolTip(), "Esporta risultati in formato Microsoft Excel");
-    EXPECT_EQ(ui::plainCaption(w->menuTitoli.at("File")->title()), "File");
+    EXPECT_EQ(ui::plainCaption(w->titoloMenu("File")->title()), "File");
     EXPECT_TRUE(voce("Mod_semp")->isChecked());
     EXPECT_FALSE(voce("Mod_semp")->isEnabled());
     for (const char* n :
@@ -143,7 +143,7 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     // The toolbar and the menu bar wear their patterns; the drop-down menus keep the system's.
     EXPECT_FALSE(ModuleToolbarColor::PennelloCorrente(w->findChild<QToolBar*>()).textureImage().isNull());
     EXPECT_FALSE(w->menuBar()->palette().brush(QPalette::Window).textureImage().isNull());
-    EXPECT_TRUE(w->menuTitoli.at("File")->palette().brush(QPalette::Window).textureImage().isNull());
+    EXPECT_TRUE(w->titoloMenu("File")->palette().brush(QPalette::Window).textureImage().isNull());
     screenshot(QStringLiteral("pirn_amb.png"));
 }
 
@@ -157,7 +157,7 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
     EXPECT_EQ(risposte.requests()[0].text, QString::fromLatin1(dao::kMissingMessagesText));
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w.messaggiCaricati);
-    EXPECT_EQ(ui::plainCaption(w.menu.at("Nuovo")->text()), "Nuovo");
+    EXPECT_EQ(ui::plainCaption(w.comando("Nuovo")->text()), "Nuovo");
     EXPECT_EQ(PaginaTorbin(w).titoloVistaPianta(), "Vista in pianta");
     // A run without the message table does nothing, and the close box asks nothing.
     w.Toolbar1_ButtonClick(BtnEsegui);
@@ -171,7 +171,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     ASSERT_EQ(pagina().colonne(), 5);
     EXPECT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(4), "Rwi");
-    EXPECT_EQ(w->Grid1->columnWidth(2), ui::twipsToPixels(5395));
+    EXPECT_EQ(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->columnWidth(2), ui::twipsToPixels(5395));
     EXPECT_EQ(pagina().cella(1, 0), "f1");
     EXPECT_TRUE(pagina().pannelloFacciata());
     EXPECT_FALSE(pagina().vistaLaterale());
@@ -194,7 +194,7 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     EXPECT_EQ(pagina().cella(5, 0), "dr");
     EXPECT_EQ(pagina().cella(5, 3), "");
     EXPECT_EQ(intestazione(5), "Lni (dB)");
-    EXPECT_EQ(w->risultato.ListView1->height(), ui::twipsToPixels(1500));
+    EXPECT_EQ(w->controllo<QTreeWidget>(QStringLiteral("ListView1"))->height(), ui::twipsToPixels(1500));
     EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
     EXPECT_FALSE(pulsante(BtnFormaFacciata)->isEnabled());
     screenshot(QStringLiteral("pirn_cal.png"));
@@ -267,7 +267,7 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     EXPECT_TRUE(r.requests().empty());
     // The engine's worked example: R'w 51 dB, Rij of Df1 62.754861.
     EXPECT_EQ(pagina().risultato(), "51 dB");
-    QTreeWidget* lv = w->risultato.ListView1;
+    QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
     ASSERT_EQ(lv->topLevelItemCount(), 14);
     EXPECT_EQ(lv->columnCount(), 7);
     EXPECT_EQ(lv->topLevelItem(1)->text(5), "62,8");
@@ -369,7 +369,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         w->Toolbar1_ButtonClick(BtnEsegui);
         EXPECT_TRUE(r.requests().empty());
         EXPECT_EQ(pagina().risultato(), "38 dB");
-        QTreeWidget* lv = w->risultato.ListView1;
+        QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
         ASSERT_EQ(lv->topLevelItemCount(), 2);
         EXPECT_EQ(lv->topLevelItem(0)->text(0), "Parete");
         EXPECT_EQ(lv->topLevelItem(0)->text(2), "4,8");
@@ -400,8 +400,8 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
 TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
     ASSERT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
-    EXPECT_EQ(w->viste.Label7->text(), "Sezione frontale");
-    EXPECT_EQ(w->viste.Label8->text(), "Sezione laterale");
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label7"))->text(), "Sezione frontale");
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label8"))->text(), "Sezione laterale");
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -482,7 +482,7 @@ TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
     ASSERT_TRUE(w->st.ProgettoSalvato);
     QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->facciata.Image2, &doppio);
+    QApplication::sendEvent(w->controllo<QLabel>(QStringLiteral("Image2")), &doppio);
     ASSERT_EQ(aperture, 1);
     EXPECT_EQ(w->st.DeltaLfs, 3);
     EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");

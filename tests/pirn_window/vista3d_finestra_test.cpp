@@ -96,7 +96,7 @@ protected:
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
-    pirn::Picture3d* vista() const { return w->viste.Picture3d; }
+    pirn::Picture3d* vista() const { return w->controllo<::pirn::Picture3d>(QStringLiteral("Picture3d")); }
     const pirn::Vista3d& stato() const { return vista()->vista(); }
     const QImage& immagine() const { return vista()->picture(); }
     const g3d::Mesh3d& scena() const { return vista()->scene().mesh(vista()->scene().MeshRange().First); }
@@ -152,7 +152,7 @@ protected:
             visto = true;
             azione(*dd);
         };
-        w->toolbar->button(BtnModifica)->trigger();
+        w->pulsante(BtnModifica)->trigger();
         EXPECT_TRUE(visto);
     }
 
@@ -169,14 +169,15 @@ protected:
 } // namespace
 
 TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
-    EXPECT_EQ(vista()->parentWidget(), w->viste.Disegno1->parentWidget());
+    EXPECT_EQ(vista()->parentWidget(), w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->parentWidget());
     EXPECT_EQ(vista()->size(), QSize(436, 226));
     EXPECT_EQ(vista()->pos(), QPoint(534, 27));
-    EXPECT_GT(vista()->x(), w->viste.Disegno2->geometry().right());
-    EXPECT_EQ(w->viste.Label6->text(), w->Messaggi(345));
-    EXPECT_EQ(w->viste.Label6->geometry().bottom() + 1, vista()->y());
-    EXPECT_FALSE(vista()->geometry().intersects(w->Grid1->geometry()));
-    EXPECT_FALSE(vista()->geometry().intersects(w->risultato.Frame2->geometry()));
+    EXPECT_GT(vista()->x(), w->controllo<ui::Canvas>(QStringLiteral("Disegno2"))->geometry().right());
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label6"))->text(), w->Messaggi(345));
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label6"))->geometry().bottom() + 1, vista()->y());
+    EXPECT_FALSE(
+        vista()->geometry().intersects(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->geometry()));
+    EXPECT_FALSE(vista()->geometry().intersects(w->controllo<QFrame>(QStringLiteral("Frame2"))->geometry()));
     // The start-up built the default rooms: ten boxes in one mesh.
     EXPECT_EQ(vista()->scene().MeshRange().Count, 1);
     EXPECT_EQ(scena().VertexCount, 80);
@@ -353,12 +354,12 @@ TEST_F(Vista3dFinestra, TheSelectedElementChangesColourInTheView) {
     const QPoint F1(int(std::lround(schermoX(-27, 198))), int(std::lround(schermoY(13, 198))));
     const QRgb prima = immagine().pixel(F1);
     EXPECT_LT(qGreen(prima), 12);
-    w->Grid1->setFocus();
+    w->controllo<QTableWidget>(QStringLiteral("Grid1"))->setFocus();
     pagina().selezionaCella(1, 1); // base structure of F1
     const QRgb scelto = immagine().pixel(F1);
     EXPECT_GT(qGreen(scelto), 60);
     QFocusEvent via(QEvent::FocusOut);
-    QApplication::sendEvent(w->Grid1, &via);
+    QApplication::sendEvent(w->controllo<QTableWidget>(QStringLiteral("Grid1")), &via);
     EXPECT_EQ(immagine().pixel(F1), prima);
 }
 
