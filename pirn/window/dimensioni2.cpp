@@ -49,7 +49,7 @@ Dimensioni2::Dimensioni2(DocumentoPirn doc, QWidget* parent)
                    false, 9495, 7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
-    st_.DimensioneInModifica.clear();
+    st_.ImpostaDimensioneInModifica({});
     InitMess();
     VerificaEDisegna();
 }
@@ -164,7 +164,7 @@ bool Dimensioni2::testiValidi() {
             const auto letto = ui::checkNumber(nomeCasella(c, i), t->text(), Ammessi(c));
             if (letto)
                 continue;
-            st_.DimensioniValide = false;
+            valide_ = false;
             t->setFocus();
             ui::msgBox(letto.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle,
                        this);
@@ -229,7 +229,7 @@ void Dimensioni2::VerificaEDisegna(bool avvisa) {
     const auto errore = VerificaDimensioni(st_, [this](int n) { return m_(n).toStdString(); });
     if (errore) {
         // Marked before the focus moves, so the focus handler draws nothing.
-        st_.DimensioniValide = false;
+        valide_ = false;
         if (!avvisa) {
             inVerifica_ = false;
             return;
@@ -251,7 +251,7 @@ void Dimensioni2::VerificaEDisegna(bool avvisa) {
         RegistraAmbienti(st_, disegno_);
         vuoto_ = false;
         dipingi();
-        st_.DimensioniValide = true;
+        valide_ = true;
     }
     inVerifica_ = false;
 }
@@ -273,9 +273,9 @@ void Dimensioni2::dipingi() {
 }
 
 void Dimensioni2::Text_GotFocus(int c, int i) {
-    if (!st_.DimensioniValide)
+    if (!valide_)
         return;
-    st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
+    st_.ImpostaDimensioneInModifica(ChiaveCasella(c, i, st_.TipologiaAmbienti));
     VerificaEDisegna();
 }
 
@@ -286,13 +286,14 @@ void Dimensioni2::Text_Change(int c, int i) {
     const std::optional<double> numero = letto ? *letto : std::nullopt;
     if (!numero)
         return;
-    if (c == 4) {
-        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = *numero;
-    } else {
-        auto& valori = c == 1 ? st_.LunghezzaAmbiente : c == 2 ? st_.LarghezzaAmbiente : st_.AltezzaAmbiente;
-        valori[i] = *numero;
-    }
-    st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
+    if (c == 4)
+        st_.ImpostaScostamento(i, *numero);
+    else
+        st_.ImpostaMisuraAmbiente(c == 1   ? engine::MisuraAmbiente::Lunghezza
+                                  : c == 2 ? engine::MisuraAmbiente::Larghezza
+                                           : engine::MisuraAmbiente::Altezza,
+                                  i, *numero);
+    st_.ImpostaDimensioneInModifica(ChiaveCasella(c, i, st_.TipologiaAmbienti));
     // Sizes that do not fit are said by Aggiorna and Chiudi, with the text as typed.
     VerificaEDisegna(false);
 }
@@ -301,7 +302,7 @@ void Dimensioni2::Command5_Click() {
     if (!testiValidi())
         return;
     VerificaEDisegna();
-    if (!st_.DimensioniValide)
+    if (!valide_)
         return;
     RegistraDivisorio(st_);
     finestra_.geometryChanged();

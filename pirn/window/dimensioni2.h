@@ -30,6 +30,8 @@ public:
     // Checks the sizes and draws them; a refusal is shown when `avvisa`
     // (never while a key is typed: the message would take the keys that follow).
     void VerificaEDisegna(bool avvisa = true);
+    // The outcome of the last check of the sizes.
+    [[nodiscard]] bool dimensioniValide() const { return valide_; }
 
     [[nodiscard]] const geometria::DisegnoAmbienti& disegno() const { return disegno_; }
 
@@ -71,6 +73,7 @@ private:
     const dao::MessageTable& m_;
     WindowHost& finestra_;
     geometria::DisegnoAmbienti disegno_;
+    bool valide_ = false;
     bool vuoto_ = true;
     bool inVerifica_ = false;
 };

@@ -265,13 +265,13 @@ void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
                        ui::MsgIcon::Exclamation, ui::kProductTitle, this);
             return;
         }
-        st_.AzioneApertura = "Nuovo";
+        st_.ImpostaAzioneApertura("Nuovo");
         apri();
         break;
     case 2:
         if (corrente() == 0)
             return;
-        st_.AzioneApertura = "Modifica";
+        st_.ImpostaAzioneApertura("Modifica");
         apri();
         break;
     case 3:
@@ -447,7 +447,7 @@ void Dimensioni4::Command1_Click() {
     const bool scelto = finestra_.pickWindow(n);
     if (scelto) {
         if (st_.AzioneApertura == "Nuovo" && st_.NumeroAperture < n)
-            st_.NumeroAperture = static_cast<std::int16_t>(n);
+            st_.ImpostaNumeroAperture(n);
     } else {
         ScriviApertura(st_, n, prima);
     }

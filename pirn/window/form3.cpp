@@ -215,7 +215,7 @@ void Form3::DisegnaGraficoPercorsi() {
 }
 
 void Form3::Check3_Click() {
-    st_.SpettroGrafico = st_.SpettroRisultato;
+    st_.ImpostaSpettroGrafico(st_.SpettroRisultato);
     DisegnaGraficoPercorsi();
 }
 

@@ -213,7 +213,7 @@ void FormInformazioniGeneraliRelazione::Command1_Click(int indice) {
     for (int i = 0; i < 6; ++i) {
         st_.InfoRelazione[0][static_cast<std::size_t>(i)] =
             Text2[static_cast<std::size_t>(i)]->text().toStdString();
-        st_.InfoRelazione[1][static_cast<std::size_t>(i)] = valore(i).toStdString();
+        st_.ImpostaInfoRelazione(i, valore(i).toStdString());
     }
     for (int c = 0;
          c < TreeViewImpianti->topLevelItemCount() && c < static_cast<int>(st_.CategorieInterventi.size());
@@ -277,7 +277,7 @@ bool MostraInformazioniRelazione(const dao::MessageTable& messaggi, engine::Stat
     FormInformazioniGeneraliRelazione f(messaggi, st, owner);
     if (f.exec() != QDialog::Accepted)
         return false;
-    st.ProgettoSalvato = false;
+    st.SegnaNonSalvato();
     return true;
 }
 

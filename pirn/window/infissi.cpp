@@ -276,9 +276,8 @@ void infissi::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
     Label7->setText(testo(riga::kDBSelezionato, "DB selezionato: ") + sorgente->text(0) +
                     QStringLiteral(": ") + nome);
     selezione_ = SelezioneInfissi(static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt()), nome);
-    w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();
-    w_.st.NomeDatabase = selezione_.NomeDatabase.toStdString();
-    w_.st.NomeTabella = selezione_.NomeTabella.toStdString();
+    w_.st.ImpostaSceltaDatabase(selezione_.CartellaCategoria.toStdString(),
+                                selezione_.NomeDatabase.toStdString(), selezione_.NomeTabella.toStdString());
     CaricaElencoInfissi();
 }
 
@@ -335,7 +334,7 @@ void infissi::mostraGrafico() {
     std::array<QString, engine::kBande> bande;
     for (int b = 0; b < engine::kBande; ++b)
         bande[static_cast<std::size_t>(b)] = Text5[b]->text();
-    w_.st.SpettroGrafico = SpettroDaBox(bande);
+    w_.st.ImpostaSpettroGrafico(SpettroDaBox(bande));
     DisegnaGraficoScelta(Picture1, Label10[3], Label10[4], w_.st.SpettroGrafico);
 }
 

@@ -152,33 +152,31 @@ struct Numeri {
     bool spettro = false;
 };
 
-void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
-    s.Elementi[e].Valori.MassaBase = std::fabs(n.m1);
-    s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
-    s.Elementi[e].NomeBase = in.nome.toStdString();
-    s.Elementi[e].InfoBase = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori.FrequenzaCritica = n.frequenzaCritica;
-    s.Elementi[e].Valori.FattorePerdita = n.fattorePerdita;
-    s.Elementi[e].Valori.SpessoreBase = n.d;
-    for (int b = 0; b < engine::kBande; ++b)
-        s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].BaseScelta = true;
-    s.Elementi[e].BaseConSpettro = n.spettro;
+engine::SceltaBase SceltaBaseDi(const IngressoStruttura& in, const Numeri& n) {
+    engine::SceltaBase b;
+    b.nome = in.nome.toStdString();
+    b.info = UnaRiga(in.info).toStdString();
+    b.massa = std::fabs(n.m1);
+    b.rw = std::fabs(n.Rw);
+    b.spessore = n.d;
+    b.frequenzaCritica = n.frequenzaCritica;
+    b.fattorePerdita = n.fattorePerdita;
+    b.spettro = n.bande;
+    b.conSpettro = n.spettro;
+    return b;
 }
 
-// `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
-void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, bool spettro = true) {
-    const bool senza = in.nome == kSenza;
-    s.Elementi[e].Valori.MassaStrato = std::fabs(n.m1);
-    s.Elementi[e].Valori.DeltaRwStrato = std::fabs(n.Rw);
-    s.Elementi[e].NomeStrato = in.nome.toStdString();
-    s.Elementi[e].InfoStrato = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori.SpessoreStrato = n.d;
-    if (spettro)
-        for (int b = 0; b < engine::kBande; ++b)
-            s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].StratoScelto = !senza;
-    s.Elementi[e].StratoConSpettro = !senza && n.spettro;
+engine::SceltaStrato SceltaStratoDi(const IngressoStruttura& in, const Numeri& n) {
+    engine::SceltaStrato st;
+    st.nome = in.nome.toStdString();
+    st.info = UnaRiga(in.info).toStdString();
+    st.massa = std::fabs(n.m1);
+    st.deltaRw = std::fabs(n.Rw);
+    st.spessore = n.d;
+    st.spettro = n.bande;
+    st.scelto = in.nome != kSenza;
+    st.conSpettro = n.spettro;
+    return st;
 }
 
 } // namespace
@@ -277,8 +275,7 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
     const int k = IndiceGiunto(chiave);
     if (k < 0 || RigaDescrizioneGiunto(facciata, tipo) == 0)
         return false;
-    s.TabellaGiunti[static_cast<std::size_t>(k)].Tipo = tipo;
-    s.TabellaGiunti[static_cast<std::size_t>(k)].Descrizione = descrizione.toStdString();
+    s.ImpostaTipoGiunto(k, tipo, descrizione.toStdString());
     return true;
 }
 
@@ -642,23 +639,22 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
 
     const int k = chiaveK(chiave);
     const bool ricevente = k > 0 && chiave[0] == QLatin1Char('f');
+    const engine::SceltaBase sceltaBase = SceltaBaseDi(in, n);
+    const engine::SceltaStrato sceltaStrato = SceltaStratoDi(in, n);
     if (in.modo == engine::Modo::Ambienti || in.modo == engine::Modo::Facciata) {
         if (base) {
             if (chiave == QLatin1String("D")) {
-                storeBase(s, in, n, engine::ElD);
-                for (int b = 0; b < engine::kBande; ++b)
-                    s.Elementi[engine::Eld].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-                s.Elementi[engine::Eld].BaseScelta = true;
-                s.Elementi[engine::Eld].BaseConSpettro = n.spettro;
+                s.ImpostaBase(engine::ElD, sceltaBase);
+                s.ImpostaSpettroBase(engine::Eld, n.bande, n.spettro);
             } else if (k > 0) {
-                storeBase(s, in, n, el.elemento);
+                s.ImpostaBase(el.elemento, sceltaBase);
                 if (in.check1)
-                    storeBase(s, in, n, el.specchio);
+                    s.ImpostaBase(el.specchio, sceltaBase);
             }
         } else if (chiave != QLatin1String("dr")) {
-            storeStrato(s, in, n, el.elemento);
+            s.ImpostaStrato(el.elemento, sceltaStrato);
             if (in.check1)
-                storeStrato(s, in, n, el.specchio);
+                s.ImpostaStrato(el.specchio, sceltaStrato);
         }
         return esito;
     }
@@ -666,43 +662,22 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            // The floor's picked bands are its Ln: R(f) is derived from them below.
-            storeBase(s, in, n, engine::ElD);
-            // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
-            for (int b = 0; b < engine::kBande; ++b) {
-                const float ln = n.bande[static_cast<std::size_t>(b)];
-                s.SpettroLn[static_cast<std::size_t>(b)] = ln;
-                const float r = static_cast<float>(88.97 + 3.011 * b - static_cast<double>(ln));
-                s.Elementi[engine::ElD].SpettroR[b] = r;
-                s.Elementi[engine::Eld].SpettroR[b] = r;
-            }
+            // The floor's picked bands are its Ln: R(f) is derived from them.
+            s.ImpostaBase(engine::ElD, sceltaBase);
+            s.ImpostaLnPavimento(n.bande);
         } else if (ricevente) {
-            storeBase(s, in, n, 4 + k);
-            s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
-            s.Elementi[k].Valori.RwBase = std::fabs(n.Rw);
-            s.Elementi[k].Valori.SpessoreBase = n.d;
-            s.Elementi[k].NomeBase = in.nome.toStdString();
-            s.Elementi[k].InfoBase = UnaRiga(in.info).toStdString();
-            s.Elementi[k].BaseScelta = true;
-            s.Elementi[k].BaseConSpettro = n.spettro;
+            s.ImpostaBase(4 + k, sceltaBase);
+            s.ImpostaBase(k, sceltaBase, false);
         }
     } else {
-        const bool senza = in.nome == kSenza;
         if (chiave == QLatin1String("D")) {
-            storeStrato(s, in, n, engine::ElD, false);
-            for (int b = 0; b < engine::kBande; ++b)
-                s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
+            s.ImpostaStrato(engine::ElD, sceltaStrato, false);
+            s.ImpostaDeltaLPavimento(n.bande);
         } else if (ricevente) {
-            storeStrato(s, in, n, 4 + k);
-            s.Elementi[k].Valori.MassaStrato = std::fabs(n.m1);
-            s.Elementi[k].Valori.DeltaRwStrato = std::fabs(n.Rw);
-            s.Elementi[k].Valori.SpessoreStrato = n.d;
-            s.Elementi[k].NomeStrato = in.nome.toStdString();
-            s.Elementi[k].InfoStrato = UnaRiga(in.info).toStdString();
-            s.Elementi[k].StratoScelto = !senza;
-            s.Elementi[k].StratoConSpettro = !senza && n.spettro;
+            s.ImpostaStrato(4 + k, sceltaStrato);
+            s.ImpostaStrato(k, sceltaStrato, false);
         } else if (chiave == QLatin1String("dr")) {
-            storeStrato(s, in, n, engine::Eld);
+            s.ImpostaStrato(engine::Eld, sceltaStrato);
         }
     }
     return esito;
@@ -747,20 +722,15 @@ EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
     if (in.k < 1 || in.k > engine::kMaxAperture || (nuovo && in.k != s.NumeroAperture + 1) ||
         (!nuovo && in.k > s.NumeroAperture))
         return EsitoInfisso::TroppeAperture;
-    const auto k = static_cast<std::size_t>(in.k);
-    s.TabellaAperture[k][engine::ApArea] = NumeroBox(in.area);
-    s.TabellaAperture[k][engine::ApR] = *rw;
-    s.TestiAperture[k][0] = in.nome.toStdString();
-    s.TestiAperture[k][1] = UnaRiga(in.descrizione).toStdString();
-    const int classe = in.classe >= 0 && in.classe < 5 ? in.classe : 0;
-    s.CorrezioneTenutaAria[k] = s.ClassiTenutaAria[static_cast<std::size_t>(classe)];
+    engine::SceltaApertura a;
+    a.area = NumeroBox(in.area);
+    a.rw = *rw;
+    a.nome = in.nome.toStdString();
+    a.descrizione = UnaRiga(in.descrizione).toStdString();
+    a.classeTenutaAria = in.classe;
     for (int b = 0; b < engine::kBande; ++b)
-        s.SpettriAperture[b][k] = NumeroBox(in.bande[static_cast<std::size_t>(b)]);
-    if (nuovo)
-        ++s.NumeroAperture;
-    s.FlagAperture[k][0] = true;
-    s.FlagAperture[k][1] = static_cast<float>(s.SpettriAperture[10][k] * s.SpettriAperture[13][k] *
-                                              s.SpettriAperture[16][k]) > 0;
+        a.spettro[static_cast<std::size_t>(b)] = NumeroBox(in.bande[static_cast<std::size_t>(b)]);
+    s.ImpostaApertura(in.k, a, nuovo);
     return EsitoInfisso::Salvato;
 }
 

@@ -10,7 +10,7 @@ void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
     auto& st = doc.st;
     const AperturaCella a = ApriCella(st.ModoCalcolo, st.TipologiaAmbienti, colonna, riga);
     if (a.tipoSelezione)
-        st.TipoSelezioneStruttura = *a.tipoSelezione;
+        st.ImpostaTipoSelezione(*a.tipoSelezione);
     switch (a.picker) {
     case AperturaCella::Picker::Nessuno:
         return;
@@ -21,7 +21,7 @@ void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
         break;
     }
     // The picker reads the kind of choice while it loads.
-    st.ElementoVerticale = a.elementoVerticale;
+    st.ImpostaElementoVerticale(a.elementoVerticale);
     struttura s(doc);
     QString caption = a.captionFissa;
     if (caption.isEmpty())

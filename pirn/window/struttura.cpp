@@ -310,9 +310,8 @@ void struttura::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
                     QStringLiteral(": ") + nomeDatabase);
     const auto radice = static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt());
     selezione_ = SelezioneStruttura(radice, tipo_, nomeDatabase);
-    w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();
-    w_.st.NomeDatabase = selezione_.NomeDatabase.toStdString();
-    w_.st.NomeTabella = selezione_.NomeTabella.toStdString();
+    w_.st.ImpostaSceltaDatabase(selezione_.CartellaCategoria.toStdString(),
+                                selezione_.NomeDatabase.toStdString(), selezione_.NomeTabella.toStdString());
 
     if (TipoStrato(tipo_))
         CaricaElencoStrati();
@@ -444,7 +443,7 @@ void struttura::mostraVista(const VistaStruttura& v) {
     std::array<QString, engine::kBande> bande;
     for (int b = 0; b < engine::kBande; ++b)
         bande[static_cast<std::size_t>(b)] = Text1[b]->text();
-    w_.st.SpettroGrafico = SpettroDaBox(bande);
+    w_.st.ImpostaSpettroGrafico(SpettroDaBox(bande));
     DisegnaGraficoScelta(Picture1, Label10[3], Label10[4], w_.st.SpettroGrafico);
 }
 

@@ -88,7 +88,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     Dimensioni2 d(doc(s));
     d.Prepara();
     PaginaAmbienti p(d);
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
     EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label4"))->text(), "<82>");
     EXPECT_EQ(p.altezza(1), "2,7");
@@ -97,21 +97,21 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     // message would take the keys that follow: "100" would stop at "10").
     p.scriviScostamento(1, "4");
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     p.aggiorna();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<99> - <103>: 4\r\n<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     // While the check fails, moving between boxes redraws nothing.
     p.entraInLunghezza(1);
     EXPECT_EQ(s.DimensioneInModifica, "SCOSTAMENTO1"); // not "LUNGHEZZA1"
     p.scriviScostamento(1, "3,99");
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     p.scriviScostamento(1, "-3,49");
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     p.scriviScostamento(1, "-3.5");
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     p.aggiorna();
     EXPECT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
@@ -120,11 +120,11 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     for (const char* parziale : {",", "-", "1e", "-1,5,3"}) {
         p.scriviScostamento(1, QString::fromLatin1(parziale));
         EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol) << parziale;
-        EXPECT_FALSE(s.DimensioniValide) << parziale;
+        EXPECT_FALSE(d.dimensioniValide()) << parziale;
     }
     p.scriviScostamento(1, "0");
     EXPECT_NEAR(s.ScostamentoPianta, 0, kTol);
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
 }
 
 TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
@@ -195,7 +195,7 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         for (const auto& q : r.requests())
             EXPECT_EQ(q.text, QString::fromUtf8(c.messaggio));
         EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_FALSE(s.DimensioniValide);
+        EXPECT_FALSE(d.dimensioniValide());
     }
 }
 
@@ -215,8 +215,10 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     PaginaAmbienti p(d);
     p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, ""); // used by the redraw it caused
+    // An offset past the rooms' edge fails the check, silently while it is typed.
+    p.scriviScostamento(1, "4,5");
+    EXPECT_FALSE(d.dimensioniValide());
     s.DimensioneInModifica = "x";
-    s.DimensioniValide = false;
     p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, "x"); // no check passed: nothing happens
     EXPECT_NEAR(s.AreaDivisorio, 20, kTol);
