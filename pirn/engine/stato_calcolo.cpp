@@ -113,17 +113,17 @@ void StatoCalcolo::ImpostaDeltaLPavimento(const std::array<float, kBande>& delta
     SpettroDeltaL = deltaL;
 }
 
-void StatoCalcolo::ImpostaStrato(int e, const SceltaStrato& st, bool conBande) {
+void StatoCalcolo::ImpostaStrato(int e, const SceltaStrato& strato, bool conBande) {
     DatiElemento& el = Elementi.at(static_cast<std::size_t>(e));
-    el.Valori.MassaStrato = st.massa;
-    el.Valori.DeltaRwStrato = st.deltaRw;
-    el.NomeStrato = st.nome;
-    el.InfoStrato = st.info;
-    el.Valori.SpessoreStrato = st.spessore;
+    el.Valori.MassaStrato = strato.massa;
+    el.Valori.DeltaRwStrato = strato.deltaRw;
+    el.NomeStrato = strato.nome;
+    el.InfoStrato = strato.info;
+    el.Valori.SpessoreStrato = strato.spessore;
     if (conBande)
-        el.SpettroDeltaR = st.spettro;
-    el.StratoScelto = st.scelto;
-    el.StratoConSpettro = st.scelto && st.conSpettro;
+        el.SpettroDeltaR = strato.spettro;
+    el.StratoScelto = strato.scelto;
+    el.StratoConSpettro = strato.scelto && strato.conSpettro;
 }
 
 void StatoCalcolo::ImpostaTipoGiunto(int k, int tipo, std::string descrizione) {

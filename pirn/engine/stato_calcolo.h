@@ -266,7 +266,7 @@ struct StatoCalcolo {
     // The floor covering's ΔL(f).
     void ImpostaDeltaLPavimento(const std::array<float, kBande>& deltaL);
     // The additional layer of element e; without `conBande` its ΔR(f) stays as it is.
-    void ImpostaStrato(int e, const SceltaStrato& st, bool conBande = true);
+    void ImpostaStrato(int e, const SceltaStrato& strato, bool conBande = true);
     // Junction k (0..3): its type and description.
     void ImpostaTipoGiunto(int k, int tipo, std::string descrizione);
     // Opening k (1..50): the window chosen for it; `nuova` counts it as one more opening.

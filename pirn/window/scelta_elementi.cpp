@@ -167,16 +167,16 @@ engine::SceltaBase SceltaBaseDi(const IngressoStruttura& in, const Numeri& n) {
 }
 
 engine::SceltaStrato SceltaStratoDi(const IngressoStruttura& in, const Numeri& n) {
-    engine::SceltaStrato st;
-    st.nome = in.nome.toStdString();
-    st.info = UnaRiga(in.info).toStdString();
-    st.massa = std::fabs(n.m1);
-    st.deltaRw = std::fabs(n.Rw);
-    st.spessore = n.d;
-    st.spettro = n.bande;
-    st.scelto = in.nome != kSenza;
-    st.conSpettro = n.spettro;
-    return st;
+    engine::SceltaStrato strato;
+    strato.nome = in.nome.toStdString();
+    strato.info = UnaRiga(in.info).toStdString();
+    strato.massa = std::fabs(n.m1);
+    strato.deltaRw = std::fabs(n.Rw);
+    strato.spessore = n.d;
+    strato.spettro = n.bande;
+    strato.scelto = in.nome != kSenza;
+    strato.conSpettro = n.spettro;
+    return strato;
 }
 
 } // namespace
