@@ -93,8 +93,9 @@ public:
     // calculation wait until the window is painted, then it is the one Form_Load makes.
     void Form_LoadDopoLaPittura();
 
-    // Calculation state shared by the windows of Pirn.
-    engine::StatoCalcolo st;
+    // The calculation state the windows of Pirn share: read here; the dialogs and pickers
+    // change it through its own functions, given it by documento().
+    [[nodiscard]] const engine::StatoCalcolo& stato() const { return st; }
     dao::MessageTable Messaggi;
     bool messaggiCaricati = false;
     QString percorsoRisultati; // working database bound to the grid
@@ -179,6 +180,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    engine::StatoCalcolo st;
+
     // Controls, each named on its widget (ui::nameControl).
     struct PannelloViste {
         QLabel* Label7 = nullptr; // plan view title

@@ -27,7 +27,7 @@ constexpr double kDpiViste = 300;
 bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
     if (!w.stampante)
         w.stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    const auto motivo = print::MotivoRifiuto(w.st.ModoCalcolo, d);
+    const auto motivo = print::MotivoRifiuto(w.stato().ModoCalcolo, d);
     if (motivo)
         ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &w);
     return motivo.has_value();

@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Informazioni generali relazione");
     EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->title(),
               "Interventi eseguiti sugli impianti");
@@ -102,8 +102,8 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
 
 TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen) {
     // A project saved with captions typed over ("x-P") opens as it is.
-    w->st.InfoRelazione[0][2] = "x-P";
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    w->documento().st.InfoRelazione[0][2] = "x-P";
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     const PaginaInformazioniRelazione p(f);
     EXPECT_EQ(p.etichetta(2), QStringLiteral("x-P"));
     f.show();
@@ -129,7 +129,7 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
 }
 
 TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     QTreeWidgetItem* cat = PaginaInformazioniRelazione(f).categoria(2);
     cat->setCheckState(0, Qt::Checked);
     for (int i = 0; i < cat->childCount(); ++i)
@@ -150,10 +150,10 @@ TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
 }
 
 TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOldState) {
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     {
         ui::ScopedMsgResponder nessuna;
-        FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+        FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
         PaginaInformazioniRelazione p(f);
         p.scriviEtichetta(0, QStringLiteral("Proprietario"));
         p.cancellaEtichetta(4);
@@ -166,18 +166,18 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
         p.ok();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(w->st.InfoRelazione[0][0], "Proprietario");
-    EXPECT_EQ(w->st.InfoRelazione[0][4], "");
-    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
-    EXPECT_EQ(w->st.InfoRelazione[1][5], "prima\r\nseconda");
-    const auto& c1 = w->st.CategorieInterventi[1].Interventi;
+    EXPECT_EQ(w->stato().InfoRelazione[0][0], "Proprietario");
+    EXPECT_EQ(w->stato().InfoRelazione[0][4], "");
+    EXPECT_EQ(w->stato().InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_EQ(w->stato().InfoRelazione[1][5], "prima\r\nseconda");
+    const auto& c1 = w->stato().CategorieInterventi[1].Interventi;
     EXPECT_TRUE(c1[0].Selezionato && c1[2].Selezionato);
     EXPECT_FALSE(c1[1].Selezionato);
-    for (const auto& i : w->st.CategorieInterventi[5].Interventi)
+    for (const auto& i : w->stato().CategorieInterventi[5].Interventi)
         EXPECT_TRUE(i.Selezionato);
 
     // Reopening shows the stored ticks; Annulla then changes nothing.
-    FormInformazioniGeneraliRelazione g(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione g(w->Messaggi, w->documento().st, w.get());
     PaginaInformazioniRelazione q(g);
     EXPECT_EQ(q.categoria(5)->checkState(0), Qt::Checked);
     EXPECT_EQ(q.categoria(1)->checkState(0), Qt::Unchecked);
@@ -186,22 +186,22 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
     q.categoria(1)->setCheckState(0, Qt::Checked);
     q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
-    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
-    EXPECT_FALSE(w->st.CategorieInterventi[1].Interventi[1].Selezionato);
+    EXPECT_EQ(w->stato().InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_FALSE(w->stato().CategorieInterventi[1].Interventi[1].Selezionato);
 
     // Through the menu, Ok marks the project changed.
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     QTimer::singleShot(0, [] {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<FormInformazioniGeneraliRelazione*>(t))
                 PaginaInformazioniRelazione(*f).ok();
     });
     w->comando(QStringLiteral("menuInfoRelazione"))->trigger();
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 }
 
 TEST_F(InformazioniRelazione, ResizingGrowsTheTreeAndMovesTheButtons) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     f.show();
     // 13245 twips outer width: 15 more than designed, 16 after rounding the half to even.
     f.resize(ui::twipsToPixels(13110 + 15), ui::twipsToPixels(8715));
@@ -371,18 +371,18 @@ TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
 TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
     apriECalcola(Modo::Ambienti);
     // A result that passes for residences but not for hospitals (55 dB).
-    w->st.RwPrimo = 52;
-    w->st.CategoriaEdificio = "A";
+    w->documento().st.RwPrimo = 52;
+    w->documento().st.CategoriaEdificio = "A";
     auto d = w->datiEsportazione();
-    EXPECT_EQ(d.st, &w->st);
+    EXPECT_EQ(d.st, &w->stato());
     EXPECT_EQ(d.valoreRichiesto, ">= 50 dB");
     EXPECT_TRUE(d.verificato);
-    w->st.CategoriaEdificio = "D";
+    w->documento().st.CategoriaEdificio = "D";
     d = w->datiEsportazione();
     EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
     EXPECT_FALSE(d.verificato);
-    w->st.ModoCalcolo = Modo::Calpestio;
-    w->st.LnwPrimo = 58; // equal to the limit of D passes
+    w->documento().st.ModoCalcolo = Modo::Calpestio;
+    w->documento().st.LnwPrimo = 58; // equal to the limit of D passes
     EXPECT_TRUE(w->datiEsportazione().verificato);
 }
 
@@ -449,7 +449,7 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
 
 TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
     nome = uscita.filePath(QStringLiteral("generale"));
-    w->st.CategorieInterventi[0].Interventi[1].Selezionato = true;
+    w->documento().st.CategorieInterventi[0].Interventi[1].Selezionato = true;
     ui::ScopedMsgResponder risposte;
     w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     EXPECT_TRUE(risposte.requests().empty());
@@ -496,7 +496,7 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);
     }
-    w->st.InfoRelazione[1][0] = "Studio di prova";
+    w->documento().st.InfoRelazione[1][0] = "Studio di prova";
     const QString parola = ZumaroCommonModule::ModelloUtente(QStringLiteral("Template_calcolo_pirn.docx"));
     const QString foglio = ZumaroCommonModule::ModelloUtente(QStringLiteral("Formato_pirn.xlsx"));
     const auto modifica = [](const QString& file, const char* parte, const std::string& da,
@@ -555,8 +555,8 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
 // keeps the section of the works.
 TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     apriECalcola(Modo::Ambienti);
-    w->st.CategorieInterventi[1].Interventi[2].Selezionato = true;
-    w->st.CategorieInterventi[3].Interventi[0].Selezionato = true;
+    w->documento().st.CategorieInterventi[1].Interventi[2].Selezionato = true;
+    w->documento().st.CategorieInterventi[3].Interventi[0].Selezionato = true;
     w->comando(QStringLiteral("Mod_appro"))->trigger();
     ASSERT_TRUE(w->comando(QStringLiteral("Mod_appro"))->isChecked());
     const QString progetto = uscita.filePath(QStringLiteral("scelte.pirn"));
@@ -564,7 +564,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
         ui::ScopedMsgResponder risposte;
         ASSERT_TRUE(w->SalvaProgettoConNome(progetto));
     }
-    const std::string lavoro = w->st.CategorieInterventi[1].Interventi[2].Nome;
+    const std::string lavoro = w->stato().CategorieInterventi[1].Interventi[2].Nome;
     nome = uscita.filePath(QStringLiteral("generale_prima"));
     {
         ui::ScopedMsgResponder risposte;
@@ -586,9 +586,9 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     }
     EXPECT_TRUE(w2->comando(QStringLiteral("Mod_appro"))->isChecked());
     EXPECT_FALSE(w2->comando(QStringLiteral("Mod_semp"))->isChecked());
-    for (std::size_t c = 0; c < w->st.CategorieInterventi.size(); ++c)
-        for (std::size_t i = 0; i < w->st.CategorieInterventi[c].Interventi.size(); ++i)
-            EXPECT_EQ(w2->st.CategorieInterventi[c].Interventi[i].Selezionato,
+    for (std::size_t c = 0; c < w->stato().CategorieInterventi.size(); ++c)
+        for (std::size_t i = 0; i < w->stato().CategorieInterventi[c].Interventi.size(); ++i)
+            EXPECT_EQ(w2->stato().CategorieInterventi[c].Interventi[i].Selezionato,
                       (c == 1 && i == 2) || (c == 3 && i == 0))
                 << c << " " << i;
 
@@ -612,7 +612,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
 // exports stay empty, and no report is written or announced.
 TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
     apriECalcola(Modo::Ambienti);
-    w->st.Elementi[pirn::engine::ElD].Valori.RwBase = -1e308;
+    w->documento().st.Elementi[pirn::engine::ElD].Valori.RwBase = -1e308;
     {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);

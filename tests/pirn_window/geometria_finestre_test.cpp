@@ -560,34 +560,34 @@ protected:
 } // namespace
 
 TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
-    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 10.8, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
     disposizione = 1;
     w->Toolbar1_ButtonClick(BtnAmbienti);
-    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{5, 5, 4, 4}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 20, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{5, 5, 4, 4}));
     screenshot(QStringLiteral("pirn_disegno_sovrapposti.png"));
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
+    EXPECT_NEAR(w->stato().AreaDivisorio, 20, kTol);
     pagina().selezionaCella(1, 1); // f1 in the impact mode
     screenshot(QStringLiteral("pirn_disegno_calpestio.png"));
 }
 
 TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     Dialogo<Dimensioni2>([](Dimensioni2& d) {
         PaginaAmbienti p(d);
         p.scriviLarghezza(2, "3");
         p.scriviScostamento(2, "0,5");
         p.chiudi();
     });
-    EXPECT_NEAR(w->st.LarghezzaDivisorio, 3, kTol);
-    EXPECT_NEAR(w->st.AltezzaDivisorio, 2.2, kTol);
-    EXPECT_NEAR(w->st.AreaDivisorio, 6.6, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.2, 2.2, 3, 3}));
-    EXPECT_FALSE(w->st.ProgettoSalvato); // results invalidated
+    EXPECT_NEAR(w->stato().LarghezzaDivisorio, 3, kTol);
+    EXPECT_NEAR(w->stato().AltezzaDivisorio, 2.2, kTol);
+    EXPECT_NEAR(w->stato().AreaDivisorio, 6.6, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.2, 2.2, 3, 3}));
+    EXPECT_FALSE(w->stato().ProgettoSalvato); // results invalidated
     // The main window's drawing left its own points, not the dialog's.
-    EXPECT_LT(w->st.PuntiPiantaX[4], 3825 * 0.9866669 - 100);
+    EXPECT_LT(w->stato().PuntiPiantaX[4], 3825 * 0.9866669 - 100);
 }
 
 TEST_F(Principale, GridCellLightsTheElementUp) {
@@ -606,12 +606,12 @@ TEST_F(Principale, GridCellLightsTheElementUp) {
 
 TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
     w->Toolbar1_ButtonClick(BtnFacciata);
-    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
-    w->st.NumeroAperture = 1;
-    w->st.LarghezzaApertura[1] = 1.2;
-    w->st.AltezzaApertura[1] = 1.4;
-    w->st.DistanzaXApertura[1] = 1;
-    w->st.DistanzaYApertura[1] = 0.8;
+    EXPECT_NEAR(w->stato().AreaDivisorio, 10.8, kTol);
+    w->documento().st.NumeroAperture = 1;
+    w->documento().st.LarghezzaApertura[1] = 1.2;
+    w->documento().st.AltezzaApertura[1] = 1.4;
+    w->documento().st.DistanzaXApertura[1] = 1;
+    w->documento().st.DistanzaYApertura[1] = 0.8;
     Dialogo<Dimensioni3>([](Dimensioni3& d) {
         PaginaFacciata p(d);
         p.scriviLarghezza("5");
@@ -619,8 +619,8 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
     });
     EXPECT_EQ(pagina().larghezzaFacciata(), "5");
     EXPECT_EQ(pagina().volumeAmbiente(), "67,50");
-    EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 13.5, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
     w->Disegno(3, 5);
     EXPECT_EQ(w->colori3d.ColoreParete[10], 0x7F573D);
     screenshot(QStringLiteral("pirn_disegno_facciata.png"));

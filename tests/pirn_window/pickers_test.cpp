@@ -257,13 +257,13 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void modo(int pulsante) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(pulsante);
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
     }
     void scelta(Selezione tipo, bool verticale) {
-        w->st.TipoSelezioneStruttura = tipo;
-        w->st.ElementoVerticale = verticale;
+        w->documento().st.TipoSelezioneStruttura = tipo;
+        w->documento().st.ElementoVerticale = verticale;
     }
 
     ui::ScopedMsgResponder risposte;
@@ -300,13 +300,13 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(p.descrizione(), "Muratura in laterizio intonacata");
     EXPECT_EQ(p.banda(10), "50,0");
     EXPECT_TRUE(p.conImmagine()); // senza.jpg
-    EXPECT_FLOAT_EQ(w->st.SpettroGrafico[10], 50.0f);
-    EXPECT_EQ(w->st.NomeTabella, "Rw_laboratorio");
+    EXPECT_FLOAT_EQ(w->stato().SpettroGrafico[10], 50.0f);
+    EXPECT_EQ(w->stato().NomeTabella, "Rw_laboratorio");
 
     // A collection root opens its first database; a pick shows another record.
     p.apri(p.nodo(1));
     EXPECT_EQ(p.databaseScelto(), "DB selezionato: Partizioni verticali (Rw): Laterizi");
-    EXPECT_EQ(w->st.CartellaCategoria, "\\Partizioni verticali (Rw)\\");
+    EXPECT_EQ(w->stato().CartellaCategoria, "\\Partizioni verticali (Rw)\\");
     EXPECT_EQ(p.voci(), QStringList{"Laterizio forato 12"});
     EXPECT_EQ(p.indice(), "45,0");
     p.apri(p.nodo(0, 0));
@@ -320,15 +320,15 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
     pagina().selezionaCella(2, 1);
     pagina().lasciaRisultato(QStringLiteral("52 dB"));
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     p.ok();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera emittente"), "Zeta doppia");
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
-    EXPECT_EQ(w->st.Elementi[2].Valori.RwBase, 58);
-    EXPECT_EQ(w->st.Elementi[6].Valori.RwBase, 58);
-    EXPECT_FLOAT_EQ(w->st.Elementi[6].SpettroR[10], 55.0f);
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().Elementi[2].Valori.RwBase, 58);
+    EXPECT_EQ(w->stato().Elementi[6].Valori.RwBase, 58);
+    EXPECT_FLOAT_EQ(w->stato().Elementi[6].SpettroR[10], 55.0f);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
     EXPECT_EQ(pagina().cella(2, 1), "Zeta doppia");
@@ -349,17 +349,17 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     ASSERT_EQ(risposte.requests().size(), prima + 2);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[0].BaseScelta);
 
     // Enter stores a negative m' that Seleziona refuses.
     p.apri(p.nodo(0));
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
-    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[0].BaseScelta);
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(281));
     p.premiInvio();
-    EXPECT_TRUE(w->st.Elementi[0].BaseScelta);
-    EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
+    EXPECT_TRUE(w->stato().Elementi[0].BaseScelta);
+    EXPECT_EQ(w->stato().Elementi[0].Valori.MassaBase, 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta(Selezione::MatBase, true);
@@ -367,7 +367,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
-    EXPECT_FALSE(w->st.Elementi[1].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[1].BaseScelta);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
@@ -394,8 +394,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     }
     EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Lni (dB)").toDouble(), 78.0);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Camera ricevente"), "Solaio laterocemento");
-    EXPECT_FLOAT_EQ(w->st.SpettroLn[10], 65.0f);
-    EXPECT_NEAR(w->st.Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
+    EXPECT_FLOAT_EQ(w->stato().SpettroLn[10], 65.0f);
+    EXPECT_NEAR(w->stato().Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
 
     scelta(Selezione::StratiAdd, false);
     struttura s(w->documento());
@@ -418,8 +418,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     s.Tag = QStringLiteral("Elemento divisorio");
     p.ok();
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Strati addizionali"), "");
-    EXPECT_EQ(w->st.Elementi[0].NomeStrato, "senza");
-    EXPECT_FALSE(w->st.Elementi[0].StratoScelto);
+    EXPECT_EQ(w->stato().Elementi[0].NomeStrato, "senza");
+    EXPECT_FALSE(w->stato().Elementi[0].StratoScelto);
 }
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
@@ -491,16 +491,16 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     g.Image1_Click(6);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f3", "Giunto").toInt(), 7);
-    EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
-    EXPECT_EQ(w->st.TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
+    EXPECT_EQ(w->stato().TabellaGiunti[2].Tipo, 7);
+    EXPECT_EQ(w->stato().TabellaGiunti[2].Descrizione, w->Messaggi(159).toStdString());
     EXPECT_EQ(pagina().cella(3, 3), "7");
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     // The new type makes the shown result stale and the project unsaved.
     EXPECT_TRUE(pagina().risultato().isEmpty());
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 
     // Closing without a click writes nothing.
-    const int tipo = w->st.TabellaGiunti[0].Tipo;
+    const int tipo = w->stato().TabellaGiunti[0].Tipo;
     const QVariant riga = campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto");
     Giunti h(w->documento(), false);
     PreparaGiunti(h, Modo::Calpestio, 1, QStringLiteral("f1"));
@@ -508,7 +508,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
     h.reject();
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
-    EXPECT_EQ(w->st.TabellaGiunti[0].Tipo, tipo);
+    EXPECT_EQ(w->stato().TabellaGiunti[0].Tipo, tipo);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto"), riga);
 }
 
@@ -524,7 +524,7 @@ TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(184));
     g.Image1_Click(7);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Facciata, "f2", "Giunto").toInt(), 8);
-    EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 8);
+    EXPECT_EQ(w->stato().TabellaGiunti[1].Tipo, 8);
 }
 
 TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
@@ -535,7 +535,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         tag = s->Tag;
         PaginaStruttura p(*s);
         check1 = p.stessoElemento();
-        verticale = w->st.ElementoVerticale;
+        verticale = w->stato().ElementoVerticale;
         p.annulla();
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
@@ -544,7 +544,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);
-    EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
+    EXPECT_EQ(w->stato().TipoSelezioneStruttura, Selezione::MatBase);
 
     QString tagGiunto;
     allaProssimaFinestra<Giunti>([&](Giunti* g) {
@@ -563,7 +563,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
 
 TEST_F(Picker, WindowPickerForANewOpening) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.NumeroAperture = 3;
@@ -639,7 +639,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
 // with none it selects nothing rather than a wall.
 TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.LarghezzaApertura[1] = 1.2;
@@ -710,7 +710,7 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
 // insulating glass) showed its bands as "0" when opened again; they were never there.
 TEST_F(Picker, AnOpeningOpenedAgainShowsBandsItNeverHadAsEmpty) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.NumeroAperture = 1;
@@ -731,11 +731,11 @@ TEST_F(Picker, AnOpeningOpenedAgainShowsBandsItNeverHadAsEmpty) {
 
 TEST_F(Picker, NoFiftyFirstOpening) {
     modo(BtnFacciata);
-    w->st.NumeroAperture = 50;
-    w->st.AzioneApertura = "Nuovo";
+    w->documento().st.NumeroAperture = 50;
+    w->documento().st.AzioneApertura = "Nuovo";
     EXPECT_FALSE(MostraInfissi(w->documento(), 0, {}, nullptr));
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(512));
-    EXPECT_EQ(w->st.NumeroAperture, 50);
+    EXPECT_EQ(w->stato().NumeroAperture, 50);
 }
 
 TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
@@ -755,7 +755,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
             EXPECT_EQ(ui::findControl<QLabel>(g, ui::controlName("Image1", i))->pixmap().toImage(), senza)
                 << i;
         g.Image1_Click(4);
-        EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 5);
+        EXPECT_EQ(w->stato().TabellaGiunti[1].Tipo, 5);
         EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f2", "Giunto").toInt(), 5);
     }
     QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));

@@ -61,11 +61,11 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void esempio() {
-        const Modo modo = w->st.ModoCalcolo;
-        w->st = fixtures::dueAmbienti();
-        w->st.ModoCalcolo = modo;
-        w->st.ProgettoSalvato = true;
-        w->st.ProfonditaAmbiente = 5;
+        const Modo modo = w->stato().ModoCalcolo;
+        w->documento().st = fixtures::dueAmbienti();
+        w->documento().st.ModoCalcolo = modo;
+        w->documento().st.ProgettoSalvato = true;
+        w->documento().st.ProfonditaAmbiente = 5;
         w->Disegno(0, 0);
     }
     void screenshot(QWidget* f, const QString& nome) {
@@ -208,7 +208,7 @@ TEST_F(Stampa, FailedPrintShowsMessage247) {
 TEST_F(Stampa, FacadeWithoutDepthIsRefusedWithItsReason) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     esempio();
-    w->st.ProfonditaAmbiente = 0;
+    w->documento().st.ProfonditaAmbiente = 0;
     for (int comando : {BtnStampa, BtnAnteprima}) {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(comando);
@@ -231,14 +231,14 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
                   dopo = dir.filePath(QStringLiteral("dopo.pirn"));
     ASSERT_TRUE(w->SalvaProgettoConNome(prima));
-    const auto etichette = w->st.Elementi;
+    const auto etichette = w->stato().Elementi;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnAnteprima);
     PaginaAnteprima(*w->form4).vaiAPagina(2);
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(w->st.Elementi, etichette);
-    EXPECT_EQ(w->st.Elementi[1].Etichetta, "F1");
+    EXPECT_EQ(w->stato().Elementi, etichette);
+    EXPECT_EQ(w->stato().Elementi[1].Etichetta, "F1");
     ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
     QFile a(prima), b(dopo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -248,9 +248,9 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
 TEST_F(Stampa, FacadeWithManyOpeningsOffersAThirdPreviewPage) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     esempio();
-    w->st.NumeroAperture = 50;
+    w->documento().st.NumeroAperture = 50;
     for (int i = 1; i <= 50; ++i)
-        w->st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
+        w->documento().st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
     w->Toolbar1_ButtonClick(BtnAnteprima);
     ASSERT_TRUE(w->form4);
     PaginaAnteprima p(*w->form4);

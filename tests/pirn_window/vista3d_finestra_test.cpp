@@ -111,7 +111,7 @@ protected:
         return x;
     }
     void apri(const QString& path) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         nomeApri = path;
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnApri);
@@ -186,7 +186,7 @@ TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
 
 TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
     apri(progettoAffiancati());
-    ASSERT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
+    ASSERT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Ambienti);
     EXPECT_EQ(scena().VertexCount, 80);
     // Room 1 reaches to -(L1 + G) = -(50 + 2).
@@ -215,8 +215,8 @@ TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
 
 TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
     apri(golden("fac.pirn")); // facade 6 x 3 m, room 4.2 m deep, with openings
-    ASSERT_EQ(w->st.ModoCalcolo, Modo::Facciata);
-    ASSERT_GT(w->st.NumeroAperture, 0);
+    ASSERT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
+    ASSERT_GT(w->stato().NumeroAperture, 0);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Facciata);
     EXPECT_EQ(scena().VertexCount, 40); // five boxes, no openings
     EXPECT_FLOAT_EQ(minimoX(), -34);    // -Wf/2 - T - G
@@ -235,7 +235,7 @@ TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
 
     // The older project between rooms one above the other: the upper room carries F1..F4.
     apri(golden("amb.pirn"));
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
     EXPECT_EQ(scena().VertexCount, 80);
     EXPECT_FLOAT_EQ(minimoX(), -5 - 2 - 2); // -P - (T + G) of the lower room's f1 wall
 }
@@ -299,7 +299,7 @@ TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
     const QImage turnata = immagine();
     drag(p, {100, 100}, {100, 40}, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(stato().Distacco3d, 3);
-    EXPECT_EQ(w->st.Distacco3d, 3);
+    EXPECT_EQ(w->stato().Distacco3d, 3);
     EXPECT_FLOAT_EQ(minimoX(), -(50 + 3));
     EXPECT_NEAR(stato().OrbitLongitude, -0.6, 1e-6); // the camera angles stay
     EXPECT_NE(immagine(), turnata);
@@ -319,9 +319,9 @@ TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
     // The gap drag now rebuilds the facade room; down from 3 it is refused,
     // since the gap must stay above the thickness 2.
     drag(p, {100, 100}, {100, 120}, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(w->st.Distacco3d, 3);
+    EXPECT_EQ(w->stato().Distacco3d, 3);
     drag(p, {100, 100}, {100, 99}, Qt::LeftButton, Qt::AltModifier);
-    EXPECT_EQ(w->st.Distacco3d, 4);
+    EXPECT_EQ(w->stato().Distacco3d, 4);
     EXPECT_FLOAT_EQ(minimoX(), -(20 + 2 + 4));
 }
 
@@ -332,7 +332,7 @@ TEST_F(Vista3dFinestra, AChangedGeometryIsDrawnAgain) {
         p.scriviLunghezza(1, "6"); // room 1 one metre longer
         p.chiudi();
     });
-    EXPECT_DOUBLE_EQ(w->st.LunghezzaAmbiente[1], 6);
+    EXPECT_DOUBLE_EQ(w->stato().LunghezzaAmbiente[1], 6);
     EXPECT_FLOAT_EQ(minimoX(), -(60 + 2));
     EXPECT_NE(immagine(), prima);
 

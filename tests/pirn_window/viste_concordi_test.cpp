@@ -353,9 +353,9 @@ public:
         ui::ScopedMsgResponder risposte;
         const StatoCalcolo s = c.stato();
         disposizione_ = s.TipologiaAmbienti;
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(c.pulsante);
-        w->st = s;
+        w->documento().st = s;
         w->Disegno(0, 0);
         w->Toolbar1_ButtonClick(BtnEsegui);
         nome_ = base;
