@@ -25,8 +25,8 @@ struct Voce {
     int captionSopra;  // message row with the rooms one above the other (0: fixed text or the same)
     const char* fissa; // fixed caption with the rooms one above the other
     const char* tag;
-    bool check1Visibile;
-    bool check1Spuntato;
+    bool mostraStessaParete;
+    bool stessaParete;
 };
 
 constexpr const char* kDiv = "Elemento divisorio";
@@ -218,8 +218,8 @@ AperturaCella ApriCella(engine::Modo modo, int tipologia, int colonna, int riga)
             a.rigaCaption = v->captionSopra;
     }
     a.tag = QString::fromUtf8(v->tag);
-    a.check1Visibile = v->check1Visibile;
-    a.check1Spuntato = v->check1Spuntato;
+    a.mostraStessaParete = v->mostraStessaParete;
+    a.stessaParete = v->stessaParete;
     a.etichetteImpatto = modo == engine::Modo::Calpestio && colonna == 1 && riga == 1;
     return a;
 }
@@ -586,7 +586,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
     if (in.modo == engine::Modo::Ambienti) {
         if (base) {
-            if (in.check1) {
+            if (in.stessaParete) {
                 scrivi({{QStringLiteral("Camera emittente"), in.nome}});
                 if (chiave != QLatin1String("D"))
                     scrivi({{QStringLiteral("Camera ricevente"), in.nome}});
@@ -594,7 +594,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 scrivi({{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
                          in.nome}});
             }
-        } else if (in.check1) {
+        } else if (in.stessaParete) {
             scrivi({{QStringLiteral("Strati addizionali emitt"), nomeStrato}});
             scrivi({{QStringLiteral("Strati addizionali ric"), nomeStrato}});
         } else {
@@ -648,12 +648,12 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 s.ImpostaSpettroBase(engine::Eld, n.bande, n.spettro);
             } else if (k > 0) {
                 s.ImpostaBase(el.elemento, sceltaBase);
-                if (in.check1)
+                if (in.stessaParete)
                     s.ImpostaBase(el.specchio, sceltaBase);
             }
         } else if (chiave != QLatin1String("dr")) {
             s.ImpostaStrato(el.elemento, sceltaStrato);
-            if (in.check1)
+            if (in.stessaParete)
                 s.ImpostaStrato(el.specchio, sceltaStrato);
         }
         return esito;

@@ -33,8 +33,9 @@ struct AperturaCella {
     int rigaCaption = 0;  // message row of the caption, when captionFissa is empty
     QString captionFissa; // fixed caption (floor elements of superposed rooms)
     QString tag;          // element caption read by the store, or "Giunto fk"
-    bool check1Visibile = false;
-    bool check1Spuntato = true;
+    // Check1 "parete ric = parete emitt": shown, and ticked.
+    bool mostraStessaParete = false;
+    bool stessaParete = true;
     bool etichetteImpatto = false; // labels "Lnw", "Ci", "C50-5000"
     QString chiaveGiunto;          // "f1" .. "f4" for a junction cell
 };
@@ -164,7 +165,7 @@ struct IngressoStruttura {
     QString tag;
     engine::Selezione tipoSelezione = engine::Selezione::Nessuna;
     engine::Modo modo = engine::Modo::Ambienti;
-    bool check1 = true;
+    bool stessaParete = true; // Check1: the receiving side takes the same choice
     QString nome, info, Rw, m1, d, fattorePerdita, frequenzaCritica;
     std::array<QString, engine::kBande> bande{};
 };

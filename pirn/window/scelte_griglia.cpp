@@ -30,7 +30,7 @@ void ApriSceltaCella(DocumentoPirn doc, int colonna, int riga) {
         caption = QStringLiteral("ZUMAROpro - ") + a.tag;
     s.setWindowTitle(caption);
     s.Tag = a.tag;
-    s.PreparaCella(a.check1Visibile, a.check1Spuntato, a.etichetteImpatto);
+    s.PreparaCella(a.mostraStessaParete, a.stessaParete, a.etichetteImpatto);
     s.exec();
 }
 

@@ -479,7 +479,7 @@ void struttura::SalvaStruttura() {
     in.tag = Tag;
     in.tipoSelezione = w_.st.TipoSelezioneStruttura;
     in.modo = w_.st.ModoCalcolo;
-    in.check1 = Check1->isChecked();
+    in.stessaParete = Check1->isChecked();
     in.nome = Combo1->currentText();
     in.info = info_addi->toPlainText();
     in.Rw = Rw->text();

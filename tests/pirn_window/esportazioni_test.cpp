@@ -108,6 +108,7 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
     EXPECT_EQ(p.etichetta(2), QStringLiteral("x-P"));
     f.show();
     std::vector<QLineEdit*> didascalie;
+    didascalie.reserve(6);
     for (int i = 0; i < 6; ++i)
         didascalie.push_back(ui::findControl<QLineEdit>(f, ui::controlName("Text2", i)));
     for (QLineEdit* c : didascalie) {

@@ -28,13 +28,11 @@ public:
     explicit PaginaFormaFacciata(FormFormaFacciata& d) : d_(d) {}
 
     void scegliForma(int forma) {
-        ui::findControl<QRadioButton>(d_, ui::controlName("Option1", static_cast<std::size_t>(forma)))
-            ->setChecked(true);
+        ui::findControl<QRadioButton>(d_, ui::controlName("Option1", forma))->setChecked(true);
         d_.Option1_Click(forma);
     }
     [[nodiscard]] bool forma(int f) const {
-        return ui::findControl<QRadioButton>(d_, ui::controlName("Option1", static_cast<std::size_t>(f)))
-            ->isChecked();
+        return ui::findControl<QRadioButton>(d_, ui::controlName("Option1", f))->isChecked();
     }
     void scegliAssorbimento(int classe) {
         ui::findControl<QComboBox>(d_, QStringLiteral("Combo1"))->setCurrentIndex(classe);
@@ -61,12 +59,9 @@ class PaginaProprietaProgetto {
 public:
     explicit PaginaProprietaProgetto(Form11& f) : f_(f) {}
 
-    void scegliCategoria(int i) {
-        ui::findControl<QRadioButton>(f_, ui::controlName("Option1", static_cast<std::size_t>(i)))->click();
-    }
+    void scegliCategoria(int i) { ui::findControl<QRadioButton>(f_, ui::controlName("Option1", i))->click(); }
     [[nodiscard]] bool categoria(int i) const {
-        return ui::findControl<QRadioButton>(f_, ui::controlName("Option1", static_cast<std::size_t>(i)))
-            ->isChecked();
+        return ui::findControl<QRadioButton>(f_, ui::controlName("Option1", i))->isChecked();
     }
     void scriviAllegato(const QString& t) {
         ui::findControl<QLineEdit>(f_, QStringLiteral("TextAllegato"))->setText(t);
@@ -83,17 +78,15 @@ public:
     explicit PaginaInformazioniRelazione(FormInformazioniGeneraliRelazione& f) : f_(f) {}
 
     [[nodiscard]] QString etichetta(int i) const {
-        return ui::findControl<QLineEdit>(f_, ui::controlName("Text2", static_cast<std::size_t>(i)))->text();
+        return ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->text();
     }
     void scriviEtichetta(int i, const QString& t) {
-        ui::findControl<QLineEdit>(f_, ui::controlName("Text2", static_cast<std::size_t>(i)))->setText(t);
+        ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->setText(t);
     }
-    void cancellaEtichetta(int i) {
-        ui::findControl<QLineEdit>(f_, ui::controlName("Text2", static_cast<std::size_t>(i)))->clear();
-    }
+    void cancellaEtichetta(int i) { ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->clear(); }
     // Values 0 .. 4; the notes have their own box.
     void scriviValore(int i, const QString& t) {
-        ui::findControl<QLineEdit>(f_, ui::controlName("Text1", static_cast<std::size_t>(i)))->setText(t);
+        ui::findControl<QLineEdit>(f_, ui::controlName("Text1", i))->setText(t);
     }
     void scriviNote(const QString& t) {
         ui::findControl<QPlainTextEdit>(f_, QStringLiteral("Text1Note"))->setPlainText(t);

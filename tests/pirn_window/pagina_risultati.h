@@ -23,7 +23,7 @@ public:
 
     // Level i of the scale, 0 the bottom .. 7 the top.
     [[nodiscard]] QString livelloScala(int i) const {
-        return ui::findControl<QLabel>(f_, ui::controlName("Label16", static_cast<std::size_t>(i)))->text();
+        return ui::findControl<QLabel>(f_, ui::controlName("Label16", i))->text();
     }
     [[nodiscard]] bool autoscala() const {
         return ui::findControl<QCheckBox>(f_, QStringLiteral("Check3"))->isChecked();

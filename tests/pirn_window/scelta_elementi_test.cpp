@@ -55,7 +55,7 @@ IngressoStruttura ingresso(const char* tag, Modo modo, Selezione tipo, bool chec
     in.tag = QString::fromUtf8(tag);
     in.modo = modo;
     in.tipoSelezione = tipo;
-    in.check1 = check1;
+    in.stessaParete = check1;
     in.nome = QStringLiteral("Laterizio 25");
     in.info = QStringLiteral("Due righe\r\ndi testo");
     in.Rw = QStringLiteral("52,0");
@@ -199,8 +199,8 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
             if (a.captionFissa.isEmpty()) {
                 EXPECT_EQ(a.rigaCaption, c.riga_caption);
             }
-            EXPECT_EQ(a.check1Visibile, c.visibile);
-            EXPECT_EQ(a.check1Spuntato, c.spuntato);
+            EXPECT_EQ(a.mostraStessaParete, c.visibile);
+            EXPECT_EQ(a.stessaParete, c.spuntato);
             EXPECT_EQ(a.etichetteImpatto, c.impatto);
         }
     }
