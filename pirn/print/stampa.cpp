@@ -4,7 +4,7 @@
 
 #include "pirn/print/superficie_qt.h"
 #include "platform/files/files.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
@@ -151,10 +151,10 @@ Form4::Form4(QWidget* principale, AnteprimaHost& host)
     ui::placeTwips(this, 60, 450, 5670, 8430);
     Picture1->cls();
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
-    ui::nameControl(Label1, "Label1");
-    ui::nameControl(Text1, "Text1");
-    ui::nameControl(HScroll1, "HScroll1");
-    ui::nameControl(Picture1, "Picture1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(HScroll1, "HScroll1");
+    ui::nomina(Picture1, "Picture1");
 }
 
 int Form4::paginaMostrata() const {

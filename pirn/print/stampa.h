@@ -89,7 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QScrollBar* HScroll1 = nullptr;

@@ -4,7 +4,7 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -114,27 +114,27 @@ void Dimensioni2::creaControlli() {
 }
 
 void Dimensioni2::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Label7, "Label7");
-    nameControl(Label8, "Label8");
-    nameControl(Disegno1, "Disegno1");
-    nameControl(Disegno2, "Disegno2");
-    nameControl(FrameDimensioni, "FrameDimensioni");
+    using ui::nomina;
+    nomina(Label7, "Label7");
+    nomina(Label8, "Label8");
+    nomina(Disegno1, "Disegno1");
+    nomina(Disegno2, "Disegno2");
+    nomina(FrameDimensioni, "FrameDimensioni");
     const std::pair<QLabel*, const char*> etichette[] = {
         {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},   {Label4, "Label4"},  {Label5, "Label5"},
         {Label6, "Label6"}, {Label9, "Label9"}, {Label10, "Label10"}, {Label11, "Label11"}};
     for (const auto& [l, nome] : etichette)
-        nameControl(l, nome);
+        nomina(l, nome);
     for (int i = 1; i <= 2; ++i) {
-        nameControl(Text1[i], "Text1", i);
-        nameControl(Text2[i], "Text2", i);
-        nameControl(Text3[i], "Text3", i);
-        nameControl(Text4[i], "Text4", i);
-        nameControl(Command2[i], "Command2", i);
+        nomina(Text1[i], "Text1", i);
+        nomina(Text2[i], "Text2", i);
+        nomina(Text3[i], "Text3", i);
+        nomina(Text4[i], "Text4", i);
+        nomina(Command2[i], "Command2", i);
     }
-    nameControl(Command1, "Command1");
-    nameControl(Command3, "Command3");
-    nameControl(Command5, "Command5");
+    nomina(Command1, "Command1");
+    nomina(Command3, "Command3");
+    nomina(Command5, "Command5");
 }
 
 QLineEdit* Dimensioni2::casella(int c, int i) const {
@@ -402,9 +402,9 @@ Scostamento::Scostamento(const dao::MessageTable& messaggi, QWidget* parent) : Q
     const QString chiudi = messaggi(102);
     Command1 = Pulsante(this, chiudi.isEmpty() ? QStringLiteral("Chiudi") : chiudi, 6000, 6240, 1575, 375);
     ui::onClick(Command1, [this] { accept(); });
-    ui::nameControl(Picture1, "Picture1");
-    ui::nameControl(Label1, "Label1");
-    ui::nameControl(Command1, "Command1");
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Command1, "Command1");
 }
 
 } // namespace pirn::window

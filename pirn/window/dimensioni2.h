@@ -42,7 +42,7 @@ protected:
     void reject() override; // no close box: only Chiudi closes
 
 private:
-    // Controls, each named as its widget (ui::nameControl): tests find them so.
+    // Controls, each named as its widget (ui::nomina): tests find them so.
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     ui::Canvas* Disegno1 = nullptr;

@@ -7,7 +7,7 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -116,23 +116,23 @@ void Dimensioni3::creaControlli() {
 }
 
 void Dimensioni3::nominaControlli() {
-    using ui::nameControl;
-    nameControl(ToolbarFinestra, "ToolbarFinestra");
-    nameControl(Disegno1, "Disegno1");
+    using ui::nomina;
+    nomina(ToolbarFinestra, "ToolbarFinestra");
+    nomina(Disegno1, "Disegno1");
     for (const auto& [i, w] : Label1)
-        nameControl(w, "Label1", i);
+        nomina(w, "Label1", i);
     for (const auto& [i, w] : Command4)
-        nameControl(w, "Command4", i);
-    nameControl(Text3, "Text3");
-    nameControl(Frame1, "Frame1");
-    nameControl(Label2, "Label2");
-    nameControl(Label3, "Label3");
-    nameControl(Label4, "Label4");
-    nameControl(Text1, "Text1");
-    nameControl(Text2, "Text2");
-    nameControl(Text4, "Text4");
-    nameControl(Text5, "Text5");
-    nameControl(Command2, "Command2");
+        nomina(w, "Command4", i);
+    nomina(Text3, "Text3");
+    nomina(Frame1, "Frame1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Label4, "Label4");
+    nomina(Text1, "Text1");
+    nomina(Text2, "Text2");
+    nomina(Text4, "Text4");
+    nomina(Text5, "Text5");
+    nomina(Command2, "Command2");
 }
 void Dimensioni3::InitMess() {
     pulsanti->button(1)->setToolTip(m_(riga::kNuovaApertura));
@@ -357,20 +357,20 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
 }
 
 void Dimensioni4::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Label5, "Label5");
-    nameControl(Text5, "Text5");
-    nameControl(Frame1, "Frame1");
-    nameControl(Label1, "Label1");
-    nameControl(Label2, "Label2");
-    nameControl(Label3, "Label3");
-    nameControl(Label4, "Label4");
-    nameControl(Text1, "Text1");
-    nameControl(Text2, "Text2");
-    nameControl(Text3, "Text3");
-    nameControl(Text4, "Text4");
-    nameControl(Command1, "Command1");
-    nameControl(Command2, "Command2");
+    using ui::nomina;
+    nomina(Label5, "Label5");
+    nomina(Text5, "Text5");
+    nomina(Frame1, "Frame1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Label4, "Label4");
+    nomina(Text1, "Text1");
+    nomina(Text2, "Text2");
+    nomina(Text3, "Text3");
+    nomina(Text4, "Text4");
+    nomina(Command1, "Command1");
+    nomina(Command2, "Command2");
 }
 void Dimensioni4::InitMess() {
     Label5->setText(m_(riga::kInfissoN));

@@ -48,7 +48,7 @@ protected:
     void done(int r) override; // the unload steps
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QToolBar* ToolbarFinestra = nullptr;
     std::unique_ptr<ui::ToolbarButtons> pulsanti;
     ui::Canvas* Disegno1 = nullptr;
@@ -86,7 +86,7 @@ public:
     void Command1_Click();
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Label5 = nullptr;
     QLineEdit* Text5 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -10,7 +10,7 @@
 #include "pirn/window/progetto_pirn.h"
 #include "platform/office/excel.h"
 #include "platform/office/word.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -220,9 +220,9 @@ void EsportaRelazioneWord(const engine::StatoCalcolo& st, const dao::MessageTabl
 }
 
 void DialogCompletamento::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Label1, "Label1");
-    nameControl(ProgressBar1, "ProgressBar1");
+    using ui::nomina;
+    nomina(Label1, "Label1");
+    nomina(ProgressBar1, "ProgressBar1");
 }
 DialogCompletamento::DialogCompletamento(esportazioni::DatiEsportazione dati,
                                          const dao::MessageTable& Messaggi, ExportServices& servizi,

@@ -47,7 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     void nominaControlli();

@@ -1,7 +1,7 @@
 #include "pirn/window/form11.h"
 #include "righe/pirn.h"
 
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QGroupBox>
@@ -24,19 +24,19 @@ QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, in
 } // namespace
 
 void Form11::nominaControlli() {
-    using ui::nameControl;
+    using ui::nomina;
     for (std::size_t i = 0; i < Option1.size(); ++i)
-        nameControl(Option1[i], "Option1", static_cast<int>(i));
+        nomina(Option1[i], "Option1", static_cast<int>(i));
     for (std::size_t i = 0; i < LabelCategoria.size(); ++i)
-        nameControl(LabelCategoria[i], "LabelCategoria", static_cast<int>(i));
+        nomina(LabelCategoria[i], "LabelCategoria", static_cast<int>(i));
     for (std::size_t i = 0; i < LabelDescrizioneCategoria.size(); ++i)
-        nameControl(LabelDescrizioneCategoria[i], "LabelDescrizioneCategoria", static_cast<int>(i));
-    nameControl(TextAllegato, "TextAllegato");
-    nameControl(TextRic, "TextRic");
-    nameControl(TextEmit, "TextEmit");
-    nameControl(LabelEmit, "LabelEmit");
+        nomina(LabelDescrizioneCategoria[i], "LabelDescrizioneCategoria", static_cast<int>(i));
+    nomina(TextAllegato, "TextAllegato");
+    nomina(TextRic, "TextRic");
+    nomina(TextEmit, "TextEmit");
+    nomina(LabelEmit, "LabelEmit");
     for (std::size_t i = 0; i < Command1.size(); ++i)
-        nameControl(Command1[i], "Command1", static_cast<int>(i));
+        nomina(Command1[i], "Command1", static_cast<int>(i));
 }
 Form11::Form11(const dao::MessageTable& m, const engine::StatoCalcolo& st, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Form11"));

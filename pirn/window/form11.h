@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::array<std::string, 3> InfoProgetto() const;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     std::array<QRadioButton*, 7> Option1{};
     std::array<QLabel*, 7> LabelCategoria{};
     std::array<QLabel*, 7> LabelDescrizioneCategoria{};

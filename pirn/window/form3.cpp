@@ -2,7 +2,7 @@
 #include "righe/pirn.h"
 
 #include "platform/runtime/rounding.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -81,19 +81,19 @@ GraficoPercorsi CalcolaGraficoPercorsi(const StatoCalcolo& s, bool autoscala) {
 }
 
 void Form3::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Picture1, "Picture1");
-    nameControl(Check3, "Check3");
+    using ui::nomina;
+    nomina(Picture1, "Picture1");
+    nomina(Check3, "Check3");
     for (std::size_t i = 0; i < Label16.size(); ++i)
-        nameControl(Label16[i], "Label16", static_cast<int>(i));
-    nameControl(Label41, "Label41");
-    nameControl(Label42, "Label42");
-    nameControl(Label43, "Label43");
-    nameControl(Label44, "Label44");
-    nameControl(Label1, "Label1");
-    nameControl(Label2, "Label2");
-    nameControl(Picture6, "Picture6");
-    nameControl(Picture7, "Picture7");
+        nomina(Label16[i], "Label16", static_cast<int>(i));
+    nomina(Label41, "Label41");
+    nomina(Label42, "Label42");
+    nomina(Label43, "Label43");
+    nomina(Label44, "Label44");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Picture6, "Picture6");
+    nomina(Picture7, "Picture7");
 }
 Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QDialog(parent), st_(st) {
     setObjectName(QStringLiteral("Form3"));

@@ -50,7 +50,7 @@ public:
     void Check3_Click();
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     ui::Canvas* Picture1 = nullptr;
     QCheckBox* Check3 = nullptr;
     std::array<QLabel*, 8> Label16{};

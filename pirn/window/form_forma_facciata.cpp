@@ -3,7 +3,7 @@
 
 #include "common/pictures.h"
 #include "pirn/engine/forma_facciata.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -61,17 +61,17 @@ QStringList classiAltezza() {
 } // namespace
 
 void FormFormaFacciata::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Image1, "Image1");
-    nameControl(Label1, "Label1");
-    nameControl(Label2, "Label2");
-    nameControl(Label3, "Label3");
-    nameControl(Combo1, "Combo1");
-    nameControl(Combo2, "Combo2");
+    using ui::nomina;
+    nomina(Image1, "Image1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Combo1, "Combo1");
+    nomina(Combo2, "Combo2");
     for (std::size_t i = 0; i < Option1.size(); ++i)
-        nameControl(Option1[i], "Option1", static_cast<int>(i));
+        nomina(Option1[i], "Option1", static_cast<int>(i));
     for (std::size_t i = 0; i < Image2.size(); ++i)
-        nameControl(Image2[i], "Image2", static_cast<int>(i));
+        nomina(Image2[i], "Image2", static_cast<int>(i));
 }
 FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
                                      std::function<void(float, const std::string&)> accetta, QWidget* owner)

@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -1,7 +1,7 @@
 #include "pirn/window/form_informazioni_relazione.h"
 #include "righe/pirn.h"
 
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
@@ -43,17 +43,17 @@ constexpr std::array<Posto, 6> kPosti = {
 } // namespace
 
 void FormInformazioniGeneraliRelazione::nominaControlli() {
-    using ui::nameControl;
-    nameControl(FrameInfo, "FrameInfo");
-    nameControl(FrameImpianti, "FrameImpianti");
+    using ui::nomina;
+    nomina(FrameInfo, "FrameInfo");
+    nomina(FrameImpianti, "FrameImpianti");
     for (std::size_t i = 0; i < Text2.size(); ++i)
-        nameControl(Text2[i], "Text2", static_cast<int>(i));
+        nomina(Text2[i], "Text2", static_cast<int>(i));
     for (std::size_t i = 0; i < Text1.size(); ++i)
-        nameControl(Text1[i], "Text1", static_cast<int>(i));
-    nameControl(Text1Note, "Text1Note");
-    nameControl(TreeViewImpianti, "TreeViewImpianti");
+        nomina(Text1[i], "Text1", static_cast<int>(i));
+    nomina(Text1Note, "Text1Note");
+    nomina(TreeViewImpianti, "TreeViewImpianti");
     for (std::size_t i = 0; i < Command1.size(); ++i)
-        nameControl(Command1[i], "Command1", static_cast<int>(i));
+        nomina(Command1[i], "Command1", static_cast<int>(i));
 }
 FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::MessageTable& messaggi,
                                                                      engine::StatoCalcolo& st,

@@ -34,7 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QGroupBox* FrameInfo = nullptr;
     QGroupBox* FrameImpianti = nullptr;
     std::array<QLineEdit*, 6> Text2{};   // labels

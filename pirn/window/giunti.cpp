@@ -5,7 +5,7 @@
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
@@ -39,12 +39,12 @@ QPixmap immaginePredefinita() {
 } // namespace
 
 void Giunti::nominaControlli() {
-    using ui::nameControl;
-    nameControl(Frame1, "Frame1");
+    using ui::nomina;
+    nomina(Frame1, "Frame1");
     for (const auto& [i, w] : Image1)
-        nameControl(w, "Image1", i);
+        nomina(w, "Image1", i);
     if (VScroll1 != nullptr)
-        nameControl(VScroll1, "VScroll1");
+        nomina(VScroll1, "VScroll1");
 }
 Giunti::Giunti(DocumentoPirn doc, bool facciata)
     : QDialog(doc.finestra.owner()), w_(doc), facciata_(facciata) {

@@ -34,7 +34,7 @@ protected:
 private:
     // Shows the pictures of a junction key in the sheet.
     friend void PreparaGiunti(Giunti& g, engine::Modo modo, int tipologia, const QString& chiave);
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QWidget* Frame1 = nullptr;
     ui::ControlArray<QLabel> Image1; // 0 .. 23, or 0 .. 7
     QScrollBar* VScroll1 = nullptr;  // the 24-picture sheet only

@@ -9,7 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -163,34 +163,34 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
 }
 
 void infissi::nominaControlli() {
-    using ui::nameControl;
-    nameControl(TreeView1, "TreeView1");
-    nameControl(Label7, "Label7");
-    nameControl(Label6, "Label6");
-    nameControl(Label100, "Label100");
-    nameControl(Label9, "Label9");
-    nameControl(Label8, "Label8");
-    nameControl(Combo2, "Combo2");
-    nameControl(Text4, "Text4");
-    nameControl(Disegno1, "Disegno1");
-    nameControl(Frame2, "Frame2");
-    nameControl(ComboTenutaAria, "ComboTenutaAria");
+    using ui::nomina;
+    nomina(TreeView1, "TreeView1");
+    nomina(Label7, "Label7");
+    nomina(Label6, "Label6");
+    nomina(Label100, "Label100");
+    nomina(Label9, "Label9");
+    nomina(Label8, "Label8");
+    nomina(Combo2, "Combo2");
+    nomina(Text4, "Text4");
+    nomina(Disegno1, "Disegno1");
+    nomina(Frame2, "Frame2");
+    nomina(ComboTenutaAria, "ComboTenutaAria");
     for (const auto& [i, w] : Label3)
-        nameControl(w, "Label3", i);
+        nomina(w, "Label3", i);
     for (const auto& [i, w] : Label2)
-        nameControl(w, "Label2", i);
+        nomina(w, "Label2", i);
     for (const auto& [i, w] : Label32)
-        nameControl(w, "Label32", i);
+        nomina(w, "Label32", i);
     for (const auto& [i, w] : Label10)
-        nameControl(w, "Label10", i);
-    nameControl(Text2, "Text2");
-    nameControl(Text1, "Text1");
-    nameControl(Text3, "Text3");
+        nomina(w, "Label10", i);
+    nomina(Text2, "Text2");
+    nomina(Text1, "Text1");
+    nomina(Text3, "Text3");
     for (const auto& [i, w] : Text5)
-        nameControl(w, "Text5", i);
-    nameControl(Picture1, "Picture1");
+        nomina(w, "Text5", i);
+    nomina(Picture1, "Picture1");
     for (const auto& [i, w] : Command2)
-        nameControl(w, "Command2", i);
+        nomina(w, "Command2", i);
 }
 void infissi::InitMess() {
     setWindowTitle(testo(riga::kZUMAROproSceltaInfisso, "ZUMAROpro - Scelta infisso"));

@@ -45,7 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel *Label6 = nullptr, *Label100 = nullptr, *Label9 = nullptr, *Label8 = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
@@ -182,43 +182,43 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
 }
 
 void struttura::nominaControlli() {
-    using ui::nameControl;
-    nameControl(TreeView1, "TreeView1");
-    nameControl(Label7, "Label7");
-    nameControl(Check1, "Check1");
-    nameControl(Label1, "Label1");
-    nameControl(Label2, "Label2");
-    nameControl(Label3, "Label3");
-    nameControl(Combo1, "Combo1");
-    nameControl(info_addi, "info_addi");
-    nameControl(FrameFisiche, "FrameFisiche");
-    nameControl(FrameAcustica, "FrameAcustica");
-    nameControl(Label4, "Label4");
-    nameControl(Label5, "Label5");
-    nameControl(Label6, "Label6");
-    nameControl(Label8, "Label8");
-    nameControl(Label21, "Label21");
-    nameControl(Label9, "Label9");
-    nameControl(Label11, "Label11");
-    nameControl(m1, "m1");
-    nameControl(d, "d");
-    nameControl(Text2, "Text2");
-    nameControl(Text3, "Text3");
-    nameControl(Rw, "Rw");
-    nameControl(C, "C");
-    nameControl(Ctr, "Ctr");
+    using ui::nomina;
+    nomina(TreeView1, "TreeView1");
+    nomina(Label7, "Label7");
+    nomina(Check1, "Check1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Combo1, "Combo1");
+    nomina(info_addi, "info_addi");
+    nomina(FrameFisiche, "FrameFisiche");
+    nomina(FrameAcustica, "FrameAcustica");
+    nomina(Label4, "Label4");
+    nomina(Label5, "Label5");
+    nomina(Label6, "Label6");
+    nomina(Label8, "Label8");
+    nomina(Label21, "Label21");
+    nomina(Label9, "Label9");
+    nomina(Label11, "Label11");
+    nomina(m1, "m1");
+    nomina(d, "d");
+    nomina(Text2, "Text2");
+    nomina(Text3, "Text3");
+    nomina(Rw, "Rw");
+    nomina(C, "C");
+    nomina(Ctr, "Ctr");
     for (const auto& [i, w] : Text1)
-        nameControl(w, "Text1", i);
+        nomina(w, "Text1", i);
     for (const auto& [i, w] : Label32)
-        nameControl(w, "Label32", i);
+        nomina(w, "Label32", i);
     for (std::size_t i = 0; i < EtichetteBande.size(); ++i)
-        nameControl(EtichetteBande[i], "EtichetteBande", static_cast<int>(i));
+        nomina(EtichetteBande[i], "EtichetteBande", static_cast<int>(i));
     for (const auto& [i, w] : Label10)
-        nameControl(w, "Label10", i);
-    nameControl(Image1, "Image1");
-    nameControl(Picture1, "Picture1");
-    nameControl(ok, "ok");
-    nameControl(Annulla, "Annulla");
+        nomina(w, "Label10", i);
+    nomina(Image1, "Image1");
+    nomina(Picture1, "Picture1");
+    nomina(ok, "ok");
+    nomina(Annulla, "Annulla");
 }
 void struttura::PreparaCella(bool mostraStessaParete, bool stessaParete, bool impatto) {
     if (mostraStessaParete)

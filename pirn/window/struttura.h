@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Controls, each named on its widget (ui::nameControl), as tests find them.
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
     QCheckBox* Check1 = nullptr;

@@ -11,7 +11,7 @@
 #include "pirn/window/torbin_services.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/toolbar.h"
 
 #include <QMainWindow>
@@ -108,7 +108,7 @@ public:
     // nullptr when there is none. The dialogs it opens reuse such names: their controls sit
     // in another window and are not this one's.
     template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
-        return ui::findControl<T>(*this, nome);
+        return ui::controlloDi<T>(*this, nome);
     }
     // A menu entry or a menu by its control name ("Eseg_calcolo", "File"); a name the window
     // has not is a programming fault.
@@ -182,7 +182,7 @@ protected:
 private:
     engine::StatoCalcolo st;
 
-    // Controls, each named on its widget (ui::nameControl).
+    // Controls, each named on its widget (ui::nomina).
     struct PannelloViste {
         QLabel* Label7 = nullptr; // plan view title
         QLabel* Label8 = nullptr; // side view title

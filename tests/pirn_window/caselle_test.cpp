@@ -14,7 +14,7 @@
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
 #include "pirn/window/torbin.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -265,14 +265,14 @@ TEST_P(Caselle, MainWindowOnlyShows) {
 // character into the date instead of going on to the next box.
 TEST_P(Caselle, TabLeavesTheDateOfTheReportInformation) {
     FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
-    EXPECT_EQ(ui::findControl<QLineEdit>(f, ui::controlName("Text2", 5))->text(),
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 5))->text(),
               inglese() ? QStringLiteral("Date") : QStringLiteral("Data"));
-    ui::findControl<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->setPlainText(QStringLiteral("1/2/2024"));
-    ui::findControl<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->moveCursor(QTextCursor::End);
+    ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->setPlainText(QStringLiteral("1/2/2024"));
+    ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->moveCursor(QTextCursor::End);
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(ui::findControl<QPlainTextEdit>(f, QStringLiteral("Text1Note")), &tab);
+    QApplication::sendEvent(ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note")), &tab);
     EXPECT_EQ(f.valore(5), QStringLiteral("1/2/2024"));
-    EXPECT_TRUE(ui::findControl<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->tabChangesFocus());
+    EXPECT_TRUE(ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->tabChangesFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pirn, Caselle, ::testing::Values("Italiano", "English"));

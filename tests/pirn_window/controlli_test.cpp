@@ -1,5 +1,5 @@
 // Pirn's windows keep their controls private and give each its control name on
-// the widget: what finds a control by name (a test, ui::findControl) must find
+// the widget: what finds a control by name (a test, ui::controlloDi) must find
 // the one control of that window, so no name is given twice in one window,
 // and a window's control names are not those of a window it opens.
 
@@ -13,7 +13,7 @@
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
 #include "pirn/window/torbin.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
@@ -73,14 +73,14 @@ TEST_F(Controlli, MainWindowNamesEachControlOnceAndFindsItsOwn) {
     // The facade boxes, the result and the grid are found by their names.
     for (const char* nome : {"Text1", "Text2", "Text4", "Text5"})
         EXPECT_NE(w->controllo<QLineEdit>(QString::fromLatin1(nome)), nullptr) << nome;
-    EXPECT_NE(w->controllo<QLabel>(ui::controlName("Label3", 4)), nullptr);
+    EXPECT_NE(w->controllo<QLabel>(ui::nomeControllo("Label3", 4)), nullptr);
     EXPECT_NE(w->controllo<QTableWidget>(QStringLiteral("Grid1")), nullptr);
     // A dialog over the window has a Text1 of its own: the window's is still its own.
     QLineEdit* larghezza = w->controllo<QLineEdit>(QStringLiteral("Text1"));
     Dimensioni3 d(w->documento(), w.get());
     EXPECT_EQ(w->controllo<QLineEdit>(QStringLiteral("Text1")), larghezza);
-    EXPECT_NE(ui::findControl<QLineEdit>(d, QStringLiteral("Text1")), larghezza);
-    EXPECT_EQ(ui::findControl<QLineEdit>(*w, QStringLiteral("NonCe")), nullptr);
+    EXPECT_NE(ui::controlloDi<QLineEdit>(d, QStringLiteral("Text1")), larghezza);
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(*w, QStringLiteral("NonCe")), nullptr);
 }
 
 TEST_F(Controlli, DialogsNameEachControlOnce) {

@@ -11,7 +11,7 @@
 #include "platform/office/excel.h"
 #include "platform/office/package.h"
 #include "platform/office/word.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
@@ -72,10 +72,10 @@ protected:
 TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
     FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Informazioni generali relazione");
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->title(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->title(),
               "Interventi eseguiti sugli impianti");
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->text(), "Annulla");
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->text(), "Ok");
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->text(), "Annulla");
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->text(), "Ok");
     const std::array<const char*, 6> etichette = {
         "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
     const PaginaInformazioniRelazione p(f);
@@ -84,8 +84,8 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
         EXPECT_TRUE(p.valore(i).isEmpty());
     }
     // Pair 2 is shown second, pair 1 third.
-    EXPECT_EQ(ui::findControl<QLineEdit>(f, ui::controlName("Text2", 2))->y(), ui::twipsToPixels(1200));
-    EXPECT_EQ(ui::findControl<QLineEdit>(f, ui::controlName("Text2", 1))->y(), ui::twipsToPixels(2160));
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 2))->y(), ui::twipsToPixels(1200));
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 1))->y(), ui::twipsToPixels(2160));
     ASSERT_EQ(p.categorie(), 6);
     const std::array<int, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
@@ -110,7 +110,7 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
     std::vector<QLineEdit*> didascalie;
     didascalie.reserve(6);
     for (int i = 0; i < 6; ++i)
-        didascalie.push_back(ui::findControl<QLineEdit>(f, ui::controlName("Text2", i)));
+        didascalie.push_back(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", i)));
     for (QLineEdit* c : didascalie) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
@@ -122,7 +122,7 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
         EXPECT_EQ(c->text(), prima);
     }
     // Tab goes from one value to the next, never through a caption.
-    QWidget* primo = ui::findControl<QLineEdit>(f, ui::controlName("Text1", 0));
+    QWidget* primo = ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text1", 0));
     for (QWidget* v = primo->nextInFocusChain(); v != primo; v = v->nextInFocusChain())
         if ((v->focusPolicy() & Qt::TabFocus) != 0 && v->isEnabled() && v->isVisible()) {
             EXPECT_EQ(std::find(didascalie.begin(), didascalie.end(), v), didascalie.end());
@@ -207,32 +207,32 @@ TEST_F(InformazioniRelazione, ResizingGrowsTheTreeAndMovesTheButtons) {
     // 13245 twips outer width: 15 more than designed, 16 after rounding the half to even.
     f.resize(ui::twipsToPixels(13110 + 15), ui::twipsToPixels(8715));
     QApplication::processEvents();
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
               ui::twipsToPixels(6735 + 16));
-    EXPECT_EQ(ui::findControl<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->width(),
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->width(),
               ui::twipsToPixels(6375 + 16));
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->x(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->x(),
               ui::twipsToPixels(10680 + 16));
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->x(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->x(),
               ui::twipsToPixels(11880 + 16));
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->width(), ui::twipsToPixels(6015));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->width(), ui::twipsToPixels(6015));
     f.resize(ui::twipsToPixels(13110 + 1500), ui::twipsToPixels(8715 + 1500));
     QApplication::processEvents();
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(),
               ui::twipsToPixels(7935 + 1500));
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->height(),
-              ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height());
-    EXPECT_EQ(ui::findControl<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->height(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->height(),
+              ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height());
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->height(),
               ui::twipsToPixels(7335 + 1500));
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 1))->y(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->y(),
               ui::twipsToPixels(8160 + 1500));
     // Smaller than designed: the design sizes and places.
     f.resize(ui::twipsToPixels(9000), ui::twipsToPixels(6000));
     QApplication::processEvents();
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
               ui::twipsToPixels(6735));
-    EXPECT_EQ(ui::findControl<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(), ui::twipsToPixels(7935));
-    EXPECT_EQ(ui::findControl<QPushButton>(f, ui::controlName("Command1", 0))->pos(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(), ui::twipsToPixels(7935));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->pos(),
               QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
 }
 
@@ -440,9 +440,9 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
     ZumaroCommonModule::FakeExportServices servizi;
     DialogCompletamento d(w->datiEsportazione(), w->Messaggi, servizi, w.get());
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
-    ui::findControl<QLabel>(d, QStringLiteral("Label1"))->setText(w->Messaggi(262));
-    ui::findControl<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setMaximum(5);
-    ui::findControl<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setValue(3);
+    ui::controlloDi<QLabel>(d, QStringLiteral("Label1"))->setText(w->Messaggi(262));
+    ui::controlloDi<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setMaximum(5);
+    ui::controlloDi<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setValue(3);
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     EXPECT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("pirn_dialog_completamento.png"))));

@@ -4,7 +4,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -90,7 +90,7 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     PaginaAmbienti p(d);
     EXPECT_TRUE(d.dimensioniValide());
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
-    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label4"))->text(), "<82>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label4"))->text(), "<82>");
     EXPECT_EQ(p.altezza(1), "2,7");
 
     // Sizes that do not fit are said by Aggiorna, not while a key is typed (the
@@ -183,7 +183,7 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         ui::ScopedMsgResponder r;
         Dimensioni2 d(doc(s));
         d.Prepara();
-        ui::findControl<QLineEdit>(d, ui::controlName("Text" + std::to_string(c.casella), c.i))
+        ui::controlloDi<QLineEdit>(d, ui::nomeControllo("Text" + std::to_string(c.casella), c.i))
             ->setText(QString::fromUtf8(c.testo));
         PaginaAmbienti(d).chiudi();
         if (*c.messaggio == 0) {
@@ -208,9 +208,9 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     s.AltezzaAmbiente = {0, 5, 5};
     Dimensioni2 d(doc(s));
     d.Prepara();
-    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label1"))->text(), "<81>");
-    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label7"))->text(), "<85>");
-    EXPECT_EQ(ui::findControl<QLabel>(d, QStringLiteral("Label4"))->text(), "<83>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label1"))->text(), "<81>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label7"))->text(), "<85>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label4"))->text(), "<83>");
     // The drawing uses the key up; the box's key is what the focus set.
     PaginaAmbienti p(d);
     p.entraInLarghezza(2);
@@ -330,12 +330,12 @@ TEST_F(Geometria, FacadeDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         Aperture(s, 3);
         ui::ScopedMsgResponder r;
         Dimensioni3 d(doc(s));
-        QLineEdit* caselle[] = {ui::findControl<QLineEdit>(d, QStringLiteral("Text1")),
-                                ui::findControl<QLineEdit>(d, QStringLiteral("Text2")),
-                                ui::findControl<QLineEdit>(d, QStringLiteral("Text4"))};
-        const QLabel* etichette[] = {ui::findControl<QLabel>(d, ui::controlName("Label1", 2)),
-                                     ui::findControl<QLabel>(d, QStringLiteral("Label2")),
-                                     ui::findControl<QLabel>(d, QStringLiteral("Label3"))};
+        QLineEdit* caselle[] = {ui::controlloDi<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text4"))};
+        const QLabel* etichette[] = {ui::controlloDi<QLabel>(d, ui::nomeControllo("Label1", 2)),
+                                     ui::controlloDi<QLabel>(d, QStringLiteral("Label2")),
+                                     ui::controlloDi<QLabel>(d, QStringLiteral("Label3"))};
         double* valori[] = {&s.LarghezzaDivisorio, &s.AltezzaDivisorio, &s.ProfonditaAmbiente};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         d.Text_LostFocus(caselle[c.casella]);
@@ -474,10 +474,10 @@ TEST_F(Geometria, OpeningDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         s.AzioneApertura = "Nuovo";
         ui::ScopedMsgResponder r;
         Dimensioni4 d(doc(s), 0);
-        QLineEdit* caselle[] = {nullptr, ui::findControl<QLineEdit>(d, QStringLiteral("Text1")),
-                                ui::findControl<QLineEdit>(d, QStringLiteral("Text2")),
-                                ui::findControl<QLineEdit>(d, QStringLiteral("Text3")),
-                                ui::findControl<QLineEdit>(d, QStringLiteral("Text4"))};
+        QLineEdit* caselle[] = {nullptr, ui::controlloDi<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text3")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text4"))};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         PaginaApertura(d).ok();
         if (*c.messaggio == 0) {

@@ -4,7 +4,7 @@
 // number is a control's own text, and its test names it.
 
 #include "pirn/print/stampa.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -19,30 +19,30 @@ public:
     explicit PaginaAnteprima(print::Form4& f) : f_(f) {}
 
     [[nodiscard]] QString numeroPagina() const {
-        return ui::findControl<QLineEdit>(f_, QStringLiteral("Text1"))->text();
+        return ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text1"))->text();
     }
     [[nodiscard]] int ultimaPagina() const {
-        return ui::findControl<QScrollBar>(f_, QStringLiteral("HScroll1"))->maximum();
+        return ui::controlloDi<QScrollBar>(f_, QStringLiteral("HScroll1"))->maximum();
     }
-    void vaiAPagina(int n) { ui::findControl<QScrollBar>(f_, QStringLiteral("HScroll1"))->setValue(n); }
+    void vaiAPagina(int n) { ui::controlloDi<QScrollBar>(f_, QStringLiteral("HScroll1"))->setValue(n); }
     [[nodiscard]] QImage pagina() const {
-        return ui::findControl<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->immagine();
+        return ui::controlloDi<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->immagine();
     }
 
     // The zoom: how the page fits, its factor, and the page against the view.
     [[nodiscard]] ui::PageView::Fit adattamento() const {
-        return ui::findControl<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->fit();
+        return ui::controlloDi<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->fit();
     }
     [[nodiscard]] double zoom() const {
-        return ui::findControl<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->zoom();
+        return ui::controlloDi<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))->zoom();
     }
     [[nodiscard]] int altezzaPagina() const {
-        return ui::findControl<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))
+        return ui::controlloDi<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))
             ->shownSize()
             .height();
     }
     [[nodiscard]] int altezzaVista() const {
-        return ui::findControl<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))
+        return ui::controlloDi<pirn::print::AreaAnteprima>(f_, QStringLiteral("Picture1"))
             ->viewport()
             ->height();
     }

@@ -7,7 +7,7 @@
 #include "pirn/window/form11.h"
 #include "pirn/window/form_forma_facciata.h"
 #include "pirn/window/form_informazioni_relazione.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,26 +28,26 @@ public:
     explicit PaginaFormaFacciata(FormFormaFacciata& d) : d_(d) {}
 
     void scegliForma(int forma) {
-        ui::findControl<QRadioButton>(d_, ui::controlName("Option1", forma))->setChecked(true);
+        ui::controlloDi<QRadioButton>(d_, ui::nomeControllo("Option1", forma))->setChecked(true);
         d_.Option1_Click(forma);
     }
     [[nodiscard]] bool forma(int f) const {
-        return ui::findControl<QRadioButton>(d_, ui::controlName("Option1", f))->isChecked();
+        return ui::controlloDi<QRadioButton>(d_, ui::nomeControllo("Option1", f))->isChecked();
     }
     void scegliAssorbimento(int classe) {
-        ui::findControl<QComboBox>(d_, QStringLiteral("Combo1"))->setCurrentIndex(classe);
+        ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo1"))->setCurrentIndex(classe);
     }
     void scegliAltezza(int classe) {
-        ui::findControl<QComboBox>(d_, QStringLiteral("Combo2"))->setCurrentIndex(classe);
+        ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo2"))->setCurrentIndex(classe);
     }
     // Picture 0 .. 3 of the chosen shape.
     void scegliImmagine(int i) { d_.Image2_Click(i); }
     // The two lists themselves, for the tests of their keys.
     [[nodiscard]] QComboBox* elencoAssorbimento() const {
-        return ui::findControl<QComboBox>(d_, QStringLiteral("Combo1"));
+        return ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo1"));
     }
     [[nodiscard]] QComboBox* elencoAltezza() const {
-        return ui::findControl<QComboBox>(d_, QStringLiteral("Combo2"));
+        return ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo2"));
     }
 
 private:
@@ -59,12 +59,14 @@ class PaginaProprietaProgetto {
 public:
     explicit PaginaProprietaProgetto(Form11& f) : f_(f) {}
 
-    void scegliCategoria(int i) { ui::findControl<QRadioButton>(f_, ui::controlName("Option1", i))->click(); }
+    void scegliCategoria(int i) {
+        ui::controlloDi<QRadioButton>(f_, ui::nomeControllo("Option1", i))->click();
+    }
     [[nodiscard]] bool categoria(int i) const {
-        return ui::findControl<QRadioButton>(f_, ui::controlName("Option1", i))->isChecked();
+        return ui::controlloDi<QRadioButton>(f_, ui::nomeControllo("Option1", i))->isChecked();
     }
     void scriviAllegato(const QString& t) {
-        ui::findControl<QLineEdit>(f_, QStringLiteral("TextAllegato"))->setText(t);
+        ui::controlloDi<QLineEdit>(f_, QStringLiteral("TextAllegato"))->setText(t);
     }
 
 private:
@@ -78,27 +80,27 @@ public:
     explicit PaginaInformazioniRelazione(FormInformazioniGeneraliRelazione& f) : f_(f) {}
 
     [[nodiscard]] QString etichetta(int i) const {
-        return ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->text();
+        return ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->text();
     }
     void scriviEtichetta(int i, const QString& t) {
-        ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->setText(t);
+        ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->setText(t);
     }
-    void cancellaEtichetta(int i) { ui::findControl<QLineEdit>(f_, ui::controlName("Text2", i))->clear(); }
+    void cancellaEtichetta(int i) { ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->clear(); }
     // Values 0 .. 4; the notes have their own box.
     void scriviValore(int i, const QString& t) {
-        ui::findControl<QLineEdit>(f_, ui::controlName("Text1", i))->setText(t);
+        ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text1", i))->setText(t);
     }
     void scriviNote(const QString& t) {
-        ui::findControl<QPlainTextEdit>(f_, QStringLiteral("Text1Note"))->setPlainText(t);
+        ui::controlloDi<QPlainTextEdit>(f_, QStringLiteral("Text1Note"))->setPlainText(t);
     }
     [[nodiscard]] QString valore(int i) const { return f_.valore(i); }
 
     [[nodiscard]] int categorie() const {
-        return ui::findControl<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItemCount();
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItemCount();
     }
     // A category's row; its works are the row's children.
     [[nodiscard]] QTreeWidgetItem* categoria(int c) const {
-        return ui::findControl<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItem(c);
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItem(c);
     }
 
     void ok() { f_.Command1_Click(1); }

@@ -5,7 +5,7 @@
 // of the legend's captions still name the control.
 
 #include "pirn/window/form3.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,18 +23,18 @@ public:
 
     // Level i of the scale, 0 the bottom .. 7 the top.
     [[nodiscard]] QString livelloScala(int i) const {
-        return ui::findControl<QLabel>(f_, ui::controlName("Label16", i))->text();
+        return ui::controlloDi<QLabel>(f_, ui::nomeControllo("Label16", i))->text();
     }
     [[nodiscard]] bool autoscala() const {
-        return ui::findControl<QCheckBox>(f_, QStringLiteral("Check3"))->isChecked();
+        return ui::controlloDi<QCheckBox>(f_, QStringLiteral("Check3"))->isChecked();
     }
-    void cambiaAutoscala() { ui::findControl<QCheckBox>(f_, QStringLiteral("Check3"))->click(); }
+    void cambiaAutoscala() { ui::controlloDi<QCheckBox>(f_, QStringLiteral("Check3"))->click(); }
     // The Fd and Ff captions and their sample boxes, shown between rooms only.
     [[nodiscard]] QList<const QWidget*> legendaLaterali() const {
-        return {ui::findControl<QLabel>(f_, QStringLiteral("Label1")),
-                ui::findControl<QLabel>(f_, QStringLiteral("Label2")),
-                ui::findControl<QWidget>(f_, QStringLiteral("Picture6")),
-                ui::findControl<QWidget>(f_, QStringLiteral("Picture7"))};
+        return {ui::controlloDi<QLabel>(f_, QStringLiteral("Label1")),
+                ui::controlloDi<QLabel>(f_, QStringLiteral("Label2")),
+                ui::controlloDi<QWidget>(f_, QStringLiteral("Picture6")),
+                ui::controlloDi<QWidget>(f_, QStringLiteral("Picture7"))};
     }
 
 private:

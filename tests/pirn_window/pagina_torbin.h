@@ -5,7 +5,7 @@
 // only; what a run computed is read in the window's state.
 
 #include "pirn/window/torbin.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,7 @@ public:
     }
     // The top of the result graph's scale ("max" when it shows nothing).
     [[nodiscard]] QString massimoGrafico() const {
-        return w_.controllo<QLabel>(ui::controlName("Label10", 3))->text();
+        return w_.controllo<QLabel>(ui::nomeControllo("Label10", 3))->text();
     }
 
     // The views and the facade boxes.

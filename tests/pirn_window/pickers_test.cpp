@@ -13,7 +13,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -427,27 +427,27 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
     struttura s(w->documento());
     EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
     s.Form_Resize(12495, 8985);
-    EXPECT_EQ(ui::findControl<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
               ui::twipsRect(120, 240, 2955, 5295));
-    EXPECT_EQ(ui::findControl<QComboBox>(s, QStringLiteral("Combo1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QComboBox>(s, QStringLiteral("Combo1"))->geometry(),
               ui::twipsRect(3180, 960, 6555, 330));
-    EXPECT_EQ(ui::findControl<QGroupBox>(s, QStringLiteral("FrameAcustica"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(s, QStringLiteral("FrameAcustica"))->geometry(),
               ui::twipsRect(3180, 4080, 9075, 4095));
-    EXPECT_EQ(ui::findControl<QLabel>(s, QStringLiteral("Image1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QLabel>(s, QStringLiteral("Image1"))->geometry(),
               ui::twipsRect(9960, 960, 2295, 1830));
-    EXPECT_EQ(ui::findControl<QPushButton>(s, QStringLiteral("ok"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("ok"))->geometry(),
               ui::twipsRect(9720, 8400, 1215, 375));
-    EXPECT_EQ(ui::findControl<QPushButton>(s, QStringLiteral("Annulla"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("Annulla"))->geometry(),
               ui::twipsRect(11040, 8400, 1215, 375));
     s.Form_Resize(11910, 9595);
-    EXPECT_EQ(ui::findControl<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
               ui::twipsRect(120, 240, 2663, 5395)); // 7.5 to the even 8
-    EXPECT_EQ(ui::findControl<QPushButton>(s, QStringLiteral("ok"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("ok"))->geometry(),
               ui::twipsRect(9136, 8500, 1215, 375));
     s.Form_Resize(11895, 9495);
-    EXPECT_EQ(ui::findControl<QGroupBox>(s, QStringLiteral("FrameFisiche"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(s, QStringLiteral("FrameFisiche"))->geometry(),
               ui::twipsRect(2880, 2880, 8775, 1095));
-    EXPECT_EQ(ui::findControl<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
               ui::twipsRect(120, 240, 2655, 5295));
 }
 
@@ -455,19 +455,19 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     modo(BtnCalpestio);
     Giunti g(w->documento(), false);
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
-    ASSERT_NE(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
-    EXPECT_EQ(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
+    ASSERT_NE(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
+    EXPECT_EQ(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
     // A notch towards the user over a picture: the sheet moves down, as its bar would.
     const QPointF dove(10, 10);
-    QWheelEvent giu(dove, ui::findControl<QLabel>(g, ui::controlName("Image1", 0))->mapToGlobal(dove),
+    QWheelEvent giu(dove, ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))->mapToGlobal(dove),
                     QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(ui::findControl<QLabel>(g, ui::controlName("Image1", 0)), &giu);
-    EXPECT_GT(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
-    const int sceso = ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->value();
-    QWheelEvent su(dove, ui::findControl<QLabel>(g, ui::controlName("Image1", 0))->mapToGlobal(dove),
+    QApplication::sendEvent(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0)), &giu);
+    EXPECT_GT(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
+    const int sceso = ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value();
+    QWheelEvent su(dove, ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))->mapToGlobal(dove),
                    QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(ui::findControl<QLabel>(g, ui::controlName("Image1", 0)), &su);
-    EXPECT_LT(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), sceso);
+    QApplication::sendEvent(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0)), &su);
+    EXPECT_LT(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), sceso);
 }
 
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
@@ -477,17 +477,17 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");
     EXPECT_EQ(g.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image1\\(\\d+\\)$"))).size(), 24);
-    ASSERT_NE(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
+    ASSERT_NE(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
     EXPECT_EQ(g.windowTitle(), w->Messaggi(185));
     for (int i = 0; i < 24; ++i)
-        EXPECT_FALSE(ui::findControl<QLabel>(g, ui::controlName("Image1", i))->pixmap().isNull()) << i;
-    ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(1545);
-    EXPECT_EQ(ui::findControl<QWidget>(g, QStringLiteral("Frame1"))->y(), -ui::twipsToPixels(1545));
-    ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(0);
+        EXPECT_FALSE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", i))->pixmap().isNull()) << i;
+    ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(1545);
+    EXPECT_EQ(ui::controlloDi<QWidget>(g, QStringLiteral("Frame1"))->y(), -ui::twipsToPixels(1545));
+    ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(0);
     screenshot(&g, QStringLiteral("pirn_giunti.png"));
     g.Image1_MouseMove(6);
     EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(159));
-    EXPECT_EQ(ui::findControl<QLabel>(g, ui::controlName("Image1", 6))->toolTip(), w->Messaggi(159));
+    EXPECT_EQ(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 6))->toolTip(), w->Messaggi(159));
     g.Image1_Click(6);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f3", "Giunto").toInt(), 7);
@@ -517,7 +517,7 @@ TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     Giunti g(w->documento(), true);
     PreparaGiunti(g, Modo::Facciata, 0, QStringLiteral("f2"));
     EXPECT_EQ(g.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image1\\(\\d+\\)$"))).size(), 8);
-    EXPECT_EQ(ui::findControl<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
+    EXPECT_EQ(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
     EXPECT_EQ(g.windowTitle(), w->Messaggi(186));
     screenshot(&g, QStringLiteral("pirn_giunti_facciata.png"));
     g.Image1_MouseMove(7);
@@ -623,11 +623,11 @@ TEST_F(Picker, WindowPickerForANewOpening) {
               ui::checkNumber(QStringLiteral("Rwi [dB]"), QString(), {0, 100, false}).error());
     EXPECT_NE(g.result(), QDialog::Accepted);
     g.Form_Resize(12635, 8205);
-    EXPECT_EQ(ui::findControl<QComboBox>(g, QStringLiteral("Combo2"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QComboBox>(g, QStringLiteral("Combo2"))->geometry(),
               ui::twipsRect(2980, 360, 5515, 315));
-    EXPECT_EQ(ui::findControl<ui::Canvas>(g, QStringLiteral("Disegno1"))->geometry(),
+    EXPECT_EQ(ui::controlloDi<ui::Canvas>(g, QStringLiteral("Disegno1"))->geometry(),
               ui::twipsRect(8720, 360, 3660, 2565));
-    EXPECT_EQ(ui::findControl<QPushButton>(g, ui::controlName("Command2", 0))->geometry(),
+    EXPECT_EQ(ui::controlloDi<QPushButton>(g, ui::nomeControllo("Command2", 0))->geometry(),
               ui::twipsRect(11240, 7680, 1095, 375));
     q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
@@ -752,7 +752,7 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
         Giunti g(w->documento(), false);
         PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
         for (int i : {0, 4, 23})
-            EXPECT_EQ(ui::findControl<QLabel>(g, ui::controlName("Image1", i))->pixmap().toImage(), senza)
+            EXPECT_EQ(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", i))->pixmap().toImage(), senza)
                 << i;
         g.Image1_Click(4);
         EXPECT_EQ(w->stato().TabellaGiunti[1].Tipo, 5);
@@ -762,8 +762,8 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
     Giunti g(w->documento(), false);
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
     EXPECT_EQ(g.Tag, "Giunto f2");
-    EXPECT_FALSE(ui::findControl<QLabel>(g, ui::controlName("Image1", 0))
+    EXPECT_FALSE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))
                      ->pixmap()
                      .isNull()); // the sheet's own first picture
-    EXPECT_TRUE(ui::findControl<QLabel>(g, ui::controlName("Image1", 1))->pixmap().isNull());
+    EXPECT_TRUE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 1))->pixmap().isNull());
 }

@@ -10,7 +10,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/runtime/save.h"
 #include "platform/runtime/text.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
@@ -570,15 +570,15 @@ TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     w->documento().st.InfoProgetto = {"a", "b", "c"};
     w->documento().st.CategoriaEdificio = "E";
     Form11 f(w->Messaggi, w->stato(), w.get());
-    EXPECT_TRUE(ui::findControl<QLineEdit>(f, QStringLiteral("TextEmit"))->isHidden());
-    EXPECT_FALSE(ui::findControl<QLabel>(f, QStringLiteral("LabelEmit"))->isHidden());
-    EXPECT_EQ(ui::findControl<QLineEdit>(f, QStringLiteral("TextEmit"))->text(), "");
+    EXPECT_TRUE(ui::controlloDi<QLineEdit>(f, QStringLiteral("TextEmit"))->isHidden());
+    EXPECT_FALSE(ui::controlloDi<QLabel>(f, QStringLiteral("LabelEmit"))->isHidden());
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, QStringLiteral("TextEmit"))->text(), "");
     EXPECT_TRUE(PaginaProprietaProgetto(f).categoria(4));
     EXPECT_EQ(
-        ui::findControl<QLabel>(f, ui::controlName("LabelCategoria", 4))->palette().color(QPalette::Window),
+        ui::controlloDi<QLabel>(f, ui::nomeControllo("LabelCategoria", 4))->palette().color(QPalette::Window),
         QColor(0xFF, 0xFF, 0xFC));
     EXPECT_EQ(
-        ui::findControl<QLabel>(f, ui::controlName("LabelCategoria", 0))->palette().color(QPalette::Window),
+        ui::controlloDi<QLabel>(f, ui::nomeControllo("LabelCategoria", 0))->palette().color(QPalette::Window),
         QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
     fake->onForm11 = [](Form11&) { return true; };
@@ -649,14 +649,14 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
           Caso{Modo::Calpestio, "L'n", "LnDd", "LnDf", false}}) {
         w->documento().st.ModoCalcolo = c.modo;
         Form3 f(w->Messaggi, w->documento().st, w.get());
-        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label41"))->text(),
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label41"))->text(),
                   QString::fromUtf8(c.risultato));
-        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label43"))->text(),
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label43"))->text(),
                   QString::fromUtf8(c.diretto));
-        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label44"))->text(),
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label44"))->text(),
                   QString::fromUtf8(c.laterale));
-        EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label42"))->text(), "Curva di rif.");
-        EXPECT_EQ(ui::findControl<QCheckBox>(f, QStringLiteral("Check3"))->text(), "Autoscala");
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label42"))->text(), "Curva di rif.");
+        EXPECT_EQ(ui::controlloDi<QCheckBox>(f, QStringLiteral("Check3"))->text(), "Autoscala");
         const PaginaRisultati risultati(f);
         EXPECT_FALSE(risultati.autoscala());
         for (const QWidget* x : risultati.legendaLaterali())

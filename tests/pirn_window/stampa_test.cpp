@@ -4,7 +4,7 @@
 
 #include "pirn/print/stampa.h"
 #include "pirn/window/torbin.h"
-#include "platform/ui/control_names.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "tests/pirn_engine/fixtures.h"
@@ -97,7 +97,7 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     PaginaAnteprima p(f);
     EXPECT_EQ(p.ultimaPagina(), 2);
     EXPECT_EQ(p.numeroPagina(), "1");
-    EXPECT_EQ(ui::findControl<QLabel>(f, QStringLiteral("Label1"))->text(), "pag.");
+    EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label1"))->text(), "pag.");
     const QImage pagina1 = p.pagina();
     screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
     p.vaiAPagina(2);
@@ -123,7 +123,7 @@ TEST_F(Stampa, EscClosesThePreview) {
     ASSERT_TRUE(w->form4);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(
-        ui::findControl<pirn::print::AreaAnteprima>(*w->form4, QStringLiteral("Picture1")), &esc);
+        ui::controlloDi<pirn::print::AreaAnteprima>(*w->form4, QStringLiteral("Picture1")), &esc);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_FALSE(w->form4 && w->form4->isVisible());
