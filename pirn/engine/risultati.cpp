@@ -1,5 +1,6 @@
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/grandezze.h"
+#include "pirn/engine/scheda_risultati.h"
 #include "pirn/engine/valutazione.h"
 
 #include "platform/runtime/quantities.h"
@@ -410,7 +411,7 @@ RisultatoCalcolo CalcolaD2mnTwSenzaVerifica(StatoCalcolo& s, Metodo metodo) {
         senzaLaterali = senzaLaterali && g.Massa1 == 0;
     }
     const bool ripiego = !tuttiFlessibili && senzaLaterali;
-    const double termineVolume = 10 * Log10(s.ProfonditaAmbiente / 3);
+    const double termineVolume = TermineVolumeFacciata(s);
 
     if (metodo == Metodo::IndiceUnico) {
         P[0][PercRij] = E[ElD].Valori.RwBase + E[ElD].Valori.DeltaRwStrato;

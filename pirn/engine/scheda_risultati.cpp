@@ -120,7 +120,7 @@ void facciata(SchedaRisultati& k, const StatoCalcolo& s) {
     t.rFacciata = Quantita(s.RwPrimo, 1, dB);
     t.deltaLfs = Quantita(s.DeltaLfs, 1, dB);
     t.volume = k.volumeRicevente;
-    t.termineVolume = Quantita(10 * Log10(s.ProfonditaAmbiente / 3), 1, dB);
+    t.termineVolume = Quantita(TermineVolumeFacciata(s), 1, dB);
     t.d2mnTw = Quantita(s.D2mnTw, 0, dB);
     k.facciata = t;
 }
@@ -158,6 +158,10 @@ double VolumeRicevente(const StatoCalcolo& s) {
         return s.LarghezzaDivisorio * s.AltezzaDivisorio * s.ProfonditaAmbiente;
     const std::size_t r = s.TipologiaAmbienti == 0 ? 2 : 1;
     return s.LarghezzaAmbiente[r] * s.LunghezzaAmbiente[r] * s.AltezzaAmbiente[r];
+}
+
+double TermineVolumeFacciata(const StatoCalcolo& s) {
+    return 10 * Log10(s.ProfonditaAmbiente / 3);
 }
 
 double VolumeEmittente(const StatoCalcolo& s) {

@@ -110,6 +110,8 @@ struct SchedaRisultati {
 // facade's receiving room is its width by height by depth.
 [[nodiscard]] double VolumeRicevente(const StatoCalcolo& s);
 [[nodiscard]] double VolumeEmittente(const StatoCalcolo& s);
+// The facade's volume term 10 lg(V/(6 T0 S)), T0 = 0.5 s: with V = S by the depth, 10 lg(d/3).
+[[nodiscard]] double TermineVolumeFacciata(const StatoCalcolo& s);
 
 [[nodiscard]] SchedaRisultati SchedaDi(const StatoCalcolo& s, Metodo metodo);
 

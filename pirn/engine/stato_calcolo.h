@@ -136,6 +136,34 @@ struct DatiElemento {
 
 template <typename T, int Righe, int Colonne> using Tabella = std::array<std::array<T, Colonne>, Righe>;
 
+// A room's sizes as the dimension dialog names them.
+enum class MisuraAmbiente : std::uint8_t { Lunghezza, Larghezza, Altezza };
+
+// A base structure chosen from a database for one element.
+struct SceltaBase {
+    std::string nome, info; // info on one line
+    double massa = 0, rw = 0, spessore = 0, frequenzaCritica = 0, fattorePerdita = 0;
+    std::array<float, kBande> spettro{}; // R(f)
+    bool conSpettro = false;
+};
+
+// An additional layer chosen from a database for one element ("senza": none).
+struct SceltaStrato {
+    std::string nome, info; // info on one line
+    double massa = 0, deltaRw = 0, spessore = 0;
+    std::array<float, kBande> spettro{}; // ΔR(f)
+    bool scelto = false;                 // not "senza"
+    bool conSpettro = false;
+};
+
+// A window chosen for a facade opening.
+struct SceltaApertura {
+    std::string nome, descrizione; // description on one line
+    double area = 0, rw = 0;
+    int classeTenutaAria = 0; // 0..4
+    std::array<double, kBande> spettro{};
+};
+
 struct StatoCalcolo {
     // Mode and selection.
     Modo ModoCalcolo = Modo::Ambienti;
@@ -163,9 +191,8 @@ struct StatoCalcolo {
     float Distacco3d = 2;
     float Spessore3d = 2;
     // Geometry dialogs: the dimension painted red at the next room drawing,
-    // the outcome of the last room check, the openings' largest edges.
+    // the openings' largest edges.
     std::string DimensioneInModifica;
-    bool DimensioniValide = false;
     double MassimoXAperture = 0, MassimoYAperture = 0;
 
     // Facade openings; opening k = 1..50, row 0 of the tables the opaque wall.
@@ -221,6 +248,44 @@ struct StatoCalcolo {
     // Working values of the facade calculation.
     float SommaAreeAperture = 0;
     std::array<float, kBande> SpettroRPrimoFacciata{};
+
+    // ---- What the windows change, each through its function ----
+    // One size of room 1 (source) or 2 (receiving), m.
+    void ImpostaMisuraAmbiente(MisuraAmbiente misura, int ambiente, double valore);
+    // The receiving room's offset: 1 in plan, 2 in the side view, m.
+    void ImpostaScostamento(int vista, double valore);
+    // The room size drawn red at the next drawing of the rooms ("" none).
+    void ImpostaDimensioneInModifica(std::string chiave);
+    // The base structure of element e; without `completa` its critical frequency, loss
+    // factor and R(f) stay as they are (the source-side twin of an impact flank).
+    void ImpostaBase(int e, const SceltaBase& b, bool completa = true);
+    // The R(f) of element e's base structure alone, brought by the structure of another element.
+    void ImpostaSpettroBase(int e, const std::array<float, kBande>& spettro, bool conSpettro);
+    // The floor's Ln(f), and the R(f) of D and d it gives (Ln + R = 38 + 30 lg f, EN 12354-2).
+    void ImpostaLnPavimento(const std::array<float, kBande>& ln);
+    // The floor covering's ΔL(f).
+    void ImpostaDeltaLPavimento(const std::array<float, kBande>& deltaL);
+    // The additional layer of element e; without `conBande` its ΔR(f) stays as it is.
+    void ImpostaStrato(int e, const SceltaStrato& strato, bool conBande = true);
+    // Junction k (0..3): its type and description.
+    void ImpostaTipoGiunto(int k, int tipo, std::string descrizione);
+    // Opening k (1..50): the window chosen for it; `nuova` counts it as one more opening.
+    void ImpostaApertura(int k, const SceltaApertura& a, bool nuova);
+    // The openings left: the first n.
+    void ImpostaNumeroAperture(int n);
+    // Whether the opening dialog adds ("Nuovo") or changes ("Modifica") an opening.
+    void ImpostaAzioneApertura(std::string azione);
+    // The database a picker last chose from.
+    void ImpostaSceltaDatabase(std::string cartella, std::string database, std::string tabella);
+    // What the element pickers fill (base or layer); whether the element they fill is a wall.
+    void ImpostaTipoSelezione(Selezione tipo) { TipoSelezioneStruttura = tipo; }
+    void ImpostaElementoVerticale(bool verticale) { ElementoVerticale = verticale; }
+    // The spectrum the graphs draw next.
+    void ImpostaSpettroGrafico(const std::array<float, kBande>& spettro);
+    // Value i (0..5) of the report's general information.
+    void ImpostaInfoRelazione(int i, std::string valore);
+    // The input changed since the project was last saved.
+    void SegnaNonSalvato() { ProgettoSalvato = false; }
 
     // The separating element D and its receiving side d, the flanking
     // elements Fk of the source room and fk of the receiving room (k = 1..4).

@@ -123,7 +123,7 @@ MisuraFacciata LeggiMisuraFacciata(const std::string& testo, double minimo) {
 }
 
 Apertura LeggiApertura(const TestiApertura& t) {
-    return {Numero(t.Text1), Numero(t.Text2), Numero(t.Text3), Numero(t.Text4)};
+    return {Numero(t.larghezza), Numero(t.altezza), Numero(t.x), Numero(t.y)};
 }
 
 Apertura AperturaStato(const StatoCalcolo& s, int k) {
@@ -156,9 +156,9 @@ std::optional<ErroreApertura> VerificaApertura(const StatoCalcolo& s, int n, con
     if (!(a.altezza > 0))
         return ErroreApertura{riga::kAltezzaDellInfissoDeve, 2};
     // A zero counts only when typed as the single digit 0: an empty box is no distance.
-    if (!(a.x >= 0) || (a.x == 0 && t.Text3 != "0"))
+    if (!(a.x >= 0) || (a.x == 0 && t.x != "0"))
         return ErroreApertura{riga::kDistanzaXNonValida, 3};
-    if (!(a.y >= 0) || (a.y == 0 && t.Text4 != "0"))
+    if (!(a.y >= 0) || (a.y == 0 && t.y != "0"))
         return ErroreApertura{riga::kDistanzaYNonValida, 4};
     for (int k = 1; k <= NumeroAperture(s); ++k)
         if (k != n && Sovrapposte(a, AperturaStato(s, k)))

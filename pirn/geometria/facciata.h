@@ -73,10 +73,10 @@ struct MisuraFacciata {
 
 // The opening dialog.
 struct TestiApertura {
-    std::string Text1 = "0,5"; // width
-    std::string Text2 = "1";   // height
-    std::string Text3 = "0";   // X of the lower left corner
-    std::string Text4 = "0";   // Y of the lower left corner
+    std::string larghezza = "0,5"; // Text1
+    std::string altezza = "1";     // Text2
+    std::string x = "0";           // Text3: X of the lower left corner
+    std::string y = "0";           // Text4: Y of the lower left corner
 };
 
 struct Apertura {

@@ -4,6 +4,7 @@
 
 #include "pirn/print/superficie_qt.h"
 #include "platform/files/files.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
@@ -150,6 +151,22 @@ Form4::Form4(QWidget* principale, AnteprimaHost& host)
     ui::placeTwips(this, 60, 450, 5670, 8430);
     Picture1->cls();
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Text1, "Text1");
+    ui::nomina(HScroll1, "HScroll1");
+    ui::nomina(Picture1, "Picture1");
+}
+
+int Form4::paginaMostrata() const {
+    return HScroll1->value();
+}
+
+void Form4::impostaUltimaPagina(int pagina) {
+    HScroll1->setMaximum(pagina);
+}
+
+void Form4::impostaDidascaliaPagina(const QString& testo) {
+    Label1->setText(testo);
 }
 
 void Form4::Form_Load(const QString& messaggio7) {

@@ -70,10 +70,12 @@ public:
     // `host` outlives the window.
     Form4(QWidget* principale, AnteprimaHost& host);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    AreaAnteprima* Picture1 = nullptr;
+    // What the main window asks of the preview: the page the scroller shows, the last page,
+    // the box the page is drawn into, the caption beside the page number.
+    [[nodiscard]] int paginaMostrata() const;
+    void impostaUltimaPagina(int pagina);
+    [[nodiscard]] AreaAnteprima& area() const { return *Picture1; }
+    void impostaDidascaliaPagina(const QString& testo);
 
     // The caption and the scroller's range.
     void Form_Load(const QString& messaggio7);
@@ -87,6 +89,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    AreaAnteprima* Picture1 = nullptr;
+
     AnteprimaHost& host_;
 };
 

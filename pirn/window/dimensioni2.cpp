@@ -4,6 +4,7 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <utility>
 
 namespace pirn::window {
 
@@ -47,7 +49,7 @@ Dimensioni2::Dimensioni2(DocumentoPirn doc, QWidget* parent)
                    false, 9495, 7245);
     creaControlli();
     // Load: no key, captions, the first check and drawing.
-    st_.DimensioneInModifica.clear();
+    st_.ImpostaDimensioneInModifica({});
     InitMess();
     VerificaEDisegna();
 }
@@ -85,6 +87,7 @@ void Dimensioni2::creaControlli() {
     Command1->setDefault(true);
     Command3 = Pulsante(this, QStringLiteral("Cancella"), 6600, 6720, 1335, 375);
     Command5 = Pulsante(this, QStringLiteral("Chiudi"), 8040, 6720, 1335, 375);
+    nominaControlli();
 
     for (int c = 1; c <= 4; ++c)
         for (int i = 1; i <= 2; ++i) {
@@ -108,6 +111,30 @@ void Dimensioni2::creaControlli() {
             finestra_.runModal(s);
             setEnabled(true);
         });
+}
+
+void Dimensioni2::nominaControlli() {
+    using ui::nomina;
+    nomina(Label7, "Label7");
+    nomina(Label8, "Label8");
+    nomina(Disegno1, "Disegno1");
+    nomina(Disegno2, "Disegno2");
+    nomina(FrameDimensioni, "FrameDimensioni");
+    const std::pair<QLabel*, const char*> etichette[] = {
+        {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},   {Label4, "Label4"},  {Label5, "Label5"},
+        {Label6, "Label6"}, {Label9, "Label9"}, {Label10, "Label10"}, {Label11, "Label11"}};
+    for (const auto& [l, nome] : etichette)
+        nomina(l, nome);
+    for (int i = 1; i <= 2; ++i) {
+        nomina(Text1[i], "Text1", i);
+        nomina(Text2[i], "Text2", i);
+        nomina(Text3[i], "Text3", i);
+        nomina(Text4[i], "Text4", i);
+        nomina(Command2[i], "Command2", i);
+    }
+    nomina(Command1, "Command1");
+    nomina(Command3, "Command3");
+    nomina(Command5, "Command5");
 }
 
 QLineEdit* Dimensioni2::casella(int c, int i) const {
@@ -137,7 +164,7 @@ bool Dimensioni2::testiValidi() {
             const auto letto = ui::checkNumber(nomeCasella(c, i), t->text(), Ammessi(c));
             if (letto)
                 continue;
-            st_.DimensioniValide = false;
+            valide_ = false;
             t->setFocus();
             ui::msgBox(letto.error(), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle,
                        this);
@@ -202,7 +229,7 @@ void Dimensioni2::VerificaEDisegna(bool avvisa) {
     const auto errore = VerificaDimensioni(st_, [this](int n) { return m_(n).toStdString(); });
     if (errore) {
         // Marked before the focus moves, so the focus handler draws nothing.
-        st_.DimensioniValide = false;
+        valide_ = false;
         if (!avvisa) {
             inVerifica_ = false;
             return;
@@ -224,7 +251,7 @@ void Dimensioni2::VerificaEDisegna(bool avvisa) {
         RegistraAmbienti(st_, disegno_);
         vuoto_ = false;
         dipingi();
-        st_.DimensioniValide = true;
+        valide_ = true;
     }
     inVerifica_ = false;
 }
@@ -246,9 +273,9 @@ void Dimensioni2::dipingi() {
 }
 
 void Dimensioni2::Text_GotFocus(int c, int i) {
-    if (!st_.DimensioniValide)
+    if (!valide_)
         return;
-    st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
+    st_.ImpostaDimensioneInModifica(ChiaveCasella(c, i, st_.TipologiaAmbienti));
     VerificaEDisegna();
 }
 
@@ -259,13 +286,14 @@ void Dimensioni2::Text_Change(int c, int i) {
     const std::optional<double> numero = letto ? *letto : std::nullopt;
     if (!numero)
         return;
-    if (c == 4) {
-        (i == 1 ? st_.ScostamentoPianta : st_.ScostamentoLaterale) = *numero;
-    } else {
-        auto& valori = c == 1 ? st_.LunghezzaAmbiente : c == 2 ? st_.LarghezzaAmbiente : st_.AltezzaAmbiente;
-        valori[i] = *numero;
-    }
-    st_.DimensioneInModifica = ChiaveCasella(c, i, st_.TipologiaAmbienti);
+    if (c == 4)
+        st_.ImpostaScostamento(i, *numero);
+    else
+        st_.ImpostaMisuraAmbiente(c == 1   ? engine::MisuraAmbiente::Lunghezza
+                                  : c == 2 ? engine::MisuraAmbiente::Larghezza
+                                           : engine::MisuraAmbiente::Altezza,
+                                  i, *numero);
+    st_.ImpostaDimensioneInModifica(ChiaveCasella(c, i, st_.TipologiaAmbienti));
     // Sizes that do not fit are said by Aggiorna and Chiudi, with the text as typed.
     VerificaEDisegna(false);
 }
@@ -274,7 +302,7 @@ void Dimensioni2::Command5_Click() {
     if (!testiValidi())
         return;
     VerificaEDisegna();
-    if (!st_.DimensioniValide)
+    if (!valide_)
         return;
     RegistraDivisorio(st_);
     finestra_.geometryChanged();
@@ -374,6 +402,9 @@ Scostamento::Scostamento(const dao::MessageTable& messaggi, QWidget* parent) : Q
     const QString chiudi = messaggi(102);
     Command1 = Pulsante(this, chiudi.isEmpty() ? QStringLiteral("Chiudi") : chiudi, 6000, 6240, 1575, 375);
     ui::onClick(Command1, [this] { accept(); });
+    ui::nomina(Picture1, "Picture1");
+    ui::nomina(Label1, "Label1");
+    ui::nomina(Command1, "Command1");
 }
 
 } // namespace pirn::window

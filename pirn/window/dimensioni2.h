@@ -30,7 +30,19 @@ public:
     // Checks the sizes and draws them; a refusal is shown when `avvisa`
     // (never while a key is typed: the message would take the keys that follow).
     void VerificaEDisegna(bool avvisa = true);
+    // The outcome of the last check of the sizes.
+    [[nodiscard]] bool dimensioniValide() const { return valide_; }
 
+    [[nodiscard]] const geometria::DisegnoAmbienti& disegno() const { return disegno_; }
+
+    void Command5_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override; // no close box: only Chiudi closes
+
+private:
+    // Controls, each named as its widget (ui::nomina): tests find them so.
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     ui::Canvas* Disegno1 = nullptr;
@@ -44,16 +56,8 @@ public:
     QPushButton* Command3 = nullptr; // Cancella
     QPushButton* Command5 = nullptr; // Chiudi
 
-    [[nodiscard]] const geometria::DisegnoAmbienti& disegno() const { return disegno_; }
-
-    void Command5_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override; // no close box: only Chiudi closes
-
-private:
     void creaControlli();
+    void nominaControlli();
     void Text_Change(int casella, int i);
     void Text_GotFocus(int casella, int i);
     [[nodiscard]] QLineEdit* casella(int casella, int i) const;
@@ -69,6 +73,7 @@ private:
     const dao::MessageTable& m_;
     WindowHost& finestra_;
     geometria::DisegnoAmbienti disegno_;
+    bool valide_ = false;
     bool vuoto_ = true;
     bool inVerifica_ = false;
 };
@@ -77,6 +82,8 @@ private:
 class Scostamento : public QDialog {
 public:
     explicit Scostamento(const dao::MessageTable& messaggi, QWidget* parent = nullptr);
+
+private:
     ui::Canvas* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* Command1 = nullptr;

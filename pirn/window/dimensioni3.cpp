@@ -7,6 +7,7 @@
 #include "pirn/window/controlli_geometria.h"
 #include "pirn/window/disegni_geometria.h"
 #include "platform/runtime/building.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -111,8 +112,28 @@ void Dimensioni3::creaControlli() {
         t->installEventFilter(this);
     Command2 = Pulsante(this, QStringLiteral("Chiudi"), 1875, 7200, 1215, 375);
     ui::onClick(Command2, [this] { done(QDialog::Accepted); });
+    nominaControlli();
 }
 
+void Dimensioni3::nominaControlli() {
+    using ui::nomina;
+    nomina(ToolbarFinestra, "ToolbarFinestra");
+    nomina(Disegno1, "Disegno1");
+    for (const auto& [i, w] : Label1)
+        nomina(w, "Label1", i);
+    for (const auto& [i, w] : Command4)
+        nomina(w, "Command4", i);
+    nomina(Text3, "Text3");
+    nomina(Frame1, "Frame1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Label4, "Label4");
+    nomina(Text1, "Text1");
+    nomina(Text2, "Text2");
+    nomina(Text4, "Text4");
+    nomina(Text5, "Text5");
+    nomina(Command2, "Command2");
+}
 void Dimensioni3::InitMess() {
     pulsanti->button(1)->setToolTip(m_(riga::kNuovaApertura));
     pulsanti->button(2)->setToolTip(m_(riga::kModificaApertura));
@@ -244,13 +265,13 @@ void Dimensioni3::ToolbarFinestra_ButtonClick(int indice) {
                        ui::MsgIcon::Exclamation, ui::kProductTitle, this);
             return;
         }
-        st_.AzioneApertura = "Nuovo";
+        st_.ImpostaAzioneApertura("Nuovo");
         apri();
         break;
     case 2:
         if (corrente() == 0)
             return;
-        st_.AzioneApertura = "Modifica";
+        st_.ImpostaAzioneApertura("Modifica");
         apri();
         break;
     case 3:
@@ -318,6 +339,7 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     Command2 = Pulsante(this, QStringLiteral("Annulla"), 2880, 3120, 975, 375);
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { reject(); });
+    nominaControlli();
 
     InitMess();
     if (st_.AzioneApertura == "Modifica") {
@@ -334,6 +356,22 @@ Dimensioni4::Dimensioni4(DocumentoPirn doc, int corrente, QWidget* parent)
     }
 }
 
+void Dimensioni4::nominaControlli() {
+    using ui::nomina;
+    nomina(Label5, "Label5");
+    nomina(Text5, "Text5");
+    nomina(Frame1, "Frame1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Label4, "Label4");
+    nomina(Text1, "Text1");
+    nomina(Text2, "Text2");
+    nomina(Text3, "Text3");
+    nomina(Text4, "Text4");
+    nomina(Command1, "Command1");
+    nomina(Command2, "Command2");
+}
 void Dimensioni4::InitMess() {
     Label5->setText(m_(riga::kInfissoN));
     Frame1->setTitle(m_(riga::kSpecificheDellInfisso));
@@ -409,7 +447,7 @@ void Dimensioni4::Command1_Click() {
     const bool scelto = finestra_.pickWindow(n);
     if (scelto) {
         if (st_.AzioneApertura == "Nuovo" && st_.NumeroAperture < n)
-            st_.NumeroAperture = static_cast<std::int16_t>(n);
+            st_.ImpostaNumeroAperture(n);
     } else {
         ScriviApertura(st_, n, prima);
     }

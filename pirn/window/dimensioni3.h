@@ -43,6 +43,12 @@ public:
     void Text_LostFocus(QLineEdit* t);
     [[nodiscard]] int corrente() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int r) override; // the unload steps
+
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QToolBar* ToolbarFinestra = nullptr;
     std::unique_ptr<ui::ToolbarButtons> pulsanti;
     ui::Canvas* Disegno1 = nullptr;
@@ -53,12 +59,8 @@ public:
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     QPushButton* Command2 = nullptr;
+    void nominaControlli();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int r) override; // the unload steps
-
-private:
     void creaControlli();
     void aggiornaVolume();
     // Each size box's name and the numbers it takes.
@@ -83,6 +85,8 @@ public:
     void InitMess();
     void Command1_Click();
 
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Label5 = nullptr;
     QLineEdit* Text5 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -90,8 +94,8 @@ public:
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+    void nominaControlli();
 
-private:
     // What each box takes, 1..4 (Text1..Text4); 0 unused.
     [[nodiscard]] std::array<ui::NumberRange, 5> Ammessi() const;
 

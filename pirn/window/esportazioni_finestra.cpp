@@ -10,6 +10,7 @@
 #include "pirn/window/progetto_pirn.h"
 #include "platform/office/excel.h"
 #include "platform/office/word.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/hourglass.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -218,6 +219,11 @@ void EsportaRelazioneWord(const engine::StatoCalcolo& st, const dao::MessageTabl
     salvaWord(c, *doc);
 }
 
+void DialogCompletamento::nominaControlli() {
+    using ui::nomina;
+    nomina(Label1, "Label1");
+    nomina(ProgressBar1, "ProgressBar1");
+}
 DialogCompletamento::DialogCompletamento(esportazioni::DatiEsportazione dati,
                                          const dao::MessageTable& Messaggi, ExportServices& servizi,
                                          QWidget* parent)
@@ -238,6 +244,7 @@ DialogCompletamento::DialogCompletamento(esportazioni::DatiEsportazione dati,
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(ui::twipsRect(135, 450, 6015, 375));
     ProgressBar1->setTextVisible(false);
+    nominaControlli();
 }
 
 void DialogCompletamento::showEvent(QShowEvent* event) {

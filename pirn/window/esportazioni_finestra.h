@@ -42,13 +42,16 @@ class DialogCompletamento : public QDialog {
 public:
     DialogCompletamento(esportazioni::DatiEsportazione dati, const dao::MessageTable& Messaggi,
                         ZumaroCommonModule::ExportServices& servizi, QWidget* parent);
-    QLabel* Label1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
+    QLabel* Label1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    void nominaControlli();
+
     void Form_Activate();
     esportazioni::DatiEsportazione dati_;
     const dao::MessageTable& messaggi_;

@@ -1,6 +1,7 @@
 #include "pirn/window/form11.h"
 #include "righe/pirn.h"
 
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QGroupBox>
@@ -22,6 +23,21 @@ QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, in
 
 } // namespace
 
+void Form11::nominaControlli() {
+    using ui::nomina;
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        nomina(Option1[i], "Option1", static_cast<int>(i));
+    for (std::size_t i = 0; i < LabelCategoria.size(); ++i)
+        nomina(LabelCategoria[i], "LabelCategoria", static_cast<int>(i));
+    for (std::size_t i = 0; i < LabelDescrizioneCategoria.size(); ++i)
+        nomina(LabelDescrizioneCategoria[i], "LabelDescrizioneCategoria", static_cast<int>(i));
+    nomina(TextAllegato, "TextAllegato");
+    nomina(TextRic, "TextRic");
+    nomina(TextEmit, "TextEmit");
+    nomina(LabelEmit, "LabelEmit");
+    for (std::size_t i = 0; i < Command1.size(); ++i)
+        nomina(Command1[i], "Command1", static_cast<int>(i));
+}
 Form11::Form11(const dao::MessageTable& m, const engine::StatoCalcolo& st, QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Form11"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -79,6 +95,7 @@ Form11::Form11(const dao::MessageTable& m, const engine::StatoCalcolo& st, QWidg
     QObject::connect(Command1[0], &QPushButton::clicked, this, &QDialog::reject);
     QObject::connect(Command1[1], &QPushButton::clicked, this, &QDialog::accept);
 
+    nominaControlli();
     int scelta = 0;
     if (st.CategoriaEdificio.size() == 1 && st.CategoriaEdificio[0] >= 'A' && st.CategoriaEdificio[0] <= 'G')
         scelta = st.CategoriaEdificio[0] - 'A';
@@ -99,6 +116,11 @@ void Form11::coloraRighe(int scelta) {
 void Form11::Option1_Click(int i) {
     categoria_ = QString(QChar(u'A' + i));
     coloraRighe(i);
+}
+
+std::array<std::string, 3> Form11::InfoProgetto() const {
+    return {TextAllegato->text().toStdString(), TextRic->text().toStdString(),
+            TextEmit->text().toStdString()};
 }
 
 QString Form11::TestoCategoria() const {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +29,11 @@ public:
     [[nodiscard]] QString Categoria() const { return categoria_; }
     // Caption for the main window's LabelCategoria: "Categoria X: description".
     [[nodiscard]] QString TestoCategoria() const;
+    // The project's attachment number and the two rooms' descriptions, as typed.
+    [[nodiscard]] std::array<std::string, 3> InfoProgetto() const;
 
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     std::array<QRadioButton*, 7> Option1{};
     std::array<QLabel*, 7> LabelCategoria{};
     std::array<QLabel*, 7> LabelDescrizioneCategoria{};
@@ -37,8 +42,8 @@ public:
     QLineEdit* TextEmit = nullptr;
     QLabel* LabelEmit = nullptr;
     std::array<QPushButton*, 2> Command1{}; // 0 "Annulla", 1 "Ok"
+    void nominaControlli();
 
-private:
     void coloraRighe(int scelta);
     QString categoria_ = QStringLiteral("A");
 };

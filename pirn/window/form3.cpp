@@ -2,6 +2,7 @@
 #include "righe/pirn.h"
 
 #include "platform/runtime/rounding.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -79,6 +80,21 @@ GraficoPercorsi CalcolaGraficoPercorsi(const StatoCalcolo& s, bool autoscala) {
     return g;
 }
 
+void Form3::nominaControlli() {
+    using ui::nomina;
+    nomina(Picture1, "Picture1");
+    nomina(Check3, "Check3");
+    for (std::size_t i = 0; i < Label16.size(); ++i)
+        nomina(Label16[i], "Label16", static_cast<int>(i));
+    nomina(Label41, "Label41");
+    nomina(Label42, "Label42");
+    nomina(Label43, "Label43");
+    nomina(Label44, "Label44");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Picture6, "Picture6");
+    nomina(Picture7, "Picture7");
+}
 Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QDialog(parent), st_(st) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Visualizza risultati"));
@@ -150,6 +166,7 @@ Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QD
         *v.campione = campione;
         y += 420;
     }
+    nominaControlli();
     InitMess(m);
     DisegnaGraficoPercorsi();
 }
@@ -198,7 +215,7 @@ void Form3::DisegnaGraficoPercorsi() {
 }
 
 void Form3::Check3_Click() {
-    st_.SpettroGrafico = st_.SpettroRisultato;
+    st_.ImpostaSpettroGrafico(st_.SpettroRisultato);
     DisegnaGraficoPercorsi();
 }
 

@@ -49,14 +49,16 @@ public:
     void DisegnaGraficoPercorsi();
     void Check3_Click();
 
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     ui::Canvas* Picture1 = nullptr;
     QCheckBox* Check3 = nullptr;
     std::array<QLabel*, 8> Label16{};
     QLabel *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;      // Fd and Ff, mode "amb" only
     QWidget *Picture6 = nullptr, *Picture7 = nullptr; // their sample boxes
+    void nominaControlli();
 
-private:
     void InitMess(const dao::MessageTable& m);
     engine::StatoCalcolo& st_;
 };

@@ -3,6 +3,7 @@
 
 #include "common/pictures.h"
 #include "pirn/engine/forma_facciata.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/twips.h"
 
@@ -59,6 +60,19 @@ QStringList classiAltezza() {
 
 } // namespace
 
+void FormFormaFacciata::nominaControlli() {
+    using ui::nomina;
+    nomina(Image1, "Image1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Combo1, "Combo1");
+    nomina(Combo2, "Combo2");
+    for (std::size_t i = 0; i < Option1.size(); ++i)
+        nomina(Option1[i], "Option1", static_cast<int>(i));
+    for (std::size_t i = 0; i < Image2.size(); ++i)
+        nomina(Image2[i], "Image2", static_cast<int>(i));
+}
 FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
                                      std::function<void(float, const std::string&)> accetta, QWidget* owner)
     : QDialog(owner), accetta_(std::move(accetta)) {
@@ -121,6 +135,7 @@ FormFormaFacciata::FormFormaFacciata(const dao::MessageTable& m,
         Image2[i]->installEventFilter(this);
         ui::placeTwips(Image2[i], 240 + i * 1785, 4380, 1215, 1215);
     }
+    nominaControlli();
     Option1[0]->setChecked(true);
     Option1_Click(0);
 }

@@ -22,6 +22,14 @@ public:
     FormFormaFacciata(const dao::MessageTable& messaggi,
                       std::function<void(float, const std::string&)> accetta, QWidget* owner);
 
+    void Option1_Click(int indice);
+    void Image2_Click(int indice);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -30,14 +38,8 @@ public:
     QComboBox* Combo2 = nullptr; // height class
     std::array<QRadioButton*, 4> Option1{};
     std::array<QLabel*, 4> Image2{};
+    void nominaControlli();
 
-    void Option1_Click(int indice);
-    void Image2_Click(int indice);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     int forma_ = 0;
     std::function<void(float, const std::string&)> accetta_;
 };

@@ -1,6 +1,7 @@
 #include "pirn/window/form_informazioni_relazione.h"
 #include "righe/pirn.h"
 
+#include "platform/ui/controlli.h"
 #include "platform/ui/twips.h"
 
 #include <QFontMetrics>
@@ -41,6 +42,19 @@ constexpr std::array<Posto, 6> kPosti = {
 
 } // namespace
 
+void FormInformazioniGeneraliRelazione::nominaControlli() {
+    using ui::nomina;
+    nomina(FrameInfo, "FrameInfo");
+    nomina(FrameImpianti, "FrameImpianti");
+    for (std::size_t i = 0; i < Text2.size(); ++i)
+        nomina(Text2[i], "Text2", static_cast<int>(i));
+    for (std::size_t i = 0; i < Text1.size(); ++i)
+        nomina(Text1[i], "Text1", static_cast<int>(i));
+    nomina(Text1Note, "Text1Note");
+    nomina(TreeViewImpianti, "TreeViewImpianti");
+    for (std::size_t i = 0; i < Command1.size(); ++i)
+        nomina(Command1[i], "Command1", static_cast<int>(i));
+}
 FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::MessageTable& messaggi,
                                                                      engine::StatoCalcolo& st,
                                                                      QWidget* parent)
@@ -125,6 +139,7 @@ FormInformazioniGeneraliRelazione::FormInformazioniGeneraliRelazione(const dao::
         QObject::connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[static_cast<std::size_t>(i)] = b;
     }
+    nominaControlli();
     Command1[1]->setDefault(true);
     Form_Load();
 }
@@ -198,7 +213,7 @@ void FormInformazioniGeneraliRelazione::Command1_Click(int indice) {
     for (int i = 0; i < 6; ++i) {
         st_.InfoRelazione[0][static_cast<std::size_t>(i)] =
             Text2[static_cast<std::size_t>(i)]->text().toStdString();
-        st_.InfoRelazione[1][static_cast<std::size_t>(i)] = valore(i).toStdString();
+        st_.ImpostaInfoRelazione(i, valore(i).toStdString());
     }
     for (int c = 0;
          c < TreeViewImpianti->topLevelItemCount() && c < static_cast<int>(st_.CategorieInterventi.size());
@@ -262,7 +277,7 @@ bool MostraInformazioniRelazione(const dao::MessageTable& messaggi, engine::Stat
     FormInformazioniGeneraliRelazione f(messaggi, st, owner);
     if (f.exec() != QDialog::Accepted)
         return false;
-    st.ProgettoSalvato = false;
+    st.SegnaNonSalvato();
     return true;
 }
 

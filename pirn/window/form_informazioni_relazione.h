@@ -25,14 +25,6 @@ public:
     FormInformazioniGeneraliRelazione(const dao::MessageTable& messaggi, engine::StatoCalcolo& st,
                                       QWidget* parent = nullptr);
 
-    QGroupBox* FrameInfo = nullptr;
-    QGroupBox* FrameImpianti = nullptr;
-    std::array<QLineEdit*, 6> Text2{};   // labels
-    std::array<QLineEdit*, 5> Text1{};   // values 0..4
-    QPlainTextEdit* Text1Note = nullptr; // value 5, several lines
-    QTreeWidget* TreeViewImpianti = nullptr;
-    std::array<QPushButton*, 2> Command1{}; // 0 Annulla, 1 Ok
-
     void Command1_Click(int indice);
     void ResetDimensioni(bool Orizzontale);
     // The text of value box i (5: the note, line breaks as CR LF).
@@ -42,6 +34,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
+    QGroupBox* FrameInfo = nullptr;
+    QGroupBox* FrameImpianti = nullptr;
+    std::array<QLineEdit*, 6> Text2{};   // labels
+    std::array<QLineEdit*, 5> Text1{};   // values 0..4
+    QPlainTextEdit* Text1Note = nullptr; // value 5, several lines
+    QTreeWidget* TreeViewImpianti = nullptr;
+    std::array<QPushButton*, 2> Command1{}; // 0 Annulla, 1 Ok
+    void nominaControlli();
+
     void Form_Load();
     void TreeViewImpianti_NodeCheck(QTreeWidgetItem* node);
     const dao::MessageTable& m_;

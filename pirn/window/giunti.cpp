@@ -5,6 +5,7 @@
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/tabella_lavoro.h"
 #include "platform/dao/dao.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
@@ -37,6 +38,14 @@ QPixmap immaginePredefinita() {
 
 } // namespace
 
+void Giunti::nominaControlli() {
+    using ui::nomina;
+    nomina(Frame1, "Frame1");
+    for (const auto& [i, w] : Image1)
+        nomina(w, "Image1", i);
+    if (VScroll1 != nullptr)
+        nomina(VScroll1, "VScroll1");
+}
 Giunti::Giunti(DocumentoPirn doc, bool facciata)
     : QDialog(doc.finestra.owner()), w_(doc), facciata_(facciata) {
     setModal(true);
@@ -72,6 +81,7 @@ Giunti::Giunti(DocumentoPirn doc, bool facciata)
             ui::placeTwips(img, colonna * 1560, 120 + riga * 1560, 1545, 1545);
         Image1.set(i, img);
     }
+    nominaControlli();
     Image1[0]->setPixmap(immaginePredefinita());
     // Closed without a pick: the description of the last picture goes too.
     QObject::connect(this, &QDialog::rejected, this, [this] { w_.finestra.showStatus(QString()); });

@@ -20,10 +20,7 @@ public:
     Giunti(DocumentoPirn doc, bool facciata);
 
     bool facciata() const { return facciata_; }
-    QWidget* Frame1 = nullptr;
-    ui::ControlArray<QLabel> Image1; // 0 .. 23, or 0 .. 7
-    QScrollBar* VScroll1 = nullptr;  // the 24-picture sheet only
-    QString Tag;                     // "Giunto f1" .. "Giunto f4"
+    QString Tag; // "Giunto f1" .. "Giunto f4"
 
     void Form_Load();
     void Image1_MouseMove(int indice);
@@ -35,6 +32,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Shows the pictures of a junction key in the sheet.
+    friend void PreparaGiunti(Giunti& g, engine::Modo modo, int tipologia, const QString& chiave);
+    // Controls, each named on its widget (ui::nomina), as tests find them.
+    QWidget* Frame1 = nullptr;
+    ui::ControlArray<QLabel> Image1; // 0 .. 23, or 0 .. 7
+    QScrollBar* VScroll1 = nullptr;  // the 24-picture sheet only
+    void nominaControlli();
+
     DocumentoPirn w_;
     bool facciata_;
 };

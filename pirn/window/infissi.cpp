@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -153,6 +154,7 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
         QObject::connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
     disponi();
+    nominaControlli();
 
     QObject::connect(TreeView1, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* nodo, int) { TreeView1_NodeClick(nodo); });
@@ -160,6 +162,36 @@ infissi::infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> dis
     Form_Load();
 }
 
+void infissi::nominaControlli() {
+    using ui::nomina;
+    nomina(TreeView1, "TreeView1");
+    nomina(Label7, "Label7");
+    nomina(Label6, "Label6");
+    nomina(Label100, "Label100");
+    nomina(Label9, "Label9");
+    nomina(Label8, "Label8");
+    nomina(Combo2, "Combo2");
+    nomina(Text4, "Text4");
+    nomina(Disegno1, "Disegno1");
+    nomina(Frame2, "Frame2");
+    nomina(ComboTenutaAria, "ComboTenutaAria");
+    for (const auto& [i, w] : Label3)
+        nomina(w, "Label3", i);
+    for (const auto& [i, w] : Label2)
+        nomina(w, "Label2", i);
+    for (const auto& [i, w] : Label32)
+        nomina(w, "Label32", i);
+    for (const auto& [i, w] : Label10)
+        nomina(w, "Label10", i);
+    nomina(Text2, "Text2");
+    nomina(Text1, "Text1");
+    nomina(Text3, "Text3");
+    for (const auto& [i, w] : Text5)
+        nomina(w, "Text5", i);
+    nomina(Picture1, "Picture1");
+    for (const auto& [i, w] : Command2)
+        nomina(w, "Command2", i);
+}
 void infissi::InitMess() {
     setWindowTitle(testo(riga::kZUMAROproSceltaInfisso, "ZUMAROpro - Scelta infisso"));
     Label2[0]->setText(testo(riga::kAreaM2, "Area [m²]"));
@@ -244,9 +276,8 @@ void infissi::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
     Label7->setText(testo(riga::kDBSelezionato, "DB selezionato: ") + sorgente->text(0) +
                     QStringLiteral(": ") + nome);
     selezione_ = SelezioneInfissi(static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt()), nome);
-    w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();
-    w_.st.NomeDatabase = selezione_.NomeDatabase.toStdString();
-    w_.st.NomeTabella = selezione_.NomeTabella.toStdString();
+    w_.st.ImpostaSceltaDatabase(selezione_.CartellaCategoria.toStdString(),
+                                selezione_.NomeDatabase.toStdString(), selezione_.NomeTabella.toStdString());
     CaricaElencoInfissi();
 }
 
@@ -303,7 +334,7 @@ void infissi::mostraGrafico() {
     std::array<QString, engine::kBande> bande;
     for (int b = 0; b < engine::kBande; ++b)
         bande[static_cast<std::size_t>(b)] = Text5[b]->text();
-    w_.st.SpettroGrafico = SpettroDaBox(bande);
+    w_.st.ImpostaSpettroGrafico(SpettroDaBox(bande));
     DisegnaGraficoScelta(Picture1, Label10[3], Label10[4], w_.st.SpettroGrafico);
 }
 
@@ -318,8 +349,8 @@ void infissi::Command2_Click(int indice) {
     IngressoInfisso in;
     in.k = k_;
     in.nuovo = nuovo_;
-    in.Text2 = Text2->text();
-    in.Text1 = Text1->text();
+    in.rw = Text2->text();
+    in.area = Text1->text();
     in.nome = Combo2->currentText();
     in.descrizione = Text4->toPlainText();
     in.classe = ComboTenutaAria->currentIndex();

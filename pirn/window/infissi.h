@@ -32,20 +32,6 @@ public:
     // facade dialog after a store.
     infissi(DocumentoPirn doc, int k, bool nuovo, std::function<void()> disegnaFacciata, QWidget* owner);
 
-    QTreeWidget* TreeView1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel *Label6 = nullptr, *Label100 = nullptr, *Label9 = nullptr, *Label8 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QPlainTextEdit* Text4 = nullptr;
-    ui::Canvas* Disegno1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QComboBox* ComboTenutaAria = nullptr;
-    ui::ControlArray<QLabel> Label3, Label2, Label32, Label10;
-    QLineEdit *Text2 = nullptr, *Text1 = nullptr, *Text3 = nullptr;
-    ui::ControlArray<QLineEdit> Text5; // 0..20
-    ui::Canvas* Picture1 = nullptr;
-    ui::ControlArray<QPushButton> Command2; // 1 Ok, 0 Annulla
-
     void Form_Load();
     void TreeView1_NodeClick(QTreeWidgetItem* nodo);
     void Combo2_Click();
@@ -59,6 +45,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
+    QTreeWidget* TreeView1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel *Label6 = nullptr, *Label100 = nullptr, *Label9 = nullptr, *Label8 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QPlainTextEdit* Text4 = nullptr;
+    ui::Canvas* Disegno1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QComboBox* ComboTenutaAria = nullptr;
+    ui::ControlArray<QLabel> Label3, Label2, Label32, Label10;
+    QLineEdit *Text2 = nullptr, *Text1 = nullptr, *Text3 = nullptr;
+    ui::ControlArray<QLineEdit> Text5; // 0..20
+    ui::Canvas* Picture1 = nullptr;
+    ui::ControlArray<QPushButton> Command2; // 1 Ok, 0 Annulla
+    void nominaControlli();
+
     void CaricaElencoInfissi();
     void disegnaFacciata();
     void disponi();

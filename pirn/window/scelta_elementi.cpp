@@ -25,8 +25,8 @@ struct Voce {
     int captionSopra;  // message row with the rooms one above the other (0: fixed text or the same)
     const char* fissa; // fixed caption with the rooms one above the other
     const char* tag;
-    bool check1Visibile;
-    bool check1Spuntato;
+    bool mostraStessaParete;
+    bool stessaParete;
 };
 
 constexpr const char* kDiv = "Elemento divisorio";
@@ -147,38 +147,36 @@ int chiaveK(const QString& chiave) {
 }
 
 struct Numeri {
-    double Rw = 0, m1 = 0, d = 0, Text2 = 0, Text3 = 0;
+    double Rw = 0, m1 = 0, d = 0, fattorePerdita = 0, frequenzaCritica = 0;
     std::array<float, engine::kBande> bande{};
     bool spettro = false;
 };
 
-void storeBase(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e) {
-    s.Elementi[e].Valori.MassaBase = std::fabs(n.m1);
-    s.Elementi[e].Valori.RwBase = std::fabs(n.Rw);
-    s.Elementi[e].NomeBase = in.nome.toStdString();
-    s.Elementi[e].InfoBase = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori.FrequenzaCritica = n.Text3;
-    s.Elementi[e].Valori.FattorePerdita = n.Text2;
-    s.Elementi[e].Valori.SpessoreBase = n.d;
-    for (int b = 0; b < engine::kBande; ++b)
-        s.Elementi[e].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].BaseScelta = true;
-    s.Elementi[e].BaseConSpettro = n.spettro;
+engine::SceltaBase SceltaBaseDi(const IngressoStruttura& in, const Numeri& n) {
+    engine::SceltaBase b;
+    b.nome = in.nome.toStdString();
+    b.info = UnaRiga(in.info).toStdString();
+    b.massa = std::fabs(n.m1);
+    b.rw = std::fabs(n.Rw);
+    b.spessore = n.d;
+    b.frequenzaCritica = n.frequenzaCritica;
+    b.fattorePerdita = n.fattorePerdita;
+    b.spettro = n.bande;
+    b.conSpettro = n.spettro;
+    return b;
 }
 
-// `spettro` false: the layer's ΔR(f) is not kept (the floor's covering has ΔL(f)).
-void storeStrato(StatoCalcolo& s, const IngressoStruttura& in, const Numeri& n, int e, bool spettro = true) {
-    const bool senza = in.nome == kSenza;
-    s.Elementi[e].Valori.MassaStrato = std::fabs(n.m1);
-    s.Elementi[e].Valori.DeltaRwStrato = std::fabs(n.Rw);
-    s.Elementi[e].NomeStrato = in.nome.toStdString();
-    s.Elementi[e].InfoStrato = UnaRiga(in.info).toStdString();
-    s.Elementi[e].Valori.SpessoreStrato = n.d;
-    if (spettro)
-        for (int b = 0; b < engine::kBande; ++b)
-            s.Elementi[e].SpettroDeltaR[b] = n.bande[static_cast<std::size_t>(b)];
-    s.Elementi[e].StratoScelto = !senza;
-    s.Elementi[e].StratoConSpettro = !senza && n.spettro;
+engine::SceltaStrato SceltaStratoDi(const IngressoStruttura& in, const Numeri& n) {
+    engine::SceltaStrato strato;
+    strato.nome = in.nome.toStdString();
+    strato.info = UnaRiga(in.info).toStdString();
+    strato.massa = std::fabs(n.m1);
+    strato.deltaRw = std::fabs(n.Rw);
+    strato.spessore = n.d;
+    strato.spettro = n.bande;
+    strato.scelto = in.nome != kSenza;
+    strato.conSpettro = n.spettro;
+    return strato;
 }
 
 } // namespace
@@ -220,8 +218,8 @@ AperturaCella ApriCella(engine::Modo modo, int tipologia, int colonna, int riga)
             a.rigaCaption = v->captionSopra;
     }
     a.tag = QString::fromUtf8(v->tag);
-    a.check1Visibile = v->check1Visibile;
-    a.check1Spuntato = v->check1Spuntato;
+    a.mostraStessaParete = v->mostraStessaParete;
+    a.stessaParete = v->stessaParete;
     a.etichetteImpatto = modo == engine::Modo::Calpestio && colonna == 1 && riga == 1;
     return a;
 }
@@ -277,8 +275,7 @@ bool ApplicaTipoGiunto(engine::StatoCalcolo& s, const QString& chiave, int tipo,
     const int k = IndiceGiunto(chiave);
     if (k < 0 || RigaDescrizioneGiunto(facciata, tipo) == 0)
         return false;
-    s.TabellaGiunti[static_cast<std::size_t>(k)].Tipo = tipo;
-    s.TabellaGiunti[static_cast<std::size_t>(k)].Descrizione = descrizione.toStdString();
+    s.ImpostaTipoGiunto(k, tipo, descrizione.toStdString());
     return true;
 }
 
@@ -474,8 +471,8 @@ VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
         v.Ctr = testoOTrattino(campo(QStringLiteral("Ctr (dB)")));
     }
     v.m1 = testoFormato(campo(QStringLiteral("m' (kg/m²)")), runtime::kOneDecimal);
-    v.Text2 = testoFormato(campo(QStringLiteral("Eta int")), runtime::kThreeDecimals);
-    v.Text3 = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
+    v.fattorePerdita = testoFormato(campo(QStringLiteral("Eta int")), runtime::kThreeDecimals);
+    v.frequenzaCritica = testoFormato(campo(QStringLiteral("fc (Hz)")), runtime::kOneDecimal);
     const QString prefisso = impatto ? QStringLiteral("Ln - ") : QStringLiteral("R - ");
     for (int b = 0; b < engine::kBande; ++b)
         v.bande[static_cast<std::size_t>(b)] =
@@ -487,7 +484,7 @@ VistaStruttura VistaBase(const LeggiCampo& campo, bool impatto) {
 
 VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool verticale, bool teorico) {
     VistaStruttura v;
-    v.tieniText23 = true;
+    v.tieniPerditaEFrequenza = true;
     const bool dlw = t == TipoStruttura::DLw;
     if (dlw) {
         v.Rw = testoFormato(campo(QStringLiteral("DLnw (dB)")), runtime::kOneDecimal);
@@ -517,7 +514,7 @@ VistaStruttura VistaStrato(const LeggiCampo& campo, TipoStruttura t, bool vertic
 
 VistaStruttura VistaSenza() {
     VistaStruttura v;
-    v.tieniText23 = true;
+    v.tieniPerditaEFrequenza = true;
     v.info = kSenza;
     v.Rw = v.C = v.Ctr = v.m1 = v.d = QStringLiteral("0");
     v.bande.fill(QStringLiteral("0"));
@@ -589,7 +586,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     const bool emittente = kEmittente.contains(chiave, Qt::CaseSensitive);
     if (in.modo == engine::Modo::Ambienti) {
         if (base) {
-            if (in.check1) {
+            if (in.stessaParete) {
                 scrivi({{QStringLiteral("Camera emittente"), in.nome}});
                 if (chiave != QLatin1String("D"))
                     scrivi({{QStringLiteral("Camera ricevente"), in.nome}});
@@ -597,7 +594,7 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
                 scrivi({{emittente ? QStringLiteral("Camera emittente") : QStringLiteral("Camera ricevente"),
                          in.nome}});
             }
-        } else if (in.check1) {
+        } else if (in.stessaParete) {
             scrivi({{QStringLiteral("Strati addizionali emitt"), nomeStrato}});
             scrivi({{QStringLiteral("Strati addizionali ric"), nomeStrato}});
         } else {
@@ -634,31 +631,30 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     n.m1 = NumeroBox(in.m1);
     n.d = NumeroBox(in.d);
     if (base) {
-        n.Text2 = NumeroBox(in.Text2);
-        n.Text3 = NumeroBox(in.Text3);
+        n.fattorePerdita = NumeroBox(in.fattorePerdita);
+        n.frequenzaCritica = NumeroBox(in.frequenzaCritica);
     }
     n.bande = SpettroDaBox(in.bande);
     n.spettro = bandePresenti(in.bande);
 
     const int k = chiaveK(chiave);
     const bool ricevente = k > 0 && chiave[0] == QLatin1Char('f');
+    const engine::SceltaBase sceltaBase = SceltaBaseDi(in, n);
+    const engine::SceltaStrato sceltaStrato = SceltaStratoDi(in, n);
     if (in.modo == engine::Modo::Ambienti || in.modo == engine::Modo::Facciata) {
         if (base) {
             if (chiave == QLatin1String("D")) {
-                storeBase(s, in, n, engine::ElD);
-                for (int b = 0; b < engine::kBande; ++b)
-                    s.Elementi[engine::Eld].SpettroR[b] = n.bande[static_cast<std::size_t>(b)];
-                s.Elementi[engine::Eld].BaseScelta = true;
-                s.Elementi[engine::Eld].BaseConSpettro = n.spettro;
+                s.ImpostaBase(engine::ElD, sceltaBase);
+                s.ImpostaSpettroBase(engine::Eld, n.bande, n.spettro);
             } else if (k > 0) {
-                storeBase(s, in, n, el.elemento);
-                if (in.check1)
-                    storeBase(s, in, n, el.specchio);
+                s.ImpostaBase(el.elemento, sceltaBase);
+                if (in.stessaParete)
+                    s.ImpostaBase(el.specchio, sceltaBase);
             }
         } else if (chiave != QLatin1String("dr")) {
-            storeStrato(s, in, n, el.elemento);
-            if (in.check1)
-                storeStrato(s, in, n, el.specchio);
+            s.ImpostaStrato(el.elemento, sceltaStrato);
+            if (in.stessaParete)
+                s.ImpostaStrato(el.specchio, sceltaStrato);
         }
         return esito;
     }
@@ -666,43 +662,22 @@ EsitoStruttura SalvaStruttura(engine::StatoCalcolo& s, const IngressoStruttura& 
     // Mode "cal".
     if (base) {
         if (chiave == QLatin1String("D")) {
-            // The floor's picked bands are its Ln: R(f) is derived from them below.
-            storeBase(s, in, n, engine::ElD);
-            // Ln + R = 38 + 30 lg f (EN 12354-2); 88.97 = 38 + 30 lg 50 at band 0.
-            for (int b = 0; b < engine::kBande; ++b) {
-                const float ln = n.bande[static_cast<std::size_t>(b)];
-                s.SpettroLn[static_cast<std::size_t>(b)] = ln;
-                const float r = static_cast<float>(88.97 + 3.011 * b - static_cast<double>(ln));
-                s.Elementi[engine::ElD].SpettroR[b] = r;
-                s.Elementi[engine::Eld].SpettroR[b] = r;
-            }
+            // The floor's picked bands are its Ln: R(f) is derived from them.
+            s.ImpostaBase(engine::ElD, sceltaBase);
+            s.ImpostaLnPavimento(n.bande);
         } else if (ricevente) {
-            storeBase(s, in, n, 4 + k);
-            s.Elementi[k].Valori.MassaBase = std::fabs(n.m1);
-            s.Elementi[k].Valori.RwBase = std::fabs(n.Rw);
-            s.Elementi[k].Valori.SpessoreBase = n.d;
-            s.Elementi[k].NomeBase = in.nome.toStdString();
-            s.Elementi[k].InfoBase = UnaRiga(in.info).toStdString();
-            s.Elementi[k].BaseScelta = true;
-            s.Elementi[k].BaseConSpettro = n.spettro;
+            s.ImpostaBase(4 + k, sceltaBase);
+            s.ImpostaBase(k, sceltaBase, false);
         }
     } else {
-        const bool senza = in.nome == kSenza;
         if (chiave == QLatin1String("D")) {
-            storeStrato(s, in, n, engine::ElD, false);
-            for (int b = 0; b < engine::kBande; ++b)
-                s.SpettroDeltaL[static_cast<std::size_t>(b)] = n.bande[static_cast<std::size_t>(b)];
+            s.ImpostaStrato(engine::ElD, sceltaStrato, false);
+            s.ImpostaDeltaLPavimento(n.bande);
         } else if (ricevente) {
-            storeStrato(s, in, n, 4 + k);
-            s.Elementi[k].Valori.MassaStrato = std::fabs(n.m1);
-            s.Elementi[k].Valori.DeltaRwStrato = std::fabs(n.Rw);
-            s.Elementi[k].Valori.SpessoreStrato = n.d;
-            s.Elementi[k].NomeStrato = in.nome.toStdString();
-            s.Elementi[k].InfoStrato = UnaRiga(in.info).toStdString();
-            s.Elementi[k].StratoScelto = !senza;
-            s.Elementi[k].StratoConSpettro = !senza && n.spettro;
+            s.ImpostaStrato(4 + k, sceltaStrato);
+            s.ImpostaStrato(k, sceltaStrato, false);
         } else if (chiave == QLatin1String("dr")) {
-            storeStrato(s, in, n, engine::Eld);
+            s.ImpostaStrato(engine::Eld, sceltaStrato);
         }
     }
     return esito;
@@ -738,29 +713,24 @@ std::optional<int> AperturaDaRiempire(const engine::StatoCalcolo& s, bool nuovo,
 }
 
 EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
-    if (in.Text2.trimmed().isEmpty())
+    if (in.rw.trimmed().isEmpty())
         return EsitoInfisso::RwMancante;
-    const auto rw = ui::parseNumber(in.Text2);
+    const auto rw = ui::parseNumber(in.rw);
     if (!rw)
         return EsitoInfisso::RwNonNumero;
     const bool nuovo = in.nuovo;
     if (in.k < 1 || in.k > engine::kMaxAperture || (nuovo && in.k != s.NumeroAperture + 1) ||
         (!nuovo && in.k > s.NumeroAperture))
         return EsitoInfisso::TroppeAperture;
-    const auto k = static_cast<std::size_t>(in.k);
-    s.TabellaAperture[k][engine::ApArea] = NumeroBox(in.Text1);
-    s.TabellaAperture[k][engine::ApR] = *rw;
-    s.TestiAperture[k][0] = in.nome.toStdString();
-    s.TestiAperture[k][1] = UnaRiga(in.descrizione).toStdString();
-    const int classe = in.classe >= 0 && in.classe < 5 ? in.classe : 0;
-    s.CorrezioneTenutaAria[k] = s.ClassiTenutaAria[static_cast<std::size_t>(classe)];
+    engine::SceltaApertura a;
+    a.area = NumeroBox(in.area);
+    a.rw = *rw;
+    a.nome = in.nome.toStdString();
+    a.descrizione = UnaRiga(in.descrizione).toStdString();
+    a.classeTenutaAria = in.classe;
     for (int b = 0; b < engine::kBande; ++b)
-        s.SpettriAperture[b][k] = NumeroBox(in.bande[static_cast<std::size_t>(b)]);
-    if (nuovo)
-        ++s.NumeroAperture;
-    s.FlagAperture[k][0] = true;
-    s.FlagAperture[k][1] = static_cast<float>(s.SpettriAperture[10][k] * s.SpettriAperture[13][k] *
-                                              s.SpettriAperture[16][k]) > 0;
+        a.spettro[static_cast<std::size_t>(b)] = NumeroBox(in.bande[static_cast<std::size_t>(b)]);
+    s.ImpostaApertura(in.k, a, nuovo);
     return EsitoInfisso::Salvato;
 }
 

@@ -33,8 +33,9 @@ struct AperturaCella {
     int rigaCaption = 0;  // message row of the caption, when captionFissa is empty
     QString captionFissa; // fixed caption (floor elements of superposed rooms)
     QString tag;          // element caption read by the store, or "Giunto fk"
-    bool check1Visibile = false;
-    bool check1Spuntato = true;
+    // Check1 "parete ric = parete emitt": shown, and ticked.
+    bool mostraStessaParete = false;
+    bool stessaParete = true;
     bool etichetteImpatto = false; // labels "Lnw", "Ci", "C50-5000"
     QString chiaveGiunto;          // "f1" .. "f4" for a junction cell
 };
@@ -124,12 +125,12 @@ struct SelezioneDatabase {
 using LeggiCampo = std::function<QVariant(const QString&)>;
 
 struct VistaStruttura {
-    QString Rw, C, Ctr, m1, d, Text2, Text3, info;
+    QString Rw, C, Ctr, m1, d, fattorePerdita, frequenzaCritica, info;
     std::array<QString, engine::kBande> bande{};
     // Picture below "immagine" ("senza.jpg" for none); empty: no picture.
     QString immagine;
-    // The view leaves Text2/Text3 (a layer) and C (an impact layer) alone.
-    bool tieniText23 = false;
+    // The view leaves the loss factor and the critical frequency (a layer) and C (an impact layer) alone.
+    bool tieniPerditaEFrequenza = false;
     bool tieniC = false;
 };
 
@@ -164,8 +165,8 @@ struct IngressoStruttura {
     QString tag;
     engine::Selezione tipoSelezione = engine::Selezione::Nessuna;
     engine::Modo modo = engine::Modo::Ambienti;
-    bool check1 = true;
-    QString nome, info, Rw, m1, d, Text2, Text3;
+    bool stessaParete = true; // Check1: the receiving side takes the same choice
+    QString nome, info, Rw, m1, d, fattorePerdita, frequenzaCritica;
     std::array<QString, engine::kBande> bande{};
 };
 
@@ -199,8 +200,8 @@ struct VistaInfisso {
 struct IngressoInfisso {
     int k = 0;
     bool nuovo = true;
-    QString Text2; // Rwi
-    QString Text1; // area
+    QString rw;   // Rwi
+    QString area; // m²
     QString nome, descrizione;
     int classe = 0;
     std::array<QString, engine::kBande> bande{};

@@ -9,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 
@@ -167,6 +168,7 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
     Annulla = new QPushButton(QStringLiteral("Annulla"), this);
     ok->setAutoDefault(false);
     Annulla->setAutoDefault(false);
+    nominaControlli();
     ResetDimensioni(true);
     ResetDimensioni(false);
 
@@ -177,6 +179,56 @@ struttura::struttura(DocumentoPirn doc) : QDialog(doc.finestra.owner()), w_(doc)
     QObject::connect(Annulla, &QPushButton::clicked, this, [this] { Annulla_Click(); });
 
     Form_Load();
+}
+
+void struttura::nominaControlli() {
+    using ui::nomina;
+    nomina(TreeView1, "TreeView1");
+    nomina(Label7, "Label7");
+    nomina(Check1, "Check1");
+    nomina(Label1, "Label1");
+    nomina(Label2, "Label2");
+    nomina(Label3, "Label3");
+    nomina(Combo1, "Combo1");
+    nomina(info_addi, "info_addi");
+    nomina(FrameFisiche, "FrameFisiche");
+    nomina(FrameAcustica, "FrameAcustica");
+    nomina(Label4, "Label4");
+    nomina(Label5, "Label5");
+    nomina(Label6, "Label6");
+    nomina(Label8, "Label8");
+    nomina(Label21, "Label21");
+    nomina(Label9, "Label9");
+    nomina(Label11, "Label11");
+    nomina(m1, "m1");
+    nomina(d, "d");
+    nomina(Text2, "Text2");
+    nomina(Text3, "Text3");
+    nomina(Rw, "Rw");
+    nomina(C, "C");
+    nomina(Ctr, "Ctr");
+    for (const auto& [i, w] : Text1)
+        nomina(w, "Text1", i);
+    for (const auto& [i, w] : Label32)
+        nomina(w, "Label32", i);
+    for (std::size_t i = 0; i < EtichetteBande.size(); ++i)
+        nomina(EtichetteBande[i], "EtichetteBande", static_cast<int>(i));
+    for (const auto& [i, w] : Label10)
+        nomina(w, "Label10", i);
+    nomina(Image1, "Image1");
+    nomina(Picture1, "Picture1");
+    nomina(ok, "ok");
+    nomina(Annulla, "Annulla");
+}
+void struttura::PreparaCella(bool mostraStessaParete, bool stessaParete, bool impatto) {
+    if (mostraStessaParete)
+        Check1->show();
+    Check1->setChecked(stessaParete);
+    if (impatto) {
+        Label4->setText(QStringLiteral("Lnw"));
+        Label5->setText(QStringLiteral("Ci"));
+        Label6->setText(QStringLiteral("C50-5000"));
+    }
 }
 
 void struttura::InitMess() {
@@ -258,9 +310,8 @@ void struttura::TreeView1_NodeClick(QTreeWidgetItem* nodo) {
                     QStringLiteral(": ") + nomeDatabase);
     const auto radice = static_cast<Radice>(sorgente->data(0, kRuoloRadice).toInt());
     selezione_ = SelezioneStruttura(radice, tipo_, nomeDatabase);
-    w_.st.CartellaCategoria = selezione_.CartellaCategoria.toStdString();
-    w_.st.NomeDatabase = selezione_.NomeDatabase.toStdString();
-    w_.st.NomeTabella = selezione_.NomeTabella.toStdString();
+    w_.st.ImpostaSceltaDatabase(selezione_.CartellaCategoria.toStdString(),
+                                selezione_.NomeDatabase.toStdString(), selezione_.NomeTabella.toStdString());
 
     if (TipoStrato(tipo_))
         CaricaElencoStrati();
@@ -374,9 +425,9 @@ void struttura::mostraVista(const VistaStruttura& v) {
         C->setText(v.C);
     Ctr->setText(v.Ctr);
     m1->setText(v.m1);
-    if (!v.tieniText23) {
-        Text2->setText(v.Text2);
-        Text3->setText(v.Text3);
+    if (!v.tieniPerditaEFrequenza) {
+        Text2->setText(v.fattorePerdita);
+        Text3->setText(v.frequenzaCritica);
     }
     for (int b = 0; b < engine::kBande; ++b)
         Text1[b]->setText(v.bande[static_cast<std::size_t>(b)]);
@@ -392,7 +443,7 @@ void struttura::mostraVista(const VistaStruttura& v) {
     std::array<QString, engine::kBande> bande;
     for (int b = 0; b < engine::kBande; ++b)
         bande[static_cast<std::size_t>(b)] = Text1[b]->text();
-    w_.st.SpettroGrafico = SpettroDaBox(bande);
+    w_.st.ImpostaSpettroGrafico(SpettroDaBox(bande));
     DisegnaGraficoScelta(Picture1, Label10[3], Label10[4], w_.st.SpettroGrafico);
 }
 
@@ -428,14 +479,14 @@ void struttura::SalvaStruttura() {
     in.tag = Tag;
     in.tipoSelezione = w_.st.TipoSelezioneStruttura;
     in.modo = w_.st.ModoCalcolo;
-    in.check1 = Check1->isChecked();
+    in.stessaParete = Check1->isChecked();
     in.nome = Combo1->currentText();
     in.info = info_addi->toPlainText();
     in.Rw = Rw->text();
     in.m1 = m1->text();
     in.d = d->text();
-    in.Text2 = Text2->text();
-    in.Text3 = Text3->text();
+    in.fattorePerdita = Text2->text();
+    in.frequenzaCritica = Text3->text();
     for (int b = 0; b < engine::kBande; ++b)
         in.bande[static_cast<std::size_t>(b)] = Text1[b]->text();
     const EsitoStruttura esito = pirn::window::SalvaStruttura(w_.st, in);

@@ -34,6 +34,30 @@ public:
     // kind of choice the main window has set in its state.
     explicit struttura(DocumentoPirn doc);
 
+    QString Tag;
+
+    // What a grid cell asks of the window: the box "parete ric = parete emitt" shown and
+    // ticked, the captions of an impact element (Lnw, Ci, C50-5000).
+    void PreparaCella(bool mostraStessaParete, bool stessaParete, bool impatto);
+    void Form_Load();
+    void TreeView1_NodeClick(QTreeWidgetItem* nodo);
+    void Combo1_Click();
+    void ok_Click();
+    void Annulla_Click();
+    void Form_KeyPress(int tasto);
+    void ResetValoriStruttura();
+    void ResetDimensioni(bool Orizzontale);
+    // The layout rules for an outer window size in twips.
+    void Form_Resize(int larghezza, int altezza);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void done(int risultato) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Controls, each named on its widget (ui::nomina), as tests find them.
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Label7 = nullptr;
     QCheckBox* Check1 = nullptr;
@@ -53,26 +77,8 @@ public:
     ui::Canvas* Picture1 = nullptr;
     QPushButton* ok = nullptr;
     QPushButton* Annulla = nullptr;
-    QString Tag;
+    void nominaControlli();
 
-    void Form_Load();
-    void TreeView1_NodeClick(QTreeWidgetItem* nodo);
-    void Combo1_Click();
-    void ok_Click();
-    void Annulla_Click();
-    void Form_KeyPress(int tasto);
-    void ResetValoriStruttura();
-    void ResetDimensioni(bool Orizzontale);
-    // The layout rules for an outer window size in twips.
-    void Form_Resize(int larghezza, int altezza);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void done(int risultato) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void InitMess();
     void CaricaElencoStrutture();
     void CaricaElencoStrati();

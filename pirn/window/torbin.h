@@ -11,6 +11,7 @@
 #include "pirn/window/torbin_services.h"
 #include "platform/dao/messages.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/toolbar.h"
 
 #include <QMainWindow>
@@ -40,6 +41,7 @@ class Canvas;
 namespace pirn::print {
 class AnteprimaHost;
 class Form4;
+struct DatiRelazione;
 } // namespace pirn::print
 
 namespace pirn {
@@ -78,46 +80,6 @@ enum PulsanteToolbar : int {
     BtnRisultati = 23,
 };
 
-struct PannelloViste {
-    QLabel* Label7 = nullptr; // plan view title
-    QLabel* Label8 = nullptr; // side view title
-    QLabel* Label6 = nullptr; // 3D view title
-    ui::Canvas* Disegno1 = nullptr;
-    ui::Canvas* Disegno2 = nullptr;
-    ::pirn::Picture3d* Picture3d = nullptr; // the 3D view
-    QCheckBox* CheckGriglia = nullptr;
-};
-
-struct PannelloFacciata {
-    QFrame* Frame1 = nullptr;
-    QLabel* Label9 = nullptr;
-    std::array<QLabel*, 5> Label3{};
-    QLineEdit* Text1 = nullptr; // width
-    QLineEdit* Text2 = nullptr; // height
-    QLineEdit* Text4 = nullptr; // depth
-    QLineEdit* Text5 = nullptr; // volume
-    QLabel* Image2 = nullptr;   // facade shape picture
-};
-
-struct PannelloRisultato {
-    QFrame* Frame2 = nullptr;
-    QLabel* LabelRisultato = nullptr;
-    QLabel* Label2 = nullptr; // result title
-    QLabel* ImageRisultato = nullptr;
-    QLabel* Label1 = nullptr; // value
-    QLabel* Label4 = nullptr; // standard of the mode
-    QLabel* LabelVerifica = nullptr;
-    QLabel* Labelvalric = nullptr;
-    QLabel* LabelValoreRichiestoNorma = nullptr;
-    QLabel* LabelCategoria = nullptr;
-    QLabel* LabelVerificato = nullptr;
-    QTreeWidget* ListView1 = nullptr;
-    QFrame* Frame3 = nullptr; // graph frame
-    ui::Canvas* Picture1 = nullptr;
-    QLabel* Label11 = nullptr;
-    std::array<QLabel*, 5> Label10{}; // 3 max, 4 min
-};
-
 class TORBIN : public QMainWindow {
 public:
     explicit TORBIN(QWidget* parent = nullptr);
@@ -131,8 +93,9 @@ public:
     // calculation wait until the window is painted, then it is the one Form_Load makes.
     void Form_LoadDopoLaPittura();
 
-    // Calculation state shared by the windows of Pirn.
-    engine::StatoCalcolo st;
+    // The calculation state the windows of Pirn share: read here; the dialogs and pickers
+    // change it through its own functions, given it by documento().
+    [[nodiscard]] const engine::StatoCalcolo& stato() const { return st; }
     dao::MessageTable Messaggi;
     bool messaggiCaricati = false;
     QString percorsoRisultati; // working database bound to the grid
@@ -141,14 +104,18 @@ public:
     // few things they tell it.
     DocumentoPirn documento();
 
-    // Controls.
-    PannelloViste viste;
-    PannelloFacciata facciata;
-    PannelloRisultato risultato;
-    QTableWidget* Grid1 = nullptr;
-    std::unique_ptr<ui::ToolbarButtons> toolbar;
-    std::map<QString, QAction*> menu; // menu entries by control name
-    std::map<QString, QMenu*> menuTitoli;
+    // A control by its control name ("Text5", "Label3(2)"), as the window names its widgets;
+    // nullptr when there is none. The dialogs it opens reuse such names: their controls sit
+    // in another window and are not this one's.
+    template <class T> [[nodiscard]] T* controllo(const QString& nome) const {
+        return ui::controlloDi<T>(*this, nome);
+    }
+    // A menu entry or a menu by its control name ("Eseg_calcolo", "File"); a name the window
+    // has not is a programming fault.
+    [[nodiscard]] QAction* comando(const QString& nome) const { return menu.at(nome); }
+    [[nodiscard]] QMenu* titoloMenu(const QString& nome) const { return menuTitoli.at(nome); }
+    // The toolbar's button `indice` (PulsanteToolbar).
+    [[nodiscard]] QAction* pulsante(int indice) const;
 
     // Commands (dispatcher).
     void Toolbar1_ButtonClick(int indice);
@@ -213,6 +180,60 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    engine::StatoCalcolo st;
+
+    // Controls, each named on its widget (ui::nomina).
+    struct PannelloViste {
+        QLabel* Label7 = nullptr; // plan view title
+        QLabel* Label8 = nullptr; // side view title
+        QLabel* Label6 = nullptr; // 3D view title
+        ui::Canvas* Disegno1 = nullptr;
+        ui::Canvas* Disegno2 = nullptr;
+        ::pirn::Picture3d* Picture3d = nullptr; // the 3D view
+        QCheckBox* CheckGriglia = nullptr;
+    };
+
+    struct PannelloFacciata {
+        QFrame* Frame1 = nullptr;
+        QLabel* Label9 = nullptr;
+        std::array<QLabel*, 5> Label3{};
+        QLineEdit* Text1 = nullptr; // width
+        QLineEdit* Text2 = nullptr; // height
+        QLineEdit* Text4 = nullptr; // depth
+        QLineEdit* Text5 = nullptr; // volume
+        QLabel* Image2 = nullptr;   // facade shape picture
+    };
+
+    struct PannelloRisultato {
+        QFrame* Frame2 = nullptr;
+        QLabel* LabelRisultato = nullptr;
+        QLabel* Label2 = nullptr; // result title
+        QLabel* ImageRisultato = nullptr;
+        QLabel* Label1 = nullptr; // value
+        QLabel* Label4 = nullptr; // standard of the mode
+        QLabel* LabelVerifica = nullptr;
+        QLabel* Labelvalric = nullptr;
+        QLabel* LabelValoreRichiestoNorma = nullptr;
+        QLabel* LabelCategoria = nullptr;
+        QLabel* LabelVerificato = nullptr;
+        QTreeWidget* ListView1 = nullptr;
+        QFrame* Frame3 = nullptr; // graph frame
+        ui::Canvas* Picture1 = nullptr;
+        QLabel* Label11 = nullptr;
+        std::array<QLabel*, 5> Label10{}; // 3 max, 4 min
+    };
+
+    PannelloViste viste;
+    PannelloFacciata facciata;
+    PannelloRisultato risultato;
+    QTableWidget* Grid1 = nullptr;
+    std::unique_ptr<ui::ToolbarButtons> toolbar;
+    std::map<QString, QAction*> menu; // menu entries by control name
+    std::map<QString, QMenu*> menuTitoli;
+    void nominaControlli();
+
+    // What the printed report reads of the window (torbin_stampa.cpp).
+    [[nodiscard]] print::DatiRelazione datiRelazione() const;
     // Form_Load; false when the message table stops it. `grigliaDopo`: without the grid and drawing.
     bool avvio(bool grigliaDopo);
     // The two halves of NuovoCalcolo after the state: the emptied working table in

@@ -164,8 +164,52 @@ void TORBIN::creaControlli() {
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->installEventFilter(this);
     ui::placeTwips(Grid1, 120, 6720, 19520, 2340);
+    nominaControlli();
 }
 
+void TORBIN::nominaControlli() {
+    using ui::nomina;
+    nomina(viste.Label7, "Label7");
+    nomina(viste.Label8, "Label8");
+    nomina(viste.Label6, "Label6");
+    nomina(viste.Disegno1, "Disegno1");
+    nomina(viste.Disegno2, "Disegno2");
+    nomina(viste.Picture3d, "Picture3d");
+    nomina(viste.CheckGriglia, "CheckGriglia");
+    nomina(facciata.Frame1, "Frame1");
+    nomina(facciata.Label9, "Label9");
+    for (std::size_t i = 0; i < facciata.Label3.size(); ++i)
+        nomina(facciata.Label3[i], "Label3", static_cast<int>(i));
+    nomina(facciata.Text1, "Text1");
+    nomina(facciata.Text2, "Text2");
+    nomina(facciata.Text4, "Text4");
+    nomina(facciata.Text5, "Text5");
+    nomina(facciata.Image2, "Image2");
+    auto& r = risultato;
+    nomina(r.Frame2, "Frame2");
+    nomina(r.LabelRisultato, "LabelRisultato");
+    nomina(r.Label2, "Label2");
+    nomina(r.ImageRisultato, "ImageRisultato");
+    nomina(r.Label1, "Label1");
+    nomina(r.Label4, "Label4");
+    nomina(r.LabelVerifica, "LabelVerifica");
+    nomina(r.Labelvalric, "Labelvalric");
+    nomina(r.LabelValoreRichiestoNorma, "LabelValoreRichiestoNorma");
+    nomina(r.LabelCategoria, "LabelCategoria");
+    nomina(r.LabelVerificato, "LabelVerificato");
+    nomina(r.ListView1, "ListView1");
+    nomina(r.Frame3, "Frame3");
+    nomina(r.Picture1, "Picture1");
+    nomina(r.Label11, "Label11");
+    for (std::size_t i = 0; i < r.Label10.size(); ++i)
+        if (r.Label10[i] != nullptr)
+            nomina(r.Label10[i], "Label10", static_cast<int>(i));
+    nomina(Grid1, "Grid1");
+}
+
+QAction* TORBIN::pulsante(int indice) const {
+    return toolbar->button(indice);
+}
 void TORBIN::creaMenu() {
     auto voce = [this](QMenu* m, const char* nome, const QString& testo) {
         QAction* a = m->addAction(testo);

@@ -95,14 +95,14 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     d.verificato = RequisitoVerificato(st, r.limite);
     d.categoria = risultato.LabelCategoria->text();
     d.risultato = risultato.Label1->text();
-    d.Label6 = viste.Label6->text();
-    d.Label7 = viste.Label7->text();
-    d.Label8 = viste.Label8->text();
-    d.Label9 = facciata.Label9->text();
-    d.Disegno1 = viste.Disegno1->renderImage();
-    d.Disegno2 = viste.Disegno2->renderImage();
-    d.Picture3d = viste.Picture3d->grab().toImage();
-    d.Image2 = facciata.Image2->pixmap().toImage();
+    d.titoloVista3d = viste.Label6->text();
+    d.titoloPianta = viste.Label7->text();
+    d.titoloLaterale = viste.Label8->text();
+    d.titoloFacciata = facciata.Label9->text();
+    d.pianta = viste.Disegno1->renderImage();
+    d.laterale = viste.Disegno2->renderImage();
+    d.vista3d = viste.Picture3d->grab().toImage();
+    d.formaFacciata = facciata.Image2->pixmap().toImage();
     d.cartellaProgramma = ZumaroCommonModule::CartellaProgramma();
     return d;
 }
@@ -112,8 +112,7 @@ void TORBIN::Info_Progetto_Click() {
     const bool ok = services_->runModal(f) == QDialog::Accepted;
     if (!ok)
         return;
-    st.InfoProgetto = {f.TextAllegato->text().toStdString(), f.TextRic->text().toStdString(),
-                       f.TextEmit->text().toStdString()};
+    st.InfoProgetto = f.InfoProgetto();
     risultato.LabelCategoria->setText(f.TestoCategoria());
     st.CategoriaEdificio = f.Categoria().toStdString();
     const Requisito r = RequisitoCategoria(f.Categoria(), st.ModoCalcolo);

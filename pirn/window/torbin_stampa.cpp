@@ -23,10 +23,23 @@ namespace {
 // The views are painted on the page at print quality.
 constexpr double kDpiViste = 300;
 
-print::DatiRelazione Dati(const TORBIN& w) {
+// A report that cannot be drawn says why before any window or job is opened.
+bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
+    if (!w.stampante)
+        w.stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    const auto motivo = print::MotivoRifiuto(w.stato().ModoCalcolo, d);
+    if (motivo)
+        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &w);
+    return motivo.has_value();
+}
+
+} // namespace
+
+print::DatiRelazione TORBIN::datiRelazione() const {
+    const TORBIN& w = *this;
     print::DatiRelazione d;
     d.st = &w.st;
-    d.messaggio = [&w](int n) { return w.Messaggi(n); };
+    d.messaggio = [this](int n) { return Messaggi(n); };
     const QAction* appro = w.menu.at(QStringLiteral("Mod_appro"));
     d.modAppro = appro->isChecked();
     d.modApproAbilitato = appro->isEnabled();
@@ -42,18 +55,6 @@ print::DatiRelazione Dati(const TORBIN& w) {
     d.lingua = LinguaNumeri(w.Messaggi);
     return d;
 }
-
-// A report that cannot be drawn says why before any window or job is opened.
-bool Rifiutata(TORBIN& w, const print::DatiRelazione& d) {
-    if (!w.stampante)
-        w.stampante = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    const auto motivo = print::MotivoRifiuto(w.st.ModoCalcolo, d);
-    if (motivo)
-        ui::msgBox(*motivo, ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &w);
-    return motivo.has_value();
-}
-
-} // namespace
 
 class TORBIN::OspiteAnteprima : public print::AnteprimaHost {
 public:
@@ -71,25 +72,25 @@ private:
 void TORBIN::ridisegnaAnteprima() {
     if (!form4)
         return;
-    print::DatiRelazione dati = Dati(*this);
-    dati.paginaAnteprima = form4->HScroll1->value();
+    print::DatiRelazione dati = datiRelazione();
+    dati.paginaAnteprima = form4->paginaMostrata();
     const double zoom =
-        print::ImpostaPaginaStampa(form4->Picture1->pollici(), print::PaginaStampante(*stampante));
-    const print::EsitoStampa esito = print::DisegnaAnteprima(*form4->Picture1, zoom, st.ModoCalcolo, dati);
+        print::ImpostaPaginaStampa(form4->area().pollici(), print::PaginaStampante(*stampante));
+    const print::EsitoStampa esito = print::DisegnaAnteprima(form4->area(), zoom, st.ModoCalcolo, dati);
     // A facade with many openings has more than two pages.
     if (esito && *esito >= 2)
-        form4->HScroll1->setMaximum(*esito);
+        form4->impostaUltimaPagina(*esito);
 }
 
 void TORBIN::AnteprimaStampa() {
-    if (Rifiutata(*this, Dati(*this)))
+    if (Rifiutata(*this, datiRelazione()))
         return;
     if (!form4) {
         if (!ospiteAnteprima_)
             ospiteAnteprima_ = std::make_unique<OspiteAnteprima>(*this);
         form4 = new print::Form4(this, *ospiteAnteprima_);
         form4->Form_Load(Messaggi(riga::kAnteprimaStampa));
-        form4->Label1->setText(Messaggi(riga::kPagina));
+        form4->impostaDidascaliaPagina(Messaggi(riga::kPagina));
     }
     form4->show();
     form4->raise();
@@ -97,7 +98,7 @@ void TORBIN::AnteprimaStampa() {
 }
 
 void TORBIN::StampaRelazione() {
-    const print::DatiRelazione d = Dati(*this);
+    const print::DatiRelazione d = datiRelazione();
     if (Rifiutata(*this, d))
         return;
     if (!services_->choosePrinter(*stampante, this))

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["vorn/window", "ondaret", "dimensioni", "wob", "qex"]
+FOLDERS = ["vorn/window", "pirn", "ondaret", "dimensioni", "wob", "qex"]
 CONTROL = (r"(?:Text|Combo|Check|Command|Label|Frame|Option|List|Picture|DataGrid|MSFlexGrid|Image|"
            r"Shape|Line|SSTab|Toolbar|HScroll|VScroll|Timer|prnFrame)\d+")
 # A declaration: a type, then one or more names, each maybe with an initializer.

@@ -514,17 +514,17 @@ TEST_P(Aiuto, PirnOpensTheManualOfItsLanguageOrSaysWhereItIs) {
         aperti << p;
         return visore;
     };
-    EXPECT_EQ(f.menu.at(QStringLiteral("tutorial"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
-    f.menu.at(QStringLiteral("tutorial"))->trigger();
+    EXPECT_EQ(f.comando(QStringLiteral("tutorial"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    f.comando(QStringLiteral("tutorial"))->trigger();
     EXPECT_EQ(risposte.requests().size(), prima);
     apertoIlManuale(aperti, false);
 
     visore = false;
-    f.menu.at(QStringLiteral("tutorial"))->trigger();
+    f.comando(QStringLiteral("tutorial"))->trigger();
     dettoDove(risposte, prima, false);
     togliManuali();
     prima = risposte.requests().size();
-    f.menu.at(QStringLiteral("tutorial"))->trigger();
+    f.comando(QStringLiteral("tutorial"))->trigger();
     dettoDove(risposte, prima, false);
 }
 

@@ -55,14 +55,14 @@ protected:
         d.verificato = true;
         d.categoria = QStringLiteral("A - Edifici adibiti a residenza");
         d.risultato = QStringLiteral("52 dB");
-        d.Label6 = QStringLiteral("Vista tridimensionale");
-        d.Label7 = QStringLiteral("Vista in pianta");
-        d.Label8 = QStringLiteral("Vista laterale");
-        d.Label9 = QStringLiteral("Caratteristiche facciata");
-        d.Disegno1 = disegno(Qt::yellow);
-        d.Disegno2 = disegno(Qt::cyan);
-        d.Picture3d = disegno(Qt::lightGray);
-        d.Image2 = disegno(Qt::green);
+        d.titoloVista3d = QStringLiteral("Vista tridimensionale");
+        d.titoloPianta = QStringLiteral("Vista in pianta");
+        d.titoloLaterale = QStringLiteral("Vista laterale");
+        d.titoloFacciata = QStringLiteral("Caratteristiche facciata");
+        d.pianta = disegno(Qt::yellow);
+        d.laterale = disegno(Qt::cyan);
+        d.vista3d = disegno(Qt::lightGray);
+        d.formaFacciata = disegno(Qt::green);
         d.cartellaProgramma = qEnvironmentVariable("SUITE_BIN_DIR");
         return d;
     }
@@ -342,7 +342,7 @@ TEST_F(Relazione, MissingJunctionPicturesAreSkippedAndTheReportGoesOn) {
     auto doc = apri();
     auto d = dati(s, false);
     d.cartellaProgramma = vuota.path();
-    d.Picture3d = QImage(); // a view without a picture is left empty too
+    d.vista3d = QImage(); // a view without a picture is left empty too
     auto n = ScriviRelazioneCalcolo(doc, d, m);
     ASSERT_TRUE(n) << n.error().testo.toStdString();
     DocxLetto x(doc);

@@ -164,7 +164,7 @@ TEST(VerificaApertura, AgainstTheFacade) {
     };
     for (const Caso& c : casi) {
         const auto e = VerificaApertura(Facciata(4, 2.7), 1, c.t);
-        SCOPED_TRACE(c.t.Text1 + " " + c.t.Text2 + " " + c.t.Text3 + " " + c.t.Text4);
+        SCOPED_TRACE(c.t.larghezza + " " + c.t.altezza + " " + c.t.x + " " + c.t.y);
         if (c.messaggio == 0) {
             EXPECT_FALSE(e);
         } else {
@@ -195,7 +195,7 @@ TEST(VerificaApertura, AgainstEveryOtherOpening) {
         s.NumeroAperture = 1;
         ScriviApertura(s, 1, c.esistente);
         const auto e = VerificaApertura(s, 2, c.nuova);
-        EXPECT_EQ(e.has_value(), c.sovrapposte) << c.nuova.Text3 << " " << c.nuova.Text4;
+        EXPECT_EQ(e.has_value(), c.sovrapposte) << c.nuova.x << " " << c.nuova.y;
         if (e) {
             EXPECT_EQ(e->messaggio, 130);
             EXPECT_EQ(e->casella, 0);

@@ -81,22 +81,22 @@ TEST_F(AvvioDopoLaPittura, OnceUpTheWindowIsTheOneTheWholeStartMakes) {
     intera->show();
     QApplication::processEvents();
     const QStringList attesa = stato(*intera);
-    const QImage disegnoAtteso = intera->viste.Disegno1->renderImage();
+    const QImage disegnoAtteso = intera->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->renderImage();
     intera.reset();
 
     auto w = finestra();
     w->Form_LoadDopoLaPittura();
-    const QString grigliaPrima = tabella(*w->Grid1);
+    const QString grigliaPrima = tabella(*w->controllo<QTableWidget>(QStringLiteral("Grid1")));
     w->show();
     QApplication::processEvents();
     QApplication::processEvents();
     // Left for after the paint: before it the grid was not yet the new calculation's.
-    EXPECT_NE(grigliaPrima, tabella(*w->Grid1));
+    EXPECT_NE(grigliaPrima, tabella(*w->controllo<QTableWidget>(QStringLiteral("Grid1"))));
     const QStringList ottenuta = stato(*w);
     ASSERT_EQ(ottenuta.size(), attesa.size());
     for (qsizetype i = 0; i < attesa.size(); ++i)
         EXPECT_EQ(ottenuta[i].toStdString(), attesa[i].toStdString()) << i;
-    EXPECT_EQ(w->viste.Disegno1->renderImage(), disegnoAtteso);
+    EXPECT_EQ(w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->renderImage(), disegnoAtteso);
     EXPECT_TRUE(w->messaggiCaricati);
 }
 
@@ -104,9 +104,9 @@ TEST_F(AvvioDopoLaPittura, OnceUpTheWindowIsTheOneTheWholeStartMakes) {
 TEST_F(AvvioDopoLaPittura, AWindowClosedBeforeItsPaintRunsNothing) {
     auto w = finestra();
     w->Form_LoadDopoLaPittura();
-    const QString grigliaPrima = tabella(*w->Grid1);
+    const QString grigliaPrima = tabella(*w->controllo<QTableWidget>(QStringLiteral("Grid1")));
     QApplication::processEvents();
-    EXPECT_EQ(tabella(*w->Grid1), grigliaPrima);
+    EXPECT_EQ(tabella(*w->controllo<QTableWidget>(QStringLiteral("Grid1"))), grigliaPrima);
     w.reset();
     QApplication::processEvents();
 }

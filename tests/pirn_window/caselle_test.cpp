@@ -14,6 +14,7 @@
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -219,7 +220,7 @@ TEST_P(Caselle, OpeningDialog) {
 TEST_P(Caselle, WindowPicker) {
     cammina("window picker", 1,
             [&](std::size_t b, const Scrivi& scrivi, const ui::ScopedMsgResponder&, const Giudica& giudica) {
-                StatoCalcolo& s = w->st;
+                StatoCalcolo& s = w->documento().st;
                 s = Facciata();
                 s.AzioneApertura = "Nuovo";
                 pirn::geometria::ScriviApertura(s, 1, {1, 1, 0, 0});
@@ -242,7 +243,7 @@ TEST_P(Caselle, WindowPicker) {
 // The structure picker shows a record's values: none of its boxes takes typing.
 TEST_P(Caselle, StructurePickerOnlyShows) {
     ui::ScopedMsgResponder risposte;
-    w->st.TipoSelezioneStruttura = Selezione::MatBase;
+    w->documento().st.TipoSelezioneStruttura = Selezione::MatBase;
     struttura f(w->documento());
     EXPECT_TRUE(ui::ruledBoxes(&f).empty());
     for (QLineEdit* e : f.findChildren<QLineEdit*>())
@@ -253,7 +254,7 @@ TEST_P(Caselle, StructurePickerOnlyShows) {
 // takes: in no mode does it offer a box to type a number into.
 TEST_P(Caselle, MainWindowOnlyShows) {
     for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(modo);
         for (QLineEdit* e : w->findChildren<QLineEdit*>())
             EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << modo << " " << e->objectName().toStdString();
@@ -263,14 +264,15 @@ TEST_P(Caselle, MainWindowOnlyShows) {
 // Fault mended: the report information's date box holds several lines, and Tab typed a tab
 // character into the date instead of going on to the next box.
 TEST_P(Caselle, TabLeavesTheDateOfTheReportInformation) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
-    EXPECT_EQ(f.Text2[5]->text(), inglese() ? QStringLiteral("Date") : QStringLiteral("Data"));
-    f.Text1Note->setPlainText(QStringLiteral("1/2/2024"));
-    f.Text1Note->moveCursor(QTextCursor::End);
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 5))->text(),
+              inglese() ? QStringLiteral("Date") : QStringLiteral("Data"));
+    ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->setPlainText(QStringLiteral("1/2/2024"));
+    ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->moveCursor(QTextCursor::End);
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(f.Text1Note, &tab);
+    QApplication::sendEvent(ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note")), &tab);
     EXPECT_EQ(f.valore(5), QStringLiteral("1/2/2024"));
-    EXPECT_TRUE(f.Text1Note->tabChangesFocus());
+    EXPECT_TRUE(ui::controlloDi<QPlainTextEdit>(f, QStringLiteral("Text1Note"))->tabChangesFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pirn, Caselle, ::testing::Values("Italiano", "English"));

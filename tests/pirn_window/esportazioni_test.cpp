@@ -11,6 +11,7 @@
 #include "platform/office/excel.h"
 #include "platform/office/package.h"
 #include "platform/office/word.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "righe/pirn.h"
@@ -70,11 +71,12 @@ protected:
 };
 
 TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Informazioni generali relazione");
-    EXPECT_EQ(f.FrameImpianti->title(), "Interventi eseguiti sugli impianti");
-    EXPECT_EQ(f.Command1[0]->text(), "Annulla");
-    EXPECT_EQ(f.Command1[1]->text(), "Ok");
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->title(),
+              "Interventi eseguiti sugli impianti");
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->text(), "Annulla");
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->text(), "Ok");
     const std::array<const char*, 6> etichette = {
         "Committente", "Cantiere", "Progettista", "Tecnico competente in acustica", "Località", "Data"};
     const PaginaInformazioniRelazione p(f);
@@ -83,8 +85,8 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
         EXPECT_TRUE(p.valore(i).isEmpty());
     }
     // Pair 2 is shown second, pair 1 third.
-    EXPECT_EQ(f.Text2[2]->y(), ui::twipsToPixels(1200));
-    EXPECT_EQ(f.Text2[1]->y(), ui::twipsToPixels(2160));
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 2))->y(), ui::twipsToPixels(1200));
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", 1))->y(), ui::twipsToPixels(2160));
     ASSERT_EQ(p.categorie(), 6);
     const std::array<int, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
@@ -101,12 +103,17 @@ TEST_F(InformazioniRelazione, OpensOnTheDefaultsAndShowsThePairsInScreenOrder) {
 
 TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen) {
     // A project saved with captions typed over ("x-P") opens as it is.
-    w->st.InfoRelazione[0][2] = "x-P";
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    w->documento().st.InfoRelazione[0][2] = "x-P";
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     const PaginaInformazioniRelazione p(f);
     EXPECT_EQ(p.etichetta(2), QStringLiteral("x-P"));
     f.show();
-    for (QLineEdit* c : f.Text2) {
+    std::vector<QLineEdit*> didascalie;
+    didascalie.reserve(6);
+    for (int i = 0; i < 6; ++i)
+        didascalie.push_back(ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text2", i)));
+    for (QLineEdit* c : didascalie) {
+        ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus);
         const QString prima = c->text();
         for (QChar k : QStringLiteral("abc")) {
@@ -116,14 +123,15 @@ TEST_F(InformazioniRelazione, CaptionsTakeNoFocusNorTypingAndBrokenOnesStillOpen
         EXPECT_EQ(c->text(), prima);
     }
     // Tab goes from one value to the next, never through a caption.
-    for (QWidget* v = f.Text1[0]->nextInFocusChain(); v != f.Text1[0]; v = v->nextInFocusChain())
+    QWidget* primo = ui::controlloDi<QLineEdit>(f, ui::nomeControllo("Text1", 0));
+    for (QWidget* v = primo->nextInFocusChain(); v != primo; v = v->nextInFocusChain())
         if ((v->focusPolicy() & Qt::TabFocus) != 0 && v->isEnabled() && v->isVisible()) {
-            EXPECT_EQ(std::find(f.Text2.begin(), f.Text2.end(), v), f.Text2.end());
+            EXPECT_EQ(std::find(didascalie.begin(), didascalie.end(), v), didascalie.end());
         }
 }
 
 TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     QTreeWidgetItem* cat = PaginaInformazioniRelazione(f).categoria(2);
     cat->setCheckState(0, Qt::Checked);
     for (int i = 0; i < cat->childCount(); ++i)
@@ -144,10 +152,10 @@ TEST_F(InformazioniRelazione, CategoryAndWorkTicksFollowEachOther) {
 }
 
 TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOldState) {
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     {
         ui::ScopedMsgResponder nessuna;
-        FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+        FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
         PaginaInformazioniRelazione p(f);
         p.scriviEtichetta(0, QStringLiteral("Proprietario"));
         p.cancellaEtichetta(4);
@@ -160,18 +168,18 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
         p.ok();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(w->st.InfoRelazione[0][0], "Proprietario");
-    EXPECT_EQ(w->st.InfoRelazione[0][4], "");
-    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
-    EXPECT_EQ(w->st.InfoRelazione[1][5], "prima\r\nseconda");
-    const auto& c1 = w->st.CategorieInterventi[1].Interventi;
+    EXPECT_EQ(w->stato().InfoRelazione[0][0], "Proprietario");
+    EXPECT_EQ(w->stato().InfoRelazione[0][4], "");
+    EXPECT_EQ(w->stato().InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_EQ(w->stato().InfoRelazione[1][5], "prima\r\nseconda");
+    const auto& c1 = w->stato().CategorieInterventi[1].Interventi;
     EXPECT_TRUE(c1[0].Selezionato && c1[2].Selezionato);
     EXPECT_FALSE(c1[1].Selezionato);
-    for (const auto& i : w->st.CategorieInterventi[5].Interventi)
+    for (const auto& i : w->stato().CategorieInterventi[5].Interventi)
         EXPECT_TRUE(i.Selezionato);
 
     // Reopening shows the stored ticks; Annulla then changes nothing.
-    FormInformazioniGeneraliRelazione g(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione g(w->Messaggi, w->documento().st, w.get());
     PaginaInformazioniRelazione q(g);
     EXPECT_EQ(q.categoria(5)->checkState(0), Qt::Checked);
     EXPECT_EQ(q.categoria(1)->checkState(0), Qt::Unchecked);
@@ -180,43 +188,53 @@ TEST_F(InformazioniRelazione, OkStoresAndMarksTheProjectChangedAnnullaKeepsTheOl
     q.categoria(1)->setCheckState(0, Qt::Checked);
     q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
-    EXPECT_EQ(w->st.InfoRelazione[1][1], "Via Roma 1");
-    EXPECT_FALSE(w->st.CategorieInterventi[1].Interventi[1].Selezionato);
+    EXPECT_EQ(w->stato().InfoRelazione[1][1], "Via Roma 1");
+    EXPECT_FALSE(w->stato().CategorieInterventi[1].Interventi[1].Selezionato);
 
     // Through the menu, Ok marks the project changed.
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     QTimer::singleShot(0, [] {
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<FormInformazioniGeneraliRelazione*>(t))
                 PaginaInformazioniRelazione(*f).ok();
     });
-    w->menu.at(QStringLiteral("menuInfoRelazione"))->trigger();
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    w->comando(QStringLiteral("menuInfoRelazione"))->trigger();
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 }
 
 TEST_F(InformazioniRelazione, ResizingGrowsTheTreeAndMovesTheButtons) {
-    FormInformazioniGeneraliRelazione f(w->Messaggi, w->st, w.get());
+    FormInformazioniGeneraliRelazione f(w->Messaggi, w->documento().st, w.get());
     f.show();
     // 13245 twips outer width: 15 more than designed, 16 after rounding the half to even.
     f.resize(ui::twipsToPixels(13110 + 15), ui::twipsToPixels(8715));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735 + 16));
-    EXPECT_EQ(f.TreeViewImpianti->width(), ui::twipsToPixels(6375 + 16));
-    EXPECT_EQ(f.Command1[1]->x(), ui::twipsToPixels(10680 + 16));
-    EXPECT_EQ(f.Command1[0]->x(), ui::twipsToPixels(11880 + 16));
-    EXPECT_EQ(f.FrameInfo->width(), ui::twipsToPixels(6015));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+              ui::twipsToPixels(6735 + 16));
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->width(),
+              ui::twipsToPixels(6375 + 16));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->x(),
+              ui::twipsToPixels(10680 + 16));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->x(),
+              ui::twipsToPixels(11880 + 16));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->width(), ui::twipsToPixels(6015));
     f.resize(ui::twipsToPixels(13110 + 1500), ui::twipsToPixels(8715 + 1500));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935 + 1500));
-    EXPECT_EQ(f.FrameImpianti->height(), f.FrameInfo->height());
-    EXPECT_EQ(f.TreeViewImpianti->height(), ui::twipsToPixels(7335 + 1500));
-    EXPECT_EQ(f.Command1[1]->y(), ui::twipsToPixels(8160 + 1500));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(),
+              ui::twipsToPixels(7935 + 1500));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->height(),
+              ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height());
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(f, QStringLiteral("TreeViewImpianti"))->height(),
+              ui::twipsToPixels(7335 + 1500));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 1))->y(),
+              ui::twipsToPixels(8160 + 1500));
     // Smaller than designed: the design sizes and places.
     f.resize(ui::twipsToPixels(9000), ui::twipsToPixels(6000));
     QApplication::processEvents();
-    EXPECT_EQ(f.FrameImpianti->width(), ui::twipsToPixels(6735));
-    EXPECT_EQ(f.FrameInfo->height(), ui::twipsToPixels(7935));
-    EXPECT_EQ(f.Command1[0]->pos(), QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameImpianti"))->width(),
+              ui::twipsToPixels(6735));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(f, QStringLiteral("FrameInfo"))->height(), ui::twipsToPixels(7935));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(f, ui::nomeControllo("Command1", 0))->pos(),
+              QPoint(ui::twipsToPixels(11880), ui::twipsToPixels(8160)));
 }
 
 // ---- Exports from the main window -------------------------------------------------
@@ -256,7 +274,7 @@ protected:
         ASSERT_TRUE(w->CaricaProgetto(QStringLiteral(PIRN_GOLDEN_DIR "/") + QLatin1String(TestoModo(modo)) +
                                       QStringLiteral(".pirn")));
         w->Toolbar1_ButtonClick(BtnEsegui);
-        ASSERT_TRUE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+        ASSERT_TRUE(w->comando(QStringLiteral("Esporte_Excel"))->isEnabled());
     }
     static bool nonDisponibile(const ui::ScopedMsgResponder& r) {
         for (const auto& q : r.requests())
@@ -280,7 +298,7 @@ TEST_F(Esportazioni, ExcelFromTheMenuAndTheToolbarAsksBeforeReplacing) {
     const QString file = nome + QStringLiteral(".xlsx");
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("Esporte_Excel"))->trigger();
+        w->comando(QStringLiteral("Esporte_Excel"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -356,18 +374,18 @@ TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
 TEST_F(Esportazioni, TheVerdictIsWorkedOutAgainForTheCategoryInForce) {
     apriECalcola(Modo::Ambienti);
     // A result that passes for residences but not for hospitals (55 dB).
-    w->st.RwPrimo = 52;
-    w->st.CategoriaEdificio = "A";
+    w->documento().st.RwPrimo = 52;
+    w->documento().st.CategoriaEdificio = "A";
     auto d = w->datiEsportazione();
-    EXPECT_EQ(d.st, &w->st);
+    EXPECT_EQ(d.st, &w->stato());
     EXPECT_EQ(d.valoreRichiesto, ">= 50 dB");
     EXPECT_TRUE(d.verificato);
-    w->st.CategoriaEdificio = "D";
+    w->documento().st.CategoriaEdificio = "D";
     d = w->datiEsportazione();
     EXPECT_EQ(d.valoreRichiesto, ">= 55 dB");
     EXPECT_FALSE(d.verificato);
-    w->st.ModoCalcolo = Modo::Calpestio;
-    w->st.LnwPrimo = 58; // equal to the limit of D passes
+    w->documento().st.ModoCalcolo = Modo::Calpestio;
+    w->documento().st.LnwPrimo = 58; // equal to the limit of D passes
     EXPECT_TRUE(w->datiEsportazione().verificato);
 }
 
@@ -378,12 +396,12 @@ TEST_F(Esportazioni, WhatTheWindowShowsIsWhatTheExportsRead) {
     EXPECT_EQ(d.risultato, pagina.risultato());
     EXPECT_FALSE(d.risultato.isEmpty());
     EXPECT_EQ(d.categoria, pagina.categoria());
-    EXPECT_EQ(d.Label7, pagina.titoloVistaPianta());
-    EXPECT_EQ(d.Label9, pagina.titoloFacciata());
-    EXPECT_EQ(d.frequenza, w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
-    EXPECT_FALSE(d.Disegno1.isNull());
-    EXPECT_FALSE(d.Disegno2.isNull());
-    EXPECT_FALSE(d.Picture3d.isNull());
+    EXPECT_EQ(d.titoloPianta, pagina.titoloVistaPianta());
+    EXPECT_EQ(d.titoloFacciata, pagina.titoloFacciata());
+    EXPECT_EQ(d.frequenza, w->comando(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(d.pianta.isNull());
+    EXPECT_FALSE(d.laterale.isNull());
+    EXPECT_FALSE(d.vista3d.isNull());
 }
 
 // The exports take the data and the services they are handed, with no main
@@ -424,9 +442,10 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
     ZumaroCommonModule::FakeExportServices servizi;
     DialogCompletamento d(w->datiEsportazione(), w->Messaggi, servizi, w.get());
     EXPECT_EQ(d.size(), QSize(ui::twipsToPixels(6285), ui::twipsToPixels(1050)));
-    d.Label1->setText(w->Messaggi(pirn::riga::kGenerazioneRelazioneCalcoloCorso));
-    d.ProgressBar1->setMaximum(5);
-    d.ProgressBar1->setValue(3);
+    ui::controlloDi<QLabel>(d, QStringLiteral("Label1"))
+        ->setText(w->Messaggi(pirn::riga::kGenerazioneRelazioneCalcoloCorso));
+    ui::controlloDi<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setMaximum(5);
+    ui::controlloDi<QProgressBar>(d, QStringLiteral("ProgressBar1"))->setValue(3);
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
     EXPECT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("pirn_dialog_completamento.png"))));
@@ -434,9 +453,9 @@ TEST_F(Esportazioni, ProgressWindowLooksAsDesigned) {
 
 TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
     nome = uscita.filePath(QStringLiteral("generale"));
-    w->st.CategorieInterventi[0].Interventi[1].Selezionato = true;
+    w->documento().st.CategorieInterventi[0].Interventi[1].Selezionato = true;
     ui::ScopedMsgResponder risposte;
-    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     EXPECT_TRUE(risposte.requests().empty());
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
     ASSERT_TRUE(doc);
@@ -452,7 +471,7 @@ TEST_F(Esportazioni, MissingTemplatesAreReportedAndNothingIsWritten) {
     ui::ScopedMsgResponder risposte;
     w->Toolbar1_ButtonClick(BtnExcel);
     w->Toolbar1_ButtonClick(BtnWord);
-    w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+    w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     ASSERT_EQ(risposte.requests().size(), 3u);
     EXPECT_TRUE(
         risposte.requests()[0].text.startsWith(w->Messaggi(pirn::riga::kErroreDuranteEsportazioneExcel)));
@@ -476,13 +495,13 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
     QFile::link(qEnvironmentVariable("SUITE_DATA_DIR"), condivisi + QStringLiteral("/ZUMAROpro"));
     apriECalcola(Modo::Ambienti);
     // By bands: the workbook charts them.
-    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
-    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    w->comando(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->comando(QStringLiteral("Mod_appro"))->isChecked());
     {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);
     }
-    w->st.InfoRelazione[1][0] = "Studio di prova";
+    w->documento().st.InfoRelazione[1][0] = "Studio di prova";
     const QString parola = ZumaroCommonModule::ModelloUtente(QStringLiteral("Template_calcolo_pirn.docx"));
     const QString foglio = ZumaroCommonModule::ModelloUtente(QStringLiteral("Formato_pirn.xlsx"));
     const auto modifica = [](const QString& file, const char* parte, const std::string& da,
@@ -541,20 +560,20 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
 // keeps the section of the works.
 TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     apriECalcola(Modo::Ambienti);
-    w->st.CategorieInterventi[1].Interventi[2].Selezionato = true;
-    w->st.CategorieInterventi[3].Interventi[0].Selezionato = true;
-    w->menu.at(QStringLiteral("Mod_appro"))->trigger();
-    ASSERT_TRUE(w->menu.at(QStringLiteral("Mod_appro"))->isChecked());
+    w->documento().st.CategorieInterventi[1].Interventi[2].Selezionato = true;
+    w->documento().st.CategorieInterventi[3].Interventi[0].Selezionato = true;
+    w->comando(QStringLiteral("Mod_appro"))->trigger();
+    ASSERT_TRUE(w->comando(QStringLiteral("Mod_appro"))->isChecked());
     const QString progetto = uscita.filePath(QStringLiteral("scelte.pirn"));
     {
         ui::ScopedMsgResponder risposte;
         ASSERT_TRUE(w->SalvaProgettoConNome(progetto));
     }
-    const std::string lavoro = w->st.CategorieInterventi[1].Interventi[2].Nome;
+    const std::string lavoro = w->stato().CategorieInterventi[1].Interventi[2].Nome;
     nome = uscita.filePath(QStringLiteral("generale_prima"));
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+        w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
     }
     auto prima =
         office::WordDocument::open(uscita.filePath(QStringLiteral("generale_prima.docx")).toStdString());
@@ -570,18 +589,18 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
         ui::ScopedMsgResponder risposte;
         ASSERT_TRUE(w2->CaricaProgetto(progetto));
     }
-    EXPECT_TRUE(w2->menu.at(QStringLiteral("Mod_appro"))->isChecked());
-    EXPECT_FALSE(w2->menu.at(QStringLiteral("Mod_semp"))->isChecked());
-    for (std::size_t c = 0; c < w->st.CategorieInterventi.size(); ++c)
-        for (std::size_t i = 0; i < w->st.CategorieInterventi[c].Interventi.size(); ++i)
-            EXPECT_EQ(w2->st.CategorieInterventi[c].Interventi[i].Selezionato,
+    EXPECT_TRUE(w2->comando(QStringLiteral("Mod_appro"))->isChecked());
+    EXPECT_FALSE(w2->comando(QStringLiteral("Mod_semp"))->isChecked());
+    for (std::size_t c = 0; c < w->stato().CategorieInterventi.size(); ++c)
+        for (std::size_t i = 0; i < w->stato().CategorieInterventi[c].Interventi.size(); ++i)
+            EXPECT_EQ(w2->stato().CategorieInterventi[c].Interventi[i].Selezionato,
                       (c == 1 && i == 2) || (c == 3 && i == 0))
                 << c << " " << i;
 
     nome = uscita.filePath(QStringLiteral("generale"));
     {
         ui::ScopedMsgResponder risposte;
-        w2->menu.at(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
+        w2->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
@@ -598,7 +617,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
 // exports stay empty, and no report is written or announced.
 TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
     apriECalcola(Modo::Ambienti);
-    w->st.Elementi[pirn::engine::ElD].Valori.RwBase = -1e308;
+    w->documento().st.Elementi[pirn::engine::ElD].Valori.RwBase = -1e308;
     {
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -606,14 +625,14 @@ TEST_F(Esportazioni, AnImpossibleValueGivesNoResultAndNoReport) {
         EXPECT_TRUE(risposte.requests()[0].text.contains(QStringLiteral("elemento D")))
             << risposte.requests()[0].text.toStdString();
     }
-    EXPECT_FALSE(w->risultato.Label1->text().contains(QStringLiteral("Inf")));
-    EXPECT_TRUE(w->risultato.Label1->text().isEmpty());
-    EXPECT_FALSE(w->menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled());
-    EXPECT_FALSE(w->menu.at(QStringLiteral("Esporte_Excel"))->isEnabled());
+    EXPECT_FALSE(w->controllo<QLabel>(QStringLiteral("Label1"))->text().contains(QStringLiteral("Inf")));
+    EXPECT_TRUE(w->controllo<QLabel>(QStringLiteral("Label1"))->text().isEmpty());
+    EXPECT_FALSE(w->comando(QStringLiteral("mnuFileEsportaWord"))->isEnabled());
+    EXPECT_FALSE(w->comando(QStringLiteral("Esporte_Excel"))->isEnabled());
     nome = uscita.filePath(QStringLiteral("impossibile"));
     {
         ui::ScopedMsgResponder risposte;
-        w->menu.at(QStringLiteral("mnuFileEsportaWord"))->trigger();
+        w->comando(QStringLiteral("mnuFileEsportaWord"))->trigger();
         EXPECT_TRUE(risposte.requests().empty());
     }
     EXPECT_FALSE(QFileInfo::exists(nome + QStringLiteral(".docx")));

@@ -4,6 +4,7 @@
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -87,30 +88,30 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     Dimensioni2 d(doc(s));
     d.Prepara();
     PaginaAmbienti p(d);
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     EXPECT_NEAR(s.LarghezzaDivisorio, 3.5, kTol);
-    EXPECT_EQ(d.Label4->text(), "<82>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label4"))->text(), "<82>");
     EXPECT_EQ(p.altezza(1), "2,7");
 
     // Sizes that do not fit are said by Aggiorna, not while a key is typed (the
     // message would take the keys that follow: "100" would stop at "10").
     p.scriviScostamento(1, "4");
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     p.aggiorna();
     ASSERT_EQ(r.requests().size(), 1u);
     EXPECT_EQ(r.requests()[0].text, "<99> - <103>: 4\r\n<107>\r\n<108> 3.5<109> 4");
     EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     // While the check fails, moving between boxes redraws nothing.
     p.entraInLunghezza(1);
     EXPECT_EQ(s.DimensioneInModifica, "SCOSTAMENTO1"); // not "LUNGHEZZA1"
     p.scriviScostamento(1, "3,99");
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     p.scriviScostamento(1, "-3,49");
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
     p.scriviScostamento(1, "-3.5");
-    EXPECT_FALSE(s.DimensioniValide);
+    EXPECT_FALSE(d.dimensioniValide());
     p.aggiorna();
     EXPECT_EQ(r.requests().size(), 2u);
     EXPECT_EQ(r.requests()[1].text, "<99> - <103>: -3.5\r\n<107>\r\n<108> 3.5<109> 4");
@@ -119,11 +120,11 @@ TEST_F(Geometria, RoomDialogDrawsAtLoadAndChecksOffsets) {
     for (const char* parziale : {",", "-", "1e", "-1,5,3"}) {
         p.scriviScostamento(1, QString::fromLatin1(parziale));
         EXPECT_NEAR(s.ScostamentoPianta, -3.5, kTol) << parziale;
-        EXPECT_FALSE(s.DimensioniValide) << parziale;
+        EXPECT_FALSE(d.dimensioniValide()) << parziale;
     }
     p.scriviScostamento(1, "0");
     EXPECT_NEAR(s.ScostamentoPianta, 0, kTol);
-    EXPECT_TRUE(s.DimensioniValide);
+    EXPECT_TRUE(d.dimensioniValide());
 }
 
 TEST_F(Geometria, RoomDialogStoresZeroWithoutRedrawAndClosesOnlyWhenValid) {
@@ -182,8 +183,8 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         ui::ScopedMsgResponder r;
         Dimensioni2 d(doc(s));
         d.Prepara();
-        ui::ControlArray<QLineEdit>* caselle[] = {nullptr, &d.Text1, &d.Text2, &d.Text3, &d.Text4};
-        (*caselle[c.casella])[c.i]->setText(QString::fromUtf8(c.testo));
+        ui::controlloDi<QLineEdit>(d, ui::nomeControllo("Text" + std::to_string(c.casella), c.i))
+            ->setText(QString::fromUtf8(c.testo));
         PaginaAmbienti(d).chiudi();
         if (*c.messaggio == 0) {
             EXPECT_TRUE(r.requests().empty());
@@ -194,7 +195,7 @@ TEST_F(Geometria, RoomDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         for (const auto& q : r.requests())
             EXPECT_EQ(q.text, QString::fromUtf8(c.messaggio));
         EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_FALSE(s.DimensioniValide);
+        EXPECT_FALSE(d.dimensioniValide());
     }
 }
 
@@ -207,15 +208,17 @@ TEST_F(Geometria, RoomDialogKeysOfRoomsOneAboveTheOther) {
     s.AltezzaAmbiente = {0, 5, 5};
     Dimensioni2 d(doc(s));
     d.Prepara();
-    EXPECT_EQ(d.Label1->text(), "<81>");
-    EXPECT_EQ(d.Label7->text(), "<85>");
-    EXPECT_EQ(d.Label4->text(), "<83>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label1"))->text(), "<81>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label7"))->text(), "<85>");
+    EXPECT_EQ(ui::controlloDi<QLabel>(d, QStringLiteral("Label4"))->text(), "<83>");
     // The drawing uses the key up; the box's key is what the focus set.
     PaginaAmbienti p(d);
     p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, ""); // used by the redraw it caused
+    // An offset past the rooms' edge fails the check, silently while it is typed.
+    p.scriviScostamento(1, "4,5");
+    EXPECT_FALSE(d.dimensioniValide());
     s.DimensioneInModifica = "x";
-    s.DimensioniValide = false;
     p.entraInLarghezza(2);
     EXPECT_EQ(s.DimensioneInModifica, "x"); // no check passed: nothing happens
     EXPECT_NEAR(s.AreaDivisorio, 20, kTol);
@@ -327,8 +330,12 @@ TEST_F(Geometria, FacadeDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         Aperture(s, 3);
         ui::ScopedMsgResponder r;
         Dimensioni3 d(doc(s));
-        QLineEdit* caselle[] = {d.Text1, d.Text2, d.Text4};
-        const QLabel* etichette[] = {d.Label1[2], d.Label2, d.Label3};
+        QLineEdit* caselle[] = {ui::controlloDi<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text4"))};
+        const QLabel* etichette[] = {ui::controlloDi<QLabel>(d, ui::nomeControllo("Label1", 2)),
+                                     ui::controlloDi<QLabel>(d, QStringLiteral("Label2")),
+                                     ui::controlloDi<QLabel>(d, QStringLiteral("Label3"))};
         double* valori[] = {&s.LarghezzaDivisorio, &s.AltezzaDivisorio, &s.ProfonditaAmbiente};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         d.Text_LostFocus(caselle[c.casella]);
@@ -467,7 +474,10 @@ TEST_F(Geometria, OpeningDialogRefusalsNameTheBoxTheTypedValueAndTheRange) {
         s.AzioneApertura = "Nuovo";
         ui::ScopedMsgResponder r;
         Dimensioni4 d(doc(s), 0);
-        QLineEdit* caselle[] = {nullptr, d.Text1, d.Text2, d.Text3, d.Text4};
+        QLineEdit* caselle[] = {nullptr, ui::controlloDi<QLineEdit>(d, QStringLiteral("Text1")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text2")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text3")),
+                                ui::controlloDi<QLineEdit>(d, QStringLiteral("Text4"))};
         caselle[c.casella]->setText(QString::fromUtf8(c.testo));
         PaginaApertura(d).ok();
         if (*c.messaggio == 0) {
@@ -536,7 +546,7 @@ protected:
             visto = true;
             azione(*dd);
         };
-        w->toolbar->button(BtnModifica)->trigger();
+        w->pulsante(BtnModifica)->trigger();
         EXPECT_TRUE(visto);
     }
 
@@ -550,58 +560,58 @@ protected:
 } // namespace
 
 TEST_F(Principale, NewCalculationHandsTheSeparatingWallToTheEngine) {
-    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 10.8, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 4, 4}));
     disposizione = 1;
     w->Toolbar1_ButtonClick(BtnAmbienti);
-    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{5, 5, 4, 4}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 20, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{5, 5, 4, 4}));
     screenshot(QStringLiteral("pirn_disegno_sovrapposti.png"));
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    EXPECT_NEAR(w->st.AreaDivisorio, 20, kTol);
+    EXPECT_NEAR(w->stato().AreaDivisorio, 20, kTol);
     pagina().selezionaCella(1, 1); // f1 in the impact mode
     screenshot(QStringLiteral("pirn_disegno_calpestio.png"));
 }
 
 TEST_F(Principale, GeometryCommandOpensTheRoomDialogAndInvalidates) {
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     Dialogo<Dimensioni2>([](Dimensioni2& d) {
         PaginaAmbienti p(d);
         p.scriviLarghezza(2, "3");
         p.scriviScostamento(2, "0,5");
         p.chiudi();
     });
-    EXPECT_NEAR(w->st.LarghezzaDivisorio, 3, kTol);
-    EXPECT_NEAR(w->st.AltezzaDivisorio, 2.2, kTol);
-    EXPECT_NEAR(w->st.AreaDivisorio, 6.6, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.2, 2.2, 3, 3}));
-    EXPECT_FALSE(w->st.ProgettoSalvato); // results invalidated
+    EXPECT_NEAR(w->stato().LarghezzaDivisorio, 3, kTol);
+    EXPECT_NEAR(w->stato().AltezzaDivisorio, 2.2, kTol);
+    EXPECT_NEAR(w->stato().AreaDivisorio, 6.6, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.2, 2.2, 3, 3}));
+    EXPECT_FALSE(w->stato().ProgettoSalvato); // results invalidated
     // The main window's drawing left its own points, not the dialog's.
-    EXPECT_LT(w->st.PuntiPiantaX[4], 3825 * 0.9866669 - 100);
+    EXPECT_LT(w->stato().PuntiPiantaX[4], 3825 * 0.9866669 - 100);
 }
 
 TEST_F(Principale, GridCellLightsTheElementUp) {
-    w->Grid1->setFocus();
+    w->controllo<QTableWidget>(QStringLiteral("Grid1"))->setFocus();
     pagina().selezionaCella(2, 3); // row 3 of the grid: junction 2
     EXPECT_EQ(w->colori3d.ColoreParete[4], 0x7F573D);
     EXPECT_EQ(w->colori3d.AlphaParete[1], 0);
-    w->viste.CheckGriglia->setChecked(true);
+    w->controllo<QCheckBox>(QStringLiteral("CheckGriglia"))->setChecked(true);
     pagina().selezionaCella(0, 1);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x2FDFFF);
     screenshot(QStringLiteral("pirn_disegno_affiancati.png"));
     QFocusEvent via(QEvent::FocusOut);
-    QApplication::sendEvent(w->Grid1, &via);
+    QApplication::sendEvent(w->controllo<QTableWidget>(QStringLiteral("Grid1")), &via);
     EXPECT_EQ(w->colori3d.ColoreParete[1], 0x28ABE2);
 }
 
 TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
     w->Toolbar1_ButtonClick(BtnFacciata);
-    EXPECT_NEAR(w->st.AreaDivisorio, 10.8, kTol);
-    w->st.NumeroAperture = 1;
-    w->st.LarghezzaApertura[1] = 1.2;
-    w->st.AltezzaApertura[1] = 1.4;
-    w->st.DistanzaXApertura[1] = 1;
-    w->st.DistanzaYApertura[1] = 0.8;
+    EXPECT_NEAR(w->stato().AreaDivisorio, 10.8, kTol);
+    w->documento().st.NumeroAperture = 1;
+    w->documento().st.LarghezzaApertura[1] = 1.2;
+    w->documento().st.AltezzaApertura[1] = 1.4;
+    w->documento().st.DistanzaXApertura[1] = 1;
+    w->documento().st.DistanzaYApertura[1] = 0.8;
     Dialogo<Dimensioni3>([](Dimensioni3& d) {
         PaginaFacciata p(d);
         p.scriviLarghezza("5");
@@ -609,8 +619,8 @@ TEST_F(Principale, FacadeDialogWritesTheMainWindowsFrame) {
     });
     EXPECT_EQ(pagina().larghezzaFacciata(), "5");
     EXPECT_EQ(pagina().volumeAmbiente(), "67,50");
-    EXPECT_NEAR(w->st.AreaDivisorio, 13.5, kTol);
-    EXPECT_EQ(w->st.LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
+    EXPECT_NEAR(w->stato().AreaDivisorio, 13.5, kTol);
+    EXPECT_EQ(w->stato().LunghezzeGiunti, (std::array<double, 4>{2.7, 2.7, 5, 5}));
     w->Disegno(3, 5);
     EXPECT_EQ(w->colori3d.ColoreParete[10], 0x7F573D);
     screenshot(QStringLiteral("pirn_disegno_facciata.png"));

@@ -77,26 +77,26 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     // dialogs, a project that cannot be read, Ondaret and the manual that do not open.
     for (int modo : {BtnAmbienti, BtnCalpestio}) {
         w.Toolbar1_ButtonClick(modo);
-        w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+        w.comando(QStringLiteral("Eseg_calcolo"))->trigger();
     }
     fake->onStartProgram = [](const QString&) { return false; };
     fake->onOpenDocument = [](const QString&) { return false; };
-    w.menu.at(QStringLiteral("Sperimentale"))->trigger();
-    w.menu.at(QStringLiteral("tutorial"))->trigger();
+    w.comando(QStringLiteral("Sperimentale"))->trigger();
+    w.comando(QStringLiteral("tutorial"))->trigger();
     QFile rotto(QDir(cartelle.dati()).filePath(QStringLiteral("progetto.pirn")));
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
     rotto.write("12345\r\n");
     rotto.close();
-    w.menu.at(QStringLiteral("Apri_progetto"))->trigger();
+    w.comando(QStringLiteral("Apri_progetto"))->trigger();
     testi << QStringLiteral("open dialog: ") + fake->projectFileTexts.join(u' ');
     EXPECT_EQ(fake->projectFileTexts.size(), 2);
     w.SalvaProgettoConNome(QString());
     testi << QStringLiteral("save dialog: ") + fake->projectFileTexts.join(u' ');
     // A run of the worked example: the result texts and the path list.
     w.Toolbar1_ButtonClick(BtnAmbienti);
-    w.st = fixtures::dueAmbienti();
-    w.st.ModoCalcolo = Modo::Ambienti;
-    w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+    w.documento().st = fixtures::dueAmbienti();
+    w.documento().st.ModoCalcolo = Modo::Ambienti;
+    w.comando(QStringLiteral("Eseg_calcolo"))->trigger();
     guarda(&w);
     w.AnteprimaStampa();
     if (w.form4)
@@ -167,14 +167,14 @@ TEST_P(Lingua, ReportLabelsFollowTheLanguageAtReportTime) {
     fake->onArrangement = [] { return 0; };
     finestra->Form_Load();
     ASSERT_TRUE(finestra->CaricaProgetto(file));
-    const auto& etichette = finestra->st.InfoRelazione[0];
+    const auto& etichette = finestra->stato().InfoRelazione[0];
     for (std::size_t i : {0u, 1u, 3u, 4u, 5u})
         EXPECT_EQ(etichette[i], questa(kRigheInfoRelazione[i]).toStdString()) << i;
     EXPECT_EQ(etichette[2], "Direttore lavori");
-    EXPECT_EQ(finestra->st.TabellaGiunti[0].Descrizione,
+    EXPECT_EQ(finestra->stato().TabellaGiunti[0].Descrizione,
               questa(RigaDescrizioneGiunto(false, 1)).toStdString());
-    EXPECT_EQ(finestra->st.TabellaGiunti[1].Descrizione, "Giunto con taglio acustico");
-    const std::string info = pirn::esportazioni::InformazioniRelazione(finestra->st);
+    EXPECT_EQ(finestra->stato().TabellaGiunti[1].Descrizione, "Giunto con taglio acustico");
+    const std::string info = pirn::esportazioni::InformazioniRelazione(finestra->stato());
     EXPECT_NE(info.find(questa(39).toStdString() + ": valore 0"), std::string::npos) << info;
     EXPECT_EQ(info.find(altra(39).toStdString() + ":"), std::string::npos) << info;
     EXPECT_NE(info.find("Direttore lavori: valore 2"), std::string::npos) << info;

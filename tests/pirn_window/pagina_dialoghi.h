@@ -7,6 +7,7 @@
 #include "pirn/window/form11.h"
 #include "pirn/window/form_forma_facciata.h"
 #include "pirn/window/form_informazioni_relazione.h"
+#include "platform/ui/controlli.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,17 +28,27 @@ public:
     explicit PaginaFormaFacciata(FormFormaFacciata& d) : d_(d) {}
 
     void scegliForma(int forma) {
-        d_.Option1[static_cast<std::size_t>(forma)]->setChecked(true);
+        ui::controlloDi<QRadioButton>(d_, ui::nomeControllo("Option1", forma))->setChecked(true);
         d_.Option1_Click(forma);
     }
-    [[nodiscard]] bool forma(int f) const { return d_.Option1[static_cast<std::size_t>(f)]->isChecked(); }
-    void scegliAssorbimento(int classe) { d_.Combo1->setCurrentIndex(classe); }
-    void scegliAltezza(int classe) { d_.Combo2->setCurrentIndex(classe); }
+    [[nodiscard]] bool forma(int f) const {
+        return ui::controlloDi<QRadioButton>(d_, ui::nomeControllo("Option1", f))->isChecked();
+    }
+    void scegliAssorbimento(int classe) {
+        ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo1"))->setCurrentIndex(classe);
+    }
+    void scegliAltezza(int classe) {
+        ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo2"))->setCurrentIndex(classe);
+    }
     // Picture 0 .. 3 of the chosen shape.
     void scegliImmagine(int i) { d_.Image2_Click(i); }
     // The two lists themselves, for the tests of their keys.
-    [[nodiscard]] QComboBox* elencoAssorbimento() const { return d_.Combo1; }
-    [[nodiscard]] QComboBox* elencoAltezza() const { return d_.Combo2; }
+    [[nodiscard]] QComboBox* elencoAssorbimento() const {
+        return ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo1"));
+    }
+    [[nodiscard]] QComboBox* elencoAltezza() const {
+        return ui::controlloDi<QComboBox>(d_, QStringLiteral("Combo2"));
+    }
 
 private:
     FormFormaFacciata& d_;
@@ -48,9 +59,15 @@ class PaginaProprietaProgetto {
 public:
     explicit PaginaProprietaProgetto(Form11& f) : f_(f) {}
 
-    void scegliCategoria(int i) { f_.Option1[static_cast<std::size_t>(i)]->click(); }
-    [[nodiscard]] bool categoria(int i) const { return f_.Option1[static_cast<std::size_t>(i)]->isChecked(); }
-    void scriviAllegato(const QString& t) { f_.TextAllegato->setText(t); }
+    void scegliCategoria(int i) {
+        ui::controlloDi<QRadioButton>(f_, ui::nomeControllo("Option1", i))->click();
+    }
+    [[nodiscard]] bool categoria(int i) const {
+        return ui::controlloDi<QRadioButton>(f_, ui::nomeControllo("Option1", i))->isChecked();
+    }
+    void scriviAllegato(const QString& t) {
+        ui::controlloDi<QLineEdit>(f_, QStringLiteral("TextAllegato"))->setText(t);
+    }
 
 private:
     Form11& f_;
@@ -62,17 +79,29 @@ class PaginaInformazioniRelazione {
 public:
     explicit PaginaInformazioniRelazione(FormInformazioniGeneraliRelazione& f) : f_(f) {}
 
-    [[nodiscard]] QString etichetta(int i) const { return f_.Text2[static_cast<std::size_t>(i)]->text(); }
-    void scriviEtichetta(int i, const QString& t) { f_.Text2[static_cast<std::size_t>(i)]->setText(t); }
-    void cancellaEtichetta(int i) { f_.Text2[static_cast<std::size_t>(i)]->clear(); }
+    [[nodiscard]] QString etichetta(int i) const {
+        return ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->text();
+    }
+    void scriviEtichetta(int i, const QString& t) {
+        ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->setText(t);
+    }
+    void cancellaEtichetta(int i) { ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text2", i))->clear(); }
     // Values 0 .. 4; the notes have their own box.
-    void scriviValore(int i, const QString& t) { f_.Text1[static_cast<std::size_t>(i)]->setText(t); }
-    void scriviNote(const QString& t) { f_.Text1Note->setPlainText(t); }
+    void scriviValore(int i, const QString& t) {
+        ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text1", i))->setText(t);
+    }
+    void scriviNote(const QString& t) {
+        ui::controlloDi<QPlainTextEdit>(f_, QStringLiteral("Text1Note"))->setPlainText(t);
+    }
     [[nodiscard]] QString valore(int i) const { return f_.valore(i); }
 
-    [[nodiscard]] int categorie() const { return f_.TreeViewImpianti->topLevelItemCount(); }
+    [[nodiscard]] int categorie() const {
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItemCount();
+    }
     // A category's row; its works are the row's children.
-    [[nodiscard]] QTreeWidgetItem* categoria(int c) const { return f_.TreeViewImpianti->topLevelItem(c); }
+    [[nodiscard]] QTreeWidgetItem* categoria(int c) const {
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeViewImpianti"))->topLevelItem(c);
+    }
 
     void ok() { f_.Command1_Click(1); }
     void annulla() { f_.Command1_Click(0); }

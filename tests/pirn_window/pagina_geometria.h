@@ -7,6 +7,7 @@
 #include "pirn/geometria/facciata.h"
 #include "pirn/window/dimensioni2.h"
 #include "pirn/window/dimensioni3.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 
 #include <QApplication>
@@ -25,32 +26,52 @@ class PaginaAmbienti {
 public:
     explicit PaginaAmbienti(Dimensioni2& d) : d_(d) {}
 
-    [[nodiscard]] QString lunghezza(int ambiente) const { return d_.Text1[ambiente]->text(); }
-    [[nodiscard]] QString larghezza(int ambiente) const { return d_.Text2[ambiente]->text(); }
-    [[nodiscard]] QString altezza(int ambiente) const { return d_.Text3[ambiente]->text(); }
-    void scriviLunghezza(int ambiente, const QString& t) { d_.Text1[ambiente]->setText(t); }
-    void scriviLarghezza(int ambiente, const QString& t) { d_.Text2[ambiente]->setText(t); }
+    [[nodiscard]] QString lunghezza(int ambiente) const {
+        return ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text1", ambiente))->text();
+    }
+    [[nodiscard]] QString larghezza(int ambiente) const {
+        return ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text2", ambiente))->text();
+    }
+    [[nodiscard]] QString altezza(int ambiente) const {
+        return ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text3", ambiente))->text();
+    }
+    void scriviLunghezza(int ambiente, const QString& t) {
+        ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text1", ambiente))->setText(t);
+    }
+    void scriviLarghezza(int ambiente, const QString& t) {
+        ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text2", ambiente))->setText(t);
+    }
     // Offset 1 in plan, 2 in the side view.
-    [[nodiscard]] QString scostamento(int i) const { return d_.Text4[i]->text(); }
-    void scriviScostamento(int i, const QString& t) { d_.Text4[i]->setText(t); }
+    [[nodiscard]] QString scostamento(int i) const {
+        return ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text4", i))->text();
+    }
+    void scriviScostamento(int i, const QString& t) {
+        ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text4", i))->setText(t);
+    }
     // The focus coming into a box, as a click or Tab brings it.
-    void entraInLunghezza(int ambiente) { fuoco(d_.Text1[ambiente]); }
-    void entraInLarghezza(int ambiente) { fuoco(d_.Text2[ambiente]); }
-    void aggiorna() { d_.Command1->click(); }
-    void chiudi() { d_.Command5->click(); }
+    void entraInLunghezza(int ambiente) {
+        fuoco(ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text1", ambiente)));
+    }
+    void entraInLarghezza(int ambiente) {
+        fuoco(ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text2", ambiente)));
+    }
+    void aggiorna() { ui::controlloDi<QPushButton>(d_, QStringLiteral("Command1"))->click(); }
+    void chiudi() { ui::controlloDi<QPushButton>(d_, QStringLiteral("Command5"))->click(); }
 
     // The numeric boxes in the order of the Tab key, and what the state holds for one.
     [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&d_); }
     [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
         for (int i = 1; i <= 2; ++i) {
-            if (casella == d_.Text1[i])
+            if (casella == ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text1", i)))
                 return s.LunghezzaAmbiente[i];
-            if (casella == d_.Text2[i])
+            if (casella == ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text2", i)))
                 return s.LarghezzaAmbiente[i];
-            if (casella == d_.Text3[i])
+            if (casella == ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text3", i)))
                 return s.AltezzaAmbiente[i];
         }
-        return casella == d_.Text4[1] ? s.ScostamentoPianta : s.ScostamentoLaterale;
+        return casella == ui::controlloDi<QLineEdit>(d_, ui::nomeControllo("Text4", 1))
+                   ? s.ScostamentoPianta
+                   : s.ScostamentoLaterale;
     }
 
 private:
@@ -66,16 +87,28 @@ class PaginaFacciata {
 public:
     explicit PaginaFacciata(Dimensioni3& d) : d_(d) {}
 
-    [[nodiscard]] QString larghezza() const { return d_.Text1->text(); }
-    [[nodiscard]] QString volume() const { return d_.Text5->text(); }
+    [[nodiscard]] QString larghezza() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text1"))->text();
+    }
+    [[nodiscard]] QString volume() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text5"))->text();
+    }
     // A value typed and the box left, which is when the dialog takes it.
-    void scriviLarghezza(const QString& t) { scrivi(d_.Text1, t); }
-    void scriviProfondita(const QString& t) { scrivi(d_.Text4, t); }
+    void scriviLarghezza(const QString& t) {
+        scrivi(ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text1")), t);
+    }
+    void scriviProfondita(const QString& t) {
+        scrivi(ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text4")), t);
+    }
     // The caption a refusal names the width by.
-    [[nodiscard]] QString didascaliaLarghezza() const { return d_.Label1[2]->text(); }
+    [[nodiscard]] QString didascaliaLarghezza() const {
+        return ui::controlloDi<QLabel>(d_, ui::nomeControllo("Label1", 2))->text();
+    }
 
     // The navigator: "0" when no opening is current.
-    [[nodiscard]] QString aperturaCorrente() const { return d_.Text3->text(); }
+    [[nodiscard]] QString aperturaCorrente() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text3"))->text();
+    }
     void aperturaPrecedente() { d_.Command4_Click(1); }
     void aperturaSuccessiva() { d_.Command4_Click(2); }
     void ultimaApertura() { d_.Command4_Click(3); }
@@ -83,7 +116,7 @@ public:
     void nuovaApertura() { d_.ToolbarFinestra_ButtonClick(1); }
     void modificaApertura() { d_.ToolbarFinestra_ButtonClick(2); }
     void cancellaAperture() { d_.ToolbarFinestra_ButtonClick(3); }
-    void chiudi() { d_.Command2->click(); }
+    void chiudi() { ui::controlloDi<QPushButton>(d_, QStringLiteral("Command2"))->click(); }
 
     // The size boxes in the order of the Tab key; the focus leaving one, which takes
     // its value; what the state holds for one.
@@ -93,9 +126,9 @@ public:
         QApplication::sendEvent(casella, &e);
     }
     [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
-        return casella == d_.Text1   ? s.LarghezzaDivisorio
-               : casella == d_.Text2 ? s.AltezzaDivisorio
-                                     : s.ProfonditaAmbiente;
+        return casella == ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text1"))   ? s.LarghezzaDivisorio
+               : casella == ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text2")) ? s.AltezzaDivisorio
+                                                                                    : s.ProfonditaAmbiente;
     }
 
 private:
@@ -111,22 +144,31 @@ class PaginaApertura {
 public:
     explicit PaginaApertura(Dimensioni4& d) : d_(d) {}
 
-    [[nodiscard]] QString numero() const { return d_.Text5->text(); }
-    [[nodiscard]] QString larghezza() const { return d_.Text1->text(); }
+    [[nodiscard]] QString numero() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text5"))->text();
+    }
+    [[nodiscard]] QString larghezza() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text1"))->text();
+    }
     // Distance from the facade's left edge.
-    [[nodiscard]] QString distanzaX() const { return d_.Text3->text(); }
-    void scriviDistanzaX(const QString& t) { d_.Text3->setText(t); }
-    void ok() { d_.Command1->click(); }
-    void annulla() { d_.Command2->click(); }
+    [[nodiscard]] QString distanzaX() const {
+        return ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text3"))->text();
+    }
+    void scriviDistanzaX(const QString& t) {
+        ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text3"))->setText(t);
+    }
+    void ok() { ui::controlloDi<QPushButton>(d_, QStringLiteral("Command1"))->click(); }
+    void annulla() { ui::controlloDi<QPushButton>(d_, QStringLiteral("Command2"))->click(); }
 
     // The four boxes in the order of the Tab key, and what the opening's slot holds for one.
     [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&d_); }
     [[nodiscard]] double valoreNelloStato(const engine::StatoCalcolo& s, const QLineEdit* casella) const {
-        const geometria::Apertura a = geometria::AperturaStato(s, d_.Text5->text().toInt());
-        return casella == d_.Text1   ? a.larghezza
-               : casella == d_.Text2 ? a.altezza
-               : casella == d_.Text3 ? a.x
-                                     : a.y;
+        const geometria::Apertura a = geometria::AperturaStato(
+            s, ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text5"))->text().toInt());
+        return casella == ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text1"))   ? a.larghezza
+               : casella == ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text2")) ? a.altezza
+               : casella == ui::controlloDi<QLineEdit>(d_, QStringLiteral("Text3")) ? a.x
+                                                                                    : a.y;
     }
 
 private:

@@ -5,6 +5,7 @@
 // of the legend's captions still name the control.
 
 #include "pirn/window/form3.h"
+#include "platform/ui/controlli.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,13 +23,18 @@ public:
 
     // Level i of the scale, 0 the bottom .. 7 the top.
     [[nodiscard]] QString livelloScala(int i) const {
-        return f_.Label16[static_cast<std::size_t>(i)]->text();
+        return ui::controlloDi<QLabel>(f_, ui::nomeControllo("Label16", i))->text();
     }
-    [[nodiscard]] bool autoscala() const { return f_.Check3->isChecked(); }
-    void cambiaAutoscala() { f_.Check3->click(); }
+    [[nodiscard]] bool autoscala() const {
+        return ui::controlloDi<QCheckBox>(f_, QStringLiteral("Check3"))->isChecked();
+    }
+    void cambiaAutoscala() { ui::controlloDi<QCheckBox>(f_, QStringLiteral("Check3"))->click(); }
     // The Fd and Ff captions and their sample boxes, shown between rooms only.
     [[nodiscard]] QList<const QWidget*> legendaLaterali() const {
-        return {f_.Label1, f_.Label2, f_.Picture6, f_.Picture7};
+        return {ui::controlloDi<QLabel>(f_, QStringLiteral("Label1")),
+                ui::controlloDi<QLabel>(f_, QStringLiteral("Label2")),
+                ui::controlloDi<QWidget>(f_, QStringLiteral("Picture6")),
+                ui::controlloDi<QWidget>(f_, QStringLiteral("Picture7"))};
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 
 #include <QCheckBox>
@@ -40,47 +41,90 @@ public:
     explicit PaginaStruttura(struttura& s) : s_(s) {}
 
     // ---- the tree of databases ----
-    [[nodiscard]] int radici() const { return s_.TreeView1->topLevelItemCount(); }
-    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const { return s_.TreeView1->topLevelItem(radice); }
+    [[nodiscard]] int radici() const {
+        return ui::controlloDi<QTreeWidget>(s_, QStringLiteral("TreeView1"))->topLevelItemCount();
+    }
+    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const {
+        return ui::controlloDi<QTreeWidget>(s_, QStringLiteral("TreeView1"))->topLevelItem(radice);
+    }
     [[nodiscard]] QTreeWidgetItem* nodo(int radice, int figlio) const { return nodo(radice)->child(figlio); }
     void apri(QTreeWidgetItem* n) { s_.TreeView1_NodeClick(n); }
     // "DB selezionato: <root>: <table>".
-    [[nodiscard]] QString databaseScelto() const { return s_.Label7->text(); }
+    [[nodiscard]] QString databaseScelto() const {
+        return ui::controlloDi<QLabel>(s_, QStringLiteral("Label7"))->text();
+    }
 
     // ---- the records of the open table ----
-    [[nodiscard]] QStringList voci() const { return detail::vociDi(*s_.Combo1); }
-    [[nodiscard]] int numeroVoci() const { return s_.Combo1->count(); }
-    [[nodiscard]] QString voce() const { return s_.Combo1->currentText(); }
+    [[nodiscard]] QStringList voci() const {
+        return detail::vociDi(*ui::controlloDi<QComboBox>(s_, QStringLiteral("Combo1")));
+    }
+    [[nodiscard]] int numeroVoci() const {
+        return ui::controlloDi<QComboBox>(s_, QStringLiteral("Combo1"))->count();
+    }
+    [[nodiscard]] QString voce() const {
+        return ui::controlloDi<QComboBox>(s_, QStringLiteral("Combo1"))->currentText();
+    }
     // The whole name, for a name longer than the list.
-    [[nodiscard]] QString suggerimentoVoce() const { return s_.Combo1->toolTip(); }
+    [[nodiscard]] QString suggerimentoVoce() const {
+        return ui::controlloDi<QComboBox>(s_, QStringLiteral("Combo1"))->toolTip();
+    }
     void scegliVoce(int i) {
-        s_.Combo1->setCurrentIndex(i);
+        ui::controlloDi<QComboBox>(s_, QStringLiteral("Combo1"))->setCurrentIndex(i);
         s_.Combo1_Click();
     }
 
     // ---- the shown record ----
     // The caption of the band values' rows.
-    [[nodiscard]] QString nomeBande() const { return s_.EtichetteBande[0]->text(); }
-    [[nodiscard]] QString descrizione() const { return s_.info_addi->toPlainText(); }
-    [[nodiscard]] bool conImmagine() const { return !s_.Image1->pixmap().isNull(); }
-    [[nodiscard]] QString massa() const { return s_.m1->text(); }
-    void scriviMassa(const QString& t) { s_.m1->setText(t); }
+    [[nodiscard]] QString nomeBande() const {
+        return ui::controlloDi<QLabel>(s_, ui::nomeControllo("EtichetteBande", 0))->text();
+    }
+    [[nodiscard]] QString descrizione() const {
+        return ui::controlloDi<QPlainTextEdit>(s_, QStringLiteral("info_addi"))->toPlainText();
+    }
+    [[nodiscard]] bool conImmagine() const {
+        return !ui::controlloDi<QLabel>(s_, QStringLiteral("Image1"))->pixmap().isNull();
+    }
+    [[nodiscard]] QString massa() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("m1"))->text();
+    }
+    void scriviMassa(const QString& t) { ui::controlloDi<QLineEdit>(s_, QStringLiteral("m1"))->setText(t); }
     // The internal loss factor, which a layer has not.
-    [[nodiscard]] QString fattorePerdita() const { return s_.Text2->text(); }
-    [[nodiscard]] bool fattorePerditaModificabile() const { return s_.Text2->isEnabled(); }
+    [[nodiscard]] QString fattorePerdita() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("Text2"))->text();
+    }
+    [[nodiscard]] bool fattorePerditaModificabile() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("Text2"))->isEnabled();
+    }
     // The single number and its two terms; their names follow the kind of element.
-    [[nodiscard]] QString indice() const { return s_.Rw->text(); }
-    [[nodiscard]] QString primoTermine() const { return s_.C->text(); }
-    [[nodiscard]] QString secondoTermine() const { return s_.Ctr->text(); }
-    [[nodiscard]] QString nomeIndice() const { return s_.Label4->text(); }
-    [[nodiscard]] QString nomePrimoTermine() const { return s_.Label5->text(); }
-    [[nodiscard]] QString nomeSecondoTermine() const { return s_.Label6->text(); }
+    [[nodiscard]] QString indice() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("Rw"))->text();
+    }
+    [[nodiscard]] QString primoTermine() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("C"))->text();
+    }
+    [[nodiscard]] QString secondoTermine() const {
+        return ui::controlloDi<QLineEdit>(s_, QStringLiteral("Ctr"))->text();
+    }
+    [[nodiscard]] QString nomeIndice() const {
+        return ui::controlloDi<QLabel>(s_, QStringLiteral("Label4"))->text();
+    }
+    [[nodiscard]] QString nomePrimoTermine() const {
+        return ui::controlloDi<QLabel>(s_, QStringLiteral("Label5"))->text();
+    }
+    [[nodiscard]] QString nomeSecondoTermine() const {
+        return ui::controlloDi<QLabel>(s_, QStringLiteral("Label6"))->text();
+    }
     // Band 0 (50 Hz) .. 20 (5000 Hz).
-    [[nodiscard]] QString banda(int b) const { return s_.Text1[b]->text(); }
+    [[nodiscard]] QString banda(int b) const {
+        return ui::controlloDi<QLineEdit>(s_, ui::nomeControllo("Text1", b))->text();
+    }
 
     // ---- the same element in both rooms ----
-    void mostraStessoElemento() { s_.Check1->show(); }
-    [[nodiscard]] bool stessoElemento() const { return !s_.Check1->isHidden() && s_.Check1->isChecked(); }
+    void mostraStessoElemento() { ui::controlloDi<QCheckBox>(s_, QStringLiteral("Check1"))->show(); }
+    [[nodiscard]] bool stessoElemento() const {
+        return !ui::controlloDi<QCheckBox>(s_, QStringLiteral("Check1"))->isHidden() &&
+               ui::controlloDi<QCheckBox>(s_, QStringLiteral("Check1"))->isChecked();
+    }
 
     void ok() { s_.ok_Click(); }
     void annulla() { s_.Annulla_Click(); }
@@ -96,34 +140,58 @@ class PaginaInfissi {
 public:
     explicit PaginaInfissi(infissi& f) : f_(f) {}
 
-    [[nodiscard]] int radici() const { return f_.TreeView1->topLevelItemCount(); }
-    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const { return f_.TreeView1->topLevelItem(radice); }
+    [[nodiscard]] int radici() const {
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeView1"))->topLevelItemCount();
+    }
+    [[nodiscard]] QTreeWidgetItem* nodo(int radice) const {
+        return ui::controlloDi<QTreeWidget>(f_, QStringLiteral("TreeView1"))->topLevelItem(radice);
+    }
     void apri(QTreeWidgetItem* n) { f_.TreeView1_NodeClick(n); }
 
-    [[nodiscard]] QStringList voci() const { return detail::vociDi(*f_.Combo2); }
-    [[nodiscard]] QString voce() const { return f_.Combo2->currentText(); }
+    [[nodiscard]] QStringList voci() const {
+        return detail::vociDi(*ui::controlloDi<QComboBox>(f_, QStringLiteral("Combo2")));
+    }
+    [[nodiscard]] QString voce() const {
+        return ui::controlloDi<QComboBox>(f_, QStringLiteral("Combo2"))->currentText();
+    }
     void scegliVoce(int i) {
-        f_.Combo2->setCurrentIndex(i);
+        ui::controlloDi<QComboBox>(f_, QStringLiteral("Combo2"))->setCurrentIndex(i);
         f_.Combo2_Click();
     }
 
     // The opening the window goes into, and its area.
-    [[nodiscard]] QString apertura() const { return f_.Text3->text(); }
-    [[nodiscard]] QString area() const { return f_.Text1->text(); }
-    [[nodiscard]] QString descrizione() const { return f_.Text4->toPlainText(); }
+    [[nodiscard]] QString apertura() const {
+        return ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text3"))->text();
+    }
+    [[nodiscard]] QString area() const {
+        return ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text1"))->text();
+    }
+    [[nodiscard]] QString descrizione() const {
+        return ui::controlloDi<QPlainTextEdit>(f_, QStringLiteral("Text4"))->toPlainText();
+    }
     // Rwi, which a user may type over.
-    [[nodiscard]] QString rw() const { return f_.Text2->text(); }
-    void scriviRw(const QString& t) { f_.Text2->setText(t); }
+    [[nodiscard]] QString rw() const {
+        return ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text2"))->text();
+    }
+    void scriviRw(const QString& t) { ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text2"))->setText(t); }
     // The boxes a user types numbers into.
     [[nodiscard]] std::vector<QLineEdit*> caselleNumeriche() const { return ui::ruledBoxes(&f_); }
-    void cancellaRw() { f_.Text2->clear(); }
+    void cancellaRw() { ui::controlloDi<QLineEdit>(f_, QStringLiteral("Text2"))->clear(); }
     // Band 0 (50 Hz) .. 20 (5000 Hz).
-    [[nodiscard]] QString banda(int b) const { return f_.Text5[b]->text(); }
+    [[nodiscard]] QString banda(int b) const {
+        return ui::controlloDi<QLineEdit>(f_, ui::nomeControllo("Text5", b))->text();
+    }
 
     // The air-tightness class of the frame, 0 for no correction.
-    [[nodiscard]] QStringList classiTenuta() const { return detail::vociDi(*f_.ComboTenutaAria); }
-    [[nodiscard]] int classeTenuta() const { return f_.ComboTenutaAria->currentIndex(); }
-    void scegliClasseTenuta(int i) { f_.ComboTenutaAria->setCurrentIndex(i); }
+    [[nodiscard]] QStringList classiTenuta() const {
+        return detail::vociDi(*ui::controlloDi<QComboBox>(f_, QStringLiteral("ComboTenutaAria")));
+    }
+    [[nodiscard]] int classeTenuta() const {
+        return ui::controlloDi<QComboBox>(f_, QStringLiteral("ComboTenutaAria"))->currentIndex();
+    }
+    void scegliClasseTenuta(int i) {
+        ui::controlloDi<QComboBox>(f_, QStringLiteral("ComboTenutaAria"))->setCurrentIndex(i);
+    }
 
     void ok() { f_.Command2_Click(1); }
     void annulla() { f_.Command2_Click(0); }

@@ -13,6 +13,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
@@ -35,6 +36,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -256,13 +258,13 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void modo(int pulsante) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(pulsante);
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
     }
     void scelta(Selezione tipo, bool verticale) {
-        w->st.TipoSelezioneStruttura = tipo;
-        w->st.ElementoVerticale = verticale;
+        w->documento().st.TipoSelezioneStruttura = tipo;
+        w->documento().st.ElementoVerticale = verticale;
     }
 
     ui::ScopedMsgResponder risposte;
@@ -299,13 +301,13 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     EXPECT_EQ(p.descrizione(), "Muratura in laterizio intonacata");
     EXPECT_EQ(p.banda(10), "50,0");
     EXPECT_TRUE(p.conImmagine()); // senza.jpg
-    EXPECT_FLOAT_EQ(w->st.SpettroGrafico[10], 50.0f);
-    EXPECT_EQ(w->st.NomeTabella, "Rw_laboratorio");
+    EXPECT_FLOAT_EQ(w->stato().SpettroGrafico[10], 50.0f);
+    EXPECT_EQ(w->stato().NomeTabella, "Rw_laboratorio");
 
     // A collection root opens its first database; a pick shows another record.
     p.apri(p.nodo(1));
     EXPECT_EQ(p.databaseScelto(), "DB selezionato: Partizioni verticali (Rw): Laterizi");
-    EXPECT_EQ(w->st.CartellaCategoria, "\\Partizioni verticali (Rw)\\");
+    EXPECT_EQ(w->stato().CartellaCategoria, "\\Partizioni verticali (Rw)\\");
     EXPECT_EQ(p.voci(), QStringList{"Laterizio forato 12"});
     EXPECT_EQ(p.indice(), "45,0");
     p.apri(p.nodo(0, 0));
@@ -319,15 +321,15 @@ TEST_F(Picker, StructurePickerTreeRecordAndStoreBetweenRooms) {
     screenshot(&s, QStringLiteral("pirn_struttura.png"));
     pagina().selezionaCella(2, 1);
     pagina().lasciaRisultato(QStringLiteral("52 dB"));
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     p.ok();
     EXPECT_EQ(s.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera emittente"), "Zeta doppia");
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Ambienti, "F2", "Camera ricevente"), "Zeta doppia");
-    EXPECT_EQ(w->st.Elementi[2].Valori.RwBase, 58);
-    EXPECT_EQ(w->st.Elementi[6].Valori.RwBase, 58);
-    EXPECT_FLOAT_EQ(w->st.Elementi[6].SpettroR[10], 55.0f);
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().Elementi[2].Valori.RwBase, 58);
+    EXPECT_EQ(w->stato().Elementi[6].Valori.RwBase, 58);
+    EXPECT_FLOAT_EQ(w->stato().Elementi[6].SpettroR[10], 55.0f);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
     EXPECT_TRUE(pagina().risultato().isEmpty());
     // The grid shows the stored name.
     EXPECT_EQ(pagina().cella(2, 1), "Zeta doppia");
@@ -349,18 +351,18 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     EXPECT_EQ(risposte.requests().back().text,
               w->Messaggi(pirn::riga::kImpossibileInserireStrutturaSelezionata));
     EXPECT_EQ(risposte.requests().back().icon, ui::MsgIcon::Critical);
-    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[0].BaseScelta);
 
     // Enter stores a negative m' that Seleziona refuses.
     p.apri(p.nodo(0));
     p.scriviMassa(QStringLiteral("-5,0"));
     p.ok();
-    EXPECT_FALSE(w->st.Elementi[0].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[0].BaseScelta);
     EXPECT_EQ(risposte.requests().back().text,
               w->Messaggi(pirn::riga::kImpossibileInserireStrutturaSelezionata));
     p.premiInvio();
-    EXPECT_TRUE(w->st.Elementi[0].BaseScelta);
-    EXPECT_EQ(w->st.Elementi[0].Valori.MassaBase, 5);
+    EXPECT_TRUE(w->stato().Elementi[0].BaseScelta);
+    EXPECT_EQ(w->stato().Elementi[0].Valori.MassaBase, 5);
 
     w->statusBar()->showMessage(QStringLiteral("descrizione"));
     scelta(Selezione::MatBase, true);
@@ -368,7 +370,7 @@ TEST_F(Picker, AnEmptyTableRefusesSelezionaAndEscStoresNothing) {
     t.Tag = QStringLiteral("Elemento laterale F1, camera emittente");
     PaginaStruttura(t).premiEsc();
     EXPECT_EQ(t.result(), QDialog::Rejected);
-    EXPECT_FALSE(w->st.Elementi[1].BaseScelta);
+    EXPECT_FALSE(w->stato().Elementi[1].BaseScelta);
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
 }
 
@@ -395,8 +397,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     }
     EXPECT_DOUBLE_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Lni (dB)").toDouble(), 78.0);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Camera ricevente"), "Solaio laterocemento");
-    EXPECT_FLOAT_EQ(w->st.SpettroLn[10], 65.0f);
-    EXPECT_NEAR(w->st.Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
+    EXPECT_FLOAT_EQ(w->stato().SpettroLn[10], 65.0f);
+    EXPECT_NEAR(w->stato().Elementi[0].SpettroR[10], 88.97 + 30.11 - 65, 1e-4);
 
     scelta(Selezione::StratiAdd, false);
     struttura s(w->documento());
@@ -419,8 +421,8 @@ TEST_F(Picker, ImpactFloorAndItsCovering) {
     s.Tag = QStringLiteral("Elemento divisorio");
     p.ok();
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "D", "Strati addizionali"), "");
-    EXPECT_EQ(w->st.Elementi[0].NomeStrato, "senza");
-    EXPECT_FALSE(w->st.Elementi[0].StratoScelto);
+    EXPECT_EQ(w->stato().Elementi[0].NomeStrato, "senza");
+    EXPECT_FALSE(w->stato().Elementi[0].StratoScelto);
 }
 
 TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
@@ -428,37 +430,47 @@ TEST_F(Picker, LayoutRulesOfTheStructurePicker) {
     struttura s(w->documento());
     EXPECT_EQ(s.windowTitle(), "ZUMAROpro - Scelta degli strati addizionali");
     s.Form_Resize(12495, 8985);
-    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2955, 5295));
-    EXPECT_EQ(s.Combo1->geometry(), ui::twipsRect(3180, 960, 6555, 330));
-    EXPECT_EQ(s.FrameAcustica->geometry(), ui::twipsRect(3180, 4080, 9075, 4095));
-    EXPECT_EQ(s.Image1->geometry(), ui::twipsRect(9960, 960, 2295, 1830));
-    EXPECT_EQ(s.ok->geometry(), ui::twipsRect(9720, 8400, 1215, 375));
-    EXPECT_EQ(s.Annulla->geometry(), ui::twipsRect(11040, 8400, 1215, 375));
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+              ui::twipsRect(120, 240, 2955, 5295));
+    EXPECT_EQ(ui::controlloDi<QComboBox>(s, QStringLiteral("Combo1"))->geometry(),
+              ui::twipsRect(3180, 960, 6555, 330));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(s, QStringLiteral("FrameAcustica"))->geometry(),
+              ui::twipsRect(3180, 4080, 9075, 4095));
+    EXPECT_EQ(ui::controlloDi<QLabel>(s, QStringLiteral("Image1"))->geometry(),
+              ui::twipsRect(9960, 960, 2295, 1830));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("ok"))->geometry(),
+              ui::twipsRect(9720, 8400, 1215, 375));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("Annulla"))->geometry(),
+              ui::twipsRect(11040, 8400, 1215, 375));
     s.Form_Resize(11910, 9595);
-    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2663, 5395)); // 7.5 to the even 8
-    EXPECT_EQ(s.ok->geometry(), ui::twipsRect(9136, 8500, 1215, 375));
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+              ui::twipsRect(120, 240, 2663, 5395)); // 7.5 to the even 8
+    EXPECT_EQ(ui::controlloDi<QPushButton>(s, QStringLiteral("ok"))->geometry(),
+              ui::twipsRect(9136, 8500, 1215, 375));
     s.Form_Resize(11895, 9495);
-    EXPECT_EQ(s.FrameFisiche->geometry(), ui::twipsRect(2880, 2880, 8775, 1095));
-    EXPECT_EQ(s.TreeView1->geometry(), ui::twipsRect(120, 240, 2655, 5295));
+    EXPECT_EQ(ui::controlloDi<QGroupBox>(s, QStringLiteral("FrameFisiche"))->geometry(),
+              ui::twipsRect(2880, 2880, 8775, 1095));
+    EXPECT_EQ(ui::controlloDi<QTreeWidget>(s, QStringLiteral("TreeView1"))->geometry(),
+              ui::twipsRect(120, 240, 2655, 5295));
 }
 
 TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     modo(BtnCalpestio);
     Giunti g(w->documento(), false);
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
-    ASSERT_NE(g.VScroll1, nullptr);
-    EXPECT_EQ(g.VScroll1->value(), 0);
+    ASSERT_NE(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
+    EXPECT_EQ(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
     // A notch towards the user over a picture: the sheet moves down, as its bar would.
     const QPointF dove(10, 10);
-    QWheelEvent giu(dove, g.Image1[0]->mapToGlobal(dove), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(g.Image1[0], &giu);
-    EXPECT_GT(g.VScroll1->value(), 0);
-    const int sceso = g.VScroll1->value();
-    QWheelEvent su(dove, g.Image1[0]->mapToGlobal(dove), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(g.Image1[0], &su);
-    EXPECT_LT(g.VScroll1->value(), sceso);
+    QWheelEvent giu(dove, ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))->mapToGlobal(dove),
+                    QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0)), &giu);
+    EXPECT_GT(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), 0);
+    const int sceso = ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value();
+    QWheelEvent su(dove, ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))->mapToGlobal(dove),
+                   QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0)), &su);
+    EXPECT_LT(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), sceso);
 }
 
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
@@ -467,35 +479,35 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     Giunti g(w->documento(), false);
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f3"));
     EXPECT_EQ(g.Tag, "Giunto f3");
-    EXPECT_EQ(g.Image1.count(), 24);
-    ASSERT_NE(g.VScroll1, nullptr);
+    EXPECT_EQ(g.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image1\\(\\d+\\)$"))).size(), 24);
+    ASSERT_NE(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
     EXPECT_EQ(g.windowTitle(), w->Messaggi(pirn::riga::kZUMAROproTipoGiunto));
     for (int i = 0; i < 24; ++i)
-        EXPECT_FALSE(g.Image1[i]->pixmap().isNull()) << i;
-    g.VScroll1->setValue(1545);
-    EXPECT_EQ(g.Frame1->y(), -ui::twipsToPixels(1545));
-    g.VScroll1->setValue(0);
+        EXPECT_FALSE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", i))->pixmap().isNull()) << i;
+    ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(1545);
+    EXPECT_EQ(ui::controlloDi<QWidget>(g, QStringLiteral("Frame1"))->y(), -ui::twipsToPixels(1545));
+    ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->setValue(0);
     screenshot(&g, QStringLiteral("pirn_giunti.png"));
     g.Image1_MouseMove(6);
     EXPECT_EQ(w->statusBar()->currentMessage(),
               w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente));
-    EXPECT_EQ(g.Image1[6]->toolTip(),
+    EXPECT_EQ(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 6))->toolTip(),
               w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente));
     g.Image1_Click(6);
     EXPECT_EQ(g.result(), QDialog::Accepted);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f3", "Giunto").toInt(), 7);
-    EXPECT_EQ(w->st.TabellaGiunti[2].Tipo, 7);
+    EXPECT_EQ(w->stato().TabellaGiunti[2].Tipo, 7);
     EXPECT_EQ(
-        w->st.TabellaGiunti[2].Descrizione,
+        w->stato().TabellaGiunti[2].Descrizione,
         w->Messaggi(pirn::riga::kGiuntoStratiElasticiDivisorioLineaElementoLateraleRicevente).toStdString());
     EXPECT_EQ(pagina().cella(3, 3), "7");
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
     // The new type makes the shown result stale and the project unsaved.
     EXPECT_TRUE(pagina().risultato().isEmpty());
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 
     // Closing without a click writes nothing.
-    const int tipo = w->st.TabellaGiunti[0].Tipo;
+    const int tipo = w->stato().TabellaGiunti[0].Tipo;
     const QVariant riga = campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto");
     Giunti h(w->documento(), false);
     PreparaGiunti(h, Modo::Calpestio, 1, QStringLiteral("f1"));
@@ -503,7 +515,7 @@ TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     EXPECT_FALSE(w->statusBar()->currentMessage().isEmpty());
     h.reject();
     EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty());
-    EXPECT_EQ(w->st.TabellaGiunti[0].Tipo, tipo);
+    EXPECT_EQ(w->stato().TabellaGiunti[0].Tipo, tipo);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f1", "Giunto"), riga);
 }
 
@@ -511,15 +523,15 @@ TEST_F(Picker, FacadeJunctionSheetHasEightTypes) {
     modo(BtnFacciata);
     Giunti g(w->documento(), true);
     PreparaGiunti(g, Modo::Facciata, 0, QStringLiteral("f2"));
-    EXPECT_EQ(g.Image1.count(), 8);
-    EXPECT_EQ(g.VScroll1, nullptr);
+    EXPECT_EQ(g.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image1\\(\\d+\\)$"))).size(), 8);
+    EXPECT_EQ(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1")), nullptr);
     EXPECT_EQ(g.windowTitle(), w->Messaggi(pirn::riga::kZUMAROproTipoGiuntoFacciata));
     screenshot(&g, QStringLiteral("pirn_giunti_facciata.png"));
     g.Image1_MouseMove(7);
     EXPECT_EQ(w->statusBar()->currentMessage(), w->Messaggi(pirn::riga::kGiuntoElementiLeggeriFacciataTipo8));
     g.Image1_Click(7);
     EXPECT_EQ(campo(cartelle.risultati(), Modo::Facciata, "f2", "Giunto").toInt(), 8);
-    EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 8);
+    EXPECT_EQ(w->stato().TabellaGiunti[1].Tipo, 8);
 }
 
 TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
@@ -530,7 +542,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
         tag = s->Tag;
         PaginaStruttura p(*s);
         check1 = p.stessoElemento();
-        verticale = w->st.ElementoVerticale;
+        verticale = w->stato().ElementoVerticale;
         p.annulla();
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
@@ -539,7 +551,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);
-    EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
+    EXPECT_EQ(w->stato().TipoSelezioneStruttura, Selezione::MatBase);
 
     QString tagGiunto;
     allaProssimaFinestra<Giunti>([&](Giunti* g) {
@@ -558,7 +570,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
 
 TEST_F(Picker, WindowPickerForANewOpening) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.NumeroAperture = 3;
@@ -619,9 +631,12 @@ TEST_F(Picker, WindowPickerForANewOpening) {
               ui::checkNumber(QStringLiteral("Rwi [dB]"), QString(), {0, 100, false}).error());
     EXPECT_NE(g.result(), QDialog::Accepted);
     g.Form_Resize(12635, 8205);
-    EXPECT_EQ(g.Combo2->geometry(), ui::twipsRect(2980, 360, 5515, 315));
-    EXPECT_EQ(g.Disegno1->geometry(), ui::twipsRect(8720, 360, 3660, 2565));
-    EXPECT_EQ(g.Command2[0]->geometry(), ui::twipsRect(11240, 7680, 1095, 375));
+    EXPECT_EQ(ui::controlloDi<QComboBox>(g, QStringLiteral("Combo2"))->geometry(),
+              ui::twipsRect(2980, 360, 5515, 315));
+    EXPECT_EQ(ui::controlloDi<ui::Canvas>(g, QStringLiteral("Disegno1"))->geometry(),
+              ui::twipsRect(8720, 360, 3660, 2565));
+    EXPECT_EQ(ui::controlloDi<QPushButton>(g, ui::nomeControllo("Command2", 0))->geometry(),
+              ui::twipsRect(11240, 7680, 1095, 375));
     q.annulla();
     EXPECT_EQ(g.result(), QDialog::Rejected);
     EXPECT_EQ(st.NumeroAperture, 4);
@@ -632,7 +647,7 @@ TEST_F(Picker, WindowPickerForANewOpening) {
 // with none it selects nothing rather than a wall.
 TEST_F(Picker, WindowPickerOffersOnlyCalculatedWindows) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.LarghezzaApertura[1] = 1.2;
@@ -703,7 +718,7 @@ TEST_F(Picker, LayerPickerOffersTheShippedWallLinings) {
 // insulating glass) showed its bands as "0" when opened again; they were never there.
 TEST_F(Picker, AnOpeningOpenedAgainShowsBandsItNeverHadAsEmpty) {
     modo(BtnFacciata);
-    auto& st = w->st;
+    auto& st = w->documento().st;
     st.LarghezzaDivisorio = 4;
     st.AltezzaDivisorio = 2.7;
     st.NumeroAperture = 1;
@@ -724,11 +739,11 @@ TEST_F(Picker, AnOpeningOpenedAgainShowsBandsItNeverHadAsEmpty) {
 
 TEST_F(Picker, NoFiftyFirstOpening) {
     modo(BtnFacciata);
-    w->st.NumeroAperture = 50;
-    w->st.AzioneApertura = "Nuovo";
+    w->documento().st.NumeroAperture = 50;
+    w->documento().st.AzioneApertura = "Nuovo";
     EXPECT_FALSE(MostraInfissi(w->documento(), 0, {}, nullptr));
     EXPECT_EQ(risposte.requests().back().text, w->Messaggi(pirn::riga::kFacciataHaGia50));
-    EXPECT_EQ(w->st.NumeroAperture, 50);
+    EXPECT_EQ(w->stato().NumeroAperture, 50);
 }
 
 TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
@@ -745,15 +760,18 @@ TEST_F(Picker, MissingJunctionPicturesFallBackAndStillSelectTheirType) {
         Giunti g(w->documento(), false);
         PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
         for (int i : {0, 4, 23})
-            EXPECT_EQ(g.Image1[i]->pixmap().toImage(), senza) << i;
+            EXPECT_EQ(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", i))->pixmap().toImage(), senza)
+                << i;
         g.Image1_Click(4);
-        EXPECT_EQ(w->st.TabellaGiunti[1].Tipo, 5);
+        EXPECT_EQ(w->stato().TabellaGiunti[1].Tipo, 5);
         EXPECT_EQ(campo(cartelle.risultati(), Modo::Calpestio, "f2", "Giunto").toInt(), 5);
     }
     QFile::remove(programma.filePath(QStringLiteral("immagine/senza_giunti.gif")));
     Giunti g(w->documento(), false);
     PreparaGiunti(g, Modo::Calpestio, 1, QStringLiteral("f2"));
     EXPECT_EQ(g.Tag, "Giunto f2");
-    EXPECT_FALSE(g.Image1[0]->pixmap().isNull()); // the sheet's own first picture
-    EXPECT_TRUE(g.Image1[1]->pixmap().isNull());
+    EXPECT_FALSE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 0))
+                     ->pixmap()
+                     .isNull()); // the sheet's own first picture
+    EXPECT_TRUE(ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", 1))->pixmap().isNull());
 }

@@ -10,6 +10,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/runtime/save.h"
 #include "platform/runtime/text.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
@@ -76,24 +77,24 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     QString file(const QString& nome) const { return cartella.filePath(nome); }
-    QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
+    QAction* voce(const char* n) const { return w->comando(QString::fromLatin1(n)); }
     // The engine's worked example with names, in the current mode.
     void esempio() {
-        const Modo modo = w->st.ModoCalcolo;
-        const auto info = w->st.InfoRelazione;
-        w->st = fixtures::dueAmbienti();
-        w->st.ModoCalcolo = modo;
-        w->st.InfoRelazione = info;
-        w->st.LIMITE = 50;
-        w->st.CategoriaEdificio = "A";
+        const Modo modo = w->stato().ModoCalcolo;
+        const auto info = w->stato().InfoRelazione;
+        w->documento().st = fixtures::dueAmbienti();
+        w->documento().st.ModoCalcolo = modo;
+        w->documento().st.InfoRelazione = info;
+        w->documento().st.LIMITE = 50;
+        w->documento().st.CategoriaEdificio = "A";
         for (int e = 0; e < 10; ++e) {
-            w->st.Elementi[e].NomeBase = "muro " + std::to_string(e);
-            w->st.Elementi[e].NomeStrato = e % 2 ? "senza" : "cappotto " + std::to_string(e);
-            if (w->st.Elementi[e].Valori.MassaBase > 0)
-                w->st.Elementi[e].BaseScelta = true;
+            w->documento().st.Elementi[e].NomeBase = "muro " + std::to_string(e);
+            w->documento().st.Elementi[e].NomeStrato = e % 2 ? "senza" : "cappotto " + std::to_string(e);
+            if (w->stato().Elementi[e].Valori.MassaBase > 0)
+                w->documento().st.Elementi[e].BaseScelta = true;
         }
-        w->st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
-        w->st.ProgettoSalvato = false;
+        w->documento().st.InfoProgetto = {"All. 1", "camera", "soggiorno"};
+        w->documento().st.ProgettoSalvato = false;
     }
     std::vector<std::string> righe(const QString& f) {
         auto r = runtime::readTextLines(f.toStdString());
@@ -116,15 +117,15 @@ protected:
 
 TEST_F(Progetto, SaveThenOpenBringsTheProjectBack) {
     esempio();
-    w->st.InfoRelazione[1][5] = "prima\r\n{seconda}";
-    const auto prima = pirn::engine::ScriviProgettoPirn(w->st);
+    w->documento().st.InfoRelazione[1][5] = "prima\r\n{seconda}";
+    const auto prima = pirn::engine::ScriviProgettoPirn(w->stato());
     nomeSalva = file(QStringLiteral("villa"));
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnSalvaProgetto);
     const QString salvato = file(QStringLiteral("villa.pirn"));
     EXPECT_EQ(righe(salvato).size(), 637u);
-    EXPECT_EQ(w->st.NomeFileCorrente, salvato.toStdString());
-    EXPECT_TRUE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().NomeFileCorrente, salvato.toStdString());
+    EXPECT_TRUE(w->stato().ProgettoSalvato);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - villa");
 
     // A new project, then the open: state, grid and caption of the file.
@@ -133,11 +134,11 @@ TEST_F(Progetto, SaveThenOpenBringsTheProjectBack) {
     nomeApri = salvato;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(pirn::engine::ScriviProgettoPirn(w->st), prima);
-    EXPECT_EQ(w->st.InfoRelazione[1][5], "prima\r\n{seconda}");
-    EXPECT_EQ(w->st.NomeFileCorrente, salvato.toStdString());
-    EXPECT_TRUE(w->st.ProgettoSalvato);
-    EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::StratiAdd);
+    EXPECT_EQ(pirn::engine::ScriviProgettoPirn(w->stato()), prima);
+    EXPECT_EQ(w->stato().InfoRelazione[1][5], "prima\r\n{seconda}");
+    EXPECT_EQ(w->stato().NomeFileCorrente, salvato.toStdString());
+    EXPECT_TRUE(w->stato().ProgettoSalvato);
+    EXPECT_EQ(w->stato().TipoSelezioneStruttura, Selezione::StratiAdd);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - villa");
     EXPECT_EQ(grid(0, 1), "muro 0");
     EXPECT_EQ(grid(0, 2), "cappotto 0");
@@ -171,19 +172,19 @@ TEST_F(Progetto, SaveNamesAndTheSaveCommand) {
     nomeSalva = file(QStringLiteral("casa"));
     voce("Salva")->trigger();
     EXPECT_EQ(dialoghiSalva, 1);
-    w->st.InfoProgetto[0] = "cambiato";
-    w->st.ProgettoSalvato = false;
+    w->documento().st.InfoProgetto[0] = "cambiato";
+    w->documento().st.ProgettoSalvato = false;
     voce("Salva")->trigger();
     EXPECT_EQ(dialoghiSalva, 1);
     EXPECT_EQ(righe(file(QStringLiteral("casa.pirn")))[14], "cambiato");
-    EXPECT_TRUE(w->st.ProgettoSalvato);
+    EXPECT_TRUE(w->stato().ProgettoSalvato);
     EXPECT_TRUE(voce("Salva")->isEnabled());
 
     // A cancelled dialog changes nothing.
-    w->st.ProgettoSalvato = false;
+    w->documento().st.ProgettoSalvato = false;
     nomeSalva.clear();
     EXPECT_FALSE(w->SalvaProgettoConNome(QString()));
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 }
 
 TEST_F(Progetto, AFailedSaveKeepsTheOldFileAndStaysUnsaved) {
@@ -200,33 +201,33 @@ TEST_F(Progetto, AFailedSaveKeepsTheOldFileAndStaysUnsaved) {
     };
     {
         ui::ScopedMsgResponder r;
-        EXPECT_FALSE(w->SalvaProgettoConNome(QString::fromStdString(w->st.NomeFileCorrente)));
+        EXPECT_FALSE(w->SalvaProgettoConNome(QString::fromStdString(w->stato().NomeFileCorrente)));
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Critical);
         // Yes to the save question with a save that fails: the work is kept.
         ui::ScopedMsgResponder r2(std::vector{ui::MsgResult::Yes, ui::MsgResult::Ok});
         w->Toolbar1_ButtonClick(BtnNuovo);
-        EXPECT_EQ(w->st.InfoProgetto[1], "camera");
+        EXPECT_EQ(w->stato().InfoProgetto[1], "camera");
     }
     calls = reali;
     ASSERT_TRUE(vecchio.has_value());
     EXPECT_EQ(runtime::readFileBytes(nomeSalva.toStdString()).value(), *vecchio);
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
     EXPECT_EQ(w->windowTitle(), titolo);
     // A folder that is not there.
     ui::ScopedMsgResponder r;
     EXPECT_FALSE(w->SalvaProgettoConNome(file(QStringLiteral("manca/villa.pirn"))));
     EXPECT_EQ(r.requests().size(), 1u);
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
 }
 
 TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
     esempio();
     nomeSalva = file(QStringLiteral("villa"));
     ASSERT_TRUE(w->SalvaProgettoConNome(QString()));
-    w->st.InfoProgetto[1] = "modificato";
-    w->st.ProgettoSalvato = false;
-    const auto prima = pirn::engine::ScriviProgettoPirn(w->st);
+    w->documento().st.InfoProgetto[1] = "modificato";
+    w->documento().st.ProgettoSalvato = false;
+    const auto prima = pirn::engine::ScriviProgettoPirn(w->stato());
     const QString titolo = w->windowTitle();
 
     auto scrivi = [this](const char* nome, const std::vector<std::string>& r) {
@@ -270,10 +271,10 @@ TEST_F(Progetto, ACancelledOrRefusedOpenKeepsTheProject) {
             EXPECT_EQ(r.requests()[1].title, c.titolo);
             EXPECT_EQ(r.requests()[1].icon, ui::MsgIcon::Critical);
         }
-        EXPECT_EQ(pirn::engine::ScriviProgettoPirn(w->st), prima);
+        EXPECT_EQ(pirn::engine::ScriviProgettoPirn(w->stato()), prima);
         EXPECT_EQ(w->windowTitle(), titolo);
-        EXPECT_FALSE(w->st.ProgettoSalvato);
-        EXPECT_EQ(w->st.NomeFileCorrente, file(QStringLiteral("villa.pirn")).toStdString());
+        EXPECT_FALSE(w->stato().ProgettoSalvato);
+        EXPECT_EQ(w->stato().NomeFileCorrente, file(QStringLiteral("villa.pirn")).toStdString());
     }
 }
 
@@ -313,9 +314,9 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
         runtime::writeTextLines(fCal.toStdString(), pirn::engine::ScriviProgettoPirn(cal)).has_value());
     nomeApri = fCal;
     w->Toolbar1_ButtonClick(BtnApri);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.Elementi[0].Valori.RwBase, 78.25);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Calpestio);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().Elementi[0].Valori.RwBase, 78.25);
     const auto tabella = LeggiTabellaLavoro(cartelle.risultati(), Modo::Calpestio);
     const int massa = static_cast<int>(tabella.campi.indexOf(QStringLiteral("m' (kg/m²)")));
     const int lni = static_cast<int>(tabella.campi.indexOf(QStringLiteral("Lni (dB)")));
@@ -339,13 +340,13 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
         runtime::writeTextLines(fFac.toStdString(), pirn::engine::ScriviProgettoPirn(fac)).has_value());
     nomeApri = fFac;
     w->Toolbar1_ButtonClick(BtnApri);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
     EXPECT_EQ(pagina().larghezzaFacciata(), "6");
     EXPECT_EQ(pagina().profonditaAmbiente(), "4,5");
     EXPECT_EQ(pagina().volumeAmbiente(), "81,00");
-    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
-    EXPECT_EQ(w->st.NumeroAperture, 1);
-    EXPECT_EQ(w->st.TabellaAperture[1][0], 32);
+    EXPECT_EQ(w->stato().ImmagineFormaFacciata, "Facciata piatta.jpg");
+    EXPECT_EQ(w->stato().NumeroAperture, 1);
+    EXPECT_EQ(w->stato().TabellaAperture[1][0], 32);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - facciata");
 
     // A bare "amb" asks for the arrangement; one above the other swaps length and height.
@@ -359,15 +360,15 @@ TEST_F(Progetto, OpeningSwitchesToTheModeOfTheFile) {
     nomeApri = fAmb;
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_EQ(domandeDisposizione, 1);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.LunghezzaAmbiente[1], 2.7);
-    EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().LunghezzaAmbiente[1], 2.7);
+    EXPECT_EQ(w->stato().AltezzaAmbiente[1], 5);
 }
 
 TEST_F(Progetto, ExchangeFileForQex) {
     esempio();
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;
     voce("Eseg_calcolo")->trigger();
     ASSERT_TRUE(voce("mnuFileEsportaRisultati")->isEnabled());
@@ -381,7 +382,7 @@ TEST_F(Progetto, ExchangeFileForQex) {
     EXPECT_EQ(pqx[25], "All. 1");
     // The export changes neither the caption nor the project's state.
     EXPECT_EQ(w->windowTitle(), kNuovo);
-    EXPECT_TRUE(w->st.ProgettoSalvato);
+    EXPECT_TRUE(w->stato().ProgettoSalvato);
     nomeEsporta = file(QStringLiteral("risultati.PQX"));
     voce("mnuFileEsportaRisultati")->trigger();
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("risultati.PQX.pqx"))));
@@ -393,9 +394,9 @@ TEST_F(Progetto, ExchangeFileForQex) {
     // An impact run does not offer the export: Qex would misread its file.
     w->Toolbar1_ButtonClick(BtnCalpestio);
     esempio();
-    w->st.ModoCalcolo = Modo::Calpestio;
-    w->st.Elementi[0].Valori.RwBase = 60;
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ModoCalcolo = Modo::Calpestio;
+    w->documento().st.Elementi[0].Valori.RwBase = 60;
+    w->documento().st.ProgettoSalvato = true;
     voce("Eseg_calcolo")->trigger();
     EXPECT_TRUE(voce("Esporte_Excel")->isEnabled());
     EXPECT_FALSE(voce("mnuFileEsportaRisultati")->isEnabled());
@@ -459,9 +460,9 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
         return true;
     };
     voce("Info_Progetto")->trigger();
-    EXPECT_EQ(w->st.CategoriaEdificio, "D");
-    EXPECT_EQ(w->st.LIMITE, 55);
-    EXPECT_EQ(w->st.InfoProgetto[0], "All. 7");
+    EXPECT_EQ(w->stato().CategoriaEdificio, "D");
+    EXPECT_EQ(w->stato().LIMITE, 55);
+    EXPECT_EQ(w->stato().InfoProgetto[0], "All. 7");
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
     EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
@@ -475,8 +476,8 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
         return false;
     };
     voce("Info_Progetto")->trigger();
-    EXPECT_EQ(w->st.CategoriaEdificio, "D");
-    EXPECT_EQ(w->st.LIMITE, 55);
+    EXPECT_EQ(w->stato().CategoriaEdificio, "D");
+    EXPECT_EQ(w->stato().LIMITE, 55);
 
     // An input change hides the verdict; a new category does not bring it back.
     w->Toolbar1_ButtonClick(BtnIndiceUnico);
@@ -488,10 +489,10 @@ TEST_F(Progetto, RequirementCheckFollowsTheCategory) {
     voce("Info_Progetto")->trigger();
     EXPECT_TRUE(esito->isHidden());
     // A new calculation returns to category A.
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     w->Toolbar1_ButtonClick(BtnNuovo);
-    EXPECT_EQ(w->st.CategoriaEdificio, "A");
-    EXPECT_EQ(w->st.LIMITE, 50);
+    EXPECT_EQ(w->stato().CategoriaEdificio, "A");
+    EXPECT_EQ(w->stato().LIMITE, 50);
     EXPECT_TRUE(r.requests().empty());
 }
 
@@ -504,17 +505,17 @@ TEST_F(Progetto, ReopenedProjectKeepsItsBuildingCategory) {
         return true;
     };
     voce("Info_Progetto")->trigger();
-    ASSERT_EQ(w->st.CategoriaEdificio, "D");
+    ASSERT_EQ(w->stato().CategoriaEdificio, "D");
     nomeSalva = file(QStringLiteral("ospedale"));
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnSalvaProgetto);
     w->Toolbar1_ButtonClick(BtnNuovo);
-    ASSERT_EQ(w->st.CategoriaEdificio, "A");
+    ASSERT_EQ(w->stato().CategoriaEdificio, "A");
     nomeApri = file(QStringLiteral("ospedale.pirn"));
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(w->st.CategoriaEdificio, "D");
-    EXPECT_EQ(w->st.LIMITE, 55);
+    EXPECT_EQ(w->stato().CategoriaEdificio, "D");
+    EXPECT_EQ(w->stato().LIMITE, 55);
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 55 dB");
     EXPECT_EQ(pagina().categoria(),
               "Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
@@ -537,7 +538,7 @@ TEST_F(Progetto, SwitchingModeKeepsTheBuildingCategory) {
         return true;
     };
     voce("Info_Progetto")->trigger();
-    ASSERT_EQ(w->st.CategoriaEdificio, "D");
+    ASSERT_EQ(w->stato().CategoriaEdificio, "D");
     const QString ospedali =
         QStringLiteral("Categoria D: edifici adibiti ad ospedali, cliniche, case di cura e assimilabili");
     struct Passo {
@@ -547,10 +548,10 @@ TEST_F(Progetto, SwitchingModeKeepsTheBuildingCategory) {
     };
     for (const Passo& p : {Passo{BtnCalpestio, "<= 58 dB", 58}, Passo{BtnFacciata, ">= 45 dB", 45},
                            Passo{BtnAmbienti, ">= 55 dB", 55}, Passo{BtnFacciata, ">= 45 dB", 45}}) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(p.pulsante);
-        EXPECT_EQ(w->st.CategoriaEdificio, "D") << p.pulsante;
-        EXPECT_EQ(w->st.LIMITE, p.limite) << p.pulsante;
+        EXPECT_EQ(w->stato().CategoriaEdificio, "D") << p.pulsante;
+        EXPECT_EQ(w->stato().LIMITE, p.limite) << p.pulsante;
         EXPECT_EQ(pagina().valoreRichiesto(), QString::fromLatin1(p.requisito)) << p.pulsante;
         EXPECT_EQ(pagina().categoria(), ospedali) << p.pulsante;
     }
@@ -559,29 +560,33 @@ TEST_F(Progetto, SwitchingModeKeepsTheBuildingCategory) {
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnSalvaProgetto);
     w->Toolbar1_ButtonClick(BtnNuovo);
-    ASSERT_EQ(w->st.CategoriaEdificio, "A");
+    ASSERT_EQ(w->stato().CategoriaEdificio, "A");
     nomeApri = file(QStringLiteral("facciata.pirn"));
     w->Toolbar1_ButtonClick(BtnApri);
     EXPECT_TRUE(r.requests().empty()) << r.requests().front().text.toStdString();
-    EXPECT_EQ(w->st.CategoriaEdificio, "D");
-    EXPECT_EQ(w->st.LIMITE, 45);
+    EXPECT_EQ(w->stato().CategoriaEdificio, "D");
+    EXPECT_EQ(w->stato().LIMITE, 45);
 }
 
 TEST_F(Progetto, Form11InTheFacadeModeHasNoSourceRoom) {
     w->Toolbar1_ButtonClick(BtnFacciata);
-    w->st.InfoProgetto = {"a", "b", "c"};
-    w->st.CategoriaEdificio = "E";
-    Form11 f(w->Messaggi, w->st, w.get());
-    EXPECT_TRUE(f.TextEmit->isHidden());
-    EXPECT_FALSE(f.LabelEmit->isHidden());
-    EXPECT_EQ(f.TextEmit->text(), "");
+    w->documento().st.InfoProgetto = {"a", "b", "c"};
+    w->documento().st.CategoriaEdificio = "E";
+    Form11 f(w->Messaggi, w->stato(), w.get());
+    EXPECT_TRUE(ui::controlloDi<QLineEdit>(f, QStringLiteral("TextEmit"))->isHidden());
+    EXPECT_FALSE(ui::controlloDi<QLabel>(f, QStringLiteral("LabelEmit"))->isHidden());
+    EXPECT_EQ(ui::controlloDi<QLineEdit>(f, QStringLiteral("TextEmit"))->text(), "");
     EXPECT_TRUE(PaginaProprietaProgetto(f).categoria(4));
-    EXPECT_EQ(f.LabelCategoria[4]->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xFC));
-    EXPECT_EQ(f.LabelCategoria[0]->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(
+        ui::controlloDi<QLabel>(f, ui::nomeControllo("LabelCategoria", 4))->palette().color(QPalette::Window),
+        QColor(0xFF, 0xFF, 0xFC));
+    EXPECT_EQ(
+        ui::controlloDi<QLabel>(f, ui::nomeControllo("LabelCategoria", 0))->palette().color(QPalette::Window),
+        QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(f.windowTitle(), "ZUMAROpro - Proprietà del progetto");
     fake->onForm11 = [](Form11&) { return true; };
     w->Info_Progetto_Click();
-    EXPECT_EQ(w->st.InfoProgetto[2], "");
+    EXPECT_EQ(w->stato().InfoProgetto[2], "");
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 48 dB");
     f.show();
     QApplication::processEvents();
@@ -594,12 +599,12 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
     for (int e = 0; e < 10; ++e)
-        w->st.Elementi[e].BaseConSpettro = w->st.Elementi[e].BaseScelta;
-    fixtures::spettriPiatti(w->st);
-    w->st.ProgettoSalvato = true;
+        w->documento().st.Elementi[e].BaseConSpettro = w->documento().st.Elementi[e].BaseScelta;
+    fixtures::spettriPiatti(w->documento().st);
+    w->documento().st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnEsegui);
-    ASSERT_TRUE(w->toolbar->button(BtnRisultati)->isEnabled());
+    ASSERT_TRUE(w->pulsante(BtnRisultati)->isEnabled());
     EXPECT_NE(pagina().massimoGrafico(), "max");
     const QString dir = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
     QDir().mkpath(dir);
@@ -609,12 +614,12 @@ TEST_F(Progetto, BandRunDrawsTheGraphAndOpensThePathSpectra) {
     EXPECT_TRUE(w->grab().save(QDir(dir).filePath(QStringLiteral("pirn_amb_bande.png"))));
 
     // A picker's record in SpettroGrafico does not show: the result is copied back.
-    w->st.SpettroGrafico.fill(1);
+    w->documento().st.SpettroGrafico.fill(1);
     w->Toolbar1_ButtonClick(BtnRisultati);
     ASSERT_TRUE(w->form3);
     Form3* f = w->form3;
     PaginaRisultati risultati(*f);
-    EXPECT_EQ(w->st.SpettroGrafico, w->st.SpettroRisultato);
+    EXPECT_EQ(w->stato().SpettroGrafico, w->stato().SpettroRisultato);
     EXPECT_EQ(risultati.livelloScala(0), "10");
     EXPECT_EQ(risultati.livelloScala(7), "80");
     for (const QWidget* x : risultati.legendaLaterali())
@@ -645,13 +650,16 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
     for (const Caso& c :
          {Caso{Modo::Ambienti, "R'", "RDd", "RDf", true}, Caso{Modo::Facciata, "D2m,nT", "RDd", "RDf", false},
           Caso{Modo::Calpestio, "L'n", "LnDd", "LnDf", false}}) {
-        w->st.ModoCalcolo = c.modo;
-        Form3 f(w->Messaggi, w->st, w.get());
-        EXPECT_EQ(f.Label41->text(), QString::fromUtf8(c.risultato));
-        EXPECT_EQ(f.Label43->text(), QString::fromUtf8(c.diretto));
-        EXPECT_EQ(f.Label44->text(), QString::fromUtf8(c.laterale));
-        EXPECT_EQ(f.Label42->text(), "Curva di rif.");
-        EXPECT_EQ(f.Check3->text(), "Autoscala");
+        w->documento().st.ModoCalcolo = c.modo;
+        Form3 f(w->Messaggi, w->documento().st, w.get());
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label41"))->text(),
+                  QString::fromUtf8(c.risultato));
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label43"))->text(),
+                  QString::fromUtf8(c.diretto));
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label44"))->text(),
+                  QString::fromUtf8(c.laterale));
+        EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label42"))->text(), "Curva di rif.");
+        EXPECT_EQ(ui::controlloDi<QCheckBox>(f, QStringLiteral("Check3"))->text(), "Autoscala");
         const PaginaRisultati risultati(f);
         EXPECT_FALSE(risultati.autoscala());
         for (const QWidget* x : risultati.legendaLaterali())
@@ -661,7 +669,7 @@ TEST_F(Progetto, PathSpectraLegendFollowsTheMode) {
 
 TEST_F(Progetto, ACancelledExportWritesNothing) {
     esempio();
-    w->st.ProgettoSalvato = true;
+    w->documento().st.ProgettoSalvato = true;
     ui::ScopedMsgResponder r;
     voce("Eseg_calcolo")->trigger();
     nomeEsporta.clear();

@@ -55,14 +55,14 @@ IngressoStruttura ingresso(const char* tag, Modo modo, Selezione tipo, bool chec
     in.tag = QString::fromUtf8(tag);
     in.modo = modo;
     in.tipoSelezione = tipo;
-    in.check1 = check1;
+    in.stessaParete = check1;
     in.nome = QStringLiteral("Laterizio 25");
     in.info = QStringLiteral("Due righe\r\ndi testo");
     in.Rw = QStringLiteral("52,0");
     in.m1 = QStringLiteral("250,0");
     in.d = QStringLiteral("250");
-    in.Text2 = QStringLiteral("0,010");
-    in.Text3 = QStringLiteral("120,0");
+    in.fattorePerdita = QStringLiteral("0,010");
+    in.frequenzaCritica = QStringLiteral("120,0");
     in.bande = bande(30);
     return in;
 }
@@ -199,8 +199,8 @@ TEST(SceltaCella, EachCellOpensItsPickerWithItsCaptionTagAndKind) {
             if (a.captionFissa.isEmpty()) {
                 EXPECT_EQ(a.rigaCaption, c.riga_caption);
             }
-            EXPECT_EQ(a.check1Visibile, c.visibile);
-            EXPECT_EQ(a.check1Spuntato, c.spuntato);
+            EXPECT_EQ(a.mostraStessaParete, c.visibile);
+            EXPECT_EQ(a.stessaParete, c.spuntato);
             EXPECT_EQ(a.etichetteImpatto, c.impatto);
         }
     }
@@ -280,8 +280,8 @@ TEST_F(SceltaElementi, BaseRecordAirborneAndImpact) {
     c["R - 125Hz (dB)"] = 12.47;
     VistaStruttura v = VistaBase(leggi(c), false);
     EXPECT_EQ(v.Rw, "52,0");
-    EXPECT_EQ(v.Text2, "0,010");
-    EXPECT_EQ(v.Text3, "120,0");
+    EXPECT_EQ(v.fattorePerdita, "0,010");
+    EXPECT_EQ(v.frequenzaCritica, "120,0");
     EXPECT_EQ(v.m1, "250,0");
     EXPECT_EQ(v.d, "-");
     EXPECT_EQ(v.C, "-1");
@@ -323,7 +323,7 @@ TEST_F(SceltaElementi, LayerRecordsAndTheEntrySenza) {
     EXPECT_EQ(v.Ctr, "-");
     EXPECT_EQ(v.info, "Lastra su montanti");
     EXPECT_EQ(v.bande[3], "12,5");
-    EXPECT_TRUE(v.tieniText23);
+    EXPECT_TRUE(v.tieniPerditaEFrequenza);
     EXPECT_EQ(v.immagine, "senza.jpg");
     // A wall's lining shows a missing C as nothing.
     EXPECT_EQ(VistaStrato(leggi(c), TipoStruttura::DRw, true, false).C, "");
@@ -621,8 +621,8 @@ TEST_F(SceltaElementi, WindowStoreIntoTheNextOpening) {
     IngressoInfisso in;
     in.k = 4;
     in.nuovo = true;
-    in.Text2 = QStringLiteral("31.5");
-    in.Text1 = QStringLiteral("2,4");
+    in.rw = QStringLiteral("31.5");
+    in.area = QStringLiteral("2,4");
     in.nome = QStringLiteral("Finestra 4/16/4");
     in.descrizione = QStringLiteral("Vetro\r\ncamera");
     in.classe = 2;
@@ -638,7 +638,7 @@ TEST_F(SceltaElementi, WindowStoreIntoTheNextOpening) {
 
     // Changing it: the count stays; a 0 at 1000 Hz is no spectrum, at 63 Hz it is.
     in.nuovo = false;
-    in.Text2 = QStringLiteral("31,5");
+    in.rw = QStringLiteral("31,5");
     in.bande[1] = QStringLiteral("0");
     ASSERT_EQ(SalvaInfisso(s, in), EsitoInfisso::Salvato);
     EXPECT_EQ(s.NumeroAperture, 4);
@@ -648,9 +648,9 @@ TEST_F(SceltaElementi, WindowStoreIntoTheNextOpening) {
     ASSERT_EQ(SalvaInfisso(s, in), EsitoInfisso::Salvato);
     EXPECT_FALSE(s.FlagAperture[4][1]);
 
-    in.Text2.clear();
+    in.rw.clear();
     EXPECT_EQ(SalvaInfisso(s, in), EsitoInfisso::RwMancante);
-    in.Text2 = QStringLiteral("trenta");
+    in.rw = QStringLiteral("trenta");
     EXPECT_EQ(SalvaInfisso(s, in), EsitoInfisso::RwNonNumero);
 
     EXPECT_EQ(ClasseDaCorrezione(0), 0);
@@ -671,7 +671,7 @@ TEST_F(SceltaElementi, AFiftyFirstOpeningIsRefused) {
     IngressoInfisso in;
     in.k = 51;
     in.nuovo = true;
-    in.Text2 = QStringLiteral("30");
+    in.rw = QStringLiteral("30");
     EXPECT_EQ(SalvaInfisso(s, in), EsitoInfisso::TroppeAperture);
     EXPECT_EQ(s.NumeroAperture, 50);
 }

@@ -4,6 +4,7 @@
 
 #include "pirn/print/stampa.h"
 #include "pirn/window/torbin.h"
+#include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
 #include "righe/pirn.h"
@@ -61,11 +62,11 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
     void esempio() {
-        const Modo modo = w->st.ModoCalcolo;
-        w->st = fixtures::dueAmbienti();
-        w->st.ModoCalcolo = modo;
-        w->st.ProgettoSalvato = true;
-        w->st.ProfonditaAmbiente = 5;
+        const Modo modo = w->stato().ModoCalcolo;
+        w->documento().st = fixtures::dueAmbienti();
+        w->documento().st.ModoCalcolo = modo;
+        w->documento().st.ProgettoSalvato = true;
+        w->documento().st.ProfonditaAmbiente = 5;
         w->Disegno(0, 0);
     }
     void screenshot(QWidget* f, const QString& nome) {
@@ -88,7 +89,7 @@ protected:
 TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     EXPECT_TRUE(r.requests().empty());
     ASSERT_TRUE(w->form4);
     pirn::print::Form4& f = *w->form4;
@@ -97,7 +98,7 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
     PaginaAnteprima p(f);
     EXPECT_EQ(p.ultimaPagina(), 2);
     EXPECT_EQ(p.numeroPagina(), "1");
-    EXPECT_EQ(f.Label1->text(), "pag.");
+    EXPECT_EQ(ui::controlloDi<QLabel>(f, QStringLiteral("Label1"))->text(), "pag.");
     const QImage pagina1 = p.pagina();
     screenshot(&f, QStringLiteral("pirn_anteprima_pag1.png"));
     p.vaiAPagina(2);
@@ -119,10 +120,11 @@ TEST_F(Stampa, PreviewShowsPageOneThenPageTwo) {
 TEST_F(Stampa, EscClosesThePreview) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     ASSERT_TRUE(w->form4);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w->form4->Picture1, &esc);
+    QApplication::sendEvent(
+        ui::controlloDi<pirn::print::AreaAnteprima>(*w->form4, QStringLiteral("Picture1")), &esc);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_FALSE(w->form4 && w->form4->isVisible());
@@ -131,7 +133,7 @@ TEST_F(Stampa, EscClosesThePreview) {
 TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
     esempio();
     ui::ScopedMsgResponder r;
-    w->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
     ASSERT_TRUE(w->form4);
     pirn::print::Form4& f = *w->form4;
     QApplication::processEvents();
@@ -165,7 +167,7 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
                                                          : BtnCalpestio);
         QFile::remove(pdf);
         ui::ScopedMsgResponder r;
-        w->menu.at(QStringLiteral("Stampa"))->trigger();
+        w->comando(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(r.requests().empty()) << (r.requests().empty() ? "" : r.requests()[0].text.toStdString());
         EXPECT_EQ(PaginePdf(pdf), 2);
         // Page 1 with the window's own views, kept for a look.
@@ -208,7 +210,7 @@ TEST_F(Stampa, FailedPrintShowsMessage247) {
 TEST_F(Stampa, FacadeWithoutDepthIsRefusedWithItsReason) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     esempio();
-    w->st.ProfonditaAmbiente = 0;
+    w->documento().st.ProfonditaAmbiente = 0;
     for (int comando : {BtnStampa, BtnAnteprima}) {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(comando);
@@ -231,14 +233,14 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
     const QString prima = dir.filePath(QStringLiteral("prima.pirn")),
                   dopo = dir.filePath(QStringLiteral("dopo.pirn"));
     ASSERT_TRUE(w->SalvaProgettoConNome(prima));
-    const auto etichette = w->st.Elementi;
+    const auto etichette = w->stato().Elementi;
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnAnteprima);
     PaginaAnteprima(*w->form4).vaiAPagina(2);
     w->Toolbar1_ButtonClick(BtnStampa);
     EXPECT_TRUE(r.requests().empty());
-    EXPECT_EQ(w->st.Elementi, etichette);
-    EXPECT_EQ(w->st.Elementi[1].Etichetta, "F1");
+    EXPECT_EQ(w->stato().Elementi, etichette);
+    EXPECT_EQ(w->stato().Elementi[1].Etichetta, "F1");
     ASSERT_TRUE(w->SalvaProgettoConNome(dopo));
     QFile a(prima), b(dopo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -248,9 +250,9 @@ TEST_F(Stampa, PrintingLeavesTheProjectFileAsItWas) {
 TEST_F(Stampa, FacadeWithManyOpeningsOffersAThirdPreviewPage) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     esempio();
-    w->st.NumeroAperture = 50;
+    w->documento().st.NumeroAperture = 50;
     for (int i = 1; i <= 50; ++i)
-        w->st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
+        w->documento().st.TestiAperture[i][0] = "Finestra " + std::to_string(i);
     w->Toolbar1_ButtonClick(BtnAnteprima);
     ASSERT_TRUE(w->form4);
     PaginaAnteprima p(*w->form4);

@@ -75,8 +75,8 @@ protected:
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
-    QAction* voce(const char* n) const { return w->menu.at(QString::fromLatin1(n)); }
-    QAction* pulsante(int i) const { return w->toolbar->button(i); }
+    QAction* voce(const char* n) const { return w->comando(QString::fromLatin1(n)); }
+    QAction* pulsante(int i) const { return w->pulsante(i); }
     QString intestazione(int c) const { return pagina().intestazione(c); }
     void screenshot(const QString& nome) {
         w->show();
@@ -87,10 +87,10 @@ protected:
     }
     // Puts the worked example of the engine into the state (mode kept).
     void esempio() {
-        const Modo modo = w->st.ModoCalcolo;
-        w->st = fixtures::dueAmbienti();
-        w->st.ModoCalcolo = modo;
-        w->st.ProgettoSalvato = true;
+        const Modo modo = w->stato().ModoCalcolo;
+        w->documento().st = fixtures::dueAmbienti();
+        w->documento().st.ModoCalcolo = modo;
+        w->documento().st.ProgettoSalvato = true;
     }
 
     Cartelle cartelle;
@@ -107,8 +107,8 @@ protected:
 TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_TRUE(w->messaggiCaricati);
     EXPECT_EQ(w->windowTitle(), "ZUMAROpro - Calcolo previsionale edifici - Nuovo");
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
-    EXPECT_TRUE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
+    EXPECT_TRUE(w->stato().ProgettoSalvato);
     ASSERT_EQ(pagina().colonne(), 6);
     ASSERT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(0), "Elemento");
@@ -117,12 +117,12 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
     EXPECT_EQ(pagina().cella(0, 0), "D");
     EXPECT_EQ(pagina().cella(0, 3), "");
     EXPECT_EQ(pagina().cella(1, 3), "1");
-    EXPECT_EQ(w->Grid1->columnWidth(1), ui::twipsToPixels(3850));
+    EXPECT_EQ(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->columnWidth(1), ui::twipsToPixels(3850));
     // Texts: the tooltip of a button copies its menu entry; button 4 has its own row.
     EXPECT_EQ(ui::plainCaption(voce("Nuovo")->text()), "Nuovo");
     EXPECT_EQ(pulsante(BtnAmbienti)->toolTip(), ui::plainCaption(voce("iso_amb")->text()));
     EXPECT_EQ(pulsante(BtnExcel)->toolTip(), "Esporta risultati in formato Microsoft Excel");
-    EXPECT_EQ(ui::plainCaption(w->menuTitoli.at("File")->title()), "File");
+    EXPECT_EQ(ui::plainCaption(w->titoloMenu("File")->title()), "File");
     EXPECT_TRUE(voce("Mod_semp")->isChecked());
     EXPECT_FALSE(voce("Mod_semp")->isEnabled());
     for (const char* n :
@@ -132,19 +132,19 @@ TEST_F(Finestra, StartUpShowsTheBetweenRoomsGridWithItsTexts) {
         EXPECT_FALSE(pulsante(b)->isEnabled()) << b;
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 50 dB");
     EXPECT_EQ(pagina().categoria(), "Categoria A: edifici adibiti a residenza o assimilabili");
-    EXPECT_EQ(w->st.InfoRelazione[0][2], "Progettista");
+    EXPECT_EQ(w->stato().InfoRelazione[0][2], "Progettista");
     const std::array<std::size_t, 6> lavori = {5, 7, 5, 11, 3, 2};
     for (int c = 0; c < 6; ++c) {
-        EXPECT_FALSE(w->st.CategorieInterventi[c].Titolo.empty());
-        ASSERT_EQ(w->st.CategorieInterventi[c].Interventi.size(), lavori[c]);
-        for (const auto& i : w->st.CategorieInterventi[c].Interventi)
+        EXPECT_FALSE(w->stato().CategorieInterventi[c].Titolo.empty());
+        ASSERT_EQ(w->stato().CategorieInterventi[c].Interventi.size(), lavori[c]);
+        for (const auto& i : w->stato().CategorieInterventi[c].Interventi)
             EXPECT_FALSE(i.Nome.empty() || i.Selezionato);
     }
-    EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido a croce");
+    EXPECT_EQ(w->stato().TabellaGiunti[0].Descrizione, "Giunto rigido a croce");
     // The toolbar and the menu bar wear their patterns; the drop-down menus keep the system's.
     EXPECT_FALSE(ModuleToolbarColor::PennelloCorrente(w->findChild<QToolBar*>()).textureImage().isNull());
     EXPECT_FALSE(w->menuBar()->palette().brush(QPalette::Window).textureImage().isNull());
-    EXPECT_TRUE(w->menuTitoli.at("File")->palette().brush(QPalette::Window).textureImage().isNull());
+    EXPECT_TRUE(w->titoloMenu("File")->palette().brush(QPalette::Window).textureImage().isNull());
     screenshot(QStringLiteral("pirn_amb.png"));
 }
 
@@ -158,7 +158,7 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
     EXPECT_EQ(risposte.requests()[0].text, QString::fromLatin1(dao::kMissingMessagesText));
     EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Critical);
     EXPECT_FALSE(w.messaggiCaricati);
-    EXPECT_EQ(ui::plainCaption(w.menu.at("Nuovo")->text()), "Nuovo");
+    EXPECT_EQ(ui::plainCaption(w.comando("Nuovo")->text()), "Nuovo");
     EXPECT_EQ(PaginaTorbin(w).titoloVistaPianta(), "Vista in pianta");
     // A run without the message table does nothing, and the close box asks nothing.
     w.Toolbar1_ButtonClick(BtnEsegui);
@@ -168,11 +168,11 @@ TEST(FinestraSenzaMessaggi, OneErrorBoxThenTheDesignTexts) {
 
 TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     w->Toolbar1_ButtonClick(BtnFacciata);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
     ASSERT_EQ(pagina().colonne(), 5);
     EXPECT_EQ(pagina().righe(), 5);
     EXPECT_EQ(intestazione(4), "Rwi");
-    EXPECT_EQ(w->Grid1->columnWidth(2), ui::twipsToPixels(5395));
+    EXPECT_EQ(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->columnWidth(2), ui::twipsToPixels(5395));
     EXPECT_EQ(pagina().cella(1, 0), "f1");
     EXPECT_TRUE(pagina().pannelloFacciata());
     EXPECT_FALSE(pagina().vistaLaterale());
@@ -184,54 +184,54 @@ TEST_F(Finestra, ModeSwitchShowsTheTableAndPanelsOfTheMode) {
     EXPECT_EQ(pagina().valoreRichiesto(), ">= 40 dB");
     EXPECT_TRUE(pulsante(BtnFormaFacciata)->isEnabled());
     EXPECT_TRUE(voce("Forma_della_facciata")->isEnabled());
-    EXPECT_EQ(w->st.TabellaGiunti[0].Descrizione, "Giunto rigido d'angolo");
+    EXPECT_EQ(w->stato().TabellaGiunti[0].Descrizione, "Giunto rigido d'angolo");
     screenshot(QStringLiteral("pirn_fac.png"));
 
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Calpestio);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
     ASSERT_EQ(pagina().righe(), 6);
     EXPECT_EQ(pagina().colonne(), 6);
     EXPECT_EQ(pagina().cella(5, 0), "dr");
     EXPECT_EQ(pagina().cella(5, 3), "");
     EXPECT_EQ(intestazione(5), "Lni (dB)");
-    EXPECT_EQ(w->risultato.ListView1->height(), ui::twipsToPixels(1500));
-    EXPECT_EQ(w->st.AltezzaAmbiente[1], 5);
+    EXPECT_EQ(w->controllo<QTreeWidget>(QStringLiteral("ListView1"))->height(), ui::twipsToPixels(1500));
+    EXPECT_EQ(w->stato().AltezzaAmbiente[1], 5);
     EXPECT_FALSE(pulsante(BtnFormaFacciata)->isEnabled());
     screenshot(QStringLiteral("pirn_cal.png"));
 
     // Between rooms asks for the arrangement every time.
     disposizione = 1;
     w->Toolbar1_ButtonClick(BtnAmbienti);
-    EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
-    EXPECT_EQ(w->st.LunghezzaAmbiente[2], 2.7);
+    EXPECT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().LunghezzaAmbiente[2], 2.7);
     EXPECT_EQ(pagina().titoloVistaLaterale(), "Sezione laterale");
     disposizione = 0;
     voce("iso_amb")->trigger();
-    EXPECT_EQ(w->st.TipologiaAmbienti, 0);
-    EXPECT_EQ(w->st.LunghezzaAmbiente[2], 5);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 0);
+    EXPECT_EQ(w->stato().LunghezzaAmbiente[2], 5);
 }
 
 TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
     w->Toolbar1_ButtonClick(BtnFrequenza); // invalidates: the project counts as changed
-    ASSERT_FALSE(w->st.ProgettoSalvato);
+    ASSERT_FALSE(w->stato().ProgettoSalvato);
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Cancel});
         w->Toolbar1_ButtonClick(BtnFacciata);
         ASSERT_EQ(r.requests().size(), 1u);
         EXPECT_EQ(r.requests()[0].buttons, ui::MsgButtons::YesNoCancel);
         EXPECT_EQ(r.requests()[0].text.count(QStringLiteral("\r\n")), 3);
-        EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
+        EXPECT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
     }
     {
         // Yes, and the save does not happen: the command stops (it went on before).
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         w->Toolbar1_ButtonClick(BtnNuovo);
         EXPECT_EQ(salvataggi, 1);
-        EXPECT_FALSE(w->st.ProgettoSalvato);
+        EXPECT_FALSE(w->stato().ProgettoSalvato);
         w->Toolbar1_ButtonClick(BtnFacciata);
-        EXPECT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
+        EXPECT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
     }
     {
         // The close box asks as Esci does.
@@ -247,14 +247,14 @@ TEST_F(Finestra, SaveQuestionCancelAndAFailedSaveKeepTheWork) {
         salvaRiesce = true;
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         w->Toolbar1_ButtonClick(BtnFacciata);
-        EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
+        EXPECT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
     }
     {
         w->Toolbar1_ButtonClick(BtnIndiceUnico);
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
         voce("Nuovo")->trigger();
-        EXPECT_TRUE(w->st.ProgettoSalvato);
-        EXPECT_EQ(w->st.ModoCalcolo, Modo::Facciata);
+        EXPECT_TRUE(w->stato().ProgettoSalvato);
+        EXPECT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
         // Saved: nothing is asked.
         w->Toolbar1_ButtonClick(BtnCalpestio);
         EXPECT_EQ(r.requests().size(), 1u);
@@ -268,7 +268,7 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     EXPECT_TRUE(r.requests().empty());
     // The engine's worked example: R'w 51 dB, Rij of Df1 62.754861.
     EXPECT_EQ(pagina().risultato(), "51 dB");
-    QTreeWidget* lv = w->risultato.ListView1;
+    QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
     ASSERT_EQ(lv->topLevelItemCount(), 14);
     EXPECT_EQ(lv->columnCount(), 7);
     EXPECT_EQ(lv->topLevelItem(1)->text(5), "62,8");
@@ -277,7 +277,7 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
         EXPECT_TRUE(pulsante(b)->isEnabled());
     EXPECT_TRUE(voce("mnuFileEsportaRisultati")->isEnabled());
     EXPECT_FALSE(pulsante(BtnRisultati)->isEnabled()); // single number: no path spectra
-    EXPECT_FALSE(w->st.CalcoloValido);
+    EXPECT_FALSE(w->stato().CalcoloValido);
     screenshot(QStringLiteral("pirn_amb_result.png"));
 
     // A change of method invalidates everything the run gave.
@@ -288,8 +288,8 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
     EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     EXPECT_FALSE(voce("Esporte_Excel")->isEnabled());
     EXPECT_EQ(pagina().massimoGrafico(), "max");
-    EXPECT_EQ(w->st.RwPrimo, 0);
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().RwPrimo, 0);
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
     EXPECT_TRUE(voce("Mod_appro")->isChecked());
     EXPECT_FALSE(voce("Mod_appro")->isEnabled());
     EXPECT_TRUE(voce("Mod_semp")->isEnabled());
@@ -301,11 +301,11 @@ TEST_F(Finestra, SingleNumberRunShowsTheValueAndThePathList) {
 TEST_F(Finestra, FacadeBandRunNamesTheOpeningWithoutBands) {
     w->Toolbar1_ButtonClick(BtnFacciata);
     w->Toolbar1_ButtonClick(BtnFrequenza);
-    w->st.NumeroAperture = 2;
-    w->st.FlagAperture[1] = {true, true};
-    w->st.TestiAperture[1][0] = "Finestra misurata";
-    w->st.FlagAperture[2] = {true, false};
-    w->st.TestiAperture[2][0] = "Vetrocamera 4-20-4";
+    w->documento().st.NumeroAperture = 2;
+    w->documento().st.FlagAperture[1] = {true, true};
+    w->documento().st.TestiAperture[1][0] = "Finestra misurata";
+    w->documento().st.FlagAperture[2] = {true, false};
+    w->documento().st.TestiAperture[2][0] = "Vetrocamera 4-20-4";
     ui::ScopedMsgResponder r;
     w->Toolbar1_ButtonClick(BtnEsegui);
     ASSERT_EQ(r.requests().size(), 1u);
@@ -317,10 +317,10 @@ TEST_F(Finestra, FacadeBandRunNamesTheOpeningWithoutBands) {
 TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
     w->Toolbar1_ButtonClick(BtnFrequenza);
     esempio();
-    w->st.Elementi[2].BaseScelta = true; // F2 chosen without its spectrum
-    w->st.Elementi[2].NomeBase = "muro 2";
-    w->st.Elementi[2].BaseConSpettro = false;
-    w->st.Elementi[2].StratoScelto = w->st.Elementi[2].StratoConSpettro = false;
+    w->documento().st.Elementi[2].BaseScelta = true; // F2 chosen without its spectrum
+    w->documento().st.Elementi[2].NomeBase = "muro 2";
+    w->documento().st.Elementi[2].BaseConSpettro = false;
+    w->documento().st.Elementi[2].StratoScelto = w->documento().st.Elementi[2].StratoConSpettro = false;
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -333,8 +333,8 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
         EXPECT_EQ(r.requests()[0].icon, ui::MsgIcon::Exclamation);
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
-    w->st.Elementi[2].BaseConSpettro = true;
-    fixtures::spettriPiatti(w->st);
+    w->documento().st.Elementi[2].BaseConSpettro = true;
+    fixtures::spettriPiatti(w->documento().st);
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -347,7 +347,7 @@ TEST_F(Finestra, BandRunNeedsEverySpectrumAndUnlocksThePathSpectra) {
 
 TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     esempio();
-    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
+    w->documento().st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -358,7 +358,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
     // The engine's facade example: wall Rw 50 on 10.8 m², one window of 1.8 m²
     // with R 30 dB: energy shares 4.76 % / 95.24 %, area shares 83.3 / 16.7 %,
     // D2m,nT,w 38 dB.
-    auto& s = w->st;
+    auto& s = w->documento().st;
     s.AreaDivisorio = 10.8;
     s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
     s.Elementi[0].Valori.MassaBase = 300;
@@ -371,7 +371,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         w->Toolbar1_ButtonClick(BtnEsegui);
         EXPECT_TRUE(r.requests().empty());
         EXPECT_EQ(pagina().risultato(), "38 dB");
-        QTreeWidget* lv = w->risultato.ListView1;
+        QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
         ASSERT_EQ(lv->topLevelItemCount(), 2);
         EXPECT_EQ(lv->topLevelItem(0)->text(0), "Parete");
         EXPECT_EQ(lv->topLevelItem(0)->text(2), "4,8");
@@ -384,7 +384,7 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
         screenshot(QStringLiteral("pirn_fac_result.png"));
     }
     // An input change invalidates; a refused run then enables nothing.
-    w->st.ProfonditaAmbiente = 0;
+    w->documento().st.ProfonditaAmbiente = 0;
     w->AzzeraRisultati();
     {
         ui::ScopedMsgResponder r;
@@ -401,9 +401,9 @@ TEST_F(Finestra, EngineWarningsAndRefusalsAreShown) {
 // left view, a section through the rooms one above the other, was titled a plan.
 TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
     w->Toolbar1_ButtonClick(BtnCalpestio);
-    ASSERT_EQ(w->st.ModoCalcolo, Modo::Calpestio);
-    EXPECT_EQ(w->viste.Label7->text(), "Sezione frontale");
-    EXPECT_EQ(w->viste.Label8->text(), "Sezione laterale");
+    ASSERT_EQ(w->stato().ModoCalcolo, Modo::Calpestio);
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label7"))->text(), "Sezione frontale");
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label8"))->text(), "Sezione laterale");
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -413,8 +413,8 @@ TEST_F(Finestra, ImpactModeSaysWhatIsMissingAndNamesOnlyItsOwnPaths) {
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled());
     }
     esempio();
-    w->st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
-    w->st.Elementi[3].Valori.MassaBase = 0; // F3 not chosen: no impact path runs through it
+    w->documento().st.Elementi[6].Valori.MassaBase = 0; // f2 not chosen
+    w->documento().st.Elementi[3].Valori.MassaBase = 0; // F3 not chosen: no impact path runs through it
     {
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -437,17 +437,17 @@ TEST_F(Finestra, DeleteKeyClearsTheElementAfterTheQuestion) {
         EXPECT_EQ(r.requests()[0].text, w->Messaggi(pirn::riga::kEliminareScelta) +
                                             " Elemento laterale f2, camera ricevente " +
                                             w->Messaggi(pirn::riga::kCalcolo2));
-        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 150);
+        EXPECT_EQ(w->stato().Elementi[6].Valori.MassaBase, 150);
         EXPECT_EQ(pagina().cella(2, 4), "Muro B");
-        EXPECT_EQ(w->st.TipoSelezioneStruttura, Selezione::MatBase);
+        EXPECT_EQ(w->stato().TipoSelezioneStruttura, Selezione::MatBase);
     }
     {
         ui::ScopedMsgResponder r(std::vector{ui::MsgResult::Yes});
         pagina().cancellaCella();
-        EXPECT_EQ(w->st.Elementi[6].Valori.MassaBase, 0);
-        EXPECT_EQ(w->st.Elementi[2].Valori.MassaBase, 150); // the source-room twin stays
+        EXPECT_EQ(w->stato().Elementi[6].Valori.MassaBase, 0);
+        EXPECT_EQ(w->stato().Elementi[2].Valori.MassaBase, 150); // the source-room twin stays
         EXPECT_EQ(pagina().cella(2, 4), "");
-        EXPECT_FALSE(w->st.ProgettoSalvato);
+        EXPECT_FALSE(w->stato().ProgettoSalvato);
         const auto t = LeggiTabellaLavoro(cartelle.risultati(), Modo::Ambienti);
         EXPECT_EQ(t.righe[2][1].toString(), "Muro A");
         EXPECT_EQ(t.righe[2][4].toString(), "");
@@ -482,19 +482,19 @@ TEST_F(Finestra, FacadeShapeStoresTheChoiceAndInvalidates) {
     voce("Forma_della_facciata")->trigger(); // disabled outside "fac": nothing opens
     EXPECT_EQ(aperture, 0);
     w->Toolbar1_ButtonClick(BtnFacciata);
-    ASSERT_TRUE(w->st.ProgettoSalvato);
+    ASSERT_TRUE(w->stato().ProgettoSalvato);
     QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->facciata.Image2, &doppio);
+    QApplication::sendEvent(w->controllo<QLabel>(QStringLiteral("Image2")), &doppio);
     ASSERT_EQ(aperture, 1);
-    EXPECT_EQ(w->st.DeltaLfs, 3);
-    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Balcone_2.jpg");
-    EXPECT_FALSE(w->st.ProgettoSalvato);
+    EXPECT_EQ(w->stato().DeltaLfs, 3);
+    EXPECT_EQ(w->stato().ImmagineFormaFacciata, "Balcone_2.jpg");
+    EXPECT_FALSE(w->stato().ProgettoSalvato);
     // A new calculation puts the flat facade back.
     ui::ScopedMsgResponder r(std::vector{ui::MsgResult::No});
     w->Toolbar1_ButtonClick(BtnNuovo);
-    EXPECT_EQ(w->st.DeltaLfs, 0);
-    EXPECT_EQ(w->st.ImmagineFormaFacciata, "Facciata piatta.jpg");
+    EXPECT_EQ(w->stato().DeltaLfs, 0);
+    EXPECT_EQ(w->stato().ImmagineFormaFacciata, "Facciata piatta.jpg");
 }
 
 // Every refusal of the engine reaches the user as its message row with the
@@ -527,8 +527,8 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
             w->Toolbar1_ButtonClick(c.bande ? BtnFrequenza : BtnIndiceUnico);
         }
         esempio();
-        fixtures::spettriPiatti(w->st);
-        c.guasta(w->st);
+        fixtures::spettriPiatti(w->documento().st);
+        c.guasta(w->documento().st);
         pagina().lasciaRisultato(QStringLiteral("99 dB")); // what an earlier run left
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnEsegui);
@@ -540,6 +540,6 @@ TEST_F(Finestra, EngineRefusalsReachTheBoxWithTheirValues) {
         EXPECT_EQ(pagina().risultato(), QString()) << c.nome;
         EXPECT_FALSE(pulsante(BtnExcel)->isEnabled()) << c.nome;
         EXPECT_FALSE(pulsante(BtnRisultati)->isEnabled()) << c.nome;
-        EXPECT_FALSE(w->st.CalcoloValido) << c.nome;
+        EXPECT_FALSE(w->stato().CalcoloValido) << c.nome;
     }
 }

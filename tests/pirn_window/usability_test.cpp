@@ -42,10 +42,10 @@ TEST(Usabilita, EveryMenuHasAMnemonicInBothLanguages) {
         w.Form_Load();
         EXPECT_TRUE(w.messaggiCaricati);
         usability::expectMnemonics(w.menuBar());
-        EXPECT_EQ(w.menu.at(QStringLiteral("Apri_progetto"))->shortcut(), QKeySequence(QKeySequence::Open));
-        EXPECT_EQ(w.menu.at(QStringLiteral("Salva_progetto"))->shortcut(), QKeySequence(QKeySequence::Save));
-        EXPECT_EQ(w.menu.at(QStringLiteral("Stampa"))->shortcut(), QKeySequence(QKeySequence::Print));
-        EXPECT_EQ(w.menu.at(QStringLiteral("tutorial"))->shortcut(),
+        EXPECT_EQ(w.comando(QStringLiteral("Apri_progetto"))->shortcut(), QKeySequence(QKeySequence::Open));
+        EXPECT_EQ(w.comando(QStringLiteral("Salva_progetto"))->shortcut(), QKeySequence(QKeySequence::Save));
+        EXPECT_EQ(w.comando(QStringLiteral("Stampa"))->shortcut(), QKeySequence(QKeySequence::Print));
+        EXPECT_EQ(w.comando(QStringLiteral("tutorial"))->shortcut(),
                   QKeySequence(QKeySequence::HelpContents));
         if (lingua == QStringLiteral("English"))
             usability::expectReachableAt(&w, QSize(800, 600), QStringLiteral("pirn_main_en_800x600.png"));
@@ -70,7 +70,7 @@ TEST(Usabilita, WheelDolliesThe3dView) {
     w.Form_Load();
     w.show();
     QApplication::processEvents();
-    pirn::Picture3d* vista = w.viste.Picture3d;
+    pirn::Picture3d* vista = w.controllo<::pirn::Picture3d>(QStringLiteral("Picture3d"));
     const float prima = vista->vista().OrbitRadius;
     const QPointF dove(20, 20);
     QWheelEvent rotella(dove, vista->mapToGlobal(dove), QPoint(), QPoint(0, 240), Qt::NoButton,

@@ -97,7 +97,7 @@ protected:
         w.reset();
         QLocale::setDefault(QLocale::c());
     }
-    pirn::Picture3d* vista() const { return w->viste.Picture3d; }
+    pirn::Picture3d* vista() const { return w->controllo<::pirn::Picture3d>(QStringLiteral("Picture3d")); }
     const pirn::Vista3d& stato() const { return vista()->vista(); }
     const QImage& immagine() const { return vista()->picture(); }
     const g3d::Mesh3d& scena() const { return vista()->scene().mesh(vista()->scene().MeshRange().First); }
@@ -112,7 +112,7 @@ protected:
         return x;
     }
     void apri(const QString& path) {
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         nomeApri = path;
         ui::ScopedMsgResponder r;
         w->Toolbar1_ButtonClick(BtnApri);
@@ -153,7 +153,7 @@ protected:
             visto = true;
             azione(*dd);
         };
-        w->toolbar->button(BtnModifica)->trigger();
+        w->pulsante(BtnModifica)->trigger();
         EXPECT_TRUE(visto);
     }
 
@@ -170,14 +170,16 @@ protected:
 } // namespace
 
 TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
-    EXPECT_EQ(vista()->parentWidget(), w->viste.Disegno1->parentWidget());
+    EXPECT_EQ(vista()->parentWidget(), w->controllo<ui::Canvas>(QStringLiteral("Disegno1"))->parentWidget());
     EXPECT_EQ(vista()->size(), QSize(436, 226));
     EXPECT_EQ(vista()->pos(), QPoint(534, 27));
-    EXPECT_GT(vista()->x(), w->viste.Disegno2->geometry().right());
-    EXPECT_EQ(w->viste.Label6->text(), w->Messaggi(pirn::riga::kVistaTridimensionale));
-    EXPECT_EQ(w->viste.Label6->geometry().bottom() + 1, vista()->y());
-    EXPECT_FALSE(vista()->geometry().intersects(w->Grid1->geometry()));
-    EXPECT_FALSE(vista()->geometry().intersects(w->risultato.Frame2->geometry()));
+    EXPECT_GT(vista()->x(), w->controllo<ui::Canvas>(QStringLiteral("Disegno2"))->geometry().right());
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label6"))->text(),
+              w->Messaggi(pirn::riga::kVistaTridimensionale));
+    EXPECT_EQ(w->controllo<QLabel>(QStringLiteral("Label6"))->geometry().bottom() + 1, vista()->y());
+    EXPECT_FALSE(
+        vista()->geometry().intersects(w->controllo<QTableWidget>(QStringLiteral("Grid1"))->geometry()));
+    EXPECT_FALSE(vista()->geometry().intersects(w->controllo<QFrame>(QStringLiteral("Frame2"))->geometry()));
     // The start-up built the default rooms: ten boxes in one mesh.
     EXPECT_EQ(vista()->scene().MeshRange().Count, 1);
     EXPECT_EQ(scena().VertexCount, 80);
@@ -186,7 +188,7 @@ TEST_F(Vista3dFinestra, TheViewSitsRightOfTheDrawingsWithItsCaption) {
 
 TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
     apri(progettoAffiancati());
-    ASSERT_EQ(w->st.ModoCalcolo, Modo::Ambienti);
+    ASSERT_EQ(w->stato().ModoCalcolo, Modo::Ambienti);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Ambienti);
     EXPECT_EQ(scena().VertexCount, 80);
     // Room 1 reaches to -(L1 + G) = -(50 + 2).
@@ -215,8 +217,8 @@ TEST_F(Vista3dFinestra, AnOpenedProjectBetweenRoomsIsShownAsItsGeometrySays) {
 
 TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
     apri(golden("fac.pirn")); // facade 6 x 3 m, room 4.2 m deep, with openings
-    ASSERT_EQ(w->st.ModoCalcolo, Modo::Facciata);
-    ASSERT_GT(w->st.NumeroAperture, 0);
+    ASSERT_EQ(w->stato().ModoCalcolo, Modo::Facciata);
+    ASSERT_GT(w->stato().NumeroAperture, 0);
     EXPECT_EQ(vista()->modo, pirn::Modo3d::Facciata);
     EXPECT_EQ(scena().VertexCount, 40); // five boxes, no openings
     EXPECT_FLOAT_EQ(minimoX(), -34);    // -Wf/2 - T - G
@@ -235,7 +237,7 @@ TEST_F(Vista3dFinestra, AnOpenedFacadeProjectShowsTheRoomBehindTheFacade) {
 
     // The older project between rooms one above the other: the upper room carries F1..F4.
     apri(golden("amb.pirn"));
-    EXPECT_EQ(w->st.TipologiaAmbienti, 1);
+    EXPECT_EQ(w->stato().TipologiaAmbienti, 1);
     EXPECT_EQ(scena().VertexCount, 80);
     EXPECT_FLOAT_EQ(minimoX(), -5 - 2 - 2); // -P - (T + G) of the lower room's f1 wall
 }
@@ -299,7 +301,7 @@ TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
     const QImage turnata = immagine();
     drag(p, {100, 100}, {100, 40}, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(stato().Distacco3d, 3);
-    EXPECT_EQ(w->st.Distacco3d, 3);
+    EXPECT_EQ(w->stato().Distacco3d, 3);
     EXPECT_FLOAT_EQ(minimoX(), -(50 + 3));
     EXPECT_NEAR(stato().OrbitLongitude, -0.6, 1e-6); // the camera angles stay
     EXPECT_NE(immagine(), turnata);
@@ -319,9 +321,9 @@ TEST_F(Vista3dFinestra, DragsTurnMoveAndSpreadTheViewWithoutHoldingTheWindow) {
     // The gap drag now rebuilds the facade room; down from 3 it is refused,
     // since the gap must stay above the thickness 2.
     drag(p, {100, 100}, {100, 120}, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(w->st.Distacco3d, 3);
+    EXPECT_EQ(w->stato().Distacco3d, 3);
     drag(p, {100, 100}, {100, 99}, Qt::LeftButton, Qt::AltModifier);
-    EXPECT_EQ(w->st.Distacco3d, 4);
+    EXPECT_EQ(w->stato().Distacco3d, 4);
     EXPECT_FLOAT_EQ(minimoX(), -(20 + 2 + 4));
 }
 
@@ -332,7 +334,7 @@ TEST_F(Vista3dFinestra, AChangedGeometryIsDrawnAgain) {
         p.scriviLunghezza(1, "6"); // room 1 one metre longer
         p.chiudi();
     });
-    EXPECT_DOUBLE_EQ(w->st.LunghezzaAmbiente[1], 6);
+    EXPECT_DOUBLE_EQ(w->stato().LunghezzaAmbiente[1], 6);
     EXPECT_FLOAT_EQ(minimoX(), -(60 + 2));
     EXPECT_NE(immagine(), prima);
 
@@ -354,12 +356,12 @@ TEST_F(Vista3dFinestra, TheSelectedElementChangesColourInTheView) {
     const QPoint F1(int(std::lround(schermoX(-27, 198))), int(std::lround(schermoY(13, 198))));
     const QRgb prima = immagine().pixel(F1);
     EXPECT_LT(qGreen(prima), 12);
-    w->Grid1->setFocus();
+    w->controllo<QTableWidget>(QStringLiteral("Grid1"))->setFocus();
     pagina().selezionaCella(1, 1); // base structure of F1
     const QRgb scelto = immagine().pixel(F1);
     EXPECT_GT(qGreen(scelto), 60);
     QFocusEvent via(QEvent::FocusOut);
-    QApplication::sendEvent(w->Grid1, &via);
+    QApplication::sendEvent(w->controllo<QTableWidget>(QStringLiteral("Grid1")), &via);
     EXPECT_EQ(immagine().pixel(F1), prima);
 }
 

@@ -353,19 +353,19 @@ public:
         ui::ScopedMsgResponder risposte;
         const StatoCalcolo s = c.stato();
         disposizione_ = s.TipologiaAmbienti;
-        w->st.ProgettoSalvato = true;
+        w->documento().st.ProgettoSalvato = true;
         w->Toolbar1_ButtonClick(c.pulsante);
-        w->st = s;
+        w->documento().st = s;
         w->Disegno(0, 0);
         w->Toolbar1_ButtonClick(BtnEsegui);
         nome_ = base;
         w->Toolbar1_ButtonClick(BtnWord);
         w->Toolbar1_ButtonClick(BtnExcel);
-        w->menu.at(QStringLiteral("Stampa"))->trigger();
+        w->comando(QStringLiteral("Stampa"))->trigger();
         for (const auto& q : risposte.requests())
             ADD_FAILURE() << c.nome << ": " << q.text.toStdString();
         Righe righe;
-        const QTreeWidget* lv = w->risultato.ListView1;
+        const QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
         for (int i = 0; i < lv->topLevelItemCount(); ++i) {
             std::vector<std::string> r;
             r.reserve(static_cast<std::size_t>(lv->columnCount()));
@@ -375,7 +375,7 @@ public:
         }
         return righe;
     }
-    [[nodiscard]] QString risultato() const { return w->risultato.Label1->text(); }
+    [[nodiscard]] QString risultato() const { return w->controllo<QLabel>(QStringLiteral("Label1"))->text(); }
 
     std::unique_ptr<TORBIN> w;
 

@@ -225,8 +225,8 @@ TEST(CalcoliDaDatiForniti, FacciataConDueFinestre) {
         IngressoInfisso in;
         in.k = k;
         in.nuovo = true;
-        in.Text2 = v.Rw;
-        in.Text1 = QString::number(finestre[k - 1].larghezza * finestre[k - 1].altezza);
+        in.rw = v.Rw;
+        in.area = QString::number(finestre[k - 1].larghezza * finestre[k - 1].altezza);
         in.nome = nome[0];
         in.descrizione = v.descrizione;
         in.bande = v.bande;

@@ -24,11 +24,11 @@ struct DatiEsportazione {
     QString categoria; // LabelCategoria
     QString risultato; // TORBIN.Label1: the single number with " dB"
 
-    // Captions over the views.
-    QString Label6, Label7, Label8, Label9;
+    // Captions over the views: 3D, plan, side, facade (TORBIN.Label6..Label9).
+    QString titoloVista3d, titoloPianta, titoloLaterale, titoloFacciata;
     // Pictures of the window: plan, side view, 3D view, facade shape (the
     // result graph is drawn for the report from the state).
-    QImage Disegno1, Disegno2, Picture3d, Image2;
+    QImage pianta, laterale, vista3d, formaFacciata;
     // Program folder, below which "immagine" holds the junction pictures.
     QString cartellaProgramma;
 };

@@ -324,9 +324,9 @@ void geometria(Sezione& x, NumeriTabelle& n) {
     const engine::Modo modo = s.ModoCalcolo;
     const bool fac = modo == engine::Modo::Facciata;
     const bool affiancati = modo == engine::Modo::Ambienti && s.TipologiaAmbienti == 0;
-    x.sostituisci("[DESCRIZIONE_VISTA1]", x.d.Label7);
-    x.sostituisci("[DESCRIZIONE_VISTA2]", fac ? x.d.Label9 : x.d.Label8);
-    x.sostituisci("[DESCRIZIONE_VISTA3]", x.d.Label6);
+    x.sostituisci("[DESCRIZIONE_VISTA1]", x.d.titoloPianta);
+    x.sostituisci("[DESCRIZIONE_VISTA2]", fac ? x.d.titoloFacciata : x.d.titoloLaterale);
+    x.sostituisci("[DESCRIZIONE_VISTA3]", x.d.titoloVista3d);
 
     n.NumeroTabellaViste = 9;
     if (!x.d.frequenza)
@@ -337,12 +337,12 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         --n.NumeroTabellaViste;
     n.NumeroTabellaGiunti = n.NumeroTabellaViste + 1;
 
-    immagine(x, n.NumeroTabellaViste, 2, 1, x.d.Disegno1, 0.6);
+    immagine(x, n.NumeroTabellaViste, 2, 1, x.d.pianta, 0.6);
     if (fac)
-        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.Image2, 1.2);
+        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.formaFacciata, 1.2);
     else
-        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.Disegno2, 0.6);
-    immagine(x, n.NumeroTabellaViste, 2, 3, x.d.Picture3d, 0.6);
+        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.laterale, 0.6);
+    immagine(x, n.NumeroTabellaViste, 2, 3, x.d.vista3d, 0.6);
 
     const QString per = QStringLiteral(" x ");
     auto larghezza = [&](int k) { return x.testo(s.LarghezzaAmbiente[static_cast<std::size_t>(k)]); };
