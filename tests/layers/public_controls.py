@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""No window of Vorn hands out its controls: a control that carries its design
-name (Text5, Combo3, Label12, SSTab1 ...) is a private member of the class that
-owns it, reached from outside by meaning or through the table of names.
+"""No window of the six programs hands out its controls: a control that carries
+its control name (Text5, Combo3, Label12, SSTab1 ...) is a private member of the
+class that owns it, reached from outside by meaning or through the table of names.
 
-Flagged in the headers of vorn/window: a data member named as a design control
+Flagged in the headers of the folders below: a data member named as a control
 (a pointer, an array of them or a list of them) in a public part of a class or
 struct. Member functions (Combo1_Click) are not controls.
 
