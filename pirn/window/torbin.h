@@ -181,6 +181,10 @@ protected:
 
 private:
     engine::StatoCalcolo st;
+    // The method chosen in the "Calcolo" menu, and whether a verdict is on screen: what the
+    // calculation, the reports and the files read, never the menu's or the label's state.
+    engine::Metodo metodo_ = engine::Metodo::IndiceUnico;
+    bool verdettoMostrato_ = false;
 
     // Controls, each named on its widget (ui::nomina).
     struct PannelloViste {

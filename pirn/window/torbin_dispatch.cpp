@@ -252,16 +252,13 @@ void TORBIN::applicaModo(engine::Modo modo) {
 }
 
 engine::Metodo TORBIN::metodo() const {
-    if (menu.at(QStringLiteral("Mod_semp"))->isChecked())
-        return engine::Metodo::IndiceUnico;
-    if (menu.at(QStringLiteral("Mod_appro"))->isChecked())
-        return engine::Metodo::Frequenza;
-    return engine::Metodo::Nessuno;
+    return metodo_;
 }
 
 void TORBIN::Calcolo_Indiceunico() {
     QAction* semp = menu.at(QStringLiteral("Mod_semp"));
     QAction* appro = menu.at(QStringLiteral("Mod_appro"));
+    metodo_ = engine::Metodo::IndiceUnico;
     semp->setChecked(true);
     semp->setEnabled(false);
     appro->setChecked(false);
@@ -277,6 +274,7 @@ void TORBIN::Calcolo_Indiceunico() {
 void TORBIN::Calcolo_Freq() {
     QAction* semp = menu.at(QStringLiteral("Mod_semp"));
     QAction* appro = menu.at(QStringLiteral("Mod_appro"));
+    metodo_ = engine::Metodo::Frequenza;
     semp->setChecked(false);
     semp->setEnabled(true);
     appro->setChecked(true);

@@ -63,6 +63,7 @@ void TORBIN::DisegnaGrafico() {
 
 void TORBIN::VerificaRequisiti() {
     QLabel* l = risultato.LabelVerificato;
+    verdettoMostrato_ = true;
     l->show();
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
@@ -88,7 +89,7 @@ void TORBIN::VerificaRequisiti() {
 esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     esportazioni::DatiEsportazione d;
     d.st = &st;
-    d.frequenza = menu.at(QStringLiteral("Mod_appro"))->isChecked();
+    d.frequenza = metodo_ == engine::Metodo::Frequenza;
     d.lingua = LinguaNumeri(Messaggi);
     const Requisito r = RequisitoCategoria(QString::fromStdString(st.CategoriaEdificio), st.ModoCalcolo);
     d.valoreRichiesto = r.testo;
@@ -119,7 +120,7 @@ void TORBIN::Info_Progetto_Click() {
     risultato.LabelValoreRichiestoNorma->setText(r.testo);
     st.LIMITE = r.limite;
     // A verdict on screen must answer the category now shown beside it.
-    if (!risultato.LabelVerificato->isHidden())
+    if (verdettoMostrato_)
         VerificaRequisiti();
 }
 
@@ -286,7 +287,7 @@ void TORBIN::EsportaCalcolo() {
     if (path.isEmpty())
         return;
     path = ConEstensione(path, QStringLiteral(".pqx"));
-    const bool bande = menu.at(QStringLiteral("Mod_appro"))->isChecked();
+    const bool bande = metodo_ == engine::Metodo::Frequenza;
     const auto scritto = runtime::writeTextLines(path.toStdString(), engine::RigheFileCalcolo(st, bande));
     if (!scritto)
         ui::msgCritical(Messaggi(riga::kRisultatiNonScritti) + QStringLiteral("\n") +

@@ -69,6 +69,7 @@ void TORBIN::nuovoCalcoloFinestra(engine::Modo modo) {
     risultato.Label10[4]->setText(QStringLiteral("min"));
     toolbar->button(BtnRisultati)->setEnabled(false);
     risultato.LabelVerificato->hide();
+    verdettoMostrato_ = false;
     const Requisito req = RequisitoCategoriaA(modo);
     risultato.LabelValoreRichiestoNorma->setText(req.testo);
     risultato.LabelCategoria->setText(Messaggi(riga::kCategoria) + QStringLiteral(" A: ") +
@@ -98,6 +99,7 @@ void TORBIN::AzzeraRisultati() {
     toolbar->button(BtnRisultati)->setEnabled(false);
     menu.at(QStringLiteral("Visualizza_risultati"))->setEnabled(false);
     risultato.LabelVerificato->hide();
+    verdettoMostrato_ = false;
     abilitaEsportazioni(false);
     risultato.ListView1->clear();
     risultato.ListView1->setColumnCount(0);

@@ -40,10 +40,10 @@ print::DatiRelazione TORBIN::datiRelazione() const {
     print::DatiRelazione d;
     d.st = &w.st;
     d.messaggio = [this](int n) { return Messaggi(n); };
-    const QAction* appro = w.menu.at(QStringLiteral("Mod_appro"));
-    d.modAppro = appro->isChecked();
-    d.modApproAbilitato = appro->isEnabled();
-    d.modSemp = w.menu.at(QStringLiteral("Mod_semp"))->isChecked();
+    // The band entry is open to a choice only while the single-number method is chosen.
+    d.modAppro = w.metodo_ == engine::Metodo::Frequenza;
+    d.modApproAbilitato = !d.modAppro;
+    d.modSemp = w.metodo_ == engine::Metodo::IndiceUnico;
     d.didascaliaPianta = w.viste.Label7->text();
     d.didascaliaLaterale = w.viste.Label8->text();
     d.vistaPianta = w.viste.Disegno1->renderImage(kDpiViste);
