@@ -85,6 +85,24 @@ void TORBIN::VerificaRequisiti() {
     l->setPalette(p);
 }
 
+namespace {
+
+// The report's pictures at print resolution (inserted at 0.6 of their size: 500 ppi).
+constexpr double kDpiRelazione = 300;
+
+// A view for the report, with a margin round the drawing so that a measure
+// written beside a room's edge is whole.
+QImage VistaRelazione(ui::Canvas& c) {
+    const ui::UserScale s = c.scale();
+    const double mx = s.width * 0.06, my = s.height * 0.06;
+    c.setScale({s.left - mx, s.top - my, s.width + 2 * mx, s.height + 2 * my});
+    QImage im = c.renderImage(kDpiRelazione);
+    c.setScale(s);
+    return im;
+}
+
+} // namespace
+
 esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     esportazioni::DatiEsportazione d;
     d.st = &st;
@@ -99,9 +117,9 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     d.Label7 = viste.Label7->text();
     d.Label8 = viste.Label8->text();
     d.Label9 = facciata.Label9->text();
-    d.Disegno1 = viste.Disegno1->renderImage();
-    d.Disegno2 = viste.Disegno2->renderImage();
-    d.Picture3d = viste.Picture3d->grab().toImage();
+    d.Disegno1 = VistaRelazione(*viste.Disegno1);
+    d.Disegno2 = VistaRelazione(*viste.Disegno2);
+    d.Picture3d = viste.Picture3d->renderImage(kDpiRelazione);
     d.Image2 = facciata.Image2->pixmap().toImage();
     d.cartellaProgramma = ZumaroCommonModule::CartellaProgramma();
     return d;
