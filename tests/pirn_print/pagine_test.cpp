@@ -120,6 +120,10 @@ TEST_F(Pagine, EachPageFaultIsNamed) {
           },
           [](QPainter& p, const QRect& a) { Tabella(p, a, 0.08, 8); }},
          "page 2 of 2: holds only a table"},
+        {"firma.pdf",
+         {[](QPainter& p, const QRect& a) { Testo(p, a, 0.08, 0.86); },
+          [](QPainter& p, const QRect& a) { Testo(p, a, 0.08, 0.1); }},
+         "page 2 of 2: holds only its closing lines"},
     };
     for (const Caso& c : casi) {
         const auto guasti = pagine::guastiPagine(P(Pdf(File(c.nome), c.pagine)));

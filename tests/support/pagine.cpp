@@ -303,6 +303,9 @@ std::vector<std::string> guastiPagine(const std::filesystem::path& pdf) {
                              breve(pagine[i].ultimaRiga) + "\")");
         if (!ultima && pagine[i].titoloAPiede)
             guasti.push_back(quale + ": ends with the heading \"" + breve(pagine[i].ultimaRiga) + "\"");
+        if (ultima && i > 0 && pagine[i].riempimento < kRiempimentoUltima)
+            guasti.push_back(quale + ": holds only its closing lines (" + percento(pagine[i].riempimento) +
+                             " full, last line \"" + breve(pagine[i].ultimaRiga) + "\")");
         if (ultima && i > 0 && pagine[i].soloTabella)
             guasti.push_back(quale + ": holds only a table, apart from its text on the page before");
     }

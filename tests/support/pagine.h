@@ -15,6 +15,8 @@
 //   heading (all bold, or larger than the document's commonest text size, and
 //   no ruled line just under it, which would make it a table's row) and
 //   nothing is drawn below it.
+// - Closing lines alone: the last page (of two or more) is under a tenth full,
+//   e.g. a signature parted from the text it closes.
 // - Table alone: the last page (of two or more) holds only a table: its body
 //   begins with a ruled line across 40 % of the page width or more and nothing
 //   lies below its last such line, so the text the table belongs to is on the
@@ -43,6 +45,7 @@ struct Pagina {
 std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<std::string>* guasti = nullptr);
 
 inline constexpr double kRiempimentoMinimo = 1.0 / 3.0;
+inline constexpr double kRiempimentoUltima = 0.1;
 inline constexpr double kPpiMinimo = 300;
 
 // Faults of page fill, headings at a page's foot and a lone table on the last page.
