@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -190,26 +189,27 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
             corrente[i][r] = ovunque;
         }
     }
-    // ... and as drawing: a pixel row alike and inked on every page (a logo, a rule).
-    std::vector<std::vector<bool>> righeCorrenti(n);
-    std::map<int, std::set<QByteArray>> firme;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QImage& im = immagini[i];
-        righeCorrenti[i].assign(static_cast<std::size_t>(im.height()), false);
-        if (n < 2)
-            continue;
-        for (int y = 0; y < im.height(); ++y) {
-            const auto* riga = reinterpret_cast<const char*>(im.constScanLine(y));
-            firme[y].insert(
-                QCryptographicHash::hash(QByteArrayView(riga, im.width()), QCryptographicHash::Md5));
-        }
+    // ... and as drawing: ink at the same spot on every page (a logo, a rule,
+    // a frame round the page) is not body.
+    std::vector<QImage> corpi = immagini;
+    if (n >= 2) {
+        const int w = immagini[0].width(), h = immagini[0].height();
+        bool uguali = true;
+        for (const QImage& im : immagini)
+            uguali = uguali && im.width() == w && im.height() == h;
+        for (int y = 0; uguali && y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool ovunque = true;
+                for (const QImage& im : immagini)
+                    ovunque = ovunque && im.constScanLine(y)[x] < kInchiostro;
+                if (ovunque)
+                    for (QImage& im : corpi)
+                        im.scanLine(y)[x] = 255;
+            }
     }
-    if (n >= 2)
-        for (std::size_t i = 0; i < n; ++i)
-            for (int y = 0; y < immagini[i].height(); ++y)
-                righeCorrenti[i][static_cast<std::size_t>(y)] =
-                    firme[y].size() == 1 &&
-                    (y < immagini[i].height() * kFascia || y > immagini[i].height() * (1 - kFascia));
+    std::vector<std::vector<bool>> righeCorrenti(n);
+    for (std::size_t i = 0; i < n; ++i)
+        righeCorrenti[i].assign(static_cast<std::size_t>(corpi[i].height()), false);
 
     // The commonest text size, by characters.
     std::map<double, std::size_t> perCorpo;
@@ -227,7 +227,7 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
 
     std::vector<Pagina> pagine;
     for (std::size_t i = 0; i < n; ++i) {
-        QImage im = immagini[i];
+        const QImage& im = corpi[i];
         const double scala = im.height() / testi[i].altezza; // pixels a point
         // Running text is blanked so it does not count as body.
         for (std::size_t r = 0; r < testi[i].righe.size(); ++r) {
@@ -277,13 +277,28 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
                 riga = riga || regola(y);
             p.titoloAPiede = titolo && !riga && ultimo <= sotto + 2;
         }
-        // A table alone: the body opens with a rule and nothing follows its last one.
-        if (primo >= 0 && regola(primo)) {
-            int ultimaRegola = primo;
-            for (int y = primo; y <= ultimo; ++y)
-                if (regola(y))
-                    ultimaRegola = y;
-            p.soloTabella = ultimo <= ultimaRegola + 1;
+        // A table alone: at most two lines (its title) above its first rule and
+        // nothing after its last one.
+        int primaRegola = -1, ultimaRegola = -1;
+        for (int y = std::max(primo, 0); primo >= 0 && y <= ultimo; ++y)
+            if (regola(y)) {
+                if (primaRegola < 0)
+                    primaRegola = y;
+                ultimaRegola = y;
+            }
+        if (primaRegola >= 0) {
+            int sopra = 0;
+            bool titoloInMezzo = false; // a second table under a heading of its own
+            for (std::size_t r = 0; r < testi[i].righe.size(); ++r) {
+                const Riga& riga = testi[i].righe[r];
+                if (corrente[i][r])
+                    continue;
+                sopra += riga.basso * scala <= primaRegola;
+                titoloInMezzo =
+                    titoloInMezzo || (riga.alto * scala > primaRegola && riga.basso * scala < ultimaRegola &&
+                                      riga.corpo > corpoTesto * 1.15);
+            }
+            p.soloTabella = sopra <= 2 && !titoloInMezzo && ultimo <= ultimaRegola + 1;
         }
         pagine.push_back(p);
     }
