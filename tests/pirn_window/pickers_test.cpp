@@ -16,6 +16,7 @@
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/pagina_scelte.h"
 #include "tests/pirn_window/pagina_torbin.h"
@@ -528,7 +529,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
-    EXPECT_EQ(titolo, w->Messaggi(58));
+    EXPECT_EQ(titolo, w->Messaggi(pirn::riga::kZUMAROproSceltaPavimentoCameraEmittente)); // F3 is the floor
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);
