@@ -110,7 +110,8 @@ void TORBIN::MostraListaPercorsi() {
     lv->setColumnCount(static_cast<int>(l.intestazioni.size()));
     lv->setHeaderLabels(l.intestazioni);
     for (int c = 0; c < l.intestazioni.size(); ++c) {
-        lv->setColumnWidth(c, ui::twipsToPixels(l.larghezze[c]));
+        // At least as wide as its head ("10 lg(S/l0 lf) [dB]" was cut); the list scrolls.
+        lv->setColumnWidth(c, std::max(ui::twipsToPixels(l.larghezze[c]), lv->header()->sectionSizeHint(c)));
         lv->headerItem()->setTextAlignment(c, l.centrate[c] ? Qt::AlignCenter : Qt::AlignLeft);
     }
     for (const QStringList& riga : l.righe) {

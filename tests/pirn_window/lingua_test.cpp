@@ -28,8 +28,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScrollArea>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -187,13 +190,47 @@ TEST_P(Lingua, OpensWholeOnSmallAndLargeScreens) {
     w.Form_Load();
     for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
         w.Toolbar1_ButtonClick(modo);
-        for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1080)}) {
             usability::expectOpensWholeOn(&w, schermo,
                                           QStringLiteral("pirn_apertura_%1_%2_%3x%4.png")
                                               .arg(QString::fromLatin1(GetParam()))
                                               .arg(modo)
                                               .arg(schermo.width())
                                               .arg(schermo.height()));
+            // The result panel in view as the window opens, without scrolling (it lay
+            // past the right edge of a 1024-pixel screen); nothing it holds cut.
+            const auto* area = w.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+            ASSERT_TRUE(area);
+            const QWidget* pannello = w.risultato.Frame2;
+            const QRect dove(pannello->mapTo(area->viewport(), QPoint(0, 0)), pannello->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(dove))
+                << schermo.width() << "x" << schermo.height() << ": the result panel at " << dove.x() << ","
+                << dove.y() << " " << dove.width() << "x" << dove.height() << " in a view of "
+                << area->viewport()->width() << "x" << area->viewport()->height();
+        }
+    }
+}
+
+// Fault mended (again): the path list's heads were cut ("ı(S/l0 lf)", "ΔRij [dB",
+// "+Rj)/2 [d"). Each column is as wide as its head asks.
+TEST_P(Lingua, PathListHeadsAreWhole) {
+    ui::ScopedMsgResponder risposte;
+    FakeTorbinServices* fake = nullptr;
+    const auto finestra = makeTorbin(fake);
+    TORBIN& w = *finestra;
+    fake->onArrangement = [] { return 0; };
+    w.Form_Load();
+    w.Toolbar1_ButtonClick(BtnAmbienti);
+    w.st = fixtures::dueAmbienti();
+    w.st.ModoCalcolo = Modo::Ambienti;
+    w.menu.at(QStringLiteral("Eseg_calcolo"))->trigger();
+    const QTreeWidget* lv = w.risultato.ListView1;
+    ASSERT_EQ(lv->columnCount(), 7);
+    for (int c = 0; c < lv->columnCount(); ++c) {
+        const QString testa = lv->headerItem()->text(c);
+        EXPECT_GE(lv->columnWidth(c), lv->header()->sectionSizeHint(c)) << testa.toStdString();
+        EXPECT_GE(lv->columnWidth(c), lv->header()->fontMetrics().horizontalAdvance(testa) + 4)
+            << testa.toStdString();
     }
 }
 

@@ -459,6 +459,47 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     EXPECT_LT(g.VScroll1->value(), sceso);
 }
 
+// Fault mended: the sheet showed two rows and a part of the third. Its view
+// holds whole rows at every step of the bar, down to the last row.
+TEST_F(Picker, JunctionSheetShowsWholeRows) {
+    modo(BtnAmbienti);
+    Giunti g(w->documento(), false);
+    PreparaGiunti(g, Modo::Ambienti, 0, QStringLiteral("f1"));
+    ASSERT_NE(g.VScroll1, nullptr);
+    for (int valore = g.VScroll1->minimum(); valore <= g.VScroll1->maximum();
+         valore += g.VScroll1->singleStep()) {
+        g.VScroll1->setValue(valore);
+        int intere = 0;
+        for (int i = 0; i < g.Image1.count(); ++i) {
+            const QRect r(g.Image1[i]->mapTo(&g, QPoint(0, 0)), g.Image1[i]->size());
+            const QRect vista(0, 0, g.VScroll1->x(), g.height());
+            if (!r.intersects(vista))
+                continue;
+            EXPECT_TRUE(vista.contains(r)) << "picture " << i << " cut at " << valore;
+            ++intere;
+        }
+        EXPECT_EQ(intere, 12) << valore; // three rows of four
+    }
+    EXPECT_EQ(g.VScroll1->value(), g.VScroll1->maximum());
+}
+
+// Fault mended: "receiving wall = source wal": the box is as wide as its text asks.
+TEST_F(Picker, SameWallBoxShowsItsWholeText) {
+    modo(BtnAmbienti);
+    scelta(Selezione::MatBase, true);
+    for (const char* lingua : {"Italiano", "English"}) {
+        auto m = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                   QString::fromLatin1(lingua));
+        ASSERT_TRUE(m);
+        w->Messaggi = *m;
+        struttura s(w->documento());
+        s.Check1->show();
+        s.Form_Resize(11895, 9495);
+        EXPECT_EQ(s.Check1->text(), m->operator()(pirn::riga::kPareteRicPareteEmitt));
+        EXPECT_GE(s.Check1->width(), s.Check1->sizeHint().width()) << lingua;
+    }
+}
+
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
     pagina().lasciaRisultato(QStringLiteral("60 dB"));
