@@ -5,6 +5,7 @@
 #include "pirn/print/stampa.h"
 #include "pirn/view3d/picture3d.h"
 #include "pirn/window/controlli_geometria.h"
+#include "pirn/window/tabella_lavoro.h"
 
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
@@ -208,6 +209,10 @@ void TORBIN::creaControlli() {
             ui::placeTwips(viste.Picture3d, 8010, 405, 6540, 3390);
         }
         ui::placeTwips(Grid1, 120, 6720, larghezza - 250, 2340);
+        const QVector<int> colonne =
+            LarghezzeColonnePixel(st.ModoCalcolo, Grid1->width() - 2 * Grid1->frameWidth());
+        for (int c = 0; c < colonne.size() && c < Grid1->columnCount(); ++c)
+            Grid1->setColumnWidth(c, colonne[c]);
     };
     area->viewport()->installEventFilter(new AlRidimensionare(area, dispone));
 }

@@ -47,9 +47,9 @@ void TORBIN::nuovaGriglia(engine::Modo modo) {
         ui::msgCritical(e.text(), this);
     }
     AggiornaGriglia();
-    const QVector<int> larghezze = LarghezzeColonne(modo);
+    const QVector<int> larghezze = LarghezzeColonnePixel(modo, Grid1->viewport()->width());
     for (int c = 0; c < larghezze.size() && c < Grid1->columnCount(); ++c)
-        Grid1->setColumnWidth(c, ui::twipsToPixels(larghezze[c]));
+        Grid1->setColumnWidth(c, larghezze[c]);
 }
 
 void TORBIN::nuovoCalcoloFinestra(engine::Modo modo) {

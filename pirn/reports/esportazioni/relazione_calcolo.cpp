@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -332,8 +333,10 @@ QImage ImmagineStampa(const QString& cartella, const QString& percorso, double s
     const QString file = QDir(cartella).filePath(percorso);
     if (!QFileInfo::exists(file))
         return {};
+    // Drawing needs the fonts of a GUI application; without one the file is used as it is.
+    const bool disegna = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     for (const immagini::Entry& voce : immagini::pictureTable()) {
-        if (voce.percorso != percorso)
+        if (!disegna || voce.percorso != percorso)
             continue;
         immagini::Entry grande = voce;
         const double k = scala * kPpiStampa / 96.0;
