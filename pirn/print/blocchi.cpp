@@ -7,15 +7,20 @@
 #include "pirn/engine/elemento_d.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
+#include "tools/pictures/tabella.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace pirn::print {
 
 namespace {
 const QColor kGrigio(200, 200, 200);
-}
+constexpr double kPpiLogo = 330;
+} // namespace
 
 Pagina::Pagina(SuperficieStampa& superficie, double zoom, const DatiRelazione& dati, bool suStampante)
     : s(superficie), d(dati), st(*dati.st), z(zoom), m(0.3 * zoom), SW(superficie.larghezza()),
@@ -59,7 +64,19 @@ void LogoMark(Pagina& p) {
             throw Interruzione{QStringLiteral("Immagine del logo non trovata: ") + p.d.percorsoLogo};
         return;
     }
-    p.s.immagine(logo, 0.4 * p.z, 0.4 * p.z, 2 * p.m, 2 * p.m);
+    const double lato = 2 * p.m;
+    // The shipped logo's icon holds 64 pixels, 107 ppi on paper: it is drawn
+    // again at print resolution. A logo of the user's own is printed as it is.
+    for (const immagini::Entry& voce : immagini::pictureTable())
+        if (voce.disegno == immagini::Disegno::Logo &&
+            QDir::fromNativeSeparators(p.d.percorsoLogo).endsWith(voce.percorso)) {
+            immagini::Entry grande = voce;
+            const int pixel = static_cast<int>(std::ceil(lato / p.z * kPpiLogo));
+            grande.dimensione = QSize(pixel, pixel);
+            p.s.immagine(immagini::drawPicture(grande), 0.4 * p.z, 0.4 * p.z, lato, lato);
+            return;
+        }
+    p.s.immagine(logo, 0.4 * p.z, 0.4 * p.z, lato, lato);
 }
 
 void TitleBand(Pagina& p) {
@@ -346,7 +363,8 @@ namespace {
 struct Geometria {
     double GW, GH, Xg, Y;
     double k, b;
-    [[nodiscard]] double x(int j, double z) const { return Xg + j * GW / 20 + 0.005 * z; }
+    // Bands 50 to 5000 Hz, each in a slot of its own.
+    [[nodiscard]] double x(int j, double z) const { return Xg + (j + 0.5) * GW / engine::kBande + 0.005 * z; }
     [[nodiscard]] double y(double L) const { return b + k * L; }
 };
 
@@ -416,7 +434,7 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o) {
     p.s.spessore(8 * z * z);
     const auto& v = p.st.SpettroRisultato;
     const QColor blu(0, 0, 255);
-    int a = o.a0, c = o.primo;
+    int a = engine::kBande, c = o.primo;
     for (int j = o.primo; j <= o.ultimo; ++j) {
         if (c > a) {
             p.s.linea(g.x(a, z), g.y(v[a]), g.x(c, z), g.y(v[c]), blu);
@@ -436,7 +454,7 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o) {
     p.s.spessore(4 * z * z);
     for (int i = 1; i <= 8; ++i)
         p.s.linea(g.Xg - 0.08 * z, Y + i * g.GH / 9, g.Xg + g.GW, Y + i * g.GH / 9);
-    for (int j = 1; j <= 19; ++j) {
+    for (int j = 0; j < engine::kBande; ++j) {
         if ((j - 1) % 3 == 0)
             p.s.linea(g.x(j, z), Y, g.x(j, z), Y + g.GH + 0.16 * z);
         else
@@ -446,7 +464,7 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o) {
     for (int n = 0; n < 7; ++n) {
         const int j = 1 + 3 * n;
         const QString t = QString::fromLatin1(ottave[n]);
-        p.s.testo(g.Xg + j * g.GW / 20 - p.TW(t) / 2, Y + g.GH + 0.17 * z, t);
+        p.s.testo(g.x(j, z) - p.TW(t) / 2, Y + g.GH + 0.17 * z, t);
     }
     const double h63 = p.TH(QStringLiteral("63"));
     p.s.testo(g.Xg + g.GW / 2 - p.TW(o.didascalia) / 2, Y + g.GH + 0.17 * z + h63, o.didascalia);
@@ -454,6 +472,21 @@ void SpectrumGraph(Pagina& p, const OpzioniGrafico& o) {
     const double xLivelli = g.Xg - (5.0 / 16) * p.TW(o.didascalia);
     for (int i = 0; i < 8; ++i)
         p.s.testo(xLivelli, Y + (i + 1) * g.GH / 9 - h63 / 2, livelli[i]);
+    // The legend: a stroke of each curve and its name, under the caption.
+    p.s.blocco("GraphLegend");
+    p.font(false, 8);
+    const double yLegenda = Y + g.GH + 0.17 * z + 2.2 * h63;
+    const double tratto = 0.3 * z, spazio = m / 4;
+    double xLegenda = g.Xg + g.GW / 2 - (2 * tratto + 3 * spazio + p.TW(o.curva) + p.TW(o.riferimento)) / 2;
+    const double hLegenda = p.TH(o.curva);
+    for (const auto& [nome, colore, spessore] :
+         {std::tuple{o.curva, blu, 8.0}, std::tuple{o.riferimento, QColor(Qt::black), 4.0}}) {
+        p.s.spessore(spessore * z * z);
+        p.s.linea(xLegenda, yLegenda + hLegenda / 2, xLegenda + tratto, yLegenda + hLegenda / 2, colore);
+        xLegenda += tratto + spazio / 2;
+        p.s.testo(xLegenda, yLegenda, nome);
+        xLegenda += p.TW(nome) + 2 * spazio;
+    }
 }
 
 void ResultLine(Pagina& p, const QString& testo) {

@@ -101,8 +101,9 @@ void TabellaPercorsi(Pagina& p, const QString& risultato);
 
 struct OpzioniGrafico {
     QString titolo;
-    QString didascalia;                  // caption of the frequency axis
-    int primo = 0, ultimo = 19, a0 = 20; // band range of the spectrum curve
+    QString didascalia;                         // caption of the frequency axis
+    int primo = 0, ultimo = engine::kBande - 1; // band range of the spectrum curve
+    QString curva, riferimento;                 // the legend: as the band table heads them
 };
 void SpectrumGraph(Pagina& p, const OpzioniGrafico& o);
 void ResultLine(Pagina& p, const QString& testo);

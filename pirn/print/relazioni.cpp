@@ -11,6 +11,9 @@
 
 #include <QStringList>
 
+#include <functional>
+
+#include <algorithm>
 #include <cmath>
 
 namespace pirn::print {
@@ -65,6 +68,59 @@ private:
     int pagina_;
     int corrente_ = 1;
 };
+
+// Lays a part out without drawing it, to learn whether it fits: the metrics
+// of the surface it stands for, the page breaks it would take.
+class Misura : public SuperficieStampa {
+public:
+    explicit Misura(SuperficieStampa& s) : s_(s) {}
+    [[nodiscard]] int interruzioni() const { return interruzioni_; }
+    // The lowest point drawn.
+    [[nodiscard]] double fondo() const { return fondo_; }
+
+    double larghezza() const override { return s_.larghezza(); }
+    double altezza() const override { return s_.altezza(); }
+    void font(bool grassetto, double punti) override { s_.font(grassetto, punti); }
+    double larghezzaTesto(const QString& t) const override { return s_.larghezzaTesto(t); }
+    double altezzaTesto(const QString& t) const override { return s_.altezzaTesto(t); }
+    void testo(double, double y, const QString& t) override { giu(y + altezzaTesto(t)); }
+    void spessore(double) override {}
+    void linea(double, double y1, double, double y2, const QColor&) override { giu(std::max(y1, y2)); }
+    void rettangolo(double, double y1, double, double y2) override { giu(std::max(y1, y2)); }
+    void rettangoloPieno(double, double y1, double, double y2, const QColor&) override {
+        giu(std::max(y1, y2));
+    }
+    void immagine(const QImage&, double, double y, double, double h) override { giu(y + h); }
+    bool nuovaPagina() override {
+        ++interruzioni_;
+        return true;
+    }
+
+private:
+    void giu(double y) { fondo_ = std::max(fondo_, y); }
+    SuperficieStampa& s_;
+    int interruzioni_ = 0;
+    double fondo_ = 0;
+};
+
+// The results go on under the data when they fit there whole; otherwise
+// they open a page of their own, so that no part of them stands apart.
+void Seguito(Pagina& p, const std::function<void(Pagina&)>& parte) {
+    Misura misura(p.s);
+    Pagina prova(misura, p.z, p.d, p.stampante);
+    prova.Y = p.Y + p.m / 5;
+    prova.TWt = p.TWt;
+    prova.THt = p.THt;
+    prova.XA = p.XA;
+    parte(prova);
+    if (misura.interruzioni() == 0 && misura.fondo() <= p.fondo()) {
+        p.Y += p.m / 5;
+    } else {
+        p.nuovaPagina();
+        ShortHeader(p);
+    }
+    parte(p);
+}
 
 using Disegno = void (*)(Pagina&);
 
@@ -155,24 +211,31 @@ void Ambienti(Pagina& p) {
     SectionHeading(p, p.msg(riga::kDatiStrutture), m, 0, 0, m / 5);
     GridTable(p, TabellaElementi(p, e, 9, QStringLiteral("Elem"), QStringLiteral("m' add")));
 
-    p.nuovaPagina();
-    ShortHeader(p);
-    Giunti(p, e, p.msg(riga::kGiunti), QStringLiteral("Elem"));
-    MethodHeading(p, 301, 302);
-    if (p.d.modSemp)
-        TabellaPercorsi(p, p.n(p.scheda.indice));
-    if (p.d.modAppro) {
-        SpectrumGraph(p, {p.msg(riga::kPotereFonoisolanteApparenteR), p.msg(riga::kFrequenzaHz), 0, 19, 20});
-        ResultLine(p, TestoAdattamento(p, QStringLiteral("R'w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("R' [dB]"),
-                      p.msg(riga::kRif) + QStringLiteral(" [dB]")});
-    }
-    NotaLaterali(p);
+    Seguito(p, [&e](Pagina& q) {
+        Giunti(q, e, q.msg(riga::kGiunti), QStringLiteral("Elem"));
+        MethodHeading(q, 301, 302);
+        if (q.d.modSemp)
+            TabellaPercorsi(q, q.n(q.scheda.indice));
+        if (q.d.modAppro) {
+            // Between rooms the curve runs over every band of the table, 50 to 5000 Hz.
+            // Between rooms the curve runs over every band of the table, 50 to 5000 Hz.
+            SpectrumGraph(q, {q.msg(riga::kPotereFonoisolanteApparenteR), q.msg(riga::kFrequenzaHz), 0,
+                              engine::kBande - 1, QStringLiteral("R' [dB]"),
+                              q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+            ResultLine(q, TestoAdattamento(q, QStringLiteral("R'w (C; Ctr) = "), {q.scheda.C, q.scheda.Ctr}));
+            BandTable(q, {q.msg(riga::kFrequenzaHz), QStringLiteral("R' [dB]"),
+                          q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+        }
+        NotaLaterali(q);
+    });
 }
 
 // The facade's components: the opaque wall and every opening. A table
-// longer than the page goes on over the next one, under its headers again.
-void OpeningsTable(Pagina& p) {
+// longer than the page goes on over the next one, under its headers again;
+// `seguito` is the height of what must follow it (the facade table): when
+// that cannot stand under the last rows, the last rows go over with it, so
+// that it never stands alone on a page.
+void OpeningsTable(Pagina& p, double seguito) {
     p.s.blocco("OpeningsTable");
     const double m = p.m;
     const double Xr = p.SW - 2 * m;
@@ -201,10 +264,18 @@ void OpeningsTable(Pagina& p) {
         p.s.linea(m, p.Y, Xr, p.Y);
     };
     intestazioni();
-    for (const engine::RigaComponente& parte : p.scheda.componenti) {
+    constexpr std::size_t kRigheConSeguito = 3;
+    const std::size_t n = p.scheda.componenti.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const engine::RigaComponente& parte = p.scheda.componenti[k];
         const int i = parte.indice;
         const double passo = p.TH(campione) + m / 10;
-        if (p.Y + passo - m / 20 > p.fondo()) {
+        const double resto = static_cast<double>(n - k) * passo;
+        // The rest fits here but not with what follows: the last rows go over with it.
+        const bool portaConSe = seguito > 0 && k > 0 && n - k == kRigheConSeguito &&
+                                p.Y + resto - m / 20 <= p.fondo() &&
+                                p.Y + resto + m / 10 + seguito > p.fondo();
+        if (portaConSe || p.Y + passo - m / 20 > p.fondo()) {
             chiudi();
             p.nuovaPagina();
             ShortHeader(p);
@@ -228,16 +299,23 @@ void OpeningsTable(Pagina& p) {
     p.Y += m / 10;
 }
 
+// The height the facade table takes with its title.
+double AltezzaFacadeTable(Pagina& p) {
+    const double m = p.m;
+    p.font(true, 12);
+    const double hTitolo = p.TH(p.msg(riga::kRisultatoCalcolo)) + m / 5;
+    p.font(false, 8);
+    return hTitolo + 2 * p.TH(QStringLiteral("fac")) + m / 10 + m / 20;
+}
+
 // The row that turns R'w into D2m,nT,w, every term printed so that a reader
 // can redo the result; on a new page when it does not fit.
 void FacadeTable(Pagina& p) {
     const double m = p.m;
     const QString titolo = p.msg(riga::kRisultatoCalcolo);
-    p.font(true, 12);
-    const double hTitolo = p.TH(titolo) + m / 5;
     p.font(false, 8);
     const double riga = p.TH(QStringLiteral("fac"));
-    if (p.Y + hTitolo + 2 * riga + m / 10 + m / 20 > p.fondo()) {
+    if (p.Y + AltezzaFacadeTable(p) > p.fondo()) {
         p.nuovaPagina();
         ShortHeader(p);
     }
@@ -286,27 +364,29 @@ void Facciata(Pagina& p) {
     GridTable(p, TabellaElementi(p, e, 4, p.msg(riga::kElem), p.msg(riga::kMAdd)));
     Giunti(p, e, p.msg(riga::kGiunti), p.msg(riga::kElem));
 
-    p.nuovaPagina();
-    ShortHeader(p);
-    if (p.d.modSemp) {
-        SectionHeading(p, p.msg(riga::kCalcoloIndiceUnico2), m, 0, 0, m / 5);
-        // The wall's own R' with its flanking paths.
-        TabellaPercorsi(p, p.scheda.facciata ? p.n(p.scheda.facciata->rParete) : QStringLiteral("-"));
-    }
-    if (p.d.modApproAbilitato) {
-        SectionHeading(p, p.msg(riga::kInfissi2), m, 0, 0, m / 5);
-        OpeningsTable(p);
-    }
-    if (p.d.modSemp)
-        FacadeTable(p);
-    if (p.d.modAppro) {
-        SpectrumGraph(p,
-                      {p.msg(riga::kIsolamentoAcusticoFacciataD2mNT), p.msg(riga::kFrequenzaHz), 3, 18, 18});
-        ResultLine(p,
-                   TestoAdattamento(p, QStringLiteral("D2m,nT,w (C; Ctr) = "), {p.scheda.C, p.scheda.Ctr}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("D2m,nT [dB]"),
-                      p.msg(riga::kRif) + QStringLiteral(" [dB]")});
-    }
+    Seguito(p, [](Pagina& q) {
+        const double mq = q.m;
+        if (q.d.modSemp) {
+            SectionHeading(q, q.msg(riga::kCalcoloIndiceUnico2), mq, 0, 0, mq / 5);
+            // The wall's own R' with its flanking paths.
+            TabellaPercorsi(q, q.scheda.facciata ? q.n(q.scheda.facciata->rParete) : QStringLiteral("-"));
+        }
+        if (q.d.modApproAbilitato) {
+            SectionHeading(q, q.msg(riga::kInfissi2), mq, 0, 0, mq / 5);
+            OpeningsTable(q, q.d.modSemp ? AltezzaFacadeTable(q) : 0);
+        }
+        if (q.d.modSemp)
+            FacadeTable(q);
+        if (q.d.modAppro) {
+            // The curve over the rating's bands, 100 to 3150 Hz.
+            SpectrumGraph(q, {q.msg(riga::kIsolamentoAcusticoFacciataD2mNT), q.msg(riga::kFrequenzaHz), 3, 18,
+                              QStringLiteral("D2m,nT [dB]"), q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+            ResultLine(
+                q, TestoAdattamento(q, QStringLiteral("D2m,nT,w (C; Ctr) = "), {q.scheda.C, q.scheda.Ctr}));
+            BandTable(q, {q.msg(riga::kFrequenzaHz), QStringLiteral("D2m,nT [dB]"),
+                          q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+        }
+    });
 }
 
 // Impact, EN 12354-2.
@@ -342,32 +422,34 @@ void Calpestio(Pagina& p) {
     GridTable(p, g);
     Giunti(p, e, p.msg(riga::kGiunti), p.msg(riga::kElem));
 
-    p.nuovaPagina();
-    ShortHeader(p);
-    MethodHeading(p, 301, 309);
-    if (p.d.modSemp) {
-        p.Y += m / 5;
-        Griglia r;
-        r.bordi = {0, 500, 1500, 2500, 3500, 4500};
-        r.colonne = {{250, p.msg(riga::kElem), 0},
-                     {1000, QStringLiteral("Ln,w,eq [dB]"), 800},
-                     {2000, QString::fromUtf8("ΔLw [dB]"), 1800},
-                     {3000, QStringLiteral("K [dB]"), 2800},
-                     {4000, QStringLiteral("L'n,w [dB]"), 3800}};
-        const engine::TerminiCalpestio c = p.scheda.calpestio.value_or(engine::TerminiCalpestio{});
-        r.righe.push_back(
-            {QStringLiteral("D"), p.n(c.lnweq), p.n(c.deltaLw), p.n(c.correzioneK), p.n(c.lnw)});
-        r.tornaIndietro = false;
-        r.passoStretto = true;
-        GridTable(p, r);
-    }
-    if (p.d.modAppro) {
-        SpectrumGraph(p, {p.msg(riga::kLivelloCalpestioNormalizzatoN), p.msg(riga::kFrequenzaHz), 3, 18, 18});
-        ResultLine(p, TestoAdattamento(p, QStringLiteral("L'n,w (Ci) = "), {p.scheda.Ci}));
-        BandTable(p, {p.msg(riga::kFrequenzaHz), QStringLiteral("L'n [dB]"),
-                      p.msg(riga::kRif) + QStringLiteral(" [dB]")});
-    }
-    NotaLaterali(p);
+    Seguito(p, [](Pagina& q) {
+        MethodHeading(q, 301, 309);
+        if (q.d.modSemp) {
+            q.Y += q.m / 5;
+            Griglia r;
+            r.bordi = {0, 500, 1500, 2500, 3500, 4500};
+            r.colonne = {{250, q.msg(riga::kElem), 0},
+                         {1000, QStringLiteral("Ln,w,eq [dB]"), 800},
+                         {2000, QString::fromUtf8("ΔLw [dB]"), 1800},
+                         {3000, QStringLiteral("K [dB]"), 2800},
+                         {4000, QStringLiteral("L'n,w [dB]"), 3800}};
+            const engine::TerminiCalpestio c = q.scheda.calpestio.value_or(engine::TerminiCalpestio{});
+            r.righe.push_back(
+                {QStringLiteral("D"), q.n(c.lnweq), q.n(c.deltaLw), q.n(c.correzioneK), q.n(c.lnw)});
+            r.tornaIndietro = false;
+            r.passoStretto = true;
+            GridTable(q, r);
+        }
+        if (q.d.modAppro) {
+            // The curve over the rating's bands, 100 to 3150 Hz.
+            SpectrumGraph(q, {q.msg(riga::kLivelloCalpestioNormalizzatoN), q.msg(riga::kFrequenzaHz), 3, 18,
+                              QStringLiteral("L'n [dB]"), q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+            ResultLine(q, TestoAdattamento(q, QStringLiteral("L'n,w (Ci) = "), {q.scheda.Ci}));
+            BandTable(q, {q.msg(riga::kFrequenzaHz), QStringLiteral("L'n [dB]"),
+                          q.msg(riga::kRif) + QStringLiteral(" [dB]")});
+        }
+        NotaLaterali(q);
+    });
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pirn {
 
 namespace {
@@ -87,6 +90,28 @@ void Picture3d::paintEvent(QPaintEvent*) {
     }
     p.setPen(palette().color(QPalette::Dark)); // the fixed single border
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QImage Picture3d::renderImage(double dpi) {
+    const double k = dpi / 96.0;
+    g3d::RasterImage raster(std::max(1, static_cast<int>(std::lround(width() * k))),
+                            std::max(1, static_cast<int>(std::lround(height() * k))));
+    pirn::RenderSceneSub(scene_, vista_, raster);
+    QImage im = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(),
+                       raster.height(), static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
+                    .copy();
+    const int puntiMetro = static_cast<int>(std::lround(dpi / 0.0254));
+    im.setDotsPerMeterX(puntiMetro);
+    im.setDotsPerMeterY(puntiMetro);
+    QPainter p(&im);
+    p.scale(k, k);
+    if (!disegnabile_) {
+        p.setPen(Qt::black);
+        p.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, testoNonDisegnabile);
+    }
+    p.setPen(QPen(Qt::gray, 1));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    return im;
 }
 
 void Picture3d::resizeEvent(QResizeEvent*) {

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] Vista3d& vista() { return vista_; }
     [[nodiscard]] g3d::Scene3d& scene() { return scene_; }
     [[nodiscard]] const QImage& picture() const { return image_; }
+    // The present view drawn afresh at the picture's size in inches at `dpi`,
+    // for a report: the same frame, sharper than the screen's.
+    [[nodiscard]] QImage renderImage(double dpi);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,6 +38,17 @@ void Contorno(ui::CanvasPainter& p, const VistaAmbienti& v) {
     Contorna(p, {P[13], P[15]});
 }
 
+// The measures and letters over the walls, so that no wall hides a part of one.
+void Testi(ui::CanvasPainter& p, const VistaAmbienti& v) {
+    for (const TestoVista& t : v.testi) {
+        const QString testo =
+            t.lettera.empty() ? ui::formatNumber(t.valore, "###0.0") : QString::fromStdString(t.lettera);
+        p.currentX = t.p.x - t.spostaLarghezza * p.textWidth(testo);
+        p.currentY = t.p.y;
+        p.print(testo);
+    }
+}
+
 } // namespace
 
 ui::UserScale ScalaDisegno(double larghezzaTwips, double altezzaTwips) {
@@ -72,18 +83,12 @@ void DipingiVistaAmbienti(ui::CanvasPainter& p, const VistaAmbienti& v, const Op
     }
     for (const ImmagineVista& i : v.immagini)
         DipingiFigura(p, ImmagineDisegno(i.figura), i.angolo.x, i.angolo.y);
-    for (const TestoVista& t : v.testi) {
-        const QString testo =
-            t.lettera.empty() ? ui::formatNumber(t.valore, "###0.0") : QString::fromStdString(t.lettera);
-        p.currentX = t.p.x - t.spostaLarghezza * p.textWidth(testo);
-        p.currentY = t.p.y;
-        p.print(testo);
-    }
     for (const Rettangolo& r : v.pareti)
         Riempi(p, r, kGrigio);
     for (const Rettangolo& r : v.rossi)
         Riempi(p, r, kRosso);
     Contorno(p, v);
+    Testi(p, v);
 }
 
 void DipingiEvidenziazione(ui::CanvasPainter& p, const VistaAmbienti& v,
@@ -96,6 +101,7 @@ void DipingiEvidenziazione(ui::CanvasPainter& p, const VistaAmbienti& v,
         if (e.vista == vista)
             Riempi(p, e.r, e.colore);
     Contorno(p, v);
+    Testi(p, v);
 }
 
 void DipingiFacciataDialogo(ui::CanvasPainter& p, const DisegnoFacciata& d) {

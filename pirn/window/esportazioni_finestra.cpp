@@ -63,13 +63,18 @@ QString nomeScelto(const Contesto& c, const QString& filtro, const QString& este
 
 // Asks the name and saves; a failed save is reported.
 void salvaWord(const Contesto& c, office::WordDocument& doc) {
-    const QString nome = nomeScelto(c, QStringLiteral("Documento Word (*.docx)"), QStringLiteral(".docx"));
+    const QString nome = nomeScelto(c, c.Messaggi(riga::kFiltroDocumentoWord), QStringLiteral(".docx"));
     if (nome.isEmpty())
         return;
-    if (auto s = doc.saveAs(nome.toStdString()); !s)
+    if (auto s = doc.saveAs(nome.toStdString()); !s) {
         c.errore(c.Messaggi(riga::kErroreDuranteCreazioneDocumento) + QStringLiteral(":\r\n") +
                  c.Messaggi(riga::kFileNonStatoSalvato) + QStringLiteral(" ") +
                  QString::fromStdString(s.error().message));
+        return;
+    }
+    // Said when done, as the other programs' Word exports say it.
+    ui::msgBox(c.Messaggi(riga::kDocumentoWordCreato).arg(QDir::toNativeSeparators(nome)),
+               ui::MsgButtons::OkOnly, ui::MsgIcon::Information, ui::kProductTitle, c.owner);
 }
 
 } // namespace

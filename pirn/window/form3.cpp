@@ -97,7 +97,7 @@ void Form3::nominaControlli() {
 }
 Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QDialog(parent), st_(st) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Visualizza risultati"));
+    setWindowTitle(m(riga::kVisualizzaRisultatiPercorsi));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     ui::resizeTwips(this, 9600, 5400);
@@ -121,7 +121,7 @@ Form3::Form3(const dao::MessageTable& m, StatoCalcolo& st, QWidget* parent) : QD
         const int x = kSinistraGrafico + kLarghezzaGrafico * (1 + 3 * k) / 20;
         ui::placeTwips(l, x - 300, kAltoGrafico + kAltezzaGrafico + 30, 600, 240);
     }
-    auto* frequenza = new QLabel(QStringLiteral("Frequenza [Hz]"), this);
+    auto* frequenza = new QLabel(m(riga::kFrequenzaHz), this);
     frequenza->setAlignment(Qt::AlignCenter);
     ui::placeTwips(frequenza, kSinistraGrafico, kAltoGrafico + kAltezzaGrafico + 270, kLarghezzaGrafico, 240);
     auto* dB = new QLabel(QStringLiteral("[dB]"), this);

@@ -36,6 +36,15 @@ QPixmap immaginePredefinita() {
     return p;
 }
 
+// The sheet of 24 junction pictures: six rows of four, 1560 twips apart (a
+// picture of 1545 and a gap of 15, which is also the top margin, so that a
+// step of one row never leaves a sliver of the row above), and the view of
+// three rows.
+constexpr int kPassoGiunti = 1560;
+constexpr int kMargineGiunti = 15;
+constexpr int kFoglioGiunti = kMargineGiunti + 6 * kPassoGiunti;
+constexpr int kVistaGiunti = kMargineGiunti + 3 * kPassoGiunti;
+
 } // namespace
 
 void Giunti::nominaControlli() {
@@ -57,13 +66,14 @@ Giunti::Giunti(DocumentoPirn doc, bool facciata)
         ui::resizeTwips(this, 6240, 3120);
         ui::placeTwips(Frame1, 0, 0, 6240, 3120);
     } else {
-        ui::resizeTwips(this, 6525, 4500);
-        ui::placeTwips(Frame1, 0, 0, 6255, 9495);
+        // Three whole rows of pictures in view (the third was cut), a row a step.
+        ui::resizeTwips(this, 6525, kVistaGiunti);
+        ui::placeTwips(Frame1, 0, 0, 6255, kFoglioGiunti);
         VScroll1 = new QScrollBar(Qt::Vertical, this);
-        ui::placeTwips(VScroll1, 6255, 0, 270, 4500);
-        VScroll1->setRange(0, 4635);
-        VScroll1->setSingleStep(500);
-        VScroll1->setPageStep(1545);
+        ui::placeTwips(VScroll1, 6255, 0, 270, kVistaGiunti);
+        VScroll1->setRange(0, kFoglioGiunti - kVistaGiunti);
+        VScroll1->setSingleStep(kPassoGiunti);
+        VScroll1->setPageStep(3 * kPassoGiunti);
         QObject::connect(VScroll1, &QScrollBar::valueChanged, this, [this](int) { VScroll1_Change(); });
     }
     setFixedSize(size());
@@ -78,7 +88,7 @@ Giunti::Giunti(DocumentoPirn doc, bool facciata)
         if (facciata)
             ui::placeTwips(img, colonna * 1560, riga * 1560, 1550, 1550);
         else
-            ui::placeTwips(img, colonna * 1560, 120 + riga * 1560, 1545, 1545);
+            ui::placeTwips(img, colonna * 1560, kMargineGiunti + riga * kPassoGiunti, 1545, 1545);
         Image1.set(i, img);
     }
     nominaControlli();

@@ -135,8 +135,16 @@ void EtichetteInfoNellaLingua(StatoCalcolo& s, const dao::MessageTable& attuale,
                 return;
             }
     };
-    for (std::size_t i = 0; i < kRigheInfoRelazione.size(); ++i)
-        traduci(s.InfoRelazione[0][i], kRigheInfoRelazione[i]);
+    // A label the program wrote, at any place: the defaults of today and the
+    // labels projects of earlier releases hold (Località, Data, Progettista,
+    // Committente, Oggetto, Note).
+    for (std::string& etichetta : s.InfoRelazione[0])
+        for (const int r : kRigheEtichetteInfo) {
+            const std::string prima = etichetta;
+            traduci(etichetta, r);
+            if (etichetta != prima)
+                break;
+        }
     for (engine::Giunto& g : s.TabellaGiunti)
         traduci(g.Descrizione, RigaDescrizioneGiunto(s.ModoCalcolo == engine::Modo::Facciata, g.Tipo));
 }

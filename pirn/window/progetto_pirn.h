@@ -6,6 +6,7 @@
 #include "pirn/engine/stato_calcolo.h"
 #include "pirn/window/stato_finestra.h"
 #include "platform/dao/messages.h"
+#include "righe/pirn.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -44,6 +45,9 @@ struct ScritturaRiga {
 // Rows of the message table with the six labels of the report information
 // (project, client, project number, engineer, project data, notes).
 inline constexpr std::array<int, 6> kRigheInfoRelazione = {39, 40, 92, 41, 42, 43};
+// Every label the program writes there, these and those of earlier releases.
+inline constexpr std::array<int, 8> kRigheEtichetteInfo = {
+    39, 40, 92, 41, 42, 43, riga::kOggetto, riga::kNoteRelazione};
 
 // The program's own texts of an opened project in the running language: the
 // report labels and the junction descriptions. A text that is the program's own

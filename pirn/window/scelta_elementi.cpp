@@ -42,28 +42,30 @@ constexpr const char* kSolaioRic = "Solaio, camera ricevente";
 constexpr const char* kPavRic = "Pavimento, camera ricevente";
 constexpr const char* kDivRic = "Elemento divisorio ric";
 
+// Rooms side by side: F3 and f3 are the floors, F4 and f4 the ceilings, as
+// the side view and the reports name them.
 constexpr Voce kAmbienti[] = {
     {1, 1, true, true, 50, 0, nullptr, kDiv, false, true},
     {1, 2, true, true, 51, 0, nullptr, kF1, true, true},
     {1, 3, true, true, 53, 0, nullptr, kF2, true, true},
-    {1, 4, true, false, 58, 0, "ZUMAROpro - scelta parete F3, camera emittente", kSolaioEm, true, true},
-    {1, 5, true, false, 55, 0, "ZUMAROpro - scelta parete F4, camera emittente", kPavEm, true, true},
+    {1, 4, true, false, 55, 0, "ZUMAROpro - scelta parete F3, camera emittente", kSolaioEm, true, true},
+    {1, 5, true, false, 58, 0, "ZUMAROpro - scelta parete F4, camera emittente", kPavEm, true, true},
     {2, 1, false, true, 61, 0, nullptr, kDiv, true, true},
     {2, 2, false, true, 62, 0, nullptr, kF1, true, true},
     {2, 3, false, true, 64, 0, nullptr, kF2, true, true},
-    {2, 4, false, false, 69, 0, "ZUMAROpro - scelta parete F3, camera emittente (strati addizionali)",
+    {2, 4, false, false, 66, 0, "ZUMAROpro - scelta parete F3, camera emittente (strati addizionali)",
      kSolaioEm, true, true},
-    {2, 5, false, false, 66, 0, "ZUMAROpro - scelta parete F4, camera emittente (strati addizionali)", kPavEm,
+    {2, 5, false, false, 69, 0, "ZUMAROpro - scelta parete F4, camera emittente (strati addizionali)", kPavEm,
      true, true},
     {4, 2, true, true, 52, 0, nullptr, kf1, true, false},
     {4, 3, true, true, 54, 0, nullptr, kf2, true, false},
-    {4, 4, true, false, 59, 57, nullptr, kSolaioRic, true, false},
-    {4, 5, true, false, 56, 60, nullptr, kPavRic, true, false},
+    {4, 4, true, false, 56, 57, nullptr, kSolaioRic, true, false},
+    {4, 5, true, false, 59, 60, nullptr, kPavRic, true, false},
     {5, 1, false, true, 72, 0, nullptr, kDivRic, true, false},
     {5, 2, false, true, 63, 0, nullptr, kf1, true, false},
     {5, 3, false, true, 65, 0, nullptr, kf2, true, false},
-    {5, 4, false, false, 70, 68, nullptr, kSolaioRic, true, false},
-    {5, 5, false, false, 67, 71, nullptr, kPavRic, true, false},
+    {5, 4, false, false, 67, 68, nullptr, kSolaioRic, true, false},
+    {5, 5, false, false, 70, 71, nullptr, kPavRic, true, false},
 };
 
 constexpr Voce kCalpestio[] = {

@@ -7,6 +7,8 @@
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace pirn::window {
@@ -244,6 +246,29 @@ CellaElemento CaptionCellaCancella(engine::Modo modo, int tipologia, int colonna
     if (caption.isEmpty())
         return {};
     return {caption, tipo};
+}
+
+QString TestoCaption(const QString& caption, const dao::MessageTable& m) {
+    static const std::map<QString, int> kRighe = {
+        {QStringLiteral("Elemento divisorio"), riga::kCaptionElementoDivisorio},
+        {QStringLiteral("Elemento divisorio ric"), riga::kCaptionElementoDivisorioRicevente},
+        {QStringLiteral("Pavimento, camera emittente"), riga::kCaptionPavimentoEmittente},
+        {QStringLiteral("Solaio, camera emittente"), riga::kCaptionSolaioEmittente},
+        {QStringLiteral("Pavimento, camera ricevente"), riga::kCaptionPavimentoRicevente},
+        {QStringLiteral("Solaio, camera ricevente"), riga::kCaptionSolaioRicevente},
+    };
+    if (const auto it = kRighe.find(caption); it != kRighe.end() && !m(it->second).isEmpty())
+        return m(it->second);
+    static const QRegularExpression laterale(
+        QStringLiteral("^Elemento laterale ([Ff][1-4]), camera (emittente|ricevente)$"));
+    if (const auto x = laterale.match(caption); x.hasMatch()) {
+        const QString testo =
+            m(x.captured(2) == QLatin1String("emittente") ? riga::kCaptionLateraleEmittente
+                                                          : riga::kCaptionLateraleRicevente);
+        if (testo.contains(QLatin1String("%1")))
+            return testo.arg(x.captured(1));
+    }
+    return caption;
 }
 
 QString ChiaveDaCaption(const QString& caption, engine::Modo modo) {

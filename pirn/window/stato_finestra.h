@@ -56,6 +56,10 @@ struct CellaElemento {
 };
 [[nodiscard]] CellaElemento CaptionCellaCancella(engine::Modo modo, int tipologia, int colonna, int riga);
 
+// The caption as the user reads it, in the table's language ("Flanking
+// element F1, source room"); an unknown caption as it is.
+[[nodiscard]] QString TestoCaption(const QString& caption, const dao::MessageTable& m);
+
 // Element key of the working table for a caption; "" for an unknown caption.
 [[nodiscard]] QString ChiaveDaCaption(const QString& caption, engine::Modo modo);
 

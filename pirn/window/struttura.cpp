@@ -571,6 +571,8 @@ void struttura::disponi() {
     ui::placeTwips(Label7, 120, 5640 + h, 2655 + e, 975);
     const int sx = 2880 + e;
     ui::placeTwips(Check1, sx, 240, 2775, 255);
+    // As wide as its text and box ask: "receiving wall = source wall" was cut.
+    Check1->resize(std::max(Check1->width(), Check1->sizeHint().width()), Check1->height());
     ui::placeTwips(Label1, sx, 720, 3855, 255);
     ui::placeTwips(Combo1, sx, 960, 6255 + e, 330);
     ui::placeTwips(Label2, sx, 1320, 3975, 255);

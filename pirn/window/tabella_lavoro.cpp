@@ -1,4 +1,6 @@
 #include "pirn/window/tabella_lavoro.h"
+
+#include "platform/ui/twips.h"
 #include "righe/pirn.h"
 
 #include "platform/dao/dao.h"
@@ -110,6 +112,19 @@ QVector<int> LarghezzeColonne(engine::Modo modo) {
         break;
     }
     return {800, 3850, 2700, 800, 3750, 2600};
+}
+
+QVector<int> LarghezzeColonnePixel(engine::Modo modo, int pixel) {
+    QVector<int> l = LarghezzeColonne(modo);
+    int somma = 0;
+    for (int& v : l) {
+        v = ui::twipsToPixels(v);
+        somma += v;
+    }
+    if (somma > pixel && pixel > 0)
+        for (int& v : l)
+            v = v * pixel / somma;
+    return l;
 }
 
 } // namespace pirn::window

@@ -46,5 +46,8 @@ bool ScriviRigaElemento(const QString& percorso, engine::Modo modo, const QStrin
 
 // Column widths in twips, columns 0 to 5 (five for the facade).
 [[nodiscard]] QVector<int> LarghezzeColonne(engine::Modo modo);
+// The columns in pixels, narrowed alike to fit `pixel` when the design is wider
+// (the window's narrow layout), so that the grid needs no sideways scrolling.
+[[nodiscard]] QVector<int> LarghezzeColonnePixel(engine::Modo modo, int pixel);
 
 } // namespace pirn::window

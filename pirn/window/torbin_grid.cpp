@@ -100,7 +100,8 @@ void TORBIN::CancellaElemento() {
     if (cella.caption.isEmpty() || riga > Grid1->rowCount())
         return;
     st.TipoSelezioneStruttura = cella.tipo;
-    QString domanda = Messaggi(riga::kEliminareScelta) + QStringLiteral(" ") + cella.caption;
+    QString domanda =
+        Messaggi(riga::kEliminareScelta) + QStringLiteral(" ") + TestoCaption(cella.caption, Messaggi);
     if (cella.tipo == engine::Selezione::StratiAdd)
         domanda += QStringLiteral(" ") + Messaggi(riga::kStratoAddizionale);
     domanda += QStringLiteral(" ") + Messaggi(riga::kCalcolo2);

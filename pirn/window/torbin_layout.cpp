@@ -5,6 +5,7 @@
 #include "pirn/print/stampa.h"
 #include "pirn/view3d/picture3d.h"
 #include "pirn/window/controlli_geometria.h"
+#include "pirn/window/tabella_lavoro.h"
 
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
@@ -15,14 +16,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <functional>
+#include <utility>
 
 namespace pirn::window {
 
@@ -39,6 +45,27 @@ QLabel* barraTitolo(QWidget* parent, const QString& testo, int x, int y, int w) 
     l->setStyleSheet(QStringLiteral("background: #16254B; color: white; font-weight: bold;"));
     return l;
 }
+
+// The window's design: 19770 twips wide, the result panel on the right.
+// Where the view is narrower (a 1024-pixel screen) the panel takes the 3D
+// view's place and the 3D view goes under the plan, so that the result is in
+// view without scrolling.
+constexpr int kLarghezzaIntera = 19770, kLarghezzaStretta = 13110, kAltezza = 9120;
+
+// Calls `azione` whenever the watched widget changes size.
+class AlRidimensionare : public QObject {
+public:
+    AlRidimensionare(QObject* parent, std::function<void()> azione)
+        : QObject(parent), azione_(std::move(azione)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            azione_();
+        return false;
+    }
+
+private:
+    std::function<void()> azione_;
+};
 
 } // namespace
 
@@ -164,6 +191,30 @@ void TORBIN::creaControlli() {
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->installEventFilter(this);
     ui::placeTwips(Grid1, 120, 6720, 19520, 2340);
+
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    auto dispone = [this, area, centro] {
+        const bool stretta = area->viewport()->width() < ui::twipsToPixels(kLarghezzaIntera);
+        const int larghezza = stretta ? kLarghezzaStretta : kLarghezzaIntera;
+        if (centro->minimumWidth() == ui::twipsToPixels(larghezza))
+            return;
+        centro->setMinimumSize(ui::twipsToPixels(larghezza), ui::twipsToPixels(kAltezza));
+        if (stretta) {
+            ui::placeTwips(risultato.Frame2, 8010, 120, 4970, 6480);
+            ui::placeTwips(viste.Label6, 120, 4320, 4500, 285);
+            ui::placeTwips(viste.Picture3d, 120, 4605, 4500, 2000);
+        } else {
+            ui::placeTwips(risultato.Frame2, 14670, 120, 4970, 6480);
+            ui::placeTwips(viste.Label6, 8010, 120, 6540, 285);
+            ui::placeTwips(viste.Picture3d, 8010, 405, 6540, 3390);
+        }
+        ui::placeTwips(Grid1, 120, 6720, larghezza - 250, 2340);
+        const QVector<int> colonne =
+            LarghezzeColonnePixel(st.ModoCalcolo, Grid1->width() - 2 * Grid1->frameWidth());
+        for (int c = 0; c < colonne.size() && c < Grid1->columnCount(); ++c)
+            Grid1->setColumnWidth(c, colonne[c]);
+    };
+    area->viewport()->installEventFilter(new AlRidimensionare(area, dispone));
     nominaControlli();
 }
 

@@ -86,6 +86,24 @@ void TORBIN::VerificaRequisiti() {
     l->setPalette(p);
 }
 
+namespace {
+
+// The report's pictures at print resolution (inserted at 0.6 of their size: 500 ppi).
+constexpr double kDpiRelazione = 300;
+
+// A view for the report, with a margin round the drawing so that a measure
+// written beside a room's edge is whole.
+QImage VistaRelazione(ui::Canvas& c) {
+    const ui::UserScale s = c.scale();
+    const double mx = s.width * 0.06, my = s.height * 0.06;
+    c.setScale({s.left - mx, s.top - my, s.width + 2 * mx, s.height + 2 * my});
+    QImage im = c.renderImage(kDpiRelazione);
+    c.setScale(s);
+    return im;
+}
+
+} // namespace
+
 esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     esportazioni::DatiEsportazione d;
     d.st = &st;
@@ -100,9 +118,9 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     d.titoloPianta = viste.Label7->text();
     d.titoloLaterale = viste.Label8->text();
     d.titoloFacciata = facciata.Label9->text();
-    d.pianta = viste.Disegno1->renderImage();
-    d.laterale = viste.Disegno2->renderImage();
-    d.vista3d = viste.Picture3d->grab().toImage();
+    d.pianta = VistaRelazione(*viste.Disegno1);
+    d.laterale = VistaRelazione(*viste.Disegno2);
+    d.vista3d = viste.Picture3d->renderImage(kDpiRelazione);
     d.formaFacciata = facciata.Image2->pixmap().toImage();
     d.cartellaProgramma = ZumaroCommonModule::CartellaProgramma();
     return d;

@@ -47,9 +47,9 @@ void TORBIN::nuovaGriglia(engine::Modo modo) {
         ui::msgCritical(e.text(), this);
     }
     AggiornaGriglia();
-    const QVector<int> larghezze = LarghezzeColonne(modo);
+    const QVector<int> larghezze = LarghezzeColonnePixel(modo, Grid1->viewport()->width());
     for (int c = 0; c < larghezze.size() && c < Grid1->columnCount(); ++c)
-        Grid1->setColumnWidth(c, ui::twipsToPixels(larghezze[c]));
+        Grid1->setColumnWidth(c, larghezze[c]);
 }
 
 void TORBIN::nuovoCalcoloFinestra(engine::Modo modo) {
@@ -112,7 +112,8 @@ void TORBIN::MostraListaPercorsi() {
     lv->setColumnCount(static_cast<int>(l.intestazioni.size()));
     lv->setHeaderLabels(l.intestazioni);
     for (int c = 0; c < l.intestazioni.size(); ++c) {
-        lv->setColumnWidth(c, ui::twipsToPixels(l.larghezze[c]));
+        // At least as wide as its head ("10 lg(S/l0 lf) [dB]" was cut); the list scrolls.
+        lv->setColumnWidth(c, std::max(ui::twipsToPixels(l.larghezze[c]), lv->header()->sectionSizeHint(c)));
         lv->headerItem()->setTextAlignment(c, l.centrate[c] ? Qt::AlignCenter : Qt::AlignLeft);
     }
     for (const QStringList& riga : l.righe) {

@@ -8,6 +8,7 @@
 #include "pirn/engine/filerisultaticalcolo.h"
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
 #include "platform/runtime/numbers.h"
+#include "tests/support/gui_app.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ std::string valoreDopo(const std::vector<std::string>& righe, const std::string&
 // 8.719170 (m'mean 350, the mass of f3 alone), Rij 67.0328 dB; Fd3 and Ff3 left out; R'w 51.6007
 // -> 52. The old rule printed Kij 0.0 and Rij 58.3 for Df3, and R'w 51.
 TEST(PercorsoEscluso, TheWordReportAndTheExchangeFileShowTheKeptPathAsComputed) {
+    testsupport::guiApplication("test_pirn_esportazioni"); // the report draws its pictures
     const StatoCalcolo s = senzaF3(Metodo::IndiceUnico);
     EXPECT_EQ(s.RwPrimo, 52);
     auto doc = office::WordDocument::open(modello("Template_calcolo_pirn.docx"));

@@ -13,6 +13,7 @@
 #include "pirn/reports/esportazioni/relazione_generale.h"
 #include "platform/office/fixedtexts.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/pagine.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,12 +32,24 @@ using namespace esporttest;
 
 namespace {
 
+// A view as the main window hands it over: 3 by 2 inches at 300 dpi.
 QImage disegno(QColor colore) {
-    QImage i(300, 200, QImage::Format_RGB32);
+    QImage i(900, 600, QImage::Format_RGB32);
+    i.setDotsPerMeterX(11811);
+    i.setDotsPerMeterY(11811);
     i.fill(colore);
     QPainter p(&i);
-    p.drawRect(10, 10, 280, 180);
+    p.drawRect(30, 30, 840, 540);
     return i;
+}
+
+// What a reader sees of a saved report: its pictures fine enough to print,
+// and, on LibreOffice's PDF, its pages filled and no heading or table stranded.
+void controllaPagine(const std::filesystem::path& file) {
+    const auto guasti = pagine::guastiImmagini(file);
+    EXPECT_TRUE(guasti.empty()) << pagine::elenco(guasti);
+    officetest::checkPdf(file, pagine::guastiPagine);
+    officetest::checkPdf(file, pagine::guastiImmagini);
 }
 
 class Relazione : public ::testing::Test {
@@ -175,6 +188,7 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         officetest::expectInPdf(
             file, {"Allegato " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)), "Strutture del calcolo"},
             {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        controllaPagine(file);
     }
 }
 
@@ -380,7 +394,7 @@ TEST_F(Relazione, JunctionPictureNames) {
 }
 
 TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
-    for (int aperture : {0, 2, 12}) {
+    for (int aperture : {0, 2, 12, pirn::engine::kMaxAperture}) {
         SCOPED_TRACE(aperture);
         StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
         s.NumeroAperture = static_cast<std::int16_t>(aperture);
@@ -432,6 +446,13 @@ TEST_F(Relazione, FacadeWindowTableGrowsWithTheOpenings) {
             EXPECT_EQ(x.cella(6, 2 + k, 2), u8(f1(30 + k)));
             EXPECT_EQ(x.cella(6, 2 + k, 4), "0,96");
             EXPECT_EQ(x.cella(6, 2 + k, 6), "finestra " + std::to_string(k));
+        }
+        // The longest table still leaves no page to the table alone.
+        if (aperture == pirn::engine::kMaxAperture) {
+            const auto file = officetest::outputDir() / "calcolo_fac_50_aperture.docx";
+            ASSERT_TRUE(doc.saveAs(file));
+            officetest::expectInPdf(file, {"Apertura 50"});
+            controllaPagine(file);
         }
     }
 }
@@ -515,6 +536,7 @@ TEST_F(RelazioneGenerale, TheWorkedExampleKeepsOnlyTheTickedWorks) {
     ASSERT_TRUE(doc.saveAs(file));
     officetest::expectInPdf(file, {categorie[1].Interventi[2].Nome, "RELAZIONE TECNICA GENERALE"},
                             {categorie[1].Interventi[1].Nome});
+    controllaPagine(file);
 }
 
 TEST_F(RelazioneGenerale, NoTicksDropAllSixTablesAndAllTicksKeepThemWhole) {
@@ -575,6 +597,7 @@ TEST_F(RelazioneGenerale, TheReportInformationFillsTheGeneralDataAndEmptySection
                                 {"1. Dati generali", "Comune di Lodi", "Ing. Bianchi",
                                  "5. Interventi eseguiti", s.CategorieInterventi[2].Interventi[1].Nome},
                                 {"[SEZ]", "Committente"});
+        controllaPagine(file);
     }
     // Nothing typed and nothing ticked: neither section stays.
     s.InfoRelazione[1] = {};
@@ -592,6 +615,39 @@ TEST_F(RelazioneGenerale, TheReportInformationFillsTheGeneralDataAndEmptySection
     ASSERT_TRUE(doc.saveAs(file));
     officetest::expectInPdf(file, {"1. Riferimenti normativi", "Il tecnico competente in acustica"},
                             {"[SEZ]"});
+    controllaPagine(file);
+}
+
+// The signature is not pushed onto a page of its own by the gaps of the
+// works' tables left out (six empty lines when nothing is ticked).
+TEST_F(RelazioneGenerale, TheSignatureKeepsWithTheTextItCloses) {
+    struct Firma {
+        const char* nome;
+        int spunte; // works ticked, from the first
+        int righeNote;
+    };
+    for (const Firma& c : {Firma{"nessuna", 0, 1}, Firma{"poche_note", 3, 9}}) {
+        SCOPED_TRACE(c.nome);
+        StatoCalcolo s;
+        s.CategorieInterventi = categorie;
+        int n = 0;
+        for (auto& cat : s.CategorieInterventi)
+            for (auto& i : cat.Interventi)
+                i.Selezionato = n++ < c.spunte;
+        std::string note = "Prima riga";
+        for (int r = 1; r < c.righeNote; ++r)
+            note += "\nRiga " + std::to_string(r + 1) + " delle note sul progetto";
+        s.InfoRelazione[0] = {"Progetto", "Cliente", "Progetto n.", "Tecnico", "Dati di progetto", "Note"};
+        s.InfoRelazione[1] = {"Scuola media", "Comune di Lodi", "24/117",
+                              "Ing. Bianchi", "Edificio nuovo", note};
+        auto doc = apri();
+        ASSERT_TRUE(ScriviRelazioneGenerale(doc, s));
+        const auto file =
+            officetest::outputDir() / ("relazione_generale_firma_" + std::string(c.nome) + ".docx");
+        ASSERT_TRUE(doc.saveAs(file));
+        officetest::expectInPdf(file, {"Il tecnico competente in acustica"});
+        controllaPagine(file);
+    }
 }
 
 } // namespace

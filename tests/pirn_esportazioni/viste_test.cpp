@@ -10,6 +10,8 @@
 #include "platform/office/word.h"
 #include "righe/pirn.h"
 
+#include "tests/support/gui_app.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +73,7 @@ TEST(VisteUnite, StackedRoomsTheWorkbookNamesEachRoomsOwnVolume) {
 // RDd 55.25, printed "55,3" (half away from zero) with ΔRij 3.25 -> "3,3" and (Ri+Rj)/2 "52,0";
 // Kij and the junction term do not apply ("-"). The window listed ΔRij 0, Ri 0 and Rij "55,2".
 TEST(VisteUnite, TheDirectPathReadsAlikeInEveryView) {
+    testsupport::guiApplication("test_pirn_esportazioni"); // the report draws its pictures
     StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
     s.Elementi[ElD].Valori.RwBase = 52;
     s.Elementi[ElD].Valori.DeltaRwStrato = 3.25;
@@ -99,6 +102,7 @@ TEST(VisteUnite, TheDirectPathReadsAlikeInEveryView) {
 // and its term are printed, and ΔLfs + R'w + 10 lg(V/(6 T0 S)) gives D2m,nT,w. Flanking
 // elements never chosen are said to be left out, not printed as "0,0".
 TEST(VisteUnite, TheFacadeReportCanBeRedoneFromItsPage) {
+    testsupport::guiApplication("test_pirn_esportazioni"); // the report draws its pictures
     StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
     for (int k = 1; k <= 4; ++k)
         s.Elementi[static_cast<std::size_t>(Elf1 + k - 1)].Valori = {};
@@ -160,6 +164,7 @@ TEST(VisteUnite, TheFacadeReportCanBeRedoneFromItsPage) {
 // Every flanking element left out: the result is the separating element's own Rw, and the
 // Word report and the workbook say so beside the verdict, naming the elements missing.
 TEST(VisteUnite, NoFlankingPathNoPassWithoutTheNote) {
+    testsupport::guiApplication("test_pirn_esportazioni"); // the report draws its pictures
     StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
     for (int e = ElF1; e < Eld; ++e)
         s.Elementi[static_cast<std::size_t>(e)].Valori.MassaBase = 0;

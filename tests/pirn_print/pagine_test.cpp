@@ -48,10 +48,14 @@ QString Pdf(const QString& file, const std::vector<Pagina>& pagine) {
 }
 
 // Lines of body text from a height, as fractions of the page.
+// Each call writes other words: body text is never alike on two pages.
 void Testo(QPainter& p, const QRect& a, double da, double a_) {
+    static int blocco = 0;
+    ++blocco;
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     for (int y = static_cast<int>(a.height() * da); y < a.height() * a_; y += 60)
-        p.drawText(300, y, QStringLiteral("Body text of the report, line at %1").arg(y));
+        p.drawText(300, y,
+                   QStringLiteral("Body text of the report, block %1, line at %2").arg(blocco).arg(y));
 }
 
 void Titolo(QPainter& p, const QRect& a, double y) {
@@ -69,6 +73,12 @@ void Tabella(QPainter& p, const QRect& a, double da, int righe) {
         p.drawLine(300, y0 + r * 80, a.width() - 300, y0 + r * 80);
     for (int r = 0; r < righe; ++r)
         p.drawText(340, y0 + r * 80 + 60, QStringLiteral("500 Hz   %1 dB").arg(40 + r));
+}
+
+// A frame round the page, as a printed report draws it on every page.
+void Cornice(QPainter& p, const QRect& a) {
+    p.setPen(QPen(Qt::black, 4));
+    p.drawRect(a.adjusted(100, 100, -100, -100));
 }
 
 class Pagine : public ::testing::Test {
@@ -120,6 +130,21 @@ TEST_F(Pagine, EachPageFaultIsNamed) {
           },
           [](QPainter& p, const QRect& a) { Tabella(p, a, 0.08, 8); }},
          "page 2 of 2: holds only a table"},
+        {"cornice.pdf",
+         {[](QPainter& p, const QRect& a) {
+              Cornice(p, a);
+              Testo(p, a, 0.08, 0.86);
+          },
+          [](QPainter& p, const QRect& a) {
+              Cornice(p, a);
+              Titolo(p, a, 0.08);
+              Tabella(p, a, 0.1, 6);
+          }},
+         "page 2 of 2: holds only a table"},
+        {"firma.pdf",
+         {[](QPainter& p, const QRect& a) { Testo(p, a, 0.08, 0.86); },
+          [](QPainter& p, const QRect& a) { Testo(p, a, 0.08, 0.1); }},
+         "page 2 of 2: holds only its closing lines"},
     };
     for (const Caso& c : casi) {
         const auto guasti = pagine::guastiPagine(P(Pdf(File(c.nome), c.pagine)));

@@ -7,6 +7,7 @@
 #include "platform/dao/messages.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_print/stato.h"
+#include "tests/support/pagine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +96,11 @@ protected:
             EXPECT_EQ(*e, pagineAttese);
         }
         EXPECT_EQ(PaginePdf(pdf), pagineAttese) << nome.toStdString();
+        // Pages a reader can use: filled, nothing stranded at a foot, pictures fine enough to print.
+        const auto pagine = pagine::guastiPagine(pdf.toStdString());
+        EXPECT_TRUE(pagine.empty()) << pagine::elenco(pagine);
+        const auto immagini = pagine::guastiImmagini(pdf.toStdString());
+        EXPECT_TRUE(immagini.empty()) << pagine::elenco(immagini);
         EseguiStrumento(QStringLiteral("pdftoppm"),
                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf,
                          QDir(cartella).filePath(nome)});
@@ -106,12 +112,15 @@ protected:
     QString cartella;
 };
 
-TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
+// Two pages each, but the impact report by the single number: its results
+// go on under the data, where they fit, instead of standing alone on a page.
+TEST_F(Pdf, EachKindAndMethodPrintsReadablePages) {
     struct Caso {
         Modo modo;
         bool frequenza;
         const char* nome;
         std::vector<const char*> testi;
+        int pagine = 2;
     };
     const Caso casi[] = {
         {Modo::Ambienti,
@@ -133,7 +142,8 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
         {Modo::Calpestio,
          false,
          "pirn_relazione_calpestio_indice",
-         {"UNI EN 12354-2", "Massetto galleggiante", "K [dB]", "78,0"}},
+         {"UNI EN 12354-2", "Massetto galleggiante", "K [dB]", "78,0"},
+         1},
         {Modo::Calpestio,
          true,
          "pirn_relazione_calpestio_bande",
@@ -142,7 +152,7 @@ TEST_F(Pdf, EachKindAndMethodPrintsTwoReadablePages) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const StatoCalcolo s = stato::completo(c.modo);
-        const QString testo = Stampa(QString::fromLatin1(c.nome), c.modo, Dati(s, c.frequenza), 2);
+        const QString testo = Stampa(QString::fromLatin1(c.nome), c.modo, Dati(s, c.frequenza), c.pagine);
         // Common to every report: title, project data, the element labels the kind prints.
         for (const char* t : {"ZUMAROpro", "Dati del progetto", "Progetto: Scuola media"})
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
@@ -177,12 +187,15 @@ TEST_F(Pdf, FacadeWithFiftyOpeningsPrintsThreePages) {
         Stampa(QStringLiteral("pirn_relazione_facciata_50_aperture"), Modo::Facciata, Dati(s, false), 3);
     const QStringList pagine = testo.split(QLatin1Char('\f'));
     ASSERT_GE(pagine.size(), 3);
-    // Every opening once; the facade table, which no longer fits, on the last page.
+    // Every opening once; the facade table, which no longer fits, on the last
+    // page with the last three openings, not alone.
     EXPECT_TRUE(pagine[1].contains(QRegularExpression(QStringLiteral("Finestra 1\\b"))));
     for (int i = 1; i <= s.NumeroAperture; ++i)
         EXPECT_EQ(testo.count(QRegularExpression(QStringLiteral("Finestra %1\\b").arg(i))), 1) << i;
     EXPECT_FALSE(pagine[1].contains(QStringLiteral("10 lg(V/(6 T0 S))")));
     EXPECT_TRUE(pagine[2].contains(QStringLiteral("10 lg(V/(6 T0 S))")));
+    for (int i = s.NumeroAperture - 2; i <= s.NumeroAperture; ++i)
+        EXPECT_TRUE(pagine[2].contains(QRegularExpression(QStringLiteral("Finestra %1\\b").arg(i)))) << i;
     // One notation for the facade index.
     EXPECT_TRUE(pagine[2].contains(QStringLiteral("D2m,nT,w")));
     EXPECT_FALSE(testo.contains(QStringLiteral("D2mnTw")));

@@ -67,7 +67,7 @@ struct CasoBlocchi {
 std::vector<CasoBlocchi> CasiBlocchi() {
     const std::vector<std::string> corta = {"PageBorder", "LogoMark", "TitleBand", "ShortHeader"};
     const std::vector<std::string> giunti = {"SectionHeading", "JunctionTextTable", "GridTable"};
-    const std::vector<std::string> grafico = {"SpectrumGraph", "ResultLine", "BandTable"};
+    const std::vector<std::string> grafico = {"SpectrumGraph", "GraphLegend", "ResultLine", "BandTable"};
     std::vector<CasoBlocchi> c;
     // Between rooms.
     for (bool f : {false, true}) {
@@ -401,8 +401,8 @@ TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
     EXPECT_EQ(r.Lmax, 70);
     const auto e = EtichetteLivelli(r);
     EXPECT_EQ(e, (std::array<QString, 8>{"70", "65", "60", "55", "50", "45", "40", "35"}));
-    // Between rooms the curve runs 50 to 4000 Hz: 20 and 90 dB come into the range.
-    const Intervallo ampio = IntervalloGrafico(s, 0, 19);
+    // Between rooms the curve runs 50 to 5000 Hz: 20 and 90 dB come into the range.
+    const Intervallo ampio = IntervalloGrafico(s, 0, 20);
     EXPECT_EQ(ampio.Lmin, 20);
     EXPECT_EQ(ampio.Lmax, 90);
 
@@ -413,6 +413,12 @@ TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
     EXPECT_EQ(testi.front(), "M312");
     EXPECT_EQ(std::vector<QString>(testi.end() - 8, testi.end()), std::vector<QString>(e.begin(), e.end()));
     EXPECT_EQ(testi[testi.size() - 9], "M265");
+    // The legend names the curve and the reference as the band table heads them.
+    EXPECT_EQ(rec.testi("GraphLegend"), (std::vector<QString>{"L'n [dB]", "M304 [dB]"}));
+    const auto tratti = rec.di("GraphLegend", 0, Op::Linea);
+    ASSERT_EQ(tratti.size(), 2u);
+    EXPECT_EQ(tratti[0].colore, QColor(0, 0, 255));
+    EXPECT_EQ(tratti[1].colore, QColor(Qt::black));
     // Level 70 on the first grid line, 35 on the eighth: GH = 2.25, k = -(7/9)·GH/35.
     const auto frame = rec.di("SpectrumGraph", 0, Op::Rettangolo);
     ASSERT_EQ(frame.size(), 1u);
@@ -422,7 +428,8 @@ TEST_F(Relazioni, GraphRangeHoldsTheCurveOnEvenSteps) {
     const auto linee = rec.di("SpectrumGraph", 0, Op::Linea);
     const double k = -(7.0 / 9) * 2.25 / 35, b = Y + 0.25 - k * 70;
     // Reference: 15 segments from 100 Hz; the first starts at 57 dB, the last ends at 37 dB.
-    EXPECT_NEAR(linee[0].x1, Xg + 3 * GW / 20 + 0.005, kEps);
+    // 21 bands, 50 to 5000 Hz, each in the middle of a slot of its own.
+    EXPECT_NEAR(linee[0].x1, Xg + 3.5 * GW / 21 + 0.005, kEps);
     EXPECT_NEAR(linee[0].y1, b + k * 57, kEps);
     EXPECT_NEAR(linee[14].y2, b + k * 37, kEps);
     // Every line of the curve and the reference inside the frame.
@@ -457,8 +464,8 @@ std::vector<std::pair<int, int>> Segmenti(const Registratore& r, double Xg) {
     std::vector<std::pair<int, int>> s;
     for (const Op& o : r.di("SpectrumGraph", 0, Op::Linea))
         if (o.colore == QColor(0, 0, 255))
-            s.emplace_back(static_cast<int>(std::lround((o.x1 - Xg - 0.005) * 20 / GW)),
-                           static_cast<int>(std::lround((o.x2 - Xg - 0.005) * 20 / GW)));
+            s.emplace_back(static_cast<int>(std::lround((o.x1 - Xg - 0.005) * 21 / GW - 0.5)),
+                           static_cast<int>(std::lround((o.x2 - Xg - 0.005) * 21 / GW - 0.5)));
     return s;
 }
 
@@ -472,11 +479,11 @@ TEST_F(Relazioni, SpectrumCurveSkipsBandsAtZeroAndStaysInItsRange) {
         Registratore r(kSW, kSH);
         ASSERT_TRUE(StampaRelazioneAmbienti(r, 1.0, in.d));
         std::vector<std::pair<int, int>> attesi;
-        for (int j = 0; j < 19; ++j)
+        for (int j = 0; j < 20; ++j)
             if (j != 4 && j != 5)
                 attesi.emplace_back(j, j + 1);
         attesi.insert(attesi.begin() + 4, {4, 6});
-        EXPECT_EQ(Segmenti(r, Xg), attesi); // band 19 to 20 (5000 Hz) is never joined
+        EXPECT_EQ(Segmenti(r, Xg), attesi); // up to 5000 Hz, as the band table goes
     }
     for (const Modo modo : {Modo::Facciata, Modo::Calpestio}) {
         StatoCalcolo s = stato::completo(modo);

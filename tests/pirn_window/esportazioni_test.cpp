@@ -51,6 +51,17 @@ using namespace pirn::window;
 
 namespace {
 
+// The boxes a test did not look for: all but the one a Word export shows when
+// its document is saved ("Documento Word creato: <file>").
+std::vector<ui::MsgRequest> altre(const ui::ScopedMsgResponder& r, const dao::MessageTable& m) {
+    const QString fatto = m(pirn::riga::kDocumentoWordCreato).section(QStringLiteral("%1"), 0, 0);
+    std::vector<ui::MsgRequest> v;
+    for (const auto& q : r.requests())
+        if (!(q.icon == ui::MsgIcon::Information && q.text.startsWith(fatto)))
+            v.push_back(q);
+    return v;
+}
+
 void salvaSchermata(QWidget& w, const QString& nome) {
     w.show();
     QApplication::processEvents();
@@ -360,9 +371,13 @@ TEST_F(Esportazioni, CalculationReportRunsInItsProgressWindow) {
         nome = uscita.filePath(QStringLiteral("relazione_%1.DOCX").arg(QLatin1String(TestoModo(modo))));
         ui::ScopedMsgResponder risposte;
         w->Toolbar1_ButtonClick(BtnWord);
-        EXPECT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
         // The extension test minds the letter case.
         const QString file = nome + QStringLiteral(".docx");
+        // Done, and said so with the file's name (it said nothing).
+        ASSERT_EQ(risposte.requests().size(), 1u);
+        EXPECT_EQ(risposte.requests()[0].icon, ui::MsgIcon::Information);
+        EXPECT_EQ(risposte.requests()[0].text,
+                  w->Messaggi(pirn::riga::kDocumentoWordCreato).arg(QDir::toNativeSeparators(file)));
         ASSERT_TRUE(QFileInfo::exists(file));
         auto doc = office::WordDocument::open(file.toStdString());
         ASSERT_TRUE(doc);
@@ -424,7 +439,8 @@ TEST_F(Esportazioni, ExportsRunOnTheirDataAndServicesAlone) {
     EsportaCalcoloWord(dati, w->Messaggi, servizi, nullptr, nullptr);
     const pirn::engine::StatoCalcolo vuoto; // the descriptive report needs no calculation
     EsportaRelazioneWord(vuoto, w->Messaggi, servizi, nullptr);
-    EXPECT_TRUE(risposte.requests().empty());
+    EXPECT_TRUE(altre(risposte, w->Messaggi).empty());
+    EXPECT_EQ(risposte.requests().size(), 2u); // each Word document said done
     EXPECT_EQ(chiesti, (QStringList{QStringLiteral("Salva con nome |Excel (*.xlsx)"),
                                     QStringLiteral("Salva con nome |Documento Word (*.docx)"),
                                     QStringLiteral("Salva con nome |Documento Word (*.docx)")}));
@@ -456,7 +472,7 @@ TEST_F(Esportazioni, DescriptiveReportNeedsNoCalculation) {
     w->documento().st.CategorieInterventi[0].Interventi[1].Selezionato = true;
     ui::ScopedMsgResponder risposte;
     w->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
-    EXPECT_TRUE(risposte.requests().empty());
+    EXPECT_TRUE(altre(risposte, w->Messaggi).empty());
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
     ASSERT_TRUE(doc);
     // Title, standards, requirements, method and the one category ticked: no
@@ -529,12 +545,13 @@ TEST_F(Esportazioni, EditedTemplatesThatCannotBeFilledWholeGiveWayToTheShippedOn
         w->Toolbar1_ButtonClick(BtnWord);
         nome = uscita.filePath(QStringLiteral("foglio%1").arg(volta));
         w->Toolbar1_ButtonClick(BtnExcel);
+        const auto dette = altre(risposte, w->Messaggi);
         if (volta == 0) {
-            ASSERT_EQ(risposte.requests().size(), 2u);
-            EXPECT_TRUE(risposte.requests()[0].text.contains(QDir::toNativeSeparators(parola)));
-            EXPECT_TRUE(risposte.requests()[1].text.contains(QDir::toNativeSeparators(foglio)));
+            ASSERT_EQ(dette.size(), 2u);
+            EXPECT_TRUE(dette[0].text.contains(QDir::toNativeSeparators(parola)));
+            EXPECT_TRUE(dette[1].text.contains(QDir::toNativeSeparators(foglio)));
         } else {
-            EXPECT_TRUE(risposte.requests().empty()) << risposte.requests().front().text.toStdString();
+            EXPECT_TRUE(dette.empty()) << dette.front().text.toStdString();
         }
         auto doc = office::WordDocument::open(
             uscita.filePath(QStringLiteral("relazione%1.docx").arg(volta)).toStdString());
@@ -601,7 +618,7 @@ TEST_F(Esportazioni, TheTickedWorksAndTheMethodComeBackWithTheProject) {
     {
         ui::ScopedMsgResponder risposte;
         w2->comando(QStringLiteral("mnuFileEsportaRelazione"))->trigger();
-        EXPECT_TRUE(risposte.requests().empty());
+        EXPECT_TRUE(altre(risposte, w2->Messaggi).empty());
     }
     auto doc = office::WordDocument::open(uscita.filePath(QStringLiteral("generale.docx")).toStdString());
     ASSERT_TRUE(doc);

@@ -1,19 +1,25 @@
 // Pirn in each language: the main window in its three modes, its menus,
 // toolbar tips, column headings, the path list, the dimension dialogs, the
-// project properties and the message boxes hold no word of the other language.
+// project properties, the path spectra window, the question that removes a
+// choice, the Word export's file dialog, the report labels of an older project
+// and the message boxes hold no word of the other language.
 
 #include "pirn/engine/fileprogettopirn.h"
 #include "pirn/print/stampa.h"
 #include "pirn/reports/esportazioni/relazione_calcolo.h"
+#include "pirn/window/esportazioni_finestra.h"
 #include "pirn/window/form11.h"
+#include "pirn/window/form3.h"
 #include "pirn/window/progetto_pirn.h"
 #include "pirn/window/scelta_elementi.h"
 #include "pirn/window/torbin.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/support/fake_export_services.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/lingua.h"
 #include "tests/support/usability.h"
@@ -22,7 +28,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +111,63 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     w.AnteprimaStampa();
     if (w.form4)
         guarda(w.form4.data());
+    // The path spectra window, the question that removes a choice, the Word
+    // export's file dialog (cancelled).
+    w.Visualizza_risultati_Click();
+    ASSERT_TRUE(w.form3);
+    guarda(w.form3.data());
+    w.form3->close();
+    {
+        ui::ScopedMsgResponder no({ui::MsgResult::No});
+        w.controllo<QTableWidget>(QStringLiteral("Grid1"))->setCurrentCell(1, 1); // F1
+        w.CancellaElemento();
+        for (const auto& r : no.requests())
+            testi << QStringLiteral("box: ") + r.text;
+        EXPECT_EQ(no.requests().size(), 1u);
+    }
+    {
+        // The template of the data folder, as a first start seeds it.
+        const QString modelli = ZumaroCommonModule::PercorsoTemplates();
+        QDir().mkpath(modelli);
+        QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") +
+                        QStringLiteral("/Templates/Template_relazione_word_pirn.docx"),
+                    QDir(modelli).filePath(QStringLiteral("Template_relazione_word_pirn.docx")));
+        ZumaroCommonModule::FakeExportServices servizi;
+        servizi.onExportFile = [this](const QString& titolo, const QString& filtro) {
+            testi << QStringLiteral("export dialog: ") + titolo + u' ' + filtro;
+            return QString();
+        };
+        EsportaRelazioneWord(w.stato(), w.Messaggi, servizi, &w);
+        EXPECT_TRUE(testi.last().startsWith(QStringLiteral("export dialog: "))) << testi.last().toStdString();
+    }
+    // The report labels of a project of an earlier release, as the program wrote
+    // them in the other language, are the reports' in this one.
+    {
+        const bool inglese = QString::fromLatin1(GetParam()) == QLatin1String("English");
+        pirn::engine::StatoCalcolo vecchio = fixtures::dueAmbienti();
+        vecchio.ModoCalcolo = Modo::Ambienti;
+        const std::array<const char*, 6> it = {"Località",    "Data",    "Progettista",
+                                               "Committente", "Oggetto", "Note"};
+        const std::array<const char*, 6> en = {"Location", "Date", "Designer", "Client", "Subject", "Notes"};
+        for (std::size_t i = 0; i < 6; ++i) {
+            vecchio.InfoRelazione[0][i] = inglese ? it[i] : en[i];
+            vecchio.InfoRelazione[1][i] = std::to_string(i + 1) + "/24"; // no word of either language
+        }
+        const QString file = QDir(cartelle.dati()).filePath(QStringLiteral("vecchio.pirn"));
+        ASSERT_TRUE(runtime::writeTextLines(file.toStdString(), pirn::engine::ScriviProgettoPirn(vecchio)));
+        w.documento().st.ProgettoSalvato = true;
+        ASSERT_TRUE(w.CaricaProgetto(file));
+        testi << QStringLiteral("report: ") +
+                     QString::fromStdString(pirn::esportazioni::InformazioniRelazione(w.stato()))
+                         .replace(u'\n', u' ');
+    }
+    // One name for F3 side by side: its picker asks for the floor, as the reports call it.
+    {
+        const AperturaCella f3 = ApriCella(Modo::Ambienti, 0, 1, 4);
+        EXPECT_TRUE(
+            w.Messaggi(f3.rigaCaption).contains(w.Messaggi(pirn::riga::kPavimento), Qt::CaseInsensitive))
+            << w.Messaggi(f3.rigaCaption).toStdString();
+    }
     w.resize(w.sizeHint());
     testsupport::fotografaLingua(&w, QStringLiteral("pirn_%1.png").arg(QString::fromLatin1(GetParam())));
     for (const auto& r : risposte.requests())
@@ -123,13 +190,47 @@ TEST_P(Lingua, OpensWholeOnSmallAndLargeScreens) {
     w.Form_Load();
     for (int modo : {BtnAmbienti, BtnCalpestio, BtnFacciata}) {
         w.Toolbar1_ButtonClick(modo);
-        for (const QSize schermo : {QSize(1024, 768), QSize(1920, 1080)})
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1080)}) {
             usability::expectOpensWholeOn(&w, schermo,
                                           QStringLiteral("pirn_apertura_%1_%2_%3x%4.png")
                                               .arg(QString::fromLatin1(GetParam()))
                                               .arg(modo)
                                               .arg(schermo.width())
                                               .arg(schermo.height()));
+            // The result panel in view as the window opens, without scrolling (it lay
+            // past the right edge of a 1024-pixel screen); nothing it holds cut.
+            const auto* area = w.findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+            ASSERT_TRUE(area);
+            const QWidget* pannello = w.controllo<QWidget>(QStringLiteral("Frame2"));
+            const QRect dove(pannello->mapTo(area->viewport(), QPoint(0, 0)), pannello->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(dove))
+                << schermo.width() << "x" << schermo.height() << ": the result panel at " << dove.x() << ","
+                << dove.y() << " " << dove.width() << "x" << dove.height() << " in a view of "
+                << area->viewport()->width() << "x" << area->viewport()->height();
+        }
+    }
+}
+
+// Fault mended (again): the path list's heads were cut ("ı(S/l0 lf)", "ΔRij [dB",
+// "+Rj)/2 [d"). Each column is as wide as its head asks.
+TEST_P(Lingua, PathListHeadsAreWhole) {
+    ui::ScopedMsgResponder risposte;
+    FakeTorbinServices* fake = nullptr;
+    const auto finestra = makeTorbin(fake);
+    TORBIN& w = *finestra;
+    fake->onArrangement = [] { return 0; };
+    w.Form_Load();
+    w.Toolbar1_ButtonClick(BtnAmbienti);
+    w.documento().st = fixtures::dueAmbienti();
+    w.documento().st.ModoCalcolo = Modo::Ambienti;
+    w.comando(QStringLiteral("Eseg_calcolo"))->trigger();
+    const QTreeWidget* lv = w.controllo<QTreeWidget>(QStringLiteral("ListView1"));
+    ASSERT_EQ(lv->columnCount(), 7);
+    for (int c = 0; c < lv->columnCount(); ++c) {
+        const QString testa = lv->headerItem()->text(c);
+        EXPECT_GE(lv->columnWidth(c), lv->header()->sectionSizeHint(c)) << testa.toStdString();
+        EXPECT_GE(lv->columnWidth(c), lv->header()->fontMetrics().horizontalAdvance(testa) + 4)
+            << testa.toStdString();
     }
 }
 

@@ -473,6 +473,52 @@ TEST_F(Picker, WheelOverTheJunctionPicturesScrollsTheSheet) {
     EXPECT_LT(ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"))->value(), sceso);
 }
 
+// Fault mended: the sheet showed two rows and a part of the third. Its view
+// holds whole rows at every step of the bar, down to the last row.
+TEST_F(Picker, JunctionSheetShowsWholeRows) {
+    modo(BtnAmbienti);
+    Giunti g(w->documento(), false);
+    PreparaGiunti(g, Modo::Ambienti, 0, QStringLiteral("f1"));
+    auto* scorri = ui::controlloDi<QScrollBar>(g, QStringLiteral("VScroll1"));
+    ASSERT_NE(scorri, nullptr);
+    QList<QLabel*> immagini;
+    for (int i = 0; auto* img = ui::controlloDi<QLabel>(g, ui::nomeControllo("Image1", i)); ++i)
+        immagini << img;
+    for (int valore = scorri->minimum(); valore <= scorri->maximum(); valore += scorri->singleStep()) {
+        scorri->setValue(valore);
+        int intere = 0;
+        for (int i = 0; i < immagini.size(); ++i) {
+            const QRect r(immagini[i]->mapTo(&g, QPoint(0, 0)), immagini[i]->size());
+            const QRect vista(0, 0, scorri->x(), g.height());
+            if (!r.intersects(vista))
+                continue;
+            EXPECT_TRUE(vista.contains(r)) << "picture " << i << " cut at " << valore;
+            ++intere;
+        }
+        EXPECT_EQ(intere, 12) << valore; // three rows of four
+    }
+    EXPECT_EQ(scorri->value(), scorri->maximum());
+}
+
+// Fault mended: "receiving wall = source wal": the box is as wide as its text asks.
+TEST_F(Picker, SameWallBoxShowsItsWholeText) {
+    modo(BtnAmbienti);
+    scelta(Selezione::MatBase, true);
+    for (const char* lingua : {"Italiano", "English"}) {
+        auto m = dao::loadMessages(ZumaroCommonModule::PercorsoMessaggi(), QStringLiteral("PIRN"),
+                                   QString::fromLatin1(lingua));
+        ASSERT_TRUE(m);
+        w->Messaggi = *m;
+        struttura s(w->documento());
+        auto* stessa = ui::controlloDi<QCheckBox>(s, QStringLiteral("Check1"));
+        ASSERT_NE(stessa, nullptr);
+        stessa->show();
+        s.Form_Resize(11895, 9495);
+        EXPECT_EQ(stessa->text(), m->operator()(pirn::riga::kPareteRicPareteEmitt));
+        EXPECT_GE(stessa->width(), stessa->sizeHint().width()) << lingua;
+    }
+}
+
 TEST_F(Picker, JunctionSheetStoresTheTypeOfItsPosition) {
     modo(BtnCalpestio);
     pagina().lasciaRisultato(QStringLiteral("60 dB"));
@@ -547,7 +593,7 @@ TEST_F(Picker, GridDoubleClickOpensThePickerOfTheCell) {
     });
     pagina().selezionaCella(3, 1); // row 4 of the grid: F3
     w->Grid1_DblClick();
-    EXPECT_EQ(titolo, w->Messaggi(pirn::riga::kZUMAROproSceltaSolaioCameraEmittente));
+    EXPECT_EQ(titolo, w->Messaggi(pirn::riga::kZUMAROproSceltaPavimentoCameraEmittente)); // F3 is the floor
     EXPECT_EQ(tag, "Solaio, camera emittente");
     EXPECT_TRUE(check1);
     EXPECT_FALSE(verticale);

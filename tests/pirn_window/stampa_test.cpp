@@ -169,7 +169,8 @@ TEST_F(Stampa, PrintWritesBothPagesAndCancelPrintsNothing) {
         ui::ScopedMsgResponder r;
         w->comando(QStringLiteral("Stampa"))->trigger();
         EXPECT_TRUE(r.requests().empty()) << (r.requests().empty() ? "" : r.requests()[0].text.toStdString());
-        EXPECT_EQ(PaginePdf(pdf), 2);
+        // The impact report's results fit under its data: one page.
+        EXPECT_EQ(PaginePdf(pdf), modo == Modo::Calpestio ? 1 : 2);
         // Page 1 with the window's own views, kept for a look.
         const QString cartella = qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/../screenshots");
         QDir().mkpath(cartella);

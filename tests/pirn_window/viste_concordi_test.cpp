@@ -9,6 +9,7 @@
 #include "platform/office/package.h"
 #include "platform/runtime/numbers.h"
 #include "platform/ui/messagebox.h"
+#include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_print/poppler.h"
 #include "tests/pirn_window/app.h"
@@ -362,8 +363,12 @@ public:
         w->Toolbar1_ButtonClick(BtnWord);
         w->Toolbar1_ButtonClick(BtnExcel);
         w->comando(QStringLiteral("Stampa"))->trigger();
+        // The Word export says it is done; nothing else is said.
+        const QString fatto =
+            w->Messaggi(pirn::riga::kDocumentoWordCreato).section(QStringLiteral("%1"), 0, 0);
         for (const auto& q : risposte.requests())
-            ADD_FAILURE() << c.nome << ": " << q.text.toStdString();
+            if (!q.text.startsWith(fatto))
+                ADD_FAILURE() << c.nome << ": " << q.text.toStdString();
         Righe righe;
         const QTreeWidget* lv = w->controllo<QTreeWidget>(QStringLiteral("ListView1"));
         for (int i = 0; i < lv->topLevelItemCount(); ++i) {

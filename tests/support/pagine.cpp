@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -19,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace pagine {
 
@@ -190,26 +188,27 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
             corrente[i][r] = ovunque;
         }
     }
-    // ... and as drawing: a pixel row alike and inked on every page (a logo, a rule).
-    std::vector<std::vector<bool>> righeCorrenti(n);
-    std::map<int, std::set<QByteArray>> firme;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QImage& im = immagini[i];
-        righeCorrenti[i].assign(static_cast<std::size_t>(im.height()), false);
-        if (n < 2)
-            continue;
-        for (int y = 0; y < im.height(); ++y) {
-            const auto* riga = reinterpret_cast<const char*>(im.constScanLine(y));
-            firme[y].insert(
-                QCryptographicHash::hash(QByteArrayView(riga, im.width()), QCryptographicHash::Md5));
-        }
+    // ... and as drawing: ink at the same spot on every page (a logo, a rule,
+    // a frame round the page) is not body.
+    std::vector<QImage> corpi = immagini;
+    if (n >= 2) {
+        const int w = immagini[0].width(), h = immagini[0].height();
+        bool uguali = true;
+        for (const QImage& im : immagini)
+            uguali = uguali && im.width() == w && im.height() == h;
+        for (int y = 0; uguali && y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool ovunque = true;
+                for (const QImage& im : immagini)
+                    ovunque = ovunque && im.constScanLine(y)[x] < kInchiostro;
+                if (ovunque)
+                    for (QImage& im : corpi)
+                        im.scanLine(y)[x] = 255;
+            }
     }
-    if (n >= 2)
-        for (std::size_t i = 0; i < n; ++i)
-            for (int y = 0; y < immagini[i].height(); ++y)
-                righeCorrenti[i][static_cast<std::size_t>(y)] =
-                    firme[y].size() == 1 &&
-                    (y < immagini[i].height() * kFascia || y > immagini[i].height() * (1 - kFascia));
+    std::vector<std::vector<bool>> righeCorrenti(n);
+    for (std::size_t i = 0; i < n; ++i)
+        righeCorrenti[i].assign(static_cast<std::size_t>(corpi[i].height()), false);
 
     // The commonest text size, by characters.
     std::map<double, std::size_t> perCorpo;
@@ -227,7 +226,7 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
 
     std::vector<Pagina> pagine;
     for (std::size_t i = 0; i < n; ++i) {
-        QImage im = immagini[i];
+        const QImage& im = corpi[i];
         const double scala = im.height() / testi[i].altezza; // pixels a point
         // Running text is blanked so it does not count as body.
         for (std::size_t r = 0; r < testi[i].righe.size(); ++r) {
@@ -262,21 +261,43 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
         for (std::size_t r = 0; r < testi[i].righe.size(); ++r)
             if (!corrente[i][r] && (!bassa || testi[i].righe[r].basso > bassa->basso))
                 bassa = &testi[i].righe[r];
-        if (bassa) {
-            p.ultimaRiga = bassa->testo;
-            const bool titolo = bassa->grassetto || bassa->corpo > corpoTesto * 1.15;
-            p.titoloAPiede = titolo && ultimo <= static_cast<int>(bassa->basso * scala) + 2;
-        }
-        // A table alone: the body opens with a rule and nothing follows its last one.
         auto regola = [&](int y) {
             return lunghezzaInchiostro[static_cast<std::size_t>(y)] >= im.width() * 0.4;
         };
-        if (primo >= 0 && regola(primo)) {
-            int ultimaRegola = primo;
-            for (int y = primo; y <= ultimo; ++y)
-                if (regola(y))
-                    ultimaRegola = y;
-            p.soloTabella = ultimo <= ultimaRegola + 1;
+        if (bassa) {
+            p.ultimaRiga = bassa->testo;
+            const bool titolo = bassa->grassetto || bassa->corpo > corpoTesto * 1.15;
+            // A bold line with a rule just under it is a table's row, not a heading.
+            bool riga = false;
+            const int sotto = static_cast<int>(bassa->basso * scala);
+            const int fine =
+                std::min(im.height() - 1, static_cast<int>((2 * bassa->basso - bassa->alto) * scala));
+            for (int y = std::max(0, sotto - 1); y <= fine; ++y)
+                riga = riga || regola(y);
+            p.titoloAPiede = titolo && !riga && ultimo <= sotto + 2;
+        }
+        // A table alone: at most two lines (its title) above its first rule and
+        // nothing after its last one.
+        int primaRegola = -1, ultimaRegola = -1;
+        for (int y = std::max(primo, 0); primo >= 0 && y <= ultimo; ++y)
+            if (regola(y)) {
+                if (primaRegola < 0)
+                    primaRegola = y;
+                ultimaRegola = y;
+            }
+        if (primaRegola >= 0) {
+            int sopra = 0;
+            bool titoloInMezzo = false; // a second table under a heading of its own
+            for (std::size_t r = 0; r < testi[i].righe.size(); ++r) {
+                const Riga& riga = testi[i].righe[r];
+                if (corrente[i][r])
+                    continue;
+                sopra += riga.basso * scala <= primaRegola;
+                titoloInMezzo =
+                    titoloInMezzo || (riga.alto * scala > primaRegola && riga.basso * scala < ultimaRegola &&
+                                      riga.corpo > corpoTesto * 1.15);
+            }
+            p.soloTabella = sopra <= 2 && !titoloInMezzo && ultimo <= ultimaRegola + 1;
         }
         pagine.push_back(p);
     }
@@ -296,6 +317,9 @@ std::vector<std::string> guastiPagine(const std::filesystem::path& pdf) {
                              breve(pagine[i].ultimaRiga) + "\")");
         if (!ultima && pagine[i].titoloAPiede)
             guasti.push_back(quale + ": ends with the heading \"" + breve(pagine[i].ultimaRiga) + "\"");
+        if (ultima && i > 0 && pagine[i].riempimento < kRiempimentoUltima)
+            guasti.push_back(quale + ": holds only its closing lines (" + percento(pagine[i].riempimento) +
+                             " full, last line \"" + breve(pagine[i].ultimaRiga) + "\")");
         if (ultima && i > 0 && pagine[i].soloTabella)
             guasti.push_back(quale + ": holds only a table, apart from its text on the page before");
     }
@@ -318,7 +342,9 @@ std::vector<std::string> guastiImmaginiPdf(const std::filesystem::path& pdf) {
         if (c.size() < 14 || c[2] != QLatin1String("image"))
             continue; // soft masks and stencils go with their picture
         const double x = c[12].toDouble(), y = c[13].toDouble();
-        if (std::min(x, y) < kPpiMinimo - 0.5)
+        // LibreOffice resamples finer pictures to 300 ppi and its pixel counts
+        // round down: 299 as pdfimages prints it is 300.
+        if (std::min(x, y) < kPpiMinimo - 1.5)
             guasti.push_back(pdf.filename().string() + " page " + c[0].toStdString() + ": picture " +
                              c[3].toStdString() + "x" + c[4].toStdString() + " (" + c[8].toStdString() +
                              ") at " + std::to_string(std::lround(x)) + "x" + std::to_string(std::lround(y)) +

@@ -5,23 +5,30 @@
 // a test prints them; an empty list means the file passed.
 //
 // Page fill, on a PDF (LibreOffice's conversion of a .docx/.xlsx, or a printed PDF):
-// - Each page is rendered (pdftoppm) and its body found: running headers and
-//   footers are left out, i.e. in the top and bottom 15 % of the page, pixel
-//   rows drawn alike on every page and text lines that repeat at the same
-//   height on every page (digits aside, so "Page 2 of 5" counts). A page's fill is the height from its body's
+// - Each page is rendered (pdftoppm) and its body found: what runs on every
+//   page is left out, i.e. ink at the same spot on every page (a logo, a rule,
+//   a frame round the page) and, in the top and bottom 15 % of the page, text
+//   lines that repeat at the same height on every page (digits aside, so
+//   "Page 2 of 5" counts). A page's fill is the height from its body's
 //   first ink to its last, over the page height.
 // - Every page but the last must be at least a third full.
 // - Heading at the foot: on a page but the last, the lowest body text line is a
-//   heading (all bold, or larger than the document's commonest text size) and
+//   heading (all bold, or larger than the document's commonest text size, and
+//   no ruled line just under it, which would make it a table's row) and
 //   nothing is drawn below it.
-// - Table alone: the last page (of two or more) holds only a table: its body
-//   begins with a ruled line across 40 % of the page width or more and nothing
-//   lies below its last such line, so the text the table belongs to is on the
-//   page before.
+// - Closing lines alone: the last page (of two or more) is under a tenth full,
+//   e.g. a signature parted from the text it closes.
+// - Table alone: the last page (of two or more) holds only a table: above
+//   its first ruled line across 40 % of the page width or more lie at most two
+//   text lines (the table's title), no heading (larger text) between its rules
+//   and nothing below its last such line, so the text the table belongs to is
+//   on the page before.
 //
 // Pictures, in a .docx (word/media sized by the drawing's extent in the
 // document, headers and footers) or a PDF (pdfimages -list): every picture is
-// 300 ppi or finer in both directions (pdfimages rounds to whole ppi).
+// 300 ppi or finer in both directions (in a PDF 299 passes: LibreOffice
+// resamples finer pictures to 300 ppi, its pixel counts rounded down, and
+// pdfimages prints whole ppi).
 
 #include <filesystem>
 #include <string>
@@ -40,6 +47,7 @@ struct Pagina {
 std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<std::string>* guasti = nullptr);
 
 inline constexpr double kRiempimentoMinimo = 1.0 / 3.0;
+inline constexpr double kRiempimentoUltima = 0.1;
 inline constexpr double kPpiMinimo = 300;
 
 // Faults of page fill, headings at a page's foot and a lone table on the last page.

@@ -7,12 +7,15 @@
 #include "acoustics/rating.h"
 #include "platform/office/bandchart.h"
 #include "platform/office/word.h"
+#include "tools/pictures/tabella.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -319,6 +322,43 @@ void immagine(Sezione& x, int tabella, int riga, int colonna, const QImage& figu
         ok(x.doc.insertImage(tabella, riga, colonna, figura, scala, scala));
 }
 
+// Shipped pictures are drawn afresh for the page: the program folder's copies
+// are made for the windows, too coarse to print.
+constexpr double kPpiStampa = 330;
+
+// A picture of the program folder for the report, `scala` times its size at
+// 96 dpi: a picture of the shipped table drawn again at print resolution, any
+// other as the file holds it; null when the file is missing.
+QImage ImmagineStampa(const QString& cartella, const QString& percorso, double scala) {
+    const QString file = QDir(cartella).filePath(percorso);
+    if (!QFileInfo::exists(file))
+        return {};
+    // Drawing needs the fonts of a GUI application; without one the file is used as it is.
+    const bool disegna = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    for (const immagini::Entry& voce : immagini::pictureTable()) {
+        if (!disegna || voce.percorso != percorso)
+            continue;
+        immagini::Entry grande = voce;
+        const double k = scala * kPpiStampa / 96.0;
+        grande.dimensione = QSize(static_cast<int>(std::lround(voce.dimensione.width() * k)),
+                                  static_cast<int>(std::lround(voce.dimensione.height() * k)));
+        QImage figura = immagini::drawPicture(grande);
+        const int puntiMetro = static_cast<int>(std::lround(kPpiStampa / 0.0254));
+        figura.setDotsPerMeterX(puntiMetro);
+        figura.setDotsPerMeterY(puntiMetro);
+        return figura;
+    }
+    QImage figura(file);
+    if (!figura.isNull()) {
+        // Scaled here, so that every picture goes in at its own size.
+        const double dpi = figura.dotsPerMeterX() > 0 ? figura.dotsPerMeterX() * 0.0254 : 96.0;
+        const int puntiMetro = static_cast<int>(std::lround(dpi / scala / 0.0254));
+        figura.setDotsPerMeterX(puntiMetro);
+        figura.setDotsPerMeterY(puntiMetro);
+    }
+    return figura;
+}
+
 void geometria(Sezione& x, NumeriTabelle& n) {
     const StatoCalcolo& s = x.s;
     const engine::Modo modo = s.ModoCalcolo;
@@ -338,10 +378,19 @@ void geometria(Sezione& x, NumeriTabelle& n) {
     n.NumeroTabellaGiunti = n.NumeroTabellaViste + 1;
 
     immagine(x, n.NumeroTabellaViste, 2, 1, x.d.pianta, 0.6);
-    if (fac)
-        immagine(x, n.NumeroTabellaViste, 2, 2, x.d.formaFacciata, 1.2);
-    else
+    if (fac) {
+        // The facade's shape as the window shows it, drawn again for the page.
+        const QImage forma = ImmagineStampa(x.d.cartellaProgramma,
+                                            QStringLiteral("immagine/Forma facciata/") +
+                                                QString::fromStdString(s.ImmagineFormaFacciata),
+                                            1.2);
+        if (forma.isNull())
+            immagine(x, n.NumeroTabellaViste, 2, 2, x.d.formaFacciata, 1.2);
+        else
+            immagine(x, n.NumeroTabellaViste, 2, 2, forma, 1.0);
+    } else {
         immagine(x, n.NumeroTabellaViste, 2, 2, x.d.laterale, 0.6);
+    }
     immagine(x, n.NumeroTabellaViste, 2, 3, x.d.vista3d, 0.6);
 
     const QString per = QStringLiteral(" x ");
@@ -422,10 +471,9 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         x.cella(t, j + 2, 1, etichetta);
         if (!usato) {
             x.cella(t, j + 2, 3, x.m(riga::kPercorsoEscluso));
-            immagine(
-                x, t, j + 2, 2,
-                QImage(QDir(x.d.cartellaProgramma).filePath(QStringLiteral("immagine/senza_giunti.gif"))),
-                0.7);
+            immagine(x, t, j + 2, 2,
+                     ImmagineStampa(x.d.cartellaProgramma, QStringLiteral("immagine/senza_giunti.gif"), 0.7),
+                     1.0);
             continue;
         }
         x.cella(t, j + 2, 3, descrizione);
@@ -441,11 +489,11 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         // the junction's stored type rather than losing the whole report.
         if (!numero)
             tipo = s.TabellaGiunti[static_cast<std::size_t>(j)].Tipo;
-        const QDir cartella(x.d.cartellaProgramma);
-        QImage figura(cartella.filePath(ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo)));
+        QImage figura =
+            ImmagineStampa(x.d.cartellaProgramma, ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo), 0.7);
         if (figura.isNull())
-            figura = QImage(cartella.filePath(QStringLiteral("immagine/senza_giunti.gif")));
-        immagine(x, t, j + 2, 2, figura, 0.7);
+            figura = ImmagineStampa(x.d.cartellaProgramma, QStringLiteral("immagine/senza_giunti.gif"), 0.7);
+        immagine(x, t, j + 2, 2, figura, 1.0);
     }
 }
 

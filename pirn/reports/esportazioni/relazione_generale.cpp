@@ -3,6 +3,7 @@
 #include "platform/office/word.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace pirn::esportazioni {
@@ -12,12 +13,19 @@ ScriviInterventiEseguiti(office::WordDocument& doc,
                          const std::array<engine::CategoriaInterventi, 6>& categorie) {
     auto errore = [](const office::Error& e) { return std::unexpected(QString::fromStdString(e.message)); };
     int t = kPrimaTabellaInterventi;
+    int k = 0;
     for (const auto& c : categorie) {
+        ++k;
         const bool qualcuno = std::any_of(c.Interventi.begin(), c.Interventi.end(),
                                           [](const engine::Intervento& i) { return i.Selezionato; });
         if (!qualcuno) {
             if (auto r = doc.deleteTable(t); !r)
                 return errore(r.error());
+            // The gap under the table goes with it, or the gaps of the tables
+            // left out pile up and push the signature onto a page of its own.
+            // A template without the marks keeps its gaps.
+            const std::string spazio = "SPAZIO_INTERVENTI_" + std::to_string(k);
+            (void)doc.deleteBookmarkRange(spazio, spazio);
             continue;
         }
         int r = 2;
