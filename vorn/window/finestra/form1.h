@@ -452,7 +452,9 @@ private:
     void costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci);
     // The pages waiting for their first show, built now (a control asked for by name).
     void costruisciPagineDifferite() const;
-    mutable std::vector<std::shared_ptr<std::function<void()>>> pagineDifferite_;
+    mutable std::vector<std::pair<QWidget*, std::shared_ptr<std::function<void()>>>> pagineDifferite_;
+    // After the tabs are laid out: the page they leave in front, if the user sees it, is made.
+    void costruisciPaginaInVista();
     void connectHandlers();
     // Initial values and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();

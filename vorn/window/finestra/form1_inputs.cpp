@@ -54,12 +54,18 @@ void Form1::regoleCaselle() {
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             regola(p.casellaSpessore(i), p.didascaliaSpessore(), kSpessore, i + 1);
     }
-    const PannelloIntercapedine& cavita = *intercapedine_;
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        regola(cavita.casellaSpessore(i), cavita.didascaliaSpessore(), kSpessore, i + 1);
-    // An empty depth or spacing is the model's default, which it then writes into the box.
-    regola(cavita.casellaProfondita(), cavita.didascaliaProfondita(), kSpessoreFacoltativo);
-    regola(cavita.casellaRiempimento(), cavita.didascaliaFibroso(), {0, 1000, true, false, false});
+    // A page not made yet keeps its values in the document: its rules wait for it to be made.
+    if (const PannelloIntercapedine& cavita = *intercapedine_; cavita.costruito()) {
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            regola(cavita.casellaSpessore(i), cavita.didascaliaSpessore(), kSpessore, i + 1);
+        // An empty depth or spacing is the model's default, which it then writes into the box.
+        regola(cavita.casellaProfondita(), cavita.didascaliaProfondita(), kSpessoreFacoltativo);
+        regola(cavita.casellaRiempimento(), cavita.didascaliaFibroso(), {0, 1000, true, false, false});
+        // Counts: rows of the fibrous fill, layers of a row.
+        regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            regola(cavita.casellaLastre(i), cavita.didascaliaLastre(), {1, 10, true, true}, i + 1);
+    }
 
     // The connection box: a whole spacing in cm for point fixings of the SEA
     // plasterboard walls, studs per metre for line fixings, spacing otherwise.
@@ -75,15 +81,14 @@ void Form1::regoleCaselle() {
     regola(pannelloGeometria_->casellaDistanza(), pannelloGeometria_->didascaliaDistanza(), connessione);
 
     for (int foglia : {1, 2})
-        for (const CasellaSEA& c : pannelloSEA(foglia).caselleRegolate())
+        if (pannelloSEA(foglia).costruito())
+            for (const CasellaSEA& c : pannelloSEA(foglia).caselleRegolate())
+                regola(c.casella, c.didascalia, kSpessore, c.riga);
+    if (pannelloIntercapedineSEA().costruito())
+        for (const CasellaSEA& c : pannelloIntercapedineSEA().caselleRegolate())
             regola(c.casella, c.didascalia, kSpessore, c.riga);
-    for (const CasellaSEA& c : pannelloIntercapedineSEA().caselleRegolate())
-        regola(c.casella, c.didascalia, kSpessore, c.riga);
 
-    // Counts: rows of the fibrous fill, layers of a row, components of the wall.
-    regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        regola(cavita.casellaLastre(i), cavita.didascaliaLastre(), {1, 10, true, true}, i + 1);
+    // Counts: components of the wall.
     using Tipo = PannelloComponenti::CasellaRegolata::Tipo;
     for (const auto& c : pannelloComponenti_->caselleRegolate())
         switch (c.tipo) {
@@ -105,6 +110,14 @@ void Form1::regoleCaselle() {
 }
 
 bool Form1::caselleValide() {
+    // The pages the element lays out take part, made or not; those it does not lay out stay unmade.
+    if (SSTab1->isTabVisible(2) && SSTab1->isTabEnabled(2))
+        intercapedine_->costruisci();
+    for (int foglia : {1, 2})
+        if (SSTab1->isTabVisible(5 + foglia) && SSTab1->isTabEnabled(5 + foglia))
+            pannelloSEA(foglia).costruisci();
+    if (SSTab1->isTabVisible(8) && SSTab1->isTabEnabled(8))
+        pannelloIntercapedineSEA().costruisci();
     regoleCaselle();
     if (!ui::checkBoxes(this))
         return false;
