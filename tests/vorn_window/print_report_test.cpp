@@ -276,7 +276,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoIntercSEA"))->setCurrentIndex(0);
              f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("100"));
              // Not calculated: the page as if it were.
-             f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+             f.documentoElemento.risultati().RisultatoCorrente = true;
          },
          {m(410), m(229),
           QStringLiteral("2: ") + m(218) + QStringLiteral(" ") + S + QStringLiteral(" 100,0mm")}},
@@ -317,7 +317,7 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
         ASSERT_TRUE(page.pickCavityMaterial(i, QStringLiteral("Lana di roccia"))) << i;
     page.typeCavityDepth(QStringLiteral("300"));
     // Not calculated: the page as if it were.
-    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    f.documentoElemento.risultati().RisultatoCorrente = true;
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));
     form->barra()[6]->trigger();
