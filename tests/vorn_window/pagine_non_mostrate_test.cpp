@@ -66,6 +66,7 @@ TEST_F(PagineNonMostrate, CalculateSaveAndWordReportOfASingleWallMakeNoCavityOrS
     const QString modello = QStringLiteral("/Templates/Template_calcolo_vorn_calc.docx");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("SUITE_DATA_DIR") + modello, data->path() + modello));
     const QString relazione = cartella.filePath(QStringLiteral("relazione.docx"));
+    // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
     servizi->onWordReportFile = [relazione] { return relazione; };
     boxes.clear();
     f->Toolbar1_ButtonClick(8);
