@@ -136,6 +136,7 @@ public:
     // Every numeric box the calculation of the element shown reads, named and
     // ranged, in the window's Tab order.
     [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        f_.costruisciPagineInUso();
         f_.regoleCaselle();
         return ui::ruledBoxes(&f_);
     }

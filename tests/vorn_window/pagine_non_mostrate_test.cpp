@@ -26,7 +26,9 @@ std::vector<std::pair<const char*, bool>> pagineFatte(const Form1& f) {
     return {{"Intercapedine", f.pannelloIntercapedine().costruito()},
             {"Parete 1 SEA", f.pannelloSEA(1).costruito()},
             {"Parete 2 SEA", f.pannelloSEA(2).costruito()},
-            {"Intercapedine SEA", f.pannelloIntercapedineSEA().costruito()}};
+            {"Intercapedine SEA", f.pannelloIntercapedineSEA().costruito()},
+            {"Parete 2", f.pannelloStrati(vorn::documento::kParete2).costruito()},
+            {"Tab 3", f.pannelloStrati(vorn::documento::kResilienti).costruito()}};
 }
 
 void nessunaFatta(const Form1& f, const char* dopo) {

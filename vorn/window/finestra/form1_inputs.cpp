@@ -51,6 +51,8 @@ void Form1::regoleCaselle() {
     };
     for (const int g : {documento::kParete1, documento::kParete2, documento::kResilienti}) {
         const PannelloStrati& p = pannelloStrati(g);
+        if (!p.costruito())
+            continue;
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             regola(p.casellaSpessore(i), p.didascaliaSpessore(), kSpessore, i + 1);
     }
@@ -109,15 +111,25 @@ void Form1::regoleCaselle() {
     ui::setBoxRule(altezza, ui::boxName(st.Messaggi(riga::kAltezzaM)), kLatoElemento);
 }
 
-bool Form1::caselleValide() {
+void Form1::costruisciPagineInUso() {
     // The pages the element lays out take part, made or not; those it does not lay out stay unmade.
-    if (SSTab1->isTabVisible(2) && SSTab1->isTabEnabled(2))
+    const auto inUso = [this](int scheda) {
+        return SSTab1->isTabVisible(scheda) && SSTab1->isTabEnabled(scheda);
+    };
+    for (const int g : {documento::kParete1, documento::kParete2, documento::kResilienti})
+        if (inUso(g == documento::kResilienti ? 3 : g))
+            pannelloStrati(g).costruisci();
+    if (inUso(2))
         intercapedine_->costruisci();
     for (int foglia : {1, 2})
-        if (SSTab1->isTabVisible(5 + foglia) && SSTab1->isTabEnabled(5 + foglia))
+        if (inUso(5 + foglia))
             pannelloSEA(foglia).costruisci();
-    if (SSTab1->isTabVisible(8) && SSTab1->isTabEnabled(8))
+    if (inUso(8))
         pannelloIntercapedineSEA().costruisci();
+}
+
+bool Form1::caselleValide() {
+    costruisciPagineInUso();
     regoleCaselle();
     if (!ui::checkBoxes(this))
         return false;

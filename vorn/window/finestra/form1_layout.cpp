@@ -84,8 +84,11 @@ void Form1::costruisciPaginaInVista() {
     if (!corrente || !corrente->isVisible())
         return;
     for (const auto& [pagina, f] : pagineDifferite_)
-        if (pagina == corrente)
+        if (pagina == corrente && *f) {
             costruisciPagina(pagina, *f);
+            // The tab's own handling, which found the page not made yet.
+            SSTab1_Click(-1);
+        }
 }
 
 void Form1::costruisciPagineDifferite() const {

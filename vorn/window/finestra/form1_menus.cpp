@@ -106,17 +106,20 @@ void Form1::SSTab1_Click(int) {
     std::vector<QComboBox*> boxes;
     switch (SSTab1->currentIndex()) {
     case 0:
-        boxes = pannelloStrati(documento::kParete1).elenchi();
+        if (pannelloStrati(documento::kParete1).costruito())
+            boxes = pannelloStrati(documento::kParete1).elenchi();
         break;
     case 1:
-        boxes = pannelloStrati(documento::kParete2).elenchi();
+        if (pannelloStrati(documento::kParete2).costruito())
+            boxes = pannelloStrati(documento::kParete2).elenchi();
         break;
     case 2:
         if (intercapedine_->costruito())
             boxes = intercapedine_->elenchi();
         break;
     case 3:
-        boxes = pannelloStrati(documento::kResilienti).elenchi();
+        if (pannelloStrati(documento::kResilienti).costruito())
+            boxes = pannelloStrati(documento::kResilienti).elenchi();
         break;
     case 6:
     case 7: {
