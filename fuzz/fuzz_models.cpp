@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.intercapedine = intercapedine(in);
         p.SpessoreIntercSEA = forse(in);
         p.CheckDesolidarizza = in.flag();
-        p.Text8 = forse(in);
+        p.FattoreConnessione = forse(in);
         (void)CalcolaPareteSEA(p);
         (void)CalcolaPareteDoppiaSEA(p, in.flag(), in.flag());
         break;
@@ -171,14 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 8: {
         IngressoControparete p;
         p.modello = static_cast<ModelloControparete>(in.below(5));
-        p.Text25 = forse(in);
+        p.IndiceRwBase = forse(in);
         p.MassaBase = in.real();
-        for (auto& v : p.Text13)
+        for (auto& v : p.SpettroBase)
             v = forse(in);
         p.SpessoreIntercSEA = forse(in);
         p.rivestimento = foglia(in);
         p.intercapedine = intercapedine(in);
-        p.Text8 = forse(in);
+        p.FattoreConnessione = forse(in);
         p.ComboTipoAppendino = in.below(6) - 1;
         (void)CalcolaControparete(p);
         break;

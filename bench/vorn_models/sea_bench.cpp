@@ -76,7 +76,7 @@ void BM_PareteSEADoppiaCartongesso(benchmark::State& state) {
     in.intercapedine.StratiFibraIntercSEA[0] = lana(50);
     in.intercapedine.spessoreFibra[0] = 50;
     in.SpessoreIntercSEA = 75;
-    in.Text8 = 20;
+    in.FattoreConnessione = 20;
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaPareteSEA(in));
 }
@@ -88,16 +88,16 @@ void BM_ContropareteOssatura(benchmark::State& state) {
                              59, 61, 63, 65, 67, 69, 70, 72, 73, 75};
     IngressoControparete in;
     in.modello = ModelloControparete::ControplaccaggioOssatura;
-    in.Text25 = 61;
+    in.IndiceRwBase = 61;
     in.MassaBase = 460;
     for (int b = 0; b < 21; ++b)
-        in.Text13[b] = base[b];
+        in.SpettroBase[b] = base[b];
     in.SpessoreIntercSEA = 50;
     in.rivestimento.strati[0] = kLastra;
     in.intercapedine.fibraVisibile[0] = true;
     in.intercapedine.StratiFibraIntercSEA[0] = lana(40);
     in.intercapedine.spessoreFibra[0] = 40;
-    in.Text8 = 1;
+    in.FattoreConnessione = 1;
     for (auto _ : state)
         benchmark::DoNotOptimize(CalcolaControparete(in));
 }

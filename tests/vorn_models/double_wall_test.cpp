@@ -174,7 +174,7 @@ TEST(PareteDoppia, MinimumGapKeepsTheAbsorber) {
     auto vuoto = vetrocamera();
     vuoto.ProfonditaIntercapedine.reset();
     const auto v = calcola(vuoto);
-    EXPECT_TRUE(v.Text9Predefinito);
+    EXPECT_TRUE(v.ProfonditaPredefinita);
     EXPECT_EQ(v.intercapedine.SpessoreAria, 0.01);
     EXPECT_NEAR(v.FrequenzaRisonanza, 84 * std::sqrt(0.2 / 0.01), 1e-9);
 }

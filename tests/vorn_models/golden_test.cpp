@@ -379,7 +379,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
             in.intercapedine.StratiFibraIntercSEA[0] = lanaSEA(50, 24);
             in.intercapedine.spessoreFibra[0] = 50;
             in.SpessoreIntercSEA = interc;
-            in.Text8 = text8;
+            in.FattoreConnessione = text8;
             in.CheckDesolidarizza = desolidarizza;
             if (extra)
                 extra(in);
@@ -424,10 +424,10 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                                      59, 61, 63, 65, 67, 69, 70, 72, 73, 75};
             IngressoControparete in;
             in.modello = m;
-            in.Text25 = 61;
+            in.IndiceRwBase = 61;
             in.MassaBase = 460;
             for (int b = 0; b < 21; ++b)
-                in.Text13[b] = base[b];
+                in.SpettroBase[b] = base[b];
             in.SpessoreIntercSEA = 50;
             in.rivestimento.righe = static_cast<int>(righe.size());
             for (std::size_t i = 0; i < righe.size(); ++i)
@@ -441,7 +441,7 @@ std::vector<std::pair<std::string, std::function<Record()>>> casi() {
                 in.intercapedine.spessoreMassa[0] = 12.5;
                 in.SpessoreIntercSEA = 80;
             }
-            in.Text8 = text8;
+            in.FattoreConnessione = text8;
             in.ComboTipoAppendino = appendino;
             const auto r = CalcolaControparete(in);
             Record out;

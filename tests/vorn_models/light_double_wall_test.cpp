@@ -246,7 +246,7 @@ TEST(PareteLeggeraDoppia, GenericGlazingIsTheDecoupledWallWithEmptyCavity) {
     const auto g = calcola(vetro);
     const auto w = calcola(parete({kVetro4}, {kVetro4}, 16, CollegamentoSharp::PannelliIsolati, true));
     EXPECT_EQ(g.elemento.SpettroCalcolato, w.elemento.SpettroCalcolato);
-    EXPECT_TRUE(g.Text8Predefinito);
+    EXPECT_TRUE(g.DistanzaSupportiPredefinita);
 }
 
 // Sharp's slopes for a decoupled wall of 1.5 mm steel sheets (fc ≈ 8.6 kHz, so
@@ -301,9 +301,9 @@ TEST(PareteLeggeraDoppia, EmptySpacingAndDepthReadAsTen) {
     in.ProfonditaIntercapedine.reset();
     const auto vuoti = calcola(in);
     EXPECT_EQ(vuoti.elemento.SpettroCalcolato, esplicito.elemento.SpettroCalcolato);
-    EXPECT_TRUE(vuoti.Text8Predefinito);
-    EXPECT_TRUE(vuoti.Text9Predefinito);
-    EXPECT_FALSE(esplicito.Text8Predefinito);
+    EXPECT_TRUE(vuoti.DistanzaSupportiPredefinita);
+    EXPECT_TRUE(vuoti.ProfonditaPredefinita);
+    EXPECT_FALSE(esplicito.DistanzaSupportiPredefinita);
     EXPECT_NEAR(vuoti.FrequenzaLimite, 55 / 0.01, 1e-9);
 }
 

@@ -203,11 +203,11 @@ TEST(LimitiModelli, SeaLiningOnAHeavyWall) {
     for (const Caso& c : casi) {
         IngressoControparete in;
         in.modello = ModelloControparete::ControplaccaggioOssatura;
-        in.Text8 = 1;
-        in.Text25 = base->IndiceRw;
+        in.FattoreConnessione = 1;
+        in.IndiceRwBase = base->IndiceRw;
         in.MassaBase = 460;
         for (int b = 0; b < kBandCount; ++b)
-            in.Text13[static_cast<std::size_t>(b)] = base->SpettroRisultato[b];
+            in.SpettroBase[static_cast<std::size_t>(b)] = base->SpettroRisultato[b];
         in.SpessoreIntercSEA = c.cavita;
         in.rivestimento.righe = c.lastre;
         for (int i = 0; i < c.lastre; ++i)

@@ -47,7 +47,7 @@ IngressoPareteDoppiaSEA cartongessoPuntuale() {
     in.intercapedine.spessoreFibra[0] = 50;
     in.intercapedine.nomeFibra[0] = "Lana minerale";
     in.SpessoreIntercSEA = 75;
-    in.Text8 = 20;
+    in.FattoreConnessione = 20;
     return in;
 }
 
@@ -111,7 +111,7 @@ TEST(SeaPareteDoppia, MasonryWithDampedMassLayerInTheCavity) {
     cav.spessoreSmorzante[0] = 2;
     in.SpessoreIntercSEA = 70;
     in.CheckDesolidarizza = true;
-    in.Text8 = std::nullopt; // not read for masonry
+    in.FattoreConnessione = std::nullopt; // not read for masonry
     const double atteso[21] = {
         34.736960672, 38.742591810, 42.118699927, 44.909659154, 46.933550494, 48.031015636, 47.540864677,
         44.575445241, 45.709869805, 48.580835274, 52.769487442, 57.473706319, 62.189661702, 66.900436408,
@@ -140,7 +140,7 @@ TEST(SeaPareteDoppia, LineConnectedPlasterboardLeavesOfTwoBoards) {
     in.foglia1.smorzanti[2] = kSmorzante;
     in.foglia2 = foglia({kLastra, kLastra});
     in.SpessoreIntercSEA = 100;
-    in.Text8 = 1;
+    in.FattoreConnessione = 1;
     const double atteso[21] = {
         17.176984700, 19.129974298, 22.111279922, 25.983074478, 29.561389285, 33.307749539, 37.883085569,
         41.585378540, 45.396838633, 52.083928006, 56.160196644, 59.260507636, 63.987851112, 66.853422887,
@@ -217,7 +217,7 @@ TEST(SeaPareteDoppia, ConnectionTermGoesToTheLighterLeaf) {
     // stiffness: the term goes to leaf 2.
     IngressoPareteDoppiaSEA linee = cartongessoPuntuale();
     linee.SottotipoCalcolo = "Cartongesso SEA lineare";
-    linee.Text8 = 1;
+    linee.FattoreConnessione = 1;
     linee.foglia2 = foglia({{25, 340, 1.0, 0.03, 0.3}});
     const double attesoLinee[21] = {
         10.563935454, 12.646887424, 14.650334475, 16.634930558, 20.905592512, 24.728101011, 29.183383977,
@@ -230,7 +230,7 @@ TEST(SeaPareteDoppia, ConnectionTermGoesToTheLighterLeaf) {
 
 TEST(SeaPareteDoppia, NoConnectionIsTheSameForPointsAndLines) {
     IngressoPareteDoppiaSEA punti = cartongessoPuntuale();
-    punti.Text8 = 0;
+    punti.FattoreConnessione = 0;
     IngressoPareteDoppiaSEA linee = punti;
     linee.SottotipoCalcolo = "Cartongesso SEA lineare";
     const auto a = CalcolaPareteSEA(punti);
@@ -349,7 +349,7 @@ TEST(SeaPareteDoppia, MessagesInTheirOrder) {
               "M252:\r\nLana minerale\r\nPoliestere\r\n");
 
     in = cartongessoPuntuale();
-    in.Text8 = std::nullopt;
+    in.FattoreConnessione = std::nullopt;
     EXPECT_EQ(testo(CalcolaPareteSEA(in)),
               (std::vector<ParteTesto>{RigaMessaggio{vorn::riga::kDistanzaCollegamentiPuntualiAssente}}));
     in.SottotipoCalcolo = "Cartongesso SEA lineare";
@@ -371,8 +371,8 @@ TEST(SeaPareteDoppia, InvalidInputsGiveAnErrorAndNoResult) {
     };
     const Caso casi[] = {
         {"zero height", [](IngressoPareteDoppiaSEA& in) { in.Ly = 0; }},
-        {"negative fixings", [](IngressoPareteDoppiaSEA& in) { in.Text8 = -3; }},
-        {"fixings beyond 16 bits", [](IngressoPareteDoppiaSEA& in) { in.Text8 = 40000; }},
+        {"negative fixings", [](IngressoPareteDoppiaSEA& in) { in.FattoreConnessione = -3; }},
+        {"fixings beyond 16 bits", [](IngressoPareteDoppiaSEA& in) { in.FattoreConnessione = 40000; }},
         {"depth beyond 16 bits", [](IngressoPareteDoppiaSEA& in) { in.SpessoreIntercSEA = 1e6; }},
         {"leaf 2 without density", [](IngressoPareteDoppiaSEA& in) { in.foglia2.strati[0].Densita = 0; }},
         {"leaf 1 of four rows", [](IngressoPareteDoppiaSEA& in) { in.foglia1.righe = 4; }},

@@ -30,7 +30,7 @@ StratoFibrosoSEA lana(double mm) {
 IngressoControparete generico() {
     IngressoControparete in;
     in.modello = ModelloControparete::ControplaccaggioGenerico;
-    in.Text25 = 50;
+    in.IndiceRwBase = 50;
     in.MassaBase = 200;
     in.SpessoreIntercSEA = 50;
     in.rivestimento.righe = 1;
@@ -43,10 +43,10 @@ IngressoControparete generico() {
 IngressoControparete ossatura() {
     IngressoControparete in;
     in.modello = ModelloControparete::ControplaccaggioOssatura;
-    in.Text25 = 58;
+    in.IndiceRwBase = 58;
     in.MassaBase = 460;
     for (int b = 0; b < 21; ++b)
-        in.Text13[b] = kBase[b];
+        in.SpettroBase[b] = kBase[b];
     in.SpessoreIntercSEA = 50;
     in.rivestimento.righe = 1;
     in.rivestimento.strati[0] = kLastra;
@@ -54,7 +54,7 @@ IngressoControparete ossatura() {
     in.intercapedine.StratiFibraIntercSEA[0] = lana(40);
     in.intercapedine.spessoreFibra[0] = 40;
     in.intercapedine.nomeFibra[0] = "Lana";
-    in.Text8 = 1;
+    in.FattoreConnessione = 1;
     return in;
 }
 
@@ -88,7 +88,7 @@ TEST(SeaControparete, GenericLiningExample) {
     EXPECT_EQ(r->SpettroDeltaR, Spectrum21{});
     // Rw 50.5: ΔRw 8.99 → 9, Rw 59.5 → 60 (half to even).
     IngressoControparete in = generico();
-    in.Text25 = 50.5;
+    in.IndiceRwBase = 50.5;
     const auto mezzo = CalcolaControparete(in);
     ASSERT_TRUE(mezzo.has_value());
     EXPECT_EQ(mezzo->IndiceDeltaRw, 9);
@@ -109,7 +109,7 @@ TEST(SeaControparete, GenericRelationFollowsTheLiningResonance) {
     for (const Caso& c : casi) {
         IngressoControparete in = generico();
         in.MassaBase = c.m1;
-        in.Text25 = c.rw;
+        in.IndiceRwBase = c.rw;
         in.SpessoreIntercSEA = c.cavita;
         in.rivestimento.strati[0] = StratoSEA{c.mm, c.densita, 2.0, 0.01, 0.3};
         const auto r = CalcolaControparete(in);
@@ -119,7 +119,7 @@ TEST(SeaControparete, GenericRelationFollowsTheLiningResonance) {
     }
     // A high resonance on a high base: the improvement is negative and lowers Rw.
     IngressoControparete alto = generico();
-    alto.Text25 = 70;
+    alto.IndiceRwBase = 70;
     alto.SpessoreIntercSEA = 5;
     const auto r = CalcolaControparete(alto);
     ASSERT_TRUE(r.has_value());
@@ -134,7 +134,7 @@ TEST(SeaControparete, GenericAddsTheStoredWoolToTheLeaf) {
     in.intercapedine.fibraVisibile[0] = true;
     in.intercapedine.StratiFibraIntercSEA[0] = lana(40);
     in.intercapedine.spessoreFibra[0] = 30;
-    in.Text25 = 50;
+    in.IndiceRwBase = 50;
     const auto r = CalcolaControparete(in);
     ASSERT_TRUE(r.has_value());
     const double f0 = 160 * std::sqrt(0.111 / 0.05 * (1 / 200.0 + 1 / 10.96));
@@ -173,7 +173,7 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
     IngressoControparete in = generico();
     in.modello = ModelloControparete::ControsoffittoGenerico;
     in.MassaBase = 0;
-    in.Text25 = std::nullopt;
+    in.IndiceRwBase = std::nullopt;
     in.SpessoreIntercSEA = 40;
     auto r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
@@ -186,7 +186,7 @@ TEST(SeaControparete, GenericInputErrorsComeInOneList) {
     in.modello = ModelloControparete::ControplaccaggioGenerico;
     in.MassaBase = 200;
     in.rivestimento.strati[0].Densita = 0;
-    in.Text25 = -3;
+    in.IndiceRwBase = -3;
     r = CalcolaControparete(in);
     EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kMassaAreica}, std::string(" "),
                                 RigaMessaggio{vorn::riga::kControparete2}, std::string(" "),
@@ -227,7 +227,7 @@ TEST(SeaControparete, FramedLiningOnConcrete) {
 
     // Another Rw of the base changes only ΔRw.
     IngressoControparete altro = ossatura();
-    altro.Text25 = 61;
+    altro.IndiceRwBase = 61;
     const auto r2 = CalcolaControparete(altro);
     ASSERT_TRUE(r2.has_value());
     EXPECT_EQ(r2->SpettroRisultato, r->SpettroRisultato);
@@ -245,7 +245,7 @@ TEST(SeaControparete, CeilingOnHangersWithAMissingLowBand) {
     in.rivestimento.righe = 2;
     in.rivestimento.strati[1] = kLastra;
     in.intercapedine = {};
-    in.Text13[Hz63] = std::nullopt;
+    in.SpettroBase[Hz63] = std::nullopt;
     const double atteso[21] = {
         39.525324607, 41.608276577, 42.272894877, 49.590109682, 52.252540925, 55.022728337, 58.502723385,
         61.301682339, 63.846350449, 66.299203355, 68.773163598, 71.140499788, 73.399627228, 75.638977566,
@@ -280,10 +280,10 @@ TEST(SeaControparete, DampedBoardsAndACavityMassLayer) {
     IngressoControparete soffitto = ossatura();
     soffitto.modello = ModelloControparete::ControsoffittoSEA;
     soffitto.ComboTipoAppendino = 1;
-    soffitto.Text25 = 55;
+    soffitto.IndiceRwBase = 55;
     soffitto.MassaBase = 320;
-    soffitto.Text13[Hz63] = std::nullopt;
-    soffitto.Text13[Hz5000] = std::nullopt;
+    soffitto.SpettroBase[Hz63] = std::nullopt;
+    soffitto.SpettroBase[Hz5000] = std::nullopt;
     soffitto.SpessoreIntercSEA = 200;
     soffitto.rivestimento.righe = 2;
     soffitto.rivestimento.strati[1] = cartongesso15;
@@ -318,8 +318,8 @@ TEST(SeaControparete, DampedBoardsAndACavityMassLayer) {
 
     // Framed lining of three rows (weights 4, 4 and 2), n = 2, empty cavity.
     IngressoControparete telaio = ossatura();
-    telaio.Text8 = 2;
-    telaio.Text25 = 50;
+    telaio.FattoreConnessione = 2;
+    telaio.IndiceRwBase = 50;
     telaio.MassaBase = 200;
     telaio.SpessoreIntercSEA = 75;
     telaio.intercapedine = {};
@@ -346,8 +346,8 @@ TEST(SeaControparete, SeaInputErrorsComeInOneList) {
     in.MassaBase = 0;
     in.SpessoreIntercSEA = 1; // exactly 1 mm: refused by SEA (raised to 40 by the wool otherwise)
     in.intercapedine = {};
-    in.Text13[Hz500] = std::nullopt;
-    in.Text25 = 0;
+    in.SpettroBase[Hz500] = std::nullopt;
+    in.IndiceRwBase = 0;
     const auto r = CalcolaControparete(in);
     EXPECT_EQ(testo(r), lista({{RigaMessaggio{vorn::riga::kDensita}, std::string(" "),
                                 RigaMessaggio{vorn::riga::kControsoffitto2}, std::string(" "),
@@ -358,8 +358,8 @@ TEST(SeaControparete, SeaInputErrorsComeInOneList) {
     // Missing absorption values and an empty frame factor.
     in = ossatura();
     in.intercapedine.StratiFibraIntercSEA[0].Assorbimento[7] = -1;
-    in.Text8 = std::nullopt;
-    in.Text25 = std::nullopt;
+    in.FattoreConnessione = std::nullopt;
+    in.IndiceRwBase = std::nullopt;
     EXPECT_EQ(testo(CalcolaControparete(in)),
               lista({{RigaMessaggio{vorn::riga::kCoefficientiAssorbimentoMancantiMateriale}, std::string(" "),
                       std::string("Lana")},
@@ -375,7 +375,7 @@ TEST(SeaControparete, SeaInvalidInputsGiveAnErrorAndNoResult) {
     EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);
     EXPECT_TRUE(r.error().risultatiAzzerati);
     in = ossatura();
-    in.Text8 = -1;
+    in.FattoreConnessione = -1;
     r = CalcolaControparete(in);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(r.error().causa, ErroreSEA::Causa::DatoNonValido);

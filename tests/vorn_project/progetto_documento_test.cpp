@@ -61,8 +61,9 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
         EXPECT_EQ(p.parete1[0].r.Descrizione, "prima");
         EXPECT_EQ(p.parete1[0].lastre, 2);
         EXPECT_EQ(p.parete1[1].lastre, 3);
-        // The record is cut where it stays too, as the file keeps it.
-        EXPECT_EQ(c.sets.StratiParete1.row(1).NomeMateriale, "Mattone");
+        // Saving changes nothing: the record keeps its whole name for the window and the reports.
+        EXPECT_EQ(c.sets.StratiParete1.row(1).NomeMateriale, "Mattone\r\nforato");
+        EXPECT_EQ(c.sets.StratiParete1.row(1).Descrizione, "prima\nseconda");
         EXPECT_EQ(p.parete2.size(), 1U);
         EXPECT_TRUE(p.resilienti.empty());
         EXPECT_EQ(p.profonditaIntercapedine.testo(), "50");

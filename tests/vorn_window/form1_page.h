@@ -136,6 +136,7 @@ public:
     // Every numeric box the calculation of the element shown reads, named and
     // ranged, in the window's Tab order.
     [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
+        f_.costruisciPagineInUso();
         f_.regoleCaselle();
         return ui::ruledBoxes(&f_);
     }
@@ -212,13 +213,8 @@ public:
     }
 
     // ---- "Intercapedine SEA" ----
-    // The fibrous and mass rows hidden, as a cavity kind without them leaves them: none counts.
-    void hideSeaCavityLayers() {
-        for (int i = 0; i < 3; ++i)
-            f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatFibraIntercSEA", i))->hide();
-        for (int i = 0; i < 2; ++i)
-            f_.controllo<ui::LegacyCombo>(nomeControllo("ComboMatMassaIntercSEA", i))->hide();
-    }
+    // The cavity kind without layers ("Intercapedine vuota") chosen: no fibrous or mass row counts.
+    void hideSeaCavityLayers() { f_.pannelloIntercapedineSEA().scegliTipo(0); }
     // The focus leaves the SEA cavity's depth box, as the user's Tab does.
     void leaveSeaCavityDepth() {
         QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);

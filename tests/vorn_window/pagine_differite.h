@@ -38,9 +38,8 @@ protected:
     }
     // A started window; `primaDelCaricamento` makes the pages where the start used to.
     std::unique_ptr<CountingForm1> avvia(bool primaDelCaricamento) {
-        FakeForm1Services* services = nullptr;
-        auto f = makeForm1(services);
-        services->onProjectFile = [this](bool) { return progetto; };
+        auto f = makeForm1(servizi);
+        servizi->onProjectFile = [this](bool) { return progetto; };
         if (primaDelCaricamento)
             costruisciPrima(*f);
         f->Form_Load();
@@ -60,7 +59,8 @@ protected:
     std::unique_ptr<fixture::DataFolder> data;
     std::unique_ptr<ui::ScopedMsgResponder> responder;
     QStringList boxes;
-    QString progetto; // what the project file dialogs answer
+    QString progetto;                     // what the project file dialogs answer
+    FakeForm1Services* servizi = nullptr; // the last started window's
 };
 
 } // namespace vorn::window

@@ -282,7 +282,7 @@ TEST_F(PrintReport, EveryFamilyPrintsItsPageToPdf) {
              f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoIntercSEA"))->setCurrentIndex(0);
              f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("100"));
              // Not calculated: the page as if it were.
-             f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+             f.documentoElemento.risultati().RisultatoCorrente = true;
          },
          {m(vorn::riga::kControsoffitto4), m(vorn::riga::kSolaioBase),
           QStringLiteral("2: ") + m(vorn::riga::kIntercapedineAria) + QStringLiteral(" ") + S +
@@ -324,7 +324,7 @@ TEST_F(PrintReport, ALongListStopsAtThePageBorderWithItsMark) {
         ASSERT_TRUE(page.pickCavityMaterial(i, QStringLiteral("Lana di roccia"))) << i;
     page.typeCavityDepth(QStringLiteral("300"));
     // Not calculated: the page as if it were.
-    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    f.documentoElemento.risultati().RisultatoCorrente = true;
     boxes.clear();
     pdf = out.filePath(QStringLiteral("lunga.pdf"));
     form->barra()[6]->trigger();

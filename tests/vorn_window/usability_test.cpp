@@ -48,7 +48,7 @@ TEST_F(Usability, EveryMenuAndItemHasAMnemonicAndTheUsualShortcuts) {
 TEST_F(Usability, EscClosesThePreview) {
     form->TIPO_PARETE_SINGOLA_Click(0);
     // As if calculated: a preview is drawn only of an accepted result.
-    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    form->documentoElemento.risultati().RisultatoCorrente = true;
     form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
     QPointer<Form12> w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);
@@ -62,7 +62,7 @@ TEST_F(Usability, EscClosesThePreview) {
 TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
     form->TIPO_PARETE_SINGOLA_Click(0);
     // Reports are made of an accepted result only: the page of an element as if calculated.
-    form->menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    form->documentoElemento.risultati().RisultatoCorrente = true;
     form->menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
     Form12* w = form->findChild<Form12*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
     ASSERT_NE(w, nullptr);

@@ -205,7 +205,7 @@ TEST_F(WordCommandTest, SeaWallRowsComeFromThePanel) {
     page.markTotalThickness(QStringLiteral("188"));
     page.markSurfaceMass(QStringLiteral("250"));
     // Reports are made of an accepted result only: the panel's rows as if calculated.
-    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    f.documentoElemento.risultati().RisultatoCorrente = true;
     installTemplate();
     const QString target = data->path() + QStringLiteral("/sea.docx");
     // NOLINTNEXTLINE(performance-no-automatic-move): a capture, returned again on every call
@@ -234,7 +234,7 @@ TEST_F(WordCommandTest, FailuresAreReportedAndWriteNothing) {
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->setText(QStringLiteral("0"));
     page.markTotalThickness(QStringLiteral("100"));
     page.markSurfaceMass(QStringLiteral("100"));
-    f.menu.at(QStringLiteral("mnuFileEsportaWord"))->setEnabled(true);
+    f.documentoElemento.risultati().RisultatoCorrente = true;
     bool asked = false;
     services->onWordReportFile = [&] {
         asked = true;

@@ -510,11 +510,11 @@ std::expected<Collezione, QString> collezioneContropareti(const Materiali& m) {
         const QString nome = u8(k.nome);
         models::IngressoControparete in;
         in.modello = models::ModelloControparete::ControplaccaggioOssatura;
-        in.Text8 = 1; // the connection factor the lining window proposes for a metal frame
-        in.Text25 = spettroBase->IndiceRw;
+        in.FattoreConnessione = 1; // the connection factor the lining window proposes for a metal frame
+        in.IndiceRwBase = spettroBase->IndiceRw;
         in.MassaBase = base->massa;
-        for (std::size_t b = 0; b < in.Text13.size(); ++b)
-            in.Text13[b] = spettroBase->SpettroRisultato[static_cast<int>(b)];
+        for (std::size_t b = 0; b < in.SpettroBase.size(); ++b)
+            in.SpettroBase[b] = spettroBase->SpettroRisultato[static_cast<int>(b)];
         in.SpessoreIntercSEA = k.intercapedine;
         QStringList lastre;
         double massa = 0, massaLastre = 0, spessore = k.intercapedine;

@@ -33,6 +33,8 @@ struct StatoRisultati {
     double MassaLastra2 = 0;
     float RwEmpirico = 0;
     bool RisultatoAccettato = false;
+    // An accepted result is shown, the element unchanged since: the reports may print it.
+    bool RisultatoCorrente = false;
 
     // Composite wall: component areas (element k-1 for component k; entries
     // past the count keep older values), the opaque part, the share of the

@@ -107,7 +107,7 @@ std::expected<PareteDoppiaRisultato, ErroreModello> CalcolaPareteDoppia(const Pa
 
     // Geometry and cavity depth.
     el.AreaElemento = in.geometria.Lx * in.geometria.Ly;
-    out.Text9Predefinito = !in.ProfonditaIntercapedine.has_value();
+    out.ProfonditaPredefinita = !in.ProfonditaIntercapedine.has_value();
     const double d = in.ProfonditaIntercapedine.value_or(kPredefinito) * 0.001;
     if (!isPositive(d))
         return calculationError("cavity depth must be a number greater than 0");

@@ -50,7 +50,7 @@ struct PareteDoppiaRisultato {
     std::array<double, 3> PerditaLastre{};         // PerditaLastra1..3 at 5000 Hz
     Intercapedine intercapedine;                   // as handed to the transmission core
     int lastre = 2;                                // plates of the core: 2, or 3 with the generic fill
-    bool Text9Predefinito = false;                 // Text9 was empty and must now read "10"
+    bool ProfonditaPredefinita = false;            // the depth was empty and its box must now read "10"
 };
 
 // Form1.CalcolaPareteDoppia; `verifica` is the wall relation check

@@ -25,7 +25,7 @@ constexpr double kPonteLinea = 18;
 constexpr double kPontePunto = 45;
 constexpr double kIntercapedineVuota = 2;
 constexpr double kGradinoPonte = 1;
-constexpr double kPredefinito = 10; // an empty Text8 (cm) or Text9 (mm)
+constexpr double kPredefinito = 10; // an empty supports spacing (cm) or cavity depth (mm)
 constexpr int kMaxLastre = 255;     // sheets of a leaf are counted in a byte
 
 double lg(double x) {
@@ -163,8 +163,8 @@ CalcolaPareteLeggeraDoppia(const PareteLeggeraDoppiaInput& in) {
     if (!(in.Larghezza > 0) || !(in.Altezza > 0) || !std::isfinite(in.Larghezza * in.Altezza))
         return calculationError("element width and height must be numbers greater than 0");
     el.AreaElemento = in.Larghezza * in.Altezza;
-    out.Text8Predefinito = !in.DistanzaSupporti.has_value();
-    out.Text9Predefinito = !in.ProfonditaIntercapedine.has_value();
+    out.DistanzaSupportiPredefinita = !in.DistanzaSupporti.has_value();
+    out.ProfonditaPredefinita = !in.ProfonditaIntercapedine.has_value();
     const double b = std::abs(in.DistanzaSupporti.value_or(kPredefinito)) * 0.01;
     const double d = in.ProfonditaIntercapedine.value_or(kPredefinito) * 0.001;
     if (!(d > 0) || !std::isfinite(d))

@@ -26,7 +26,7 @@ enum class CollegamentoSharp {
 struct PareteLeggeraDoppiaInput {
     double Larghezza = 0; // W, m (Text1)
     double Altezza = 0;   // H, m (Text2)
-    // Stud spacing in cm (Text8) and cavity depth in mm (Text9); nullopt when the
+    // Stud spacing in cm and cavity depth in mm; nullopt when the
     // text is empty, which the model replaces by 10.
     std::optional<double> DistanzaSupporti;
     std::optional<double> ProfonditaIntercapedine;
@@ -46,9 +46,9 @@ struct PareteLeggeraDoppiaRisultato {
     double FrequenzaRisonanza = 0; // f0, Hz
     double FrequenzaLimite = 0;    // fl, Hz
     double FcMax = 0, FcMax1 = 0, FcMax2 = 0;
-    // True when Text8 / Text9 were empty and must now read "10".
-    bool Text8Predefinito = false;
-    bool Text9Predefinito = false;
+    // True when the spacing / the depth were empty and their boxes must now read "10".
+    bool DistanzaSupportiPredefinita = false;
+    bool ProfonditaPredefinita = false;
 };
 
 // Form1.CalcolaPareteLeggeraDoppia: every run is published (no range check).

@@ -129,16 +129,16 @@ std::expected<double, ErroreSEA> connectionFactor(const IngressoPareteDoppiaSEA&
     if (Laterizio) {
         kc = in.CheckDesolidarizza ? 1.5 : 2.5;
     } else if (Puntuale) {
-        if (!in.Text8)
+        if (!in.FattoreConnessione)
             return std::unexpected(messageError({RigaMessaggio{riga::kDistanzaCollegamentiPuntualiAssente}}));
-        const auto k = runtime::toInt16(*in.Text8);
+        const auto k = runtime::toInt16(*in.FattoreConnessione);
         if (!k)
             return std::unexpected(invalidInput("Fattore di connessione non valido"));
         kc = *k;
     } else {
-        if (!in.Text8)
+        if (!in.FattoreConnessione)
             return std::unexpected(messageError({RigaMessaggio{riga::kNumeroMontantiMetroAssente}}));
-        kc = runtime::toSingle(*in.Text8);
+        kc = runtime::toSingle(*in.FattoreConnessione);
     }
     // A factor the library would divide by or take the logarithm of.
     if (!std::isfinite(kc) || kc < 0)

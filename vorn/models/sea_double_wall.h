@@ -20,9 +20,9 @@ struct IngressoPareteDoppiaSEA {
     FogliaSEA foglia1; // StratiSEA1, StratiSmorzantiSEA1, ComboMatSEA1
     FogliaSEA foglia2; // StratiSEA2, StratiSmorzantiSEA2, ComboMatSEA2
     IntercapedineSEA intercapedine;
-    std::optional<double> SpessoreIntercSEA; // TextSpessoreIntercSEA, mm; nullopt = empty
-    bool CheckDesolidarizza = false;         // masonry only
-    std::optional<double> Text8;             // connection factor, plasterboard only
+    std::optional<double> SpessoreIntercSEA;  // TextSpessoreIntercSEA, mm; nullopt = empty
+    bool CheckDesolidarizza = false;          // masonry only
+    std::optional<double> FattoreConnessione; // connection factor, plasterboard only
 };
 
 // Form1.CalcolaPareteSEA: raises the cavity depth to its layers' total, then

@@ -90,8 +90,8 @@ std::expected<RisultatoControparete, ErroreSEA> genericMethod(const IngressoCont
         lista.add({RigaMessaggio{riga::kMassaAreica}, std::string(" "), RigaMessaggio{soffitto ? 238 : 237},
                    std::string(" "), RigaMessaggio{riga::kAssenteNonValida}});
     // Read once here; used only once the checks below have passed.
-    const double RwBase = runtime::toSingle(in.Text25.value_or(0));
-    if (!in.Text25)
+    const double RwBase = runtime::toSingle(in.IndiceRwBase.value_or(0));
+    if (!in.IndiceRwBase)
         lista.add({RigaMessaggio{riga::kIndiceRw}, RigaMessaggio{soffitto ? 240 : 239}});
     else if (!(RwBase > 0))
         lista.add({RigaMessaggio{riga::kIndiceRw}, RigaMessaggio{soffitto ? 242 : 241}});
@@ -145,7 +145,7 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
 
     // Base spectrum: a missing band at either end takes 2 dB from the first
     // gap outwards; 100..3150 Hz must all be there.
-    auto presente = [&](int b) { return in.Text13[b].has_value() && *in.Text13[b] > 0; };
+    auto presente = [&](int b) { return in.SpettroBase[b].has_value() && *in.SpettroBase[b] > 0; };
     int lo = Hz100;
     for (int b = Hz80; b >= Hz50 && presente(b); --b)
         lo = b;
@@ -155,7 +155,7 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
     Spectrum21 base{};
     bool mancaBanda = false;
     for (int b = 0; b < kBandCount; ++b) {
-        const std::optional<double>& banda = in.Text13[b];
+        const std::optional<double>& banda = in.SpettroBase[b];
         if (b < lo || b > hi)
             base[b] = kBandaMancante;
         else if (banda && *banda > 0)
@@ -175,8 +175,8 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
                        cav.nomeFibra[j]});
     }
 
-    const double RwBase = runtime::toSingle(in.Text25.value_or(0));
-    if (!in.Text25)
+    const double RwBase = runtime::toSingle(in.IndiceRwBase.value_or(0));
+    if (!in.IndiceRwBase)
         lista.add({RigaMessaggio{riga::kIndiceRwStrutturaBaseAssente}});
     else if (!(RwBase > 0))
         lista.add({RigaMessaggio{riga::kIndiceRwStrutturaBaseNon}});
@@ -197,10 +197,10 @@ std::expected<RisultatoControparete, ErroreSEA> seaMethod(const IngressoContropa
             lista.add({RigaMessaggio{riga::kTipoCollegamentoNonValido}});
         break;
     default: // ControplaccaggioOssatura
-        if (!in.Text8)
+        if (!in.FattoreConnessione)
             lista.add({RigaMessaggio{riga::kDistanzaSupportiAssente}});
         else
-            n = *in.Text8;
+            n = *in.FattoreConnessione;
         break;
     }
     if (!lista.isEmpty())

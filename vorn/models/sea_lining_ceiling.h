@@ -14,7 +14,7 @@ namespace vorn::models {
 enum class ModelloControparete {
     ControplaccaggioGenerico, // "Controplaccaggio generico"
     ControplaccaggioDorvane,  // "Controplaccaggio dorvane" (SEA, n = 3)
-    ControplaccaggioOssatura, // "Controplaccaggio ossatura" (SEA, n = Text8)
+    ControplaccaggioOssatura, // "Controplaccaggio ossatura" (SEA, n = the connection factor)
     ControsoffittoGenerico,   // "Controsoffitto generico"
     ControsoffittoSEA,        // "Controsoffitto SEA" (n by hanger type)
 };
@@ -24,14 +24,14 @@ enum class ModelloControparete {
 
 struct IngressoControparete {
     ModelloControparete modello = ModelloControparete::ControplaccaggioGenerico;
-    std::optional<double> Text25;                           // Rw of the base element, dB
-    double MassaBase = 0;                                   // MassaComponenti(0), kg/m²
-    std::array<std::optional<double>, kBandCount> Text13{}; // base spectrum, dB; nullopt = empty
-    std::optional<double> SpessoreIntercSEA;                // TextSpessoreIntercSEA, mm
-    FogliaSEA rivestimento;                                 // StratiSEA2, StratiSmorzantiSEA2
+    std::optional<double> IndiceRwBase;                          // Rw of the base element, dB
+    double MassaBase = 0;                                        // MassaComponenti(0), kg/m²
+    std::array<std::optional<double>, kBandCount> SpettroBase{}; // base spectrum, dB; nullopt = empty
+    std::optional<double> SpessoreIntercSEA;                     // TextSpessoreIntercSEA, mm
+    FogliaSEA rivestimento;                                      // StratiSEA2, StratiSmorzantiSEA2
     IntercapedineSEA intercapedine;
-    std::optional<double> Text8; // connection factor of "ossatura"
-    int ComboTipoAppendino = 0;  // hanger type list index, -1 = none
+    std::optional<double> FattoreConnessione; // connection factor of "ossatura"
+    int ComboTipoAppendino = 0;               // hanger type list index, -1 = none
 };
 
 struct RisultatoControparete {

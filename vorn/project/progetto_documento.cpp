@@ -17,15 +17,15 @@ int righeMostrate(const QString& righe, int lo, int hi) {
     return std::clamp(rules::wholeNumber(righe).value_or(lo), lo, hi);
 }
 
-// The name and description the file keeps are first lines only; the records are cut too.
-template <typename R> R tagliato(R& r) {
+// The name and description the file keeps are first lines only: a copy is cut, the record stays.
+template <typename R> R tagliato(R r) {
     PrimaRiga(r.NomeMateriale);
     PrimaRiga(r.Descrizione);
     return r;
 }
 
 template <typename Set>
-std::vector<RigaStrutturale> righeStrutturali(Set& set, const documento::GruppoStrati& g) {
+std::vector<RigaStrutturale> righeStrutturali(const Set& set, const documento::GruppoStrati& g) {
     std::vector<RigaStrutturale> out;
     const int n = righeMostrate(g.righe, 1, 10);
     out.reserve(static_cast<std::size_t>(std::max(0, n)));
@@ -34,7 +34,7 @@ std::vector<RigaStrutturale> righeStrutturali(Set& set, const documento::GruppoS
     return out;
 }
 
-std::vector<RigaSEA> righeSEA(const DocumentoElemento& d, rules::LayerSets& sets, int foglia) {
+std::vector<RigaSEA> righeSEA(const DocumentoElemento& d, const rules::LayerSets& sets, int foglia) {
     auto& strati = foglia == 1 ? sets.StratiSEA1 : sets.StratiSEA2;
     auto& smorz = foglia == 1 ? sets.StratiSmorzantiSEA1 : sets.StratiSmorzantiSEA2;
     const documento::PareteSEA& parete = d.intercapedini().pareteSEA(foglia);
@@ -52,7 +52,7 @@ std::vector<RigaSEA> righeSEA(const DocumentoElemento& d, rules::LayerSets& sets
     return out;
 }
 
-IntercapedineSEA intercapedineSEA(const DocumentoElemento& d, rules::LayerSets& s) {
+IntercapedineSEA intercapedineSEA(const DocumentoElemento& d, const rules::LayerSets& s) {
     const documento::IntercapedineSEA& doc = d.intercapedini().intercapedineSEA();
     IntercapedineSEA c;
     for (int i = 0; i < 3; ++i) {
@@ -95,8 +95,8 @@ ParteBase parteBase(const DocumentoElemento& d, const Contorno& c) {
 
 } // namespace
 
-Progetto progettoDelDocumento(const DocumentoElemento& d, Contorno& c) {
-    auto& sets = c.sets;
+Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
+    const auto& sets = c.sets;
     // The layer rows as the document holds them.
     const documento::GruppoStrati& parete1 = d.strati(documento::kParete1);
     const documento::GruppoStrati& parete2 = d.strati(documento::kParete2);

@@ -87,8 +87,10 @@ public:
     virtual void calcolo_spessore();
     // Result invalidation: 1 input modified, 0 new project.
     void Nuovo_modifica(int index);
-    // Names and ranges of the numeric boxes for the current element (form1_inputs).
+    // Names and ranges of the numeric boxes of the pages made (form1_inputs).
     void regoleCaselle();
+    // The pages the element lays out, made if they are not: their boxes take part in a run.
+    void costruisciPagineInUso();
     // Every box the calculation reads holds a number it takes; the first that
     // does not is named in a message. False then, and nothing is computed.
     bool caselleValide();
@@ -452,7 +454,9 @@ private:
     void costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci);
     // The pages waiting for their first show, built now (a control asked for by name).
     void costruisciPagineDifferite() const;
-    mutable std::vector<std::shared_ptr<std::function<void()>>> pagineDifferite_;
+    mutable std::vector<std::pair<QWidget*, std::shared_ptr<std::function<void()>>>> pagineDifferite_;
+    // After the tabs are laid out: the page they leave in front, if the user sees it, is made.
+    void costruisciPaginaInVista();
     void connectHandlers();
     // Initial values and handlers of the panels of the later inputs and the menus.
     void connectPanelHandlers();

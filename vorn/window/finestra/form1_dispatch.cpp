@@ -3,6 +3,7 @@
 #include "vorn/window/dialoghi/form_dimensioni_elemento.h"
 #include "vorn/window/dialoghi/form_tabella_risultati.h"
 #include "vorn/window/finestra/form1.h"
+#include "vorn/window/finestra/form1_project.h"
 #include "vorn/window/relazioni/form1_stampa.h"
 
 #include "common/about_zumaro.h"
@@ -18,7 +19,6 @@
 
 namespace vorn::window {
 
-namespace {
 // The handler of a row's menu control, with the row's index for a control array.
 void eseguiVoce(Form1& f, const catalogo::RigaCatalogo& r) {
     using enum catalogo::MenuControl;
@@ -68,7 +68,6 @@ void eseguiVoce(Form1& f, const catalogo::RigaCatalogo& r) {
         break;
     }
 }
-} // namespace
 
 void Form1::connectDispatch() {
     Toolbar1.onButtonClick([this](int i) {

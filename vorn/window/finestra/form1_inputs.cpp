@@ -51,15 +51,23 @@ void Form1::regoleCaselle() {
     };
     for (const int g : {documento::kParete1, documento::kParete2, documento::kResilienti}) {
         const PannelloStrati& p = pannelloStrati(g);
+        if (!p.costruito())
+            continue;
         for (int i = 0; i < PannelloStrati::kRighe; ++i)
             regola(p.casellaSpessore(i), p.didascaliaSpessore(), kSpessore, i + 1);
     }
-    const PannelloIntercapedine& cavita = *intercapedine_;
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        regola(cavita.casellaSpessore(i), cavita.didascaliaSpessore(), kSpessore, i + 1);
-    // An empty depth or spacing is the model's default, which it then writes into the box.
-    regola(cavita.casellaProfondita(), cavita.didascaliaProfondita(), kSpessoreFacoltativo);
-    regola(cavita.casellaRiempimento(), cavita.didascaliaFibroso(), {0, 1000, true, false, false});
+    // A page not made yet keeps its values in the document: its rules wait for it to be made.
+    if (const PannelloIntercapedine& cavita = *intercapedine_; cavita.costruito()) {
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            regola(cavita.casellaSpessore(i), cavita.didascaliaSpessore(), kSpessore, i + 1);
+        // An empty depth or spacing is the model's default, which it then writes into the box.
+        regola(cavita.casellaProfondita(), cavita.didascaliaProfondita(), kSpessoreFacoltativo);
+        regola(cavita.casellaRiempimento(), cavita.didascaliaFibroso(), {0, 1000, true, false, false});
+        // Counts: rows of the fibrous fill, layers of a row.
+        regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});
+        for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
+            regola(cavita.casellaLastre(i), cavita.didascaliaLastre(), {1, 10, true, true}, i + 1);
+    }
 
     // The connection box: a whole spacing in cm for point fixings of the SEA
     // plasterboard walls, studs per metre for line fixings, spacing otherwise.
@@ -75,15 +83,14 @@ void Form1::regoleCaselle() {
     regola(pannelloGeometria_->casellaDistanza(), pannelloGeometria_->didascaliaDistanza(), connessione);
 
     for (int foglia : {1, 2})
-        for (const CasellaSEA& c : pannelloSEA(foglia).caselleRegolate())
+        if (pannelloSEA(foglia).costruito())
+            for (const CasellaSEA& c : pannelloSEA(foglia).caselleRegolate())
+                regola(c.casella, c.didascalia, kSpessore, c.riga);
+    if (pannelloIntercapedineSEA().costruito())
+        for (const CasellaSEA& c : pannelloIntercapedineSEA().caselleRegolate())
             regola(c.casella, c.didascalia, kSpessore, c.riga);
-    for (const CasellaSEA& c : pannelloIntercapedineSEA().caselleRegolate())
-        regola(c.casella, c.didascalia, kSpessore, c.riga);
 
-    // Counts: rows of the fibrous fill, layers of a row, components of the wall.
-    regola(cavita.casellaRighe(), cavita.didascaliaRighe(), {1, 7, true, true});
-    for (int i = 0; i < PannelloIntercapedine::kRighe; ++i)
-        regola(cavita.casellaLastre(i), cavita.didascaliaLastre(), {1, 10, true, true}, i + 1);
+    // Counts: components of the wall.
     using Tipo = PannelloComponenti::CasellaRegolata::Tipo;
     for (const auto& c : pannelloComponenti_->caselleRegolate())
         switch (c.tipo) {
@@ -104,7 +111,25 @@ void Form1::regoleCaselle() {
     ui::setBoxRule(altezza, ui::boxName(st.Messaggi(riga::kAltezzaM)), kLatoElemento);
 }
 
+void Form1::costruisciPagineInUso() {
+    // The pages the element lays out take part, made or not; those it does not lay out stay unmade.
+    const auto inUso = [this](int scheda) {
+        return SSTab1->isTabVisible(scheda) && SSTab1->isTabEnabled(scheda);
+    };
+    for (const int g : {documento::kParete1, documento::kParete2, documento::kResilienti})
+        if (inUso(g == documento::kResilienti ? 3 : g))
+            pannelloStrati(g).costruisci();
+    if (inUso(2))
+        intercapedine_->costruisci();
+    for (int foglia : {1, 2})
+        if (inUso(5 + foglia))
+            pannelloSEA(foglia).costruisci();
+    if (inUso(8))
+        pannelloIntercapedineSEA().costruisci();
+}
+
 bool Form1::caselleValide() {
+    costruisciPagineInUso();
     regoleCaselle();
     if (!ui::checkBoxes(this))
         return false;

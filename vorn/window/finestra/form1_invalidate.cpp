@@ -15,6 +15,7 @@
 namespace vorn::window {
 
 void Form1::Nuovo_modifica(int index) {
+    documentoElemento.risultati().RisultatoCorrente = false;
     for (int b : {12, 9})
         Toolbar1[b]->setEnabled(false);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord"})

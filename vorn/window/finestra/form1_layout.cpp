@@ -33,27 +33,34 @@ using costruisci::label;
 
 namespace {
 
-// Runs a page's builder on the page's first show, unless it ran already, then goes.
+// A page's builder, once: its controls made, and shown as they would have been had the page been built shown.
+void costruisciPagina(QWidget* pagina, std::function<void()>& costruisci) {
+    if (!costruisci)
+        return;
+    std::exchange(costruisci, nullptr)();
+    // A page shown already takes new children hidden: they show as they would have with it.
+    if (pagina->isVisible())
+        for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+}
+
+// Runs a page's builder on the page's first show, unless it ran already, then goes. While
+// `attendi` holds, the tabs are being laid out: a page that comes in front only for a moment
+// is not shown to the user, and the layout builds the page it leaves in front.
 class PrimaVista : public QObject {
 public:
-    PrimaVista(QWidget* pagina, std::shared_ptr<std::function<void()>> costruisci)
-        : QObject(pagina), pagina_(pagina), costruisci_(std::move(costruisci)) {
+    PrimaVista(QWidget* pagina, std::shared_ptr<std::function<void()>> costruisci, const bool* attendi)
+        : QObject(pagina), pagina_(pagina), costruisci_(std::move(costruisci)), attendi_(attendi) {
         pagina->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != pagina_ || event->type() != QEvent::Show)
+        if (watched != pagina_ || event->type() != QEvent::Show || *attendi_)
             return false;
         pagina_->removeEventFilter(this);
-        if (*costruisci_) {
-            const auto costruisci = std::exchange(*costruisci_, nullptr);
-            costruisci();
-            // A page shown already takes new children hidden: they show as they would have with it.
-            for (QWidget* w : pagina_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                    w->show();
-        }
+        costruisciPagina(pagina_, *costruisci_);
         deleteLater();
         return false;
     }
@@ -61,18 +68,31 @@ protected:
 private:
     QWidget* pagina_;
     std::shared_ptr<std::function<void()>> costruisci_;
+    const bool* attendi_;
 };
 
 } // namespace
 
 void Form1::costruisciAllaPrimaVista(QWidget* pagina, std::function<void()> costruisci) {
     auto f = std::make_shared<std::function<void()>>(std::move(costruisci));
-    pagineDifferite_.push_back(f);
-    new PrimaVista(pagina, std::move(f));
+    pagineDifferite_.emplace_back(pagina, f);
+    new PrimaVista(pagina, std::move(f), &schedeInRiordino_);
+}
+
+void Form1::costruisciPaginaInVista() {
+    QWidget* corrente = SSTab1->currentWidget();
+    if (!corrente || !corrente->isVisible())
+        return;
+    for (const auto& [pagina, f] : pagineDifferite_)
+        if (pagina == corrente && *f) {
+            costruisciPagina(pagina, *f);
+            // The tab's own handling, which found the page not made yet.
+            SSTab1_Click(-1);
+        }
 }
 
 void Form1::costruisciPagineDifferite() const {
-    for (const auto& f : pagineDifferite_)
+    for (const auto& [pagina, f] : pagineDifferite_)
         if (*f)
             std::exchange(*f, nullptr)();
 }

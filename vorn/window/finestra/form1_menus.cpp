@@ -102,27 +102,34 @@ void Form1::Versione_Click() {
 }
 
 void Form1::SSTab1_Click(int) {
+    // A page not made yet has no selection to clear: it is not made for this.
     std::vector<QComboBox*> boxes;
     switch (SSTab1->currentIndex()) {
     case 0:
-        boxes = pannelloStrati(documento::kParete1).elenchi();
+        if (pannelloStrati(documento::kParete1).costruito())
+            boxes = pannelloStrati(documento::kParete1).elenchi();
         break;
     case 1:
-        boxes = pannelloStrati(documento::kParete2).elenchi();
+        if (pannelloStrati(documento::kParete2).costruito())
+            boxes = pannelloStrati(documento::kParete2).elenchi();
         break;
     case 2:
-        boxes = intercapedine_->elenchi();
+        if (intercapedine_->costruito())
+            boxes = intercapedine_->elenchi();
         break;
     case 3:
-        boxes = pannelloStrati(documento::kResilienti).elenchi();
+        if (pannelloStrati(documento::kResilienti).costruito())
+            boxes = pannelloStrati(documento::kResilienti).elenchi();
         break;
     case 6:
     case 7: {
-        boxes = pannelloSEA(SSTab1->currentIndex() == 6 ? 1 : 2).elenchi();
+        if (const PannelloSEA& p = pannelloSEA(SSTab1->currentIndex() == 6 ? 1 : 2); p.costruito())
+            boxes = p.elenchi();
         break;
     }
     case 8:
-        boxes = pannelloIntercapedineSEA().elenchi();
+        if (pannelloIntercapedineSEA().costruito())
+            boxes = pannelloIntercapedineSEA().elenchi();
         break;
     default:
         return;

@@ -127,13 +127,17 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
 // A typed SEA cavity depth thinner than the layers it holds is refused by name,
 // never raised to them; true when refused.
 bool cavitaSEACorta(Form1& f) {
-    QLineEdit* box = f.pannelloIntercapedineSEA().casellaProfondita();
+    // The depth and its layers as the document holds them; the box only to name it and take the focus.
+    const QString testo = f.intercapedini().intercapedineSEA().profondita;
     const auto strati = f.pannelloIntercapedineSEA().spessoreStrati();
-    const auto depth = ui::parseNumber(box->text());
-    const auto range = ui::boxRange(box);
-    if (!strati || !depth || !range || box->isHidden() || *depth >= *strati)
+    const auto depth = ui::parseNumber(testo);
+    if (!strati || !depth || *depth >= *strati)
         return false;
-    ui::msgBox(ui::refusalText(box->accessibleName(), box->text(), *range,
+    QLineEdit* box = f.pannelloIntercapedineSEA().casellaProfondita();
+    const auto range = ui::boxRange(box);
+    if (!range)
+        return false;
+    ui::msgBox(ui::refusalText(box->accessibleName(), testo, *range,
                                f.st.Messaggi(riga::kIntercapedineSottile).arg(ui::numberText(*strati))),
                ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &f);
     box->setFocus();
@@ -329,7 +333,7 @@ void Form1::CalcolaPareteDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text9Predefinito)
+    if (r->ProfonditaPredefinita)
         profonditaPredefinita(documentoElemento);
     registraElemento(documentoElemento.risultati(), valori(r->elemento));
     if (!r->elemento.RisultatoAccettato) {
@@ -365,9 +369,9 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         erroreCalcolo();
         return;
     }
-    if (r->Text8Predefinito)
+    if (r->DistanzaSupportiPredefinita)
         documentoElemento.impostaDistanzaSupporti(QStringLiteral("10"));
-    if (r->Text9Predefinito)
+    if (r->ProfonditaPredefinita)
         profonditaPredefinita(documentoElemento);
     registraElemento(documentoElemento.risultati(), valori(r->elemento));
     pubblicaAereo(r->elemento);
@@ -413,9 +417,9 @@ void Form1::CalcolaPareteSEA() {
     in.intercapedine = intercapedineSEA(*this);
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.CheckDesolidarizza = documentoElemento.misure().desolidarizza;
-    in.Text8 = documentoElemento.misure().distanzaSupporti.isEmpty()
-                   ? std::nullopt
-                   : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
+                                ? std::nullopt
+                                : numero(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
     if (depth && ui::parseNumber(intercapedini().intercapedineSEA().profondita).value_or(-1) != *depth)
@@ -624,15 +628,15 @@ void Form1::CalcolaControparete() {
     in.modello = *modello;
     in.MassaBase = st.MassaComponenti[0];
     const ElementoScelto& base = documentoElemento.parteOpaca();
-    in.Text25 = base.indice.isEmpty() ? std::nullopt : numero(base.indice);
+    in.IndiceRwBase = base.indice.isEmpty() ? std::nullopt : numero(base.indice);
     for (std::size_t i = 0; i < base.bande.size(); ++i)
-        in.Text13[i] = base.bande[i].isEmpty() ? std::nullopt : numero(base.bande[i]);
+        in.SpettroBase[i] = base.bande[i].isEmpty() ? std::nullopt : numero(base.bande[i]);
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.rivestimento = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
-    in.Text8 = documentoElemento.misure().distanzaSupporti.isEmpty()
-                   ? std::nullopt
-                   : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
+                                ? std::nullopt
+                                : numero(documentoElemento.misure().distanzaSupporti);
     in.ComboTipoAppendino = documentoElemento.misure().tipoAppendino;
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)

@@ -24,15 +24,10 @@ using progetto::Progetto;
 
 namespace {
 
-// Runs the type menu handler of a restored model, as a click on its item does.
+// Runs the type handler of a restored model, the one its menu item runs; the menu is not asked.
 void eseguiMenuTipo(Form1& f, const progetto::Restauro& r) {
-    if (const auto it = f.menu.find(catalogo::nomeMenu(r.menu, r.indice)); it != f.menu.end()) {
-        QAction* a = it->second;
-        const bool enabled = a->isEnabled();
-        a->setEnabled(true);
-        a->trigger();
-        a->setEnabled(enabled);
-    }
+    if (const catalogo::RigaCatalogo* riga = catalogo::rigaDelMenu(QString::fromLatin1(r.menu), r.indice))
+        eseguiVoce(f, *riga);
 }
 
 void copiaStrutturale(StratoMateriale& r, const StratoMateriale& da) {

@@ -49,6 +49,7 @@ void Form1::erroreCalcolo(const QString& detail) {
 }
 
 void Form1::abilitaComandiRisultato(bool tabellaEConfronto) {
+    documentoElemento.risultati().RisultatoCorrente = true;
     for (int b : {9, 8, 3})
         Toolbar1[b]->setEnabled(true);
     for (const char* name : {"esp_excel", "mnuFileEsportaWord", "Salva"})
@@ -77,7 +78,9 @@ void Form1::pubblicaAereo(const models::RisultatoElemento& r) {
 }
 
 void Form1::Check3_Click() {
-    if (Toolbar1[20]->isChecked() && documentoElemento.composta().numeriUnici)
+    // A composite wall of single numbers draws no spectrum.
+    if (tipoCalcolo(documentoElemento.tipo()) == kinds::TipoCalcolo::Facciata &&
+        documentoElemento.composta().numeriUnici)
         return;
     if (!kinds::rivestimento(tipoCalcolo(documentoElemento.tipo()))) {
         risultati_->disegnaRisultato();

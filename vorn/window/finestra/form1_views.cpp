@@ -93,11 +93,12 @@ void Form1::mostraFrame2(bool shown) {
 }
 
 void Form1::vistaStruttura(int button) {
-    // Tabs hidden one by one bring each page in front for a moment: the
-    // component tabs wait for the end, and are built if their page is shown then.
+    // Tabs hidden one by one bring each page in front for a moment: the pages
+    // and the component tabs wait for the end, and are built if their page is shown then.
     schedeInRiordino_ = true;
     const auto fine = qScopeGuard([this] {
         schedeInRiordino_ = false;
+        costruisciPaginaInVista();
         if (pannelloComponenti_->schedeVisibili())
             pannelloComponenti_->costruisciSchede();
     });

@@ -118,6 +118,7 @@ void PannelloIntercapedine::creaControlli() {
     // The fill caption of the types that read Text31 ends in its unit, "s(mm):".
     Text31 = nomina(box(p, QStringLiteral("30"), 5580, 1440, 855, 285), "Text31");
     Text31->setEnabled(false);
+    riempimentoMostrato_ = false;
     Text31->hide();
     Label45 = nomina(label(p, t.righe, 240, 2430, 1200), "Label45");
     Combo18 = nomina(combo(p, 1560, 2400, 735), "Combo18");
@@ -219,10 +220,10 @@ documento::Intercapedine PannelloIntercapedine::vista() const {
                                               : Riempimento::Vuota;
     v.profondita = Text9->text();
     v.spessoreRiempimento = Text31->text();
-    v.spessoreRiempimentoInUso = !Text31->isHidden();
+    v.spessoreRiempimentoInUso = riempimentoMostrato_;
     v.righe = Combo18->text();
     for (std::size_t i = 0; i < v.strati.size(); ++i) {
-        v.strati[i] = {Combo9[i]->text(), Text26[i]->text(), !Combo9[i]->isHidden()};
+        v.strati[i] = {Combo9[i]->text(), Text26[i]->text(), static_cast<int>(i) < righeMostrate_};
         v.lastre[i] = Combo17[i]->text();
     }
     return v;
@@ -263,7 +264,8 @@ void PannelloIntercapedine::mostraDocumento() {
 
 // ---- rows, headings and the fill ----
 
-void PannelloIntercapedine::mostraRighe(int n) const {
+void PannelloIntercapedine::mostraRighe(int n) {
+    righeMostrate_ = n;
     for (std::size_t i = 0; i < Combo9.size(); ++i)
         for (QWidget* w : std::initializer_list<QWidget*>{Combo9[i], Command13[i], Text26[i], Combo17[i]})
             w->setHidden(static_cast<int>(i) >= n);
@@ -439,7 +441,8 @@ QString PannelloIntercapedine::didascaliaFibroso() const {
 }
 
 void PannelloIntercapedine::mostraSpessoreRiempimento(bool shown) {
-    pronto().Text31->setVisible(shown);
+    pronto().riempimentoMostrato_ = shown;
+    Text31->setVisible(shown);
 }
 
 void PannelloIntercapedine::abilitaSpessoreRiempimento() {
@@ -467,20 +470,22 @@ bool PannelloIntercapedine::genericoAlFibroso() {
 
 std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& sottile) {
     costruisci();
+    // The cavity as the document holds it: the page reads every edit back at once.
+    const documento::Intercapedine& c = documento_.intercapedini().intercapedine();
     double fill = 0;
-    if (!Text31->isHidden() && Option2[1]->isChecked())
-        fill = ui::parseNumber(Text31->text()).value_or(0.0);
-    else if (Option2[2]->isChecked())
+    if (c.spessoreRiempimentoInUso && c.riempimento == Riempimento::Fibroso)
+        fill = ui::parseNumber(c.spessoreRiempimento).value_or(0.0);
+    else if (c.riempimento == Riempimento::Generico)
         fill = spessoreRiempito();
-    if (Text9->text().isEmpty())
+    if (c.profondita.isEmpty())
         Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
-    if (const auto depth = ui::parseNumber(Text9->text()); depth && !Text9->isHidden()) {
+    const QString profondita = documento_.intercapedini().intercapedine().profondita;
+    if (const auto depth = ui::parseNumber(profondita)) {
         if (const auto range = ui::boxRange(Text9); range && *depth < fill)
-            return ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
+            return ui::refusalText(Text9->accessibleName(), profondita, *range,
                                    sottile.arg(ui::numberText(fill)));
     }
-    if (!Text9->isHidden())
-        profonditaLasciata();
+    profonditaLasciata();
     return std::nullopt;
 }
 

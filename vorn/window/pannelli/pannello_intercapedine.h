@@ -141,7 +141,7 @@ private:
     void leggi();
     void mostraDocumento();
     [[nodiscard]] documento::Intercapedine vista() const;
-    void mostraRighe(int n) const;
+    void mostraRighe(int n);
     void mostraIntestazioni(bool shown) const;
     [[nodiscard]] int righeInUso() const;
     [[nodiscard]] std::vector<std::pair<int, double>> righeRiempite() const;
@@ -170,6 +170,9 @@ private:
     documento::Intercapedine vista_;
     std::array<QString, kRighe> suggerimenti_{};
     bool riempimentoAbilitato_ = false; // Text31 takes a value
+    // What the page lays out, which the document takes as the rows and the fill in use.
+    int righeMostrate_ = 0;
+    bool riempimentoMostrato_ = false;
     Testi testi_;
 
     std::array<QRadioButton*, 3> Option2{};

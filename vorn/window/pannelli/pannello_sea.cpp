@@ -213,6 +213,7 @@ void PannelloSEA::creaControlli(QWidget* p) {
             for (QWidget* w : riga(u))
                 w->hide();
     }
+    stratiMostrati_ = 1;
     for (QWidget* w : materiali_)
         w->installEventFilter(this);
     for (QWidget* w : materialiSmorzanti_)
@@ -293,10 +294,11 @@ void PannelloSEA::leggi() {
     documento::PareteSEA v;
     v.righe = numero_->text();
     for (std::size_t k = 0; k < v.strati.size(); ++k)
-        v.strati[k] = {materiali_[k]->text(), spessori_[k]->text(), !materiali_[k]->isHidden()};
+        v.strati[k] = {materiali_[k]->text(), spessori_[k]->text(), k < stratiMostrati_};
+    // A layer's two damping layers go with it.
     for (std::size_t j = 0; j < v.smorzanti.size(); ++j)
         v.smorzanti[j] = {spuntata(spunte_[j]), materialiSmorzanti_[j]->text(), spessoriSmorzanti_[j]->text(),
-                          !materialiSmorzanti_[j]->isHidden()};
+                          j / 2 < stratiMostrati_};
     documento_.aggiornaDallaVista(foglia_, v);
 }
 
@@ -342,6 +344,7 @@ void PannelloSEA::numeroCambiato() {
 }
 
 void PannelloSEA::mostraStrati() {
+    stratiMostrati_ = 0;
     for (std::size_t k = 0; k < kStrati; ++k)
         for (QWidget* w : riga(k))
             w->hide();
@@ -350,6 +353,7 @@ void PannelloSEA::mostraStrati() {
     if (!count)
         return;
     const int n = std::clamp(*count, 0, kStrati);
+    stratiMostrati_ = static_cast<std::size_t>(n);
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k)
         for (QWidget* w : riga(k))
             w->show();
@@ -713,12 +717,12 @@ void PannelloIntercapedineSEA::leggi() {
     v.tipo = tipo_->currentIndex();
     v.profondita = profondita_->text();
     for (std::size_t i = 0; i < v.masse.size(); ++i) {
-        v.masse[i] = {materialiMasse_[i]->text(), spessoriMasse_[i]->text(), !materialiMasse_[i]->isHidden()};
+        v.masse[i] = {materialiMasse_[i]->text(), spessoriMasse_[i]->text(), masseMostrate_[i]};
         v.smorzanti[i] = {spuntata(spunte_[i]), materialiSmorzanti_[i]->text(), spessoriSmorzanti_[i]->text(),
-                          !materialiSmorzanti_[i]->isHidden()};
+                          masseMostrate_[i]};
     }
     for (std::size_t i = 0; i < v.fibre.size(); ++i)
-        v.fibre[i] = {materialiFibre_[i]->text(), spessoriFibre_[i]->text(), !materialiFibre_[i]->isHidden()};
+        v.fibre[i] = {materialiFibre_[i]->text(), spessoriFibre_[i]->text(), fibreMostrate_[i]};
     documento_.aggiornaDallaVista(v);
 }
 
@@ -751,29 +755,17 @@ std::array<QWidget*, 4> PannelloIntercapedineSEA::rigaFibra(std::size_t k) const
 }
 
 std::optional<int> PannelloIntercapedineSEA::spessoreStrati() const {
+    // The rows in use and the damping layers taken, as the document holds them.
     std::vector<QString> contati;
-    if (!costruito()) {
-        // The rows in use and the damping layers taken, as the document holds them.
-        const documento::IntercapedineSEA& v = intercapedine();
-        for (std::size_t u = 0; u < 3; ++u) {
-            if (u < kMasse && v.masse[u].inUso) {
-                contati.push_back(v.masse[u].spessore);
-                if (v.smorzanti[u].presente)
-                    contati.push_back(v.smorzanti[u].spessore);
-            }
-            if (v.fibre[u].inUso)
-                contati.push_back(v.fibre[u].spessore);
-        }
-        return rules::seaCavitySum(contati);
-    }
+    const documento::IntercapedineSEA& v = intercapedine();
     for (std::size_t u = 0; u < 3; ++u) {
-        if (u < kMasse && !materialiMasse_[u]->isHidden()) {
-            contati.push_back(spessoriMasse_[u]->text());
-            if (spuntata(spunte_[u]))
-                contati.push_back(spessoriSmorzanti_[u]->text());
+        if (u < kMasse && v.masse[u].inUso) {
+            contati.push_back(v.masse[u].spessore);
+            if (v.smorzanti[u].presente)
+                contati.push_back(v.smorzanti[u].spessore);
         }
-        if (!materialiFibre_[u]->isHidden())
-            contati.push_back(spessoriFibre_[u]->text());
+        if (v.fibre[u].inUso)
+            contati.push_back(v.fibre[u].spessore);
     }
     return rules::seaCavitySum(contati);
 }
@@ -798,6 +790,8 @@ void PannelloIntercapedineSEA::tipoScelto() {
 }
 
 void PannelloIntercapedineSEA::configura(int tipo) {
+    masseMostrate_ = {};
+    fibreMostrate_ = {};
     for (std::size_t u = 0; u < 3; ++u) {
         for (QWidget* w : rigaFibra(u))
             w->hide();
@@ -830,6 +824,7 @@ void PannelloIntercapedineSEA::configura(int tipo) {
         using R = rules::CavityRow;
         if (row == R::Mass0 || row == R::Mass1) {
             const std::size_t m = row == R::Mass0 ? 0 : 1;
+            masseMostrate_[m] = true;
             placeRow(rigaMassa(m), slot);
             placeRow(rigaSmorzante(m), slot + 1);
             // Bracket: two short horizontal lines joined by a vertical one.
@@ -841,9 +836,13 @@ void PannelloIntercapedineSEA::configura(int tipo) {
             for (std::size_t l = 3 * m; l < 3 * m + 3; ++l)
                 parentesi_[l]->show();
         } else {
-            placeRow(rigaFibra(row == R::Fibre0 ? 0 : row == R::Fibre1 ? 1 : 2), slot);
+            const std::size_t k = row == R::Fibre0 ? 0 : row == R::Fibre1 ? 1 : 2;
+            fibreMostrate_[k] = true;
+            placeRow(rigaFibra(k), slot);
         }
     }
+    // The rows in use reach the document before the depth follows them.
+    leggi();
     // A counted box that is not a number leaves the depth as it is.
     (void)seguiStrati();
 }

@@ -97,6 +97,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Layers laid out, the first ones: the document's layers in use, each with its damping layers.
+    std::size_t stratiMostrati_ = 1;
     void creaControlli(QWidget* p);
     void collegaControlli();
     // The row's texts in `vista_`: material and thickness; nullptr out of range.
@@ -201,6 +203,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The rows the cavity's kind lays out (all until it is first laid out): the document's rows in use.
+    std::array<bool, 2> masseMostrate_{true, true};
+    std::array<bool, 3> fibreMostrate_{true, true, true};
     void creaControlli(QWidget* p);
     void collegaControlli();
     [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);

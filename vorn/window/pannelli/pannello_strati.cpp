@@ -90,6 +90,7 @@ void PannelloStrati::costruisci() {
         return;
     QWidget* p = pagina_;
     const int gruppo = gruppo_;
+    righeMostrate_ = vista_.inUso;
     const Nomi& n = kNomi[static_cast<std::size_t>(std::clamp(gruppo, 0, 2))];
     didascaliaRighe_ = nomina(label(p, QStringLiteral("N° materiali"), 240, 270, 1200), "Label2", gruppo);
     righe_ = nomina(combo(p, 1560, 240, 735), n.righe);
@@ -115,7 +116,7 @@ void PannelloStrati::costruisci() {
         numero_[u] = nomina(combo(p, 7320, y, 855), n.numero, i);
         numero_[u]->dropAllKeys();
         fillNumbers(numero_[u], 1, 10, QStringLiteral("1"));
-        const bool shown = i < vista_.inUso;
+        const bool shown = i < righeMostrate_;
         materiale_[u]->setVisible(shown);
         pulsante_[u]->setVisible(shown);
         spessore_[u]->setVisible(shown);
@@ -211,12 +212,11 @@ bool PannelloStrati::eventFilter(QObject* watched, QEvent* event) {
 void PannelloStrati::leggi() {
     documento::GruppoStrati g;
     g.righe = righe_->text();
-    g.inUso = 0;
+    // The rows laid out are those the count asked for when they were last laid out.
+    g.inUso = righeMostrate_;
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         g.riga[u] = {materiale_[u]->text(), spessore_[u]->text(), numero_[u]->text()};
-        if (!materiale_[u]->isHidden())
-            g.inUso = i + 1;
     }
     documento_.aggiornaStratiDallaVista(gruppo_, g);
 }
@@ -313,6 +313,7 @@ int PannelloStrati::mostraRighe() {
     // The column headings go with the rows: none over an empty list.
     for (QLabel* h : intestazioni_)
         h->setVisible(n > 0);
+    righeMostrate_ = n;
     for (int i = 0; i < n; ++i) {
         const auto u = static_cast<std::size_t>(i);
         materiale_[u]->show();

@@ -121,6 +121,7 @@ private:
     // Until the controls are made: their texts, tips and the work waiting for them.
     bool collegato_ = false;
     documento::GruppoStrati vista_; // the rows the page shows
+    int righeMostrate_ = 1;         // rows laid out, the first ones: the document's rows in use
     std::array<QString, 5> testi_{QStringLiteral("Materiale:"), QStringLiteral("N° materiali"),
                                   QStringLiteral("Tipologia materiale"), QStringLiteral("Spessore (mm)"),
                                   QStringLiteral("N° strati")};

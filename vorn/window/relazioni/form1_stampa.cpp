@@ -140,8 +140,7 @@ QString etichettaProgetto(const Form1& f, std::size_t i) {
 }
 
 bool risultatoDaRiportare(Form1& f) {
-    // The Word command is enabled exactly while an accepted result is shown.
-    if (f.menu.at(QStringLiteral("mnuFileEsportaWord"))->isEnabled())
+    if (f.documentoElemento.risultati().RisultatoCorrente)
         return true;
     ui::msgBox(f.st.Messaggi(riga::kNessunRisultato), ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation,
                ui::kProductTitle, &f);
