@@ -62,6 +62,7 @@ struct Expectation {
     std::filesystem::path file;
     std::vector<std::string> expected;
     std::vector<std::string> absent;
+    std::vector<PdfCheck> checks;
 };
 
 std::vector<Expectation>& queue() {
@@ -119,6 +120,11 @@ public:
                     ADD_FAILURE() << item.file.filename() << ": the PDF still shows \"" << unwanted << "\"";
                     allGood = false;
                 }
+            for (const auto& check : item.checks)
+                for (const auto& fault : check(pdf)) {
+                    ADD_FAILURE() << item.file.filename() << ": " << fault;
+                    allGood = false;
+                }
         }
         if (allGood && !std::getenv("OFFICE_TEST_KEEP")) {
             std::error_code ignored;
@@ -156,7 +162,16 @@ void expectInPdf(const std::filesystem::path& file, std::vector<std::string> exp
             item.absent.insert(item.absent.end(), absent.begin(), absent.end());
             return;
         }
-    queue().push_back({file, std::move(expected), std::move(absent)});
+    queue().push_back({file, std::move(expected), std::move(absent), {}});
+}
+
+void checkPdf(const std::filesystem::path& file, PdfCheck check) {
+    expectInPdf(file, {});
+    for (auto& item : queue())
+        if (item.file == file) {
+            item.checks.push_back(std::move(check));
+            return;
+        }
 }
 
 bool loadPart(const std::filesystem::path& file, const std::string& part, pugi::xml_document& into) {

@@ -3,6 +3,7 @@
 // sound as Office reads it, and a real office suite opens it and shows the text.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,10 @@ bool loadPart(const std::filesystem::path& file, const std::string& part, pugi::
 // and none of `absent` (white space compared loosely). Calls for one file add up.
 void expectInPdf(const std::filesystem::path& file, std::vector<std::string> expected,
                  std::vector<std::string> absent = {});
+
+// A check run on the converted PDF of a queued file (e.g. pagine::guastiPagine):
+// each text it returns is a failure.
+using PdfCheck = std::function<std::vector<std::string>(const std::filesystem::path& pdf)>;
+void checkPdf(const std::filesystem::path& file, PdfCheck check);
 
 } // namespace officetest
