@@ -262,15 +262,22 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
         for (std::size_t r = 0; r < testi[i].righe.size(); ++r)
             if (!corrente[i][r] && (!bassa || testi[i].righe[r].basso > bassa->basso))
                 bassa = &testi[i].righe[r];
-        if (bassa) {
-            p.ultimaRiga = bassa->testo;
-            const bool titolo = bassa->grassetto || bassa->corpo > corpoTesto * 1.15;
-            p.titoloAPiede = titolo && ultimo <= static_cast<int>(bassa->basso * scala) + 2;
-        }
-        // A table alone: the body opens with a rule and nothing follows its last one.
         auto regola = [&](int y) {
             return lunghezzaInchiostro[static_cast<std::size_t>(y)] >= im.width() * 0.4;
         };
+        if (bassa) {
+            p.ultimaRiga = bassa->testo;
+            const bool titolo = bassa->grassetto || bassa->corpo > corpoTesto * 1.15;
+            // A bold line with a rule just under it is a table's row, not a heading.
+            bool riga = false;
+            const int sotto = static_cast<int>(bassa->basso * scala);
+            const int fine =
+                std::min(im.height() - 1, static_cast<int>((2 * bassa->basso - bassa->alto) * scala));
+            for (int y = std::max(0, sotto - 1); y <= fine; ++y)
+                riga = riga || regola(y);
+            p.titoloAPiede = titolo && !riga && ultimo <= sotto + 2;
+        }
+        // A table alone: the body opens with a rule and nothing follows its last one.
         if (primo >= 0 && regola(primo)) {
             int ultimaRegola = primo;
             for (int y = primo; y <= ultimo; ++y)
@@ -318,7 +325,9 @@ std::vector<std::string> guastiImmaginiPdf(const std::filesystem::path& pdf) {
         if (c.size() < 14 || c[2] != QLatin1String("image"))
             continue; // soft masks and stencils go with their picture
         const double x = c[12].toDouble(), y = c[13].toDouble();
-        if (std::min(x, y) < kPpiMinimo - 0.5)
+        // LibreOffice resamples finer pictures to 300 ppi and its pixel counts
+        // round down: 299 as pdfimages prints it is 300.
+        if (std::min(x, y) < kPpiMinimo - 1.5)
             guasti.push_back(pdf.filename().string() + " page " + c[0].toStdString() + ": picture " +
                              c[3].toStdString() + "x" + c[4].toStdString() + " (" + c[8].toStdString() +
                              ") at " + std::to_string(std::lround(x)) + "x" + std::to_string(std::lround(y)) +

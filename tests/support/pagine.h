@@ -12,7 +12,8 @@
 //   first ink to its last, over the page height.
 // - Every page but the last must be at least a third full.
 // - Heading at the foot: on a page but the last, the lowest body text line is a
-//   heading (all bold, or larger than the document's commonest text size) and
+//   heading (all bold, or larger than the document's commonest text size, and
+//   no ruled line just under it, which would make it a table's row) and
 //   nothing is drawn below it.
 // - Table alone: the last page (of two or more) holds only a table: its body
 //   begins with a ruled line across 40 % of the page width or more and nothing
@@ -21,7 +22,9 @@
 //
 // Pictures, in a .docx (word/media sized by the drawing's extent in the
 // document, headers and footers) or a PDF (pdfimages -list): every picture is
-// 300 ppi or finer in both directions (pdfimages rounds to whole ppi).
+// 300 ppi or finer in both directions (in a PDF 299 passes: LibreOffice
+// resamples finer pictures to 300 ppi, its pixel counts rounded down, and
+// pdfimages prints whole ppi).
 
 #include <filesystem>
 #include <string>
