@@ -265,17 +265,27 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
         auto regola = [&](int y) {
             return lunghezzaInchiostro[static_cast<std::size_t>(y)] >= im.width() * 0.4;
         };
+        // A heading: bold or larger than the body text, without a rule just under it (a bold
+        // line with one is a table's row). Rows a text line covers are text, not rules.
+        auto suTesto = [&](int y) {
+            return std::any_of(testi[i].righe.begin(), testi[i].righe.end(), [&](const Riga& t) {
+                return y >= static_cast<int>(t.alto * scala) && y <= static_cast<int>(t.basso * scala);
+            });
+        };
+        auto titoloFuoriTabella = [&](const Riga& r) {
+            if (!r.grassetto && r.corpo <= corpoTesto * 1.15)
+                return false;
+            const int sotto = static_cast<int>(r.basso * scala);
+            const int fine = std::min(im.height() - 1, static_cast<int>((2 * r.basso - r.alto) * scala));
+            for (int y = std::max(0, sotto - 1); y <= fine; ++y)
+                if (regola(y) && (y <= sotto || !suTesto(y)))
+                    return false;
+            return true;
+        };
         if (bassa) {
             p.ultimaRiga = bassa->testo;
-            const bool titolo = bassa->grassetto || bassa->corpo > corpoTesto * 1.15;
-            // A bold line with a rule just under it is a table's row, not a heading.
-            bool riga = false;
-            const int sotto = static_cast<int>(bassa->basso * scala);
-            const int fine =
-                std::min(im.height() - 1, static_cast<int>((2 * bassa->basso - bassa->alto) * scala));
-            for (int y = std::max(0, sotto - 1); y <= fine; ++y)
-                riga = riga || regola(y);
-            p.titoloAPiede = titolo && !riga && ultimo <= sotto + 2;
+            p.titoloAPiede =
+                titoloFuoriTabella(*bassa) && ultimo <= static_cast<int>(bassa->basso * scala) + 2;
         }
         // A table alone: the body opens with a rule and nothing follows its last one.
         if (primo >= 0 && regola(primo)) {
@@ -283,7 +293,11 @@ std::vector<Pagina> leggiPagine(const std::filesystem::path& pdf, std::vector<st
             for (int y = primo; y <= ultimo; ++y)
                 if (regola(y))
                     ultimaRegola = y;
-            p.soloTabella = ultimo <= ultimaRegola + 1;
+            // A page with a heading of its own holds a section, not a table cut from the page before.
+            bool conTitolo = false;
+            for (std::size_t r = 0; r < testi[i].righe.size(); ++r)
+                conTitolo = conTitolo || (!corrente[i][r] && titoloFuoriTabella(testi[i].righe[r]));
+            p.soloTabella = ultimo <= ultimaRegola + 1 && !conTitolo;
         }
         pagine.push_back(p);
     }
