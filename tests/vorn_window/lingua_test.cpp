@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +40,9 @@
 #include "platform/ui/pageview.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vorn::window;
 using fixture::app;
@@ -568,4 +572,36 @@ TEST_F(Form1English, PrintPreviewOpensWholeWithAReadablePage) {
         w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Fault mended: the chart's 50 and 5000 Hz points sat on its frame, half cut. Every point
+// of the result curve is drawn whole inside the plot.
+TEST_F(Form1English, ChartPointsStandInsideThePlot) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    auto* c = fixture::Form1Page(f).layerMaterialBox(1, 0);
+    c->setListIndex(c->findText(QStringLiteral("Calcestruzzo")));
+    fixture::Form1Page(f).layerThicknessBox(1, 0)->setText(QStringLiteral("200"));
+    f.Toolbar1_ButtonClick(11);
+    f.resize(1280, 900);
+    f.show();
+    QApplication::processEvents();
+    auto* grafico = fixture::controlloDi<QWidget>(f, "Picture1");
+    const QImage img = grafico->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    // The result curve's colour, where it is drawn.
+    int sinistra = img.width(), destra = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - 169) + std::abs(p.green() - 3) + std::abs(p.blue() - 132) < 30) {
+                sinistra = std::min(sinistra, x);
+                destra = std::max(destra, x);
+            }
+        }
+    ASSERT_GE(destra, 0) << "no result curve drawn";
+    // A point 6 pixels across, wholly inside: its left edge at least a pixel in from the frame.
+    EXPECT_GE(sinistra, 2) << img.width();
+    EXPECT_LE(destra, img.width() - 3) << img.width();
+    fixture::screenshot(grafico, QStringLiteral("vorn_grafico_punti.png"));
 }
