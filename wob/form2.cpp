@@ -2,7 +2,6 @@
 #include "righe/wob.h"
 
 #include "common/moduletoolbarcolor.h"
-#include "platform/runtime/rounding.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
@@ -67,11 +66,28 @@ ScalaGrafico CalcolaScala(const std::array<double, kBande>& valori, bool risulta
         min = 10;
         max = 80;
     }
-    s.min = min;
-    s.max = max;
-    for (int k = 0; k < 8; ++k)
-        s.etichette[static_cast<std::size_t>(k)] =
-            runtime::roundHalfEven((min + (max - min) * k / 7.0) * 10.0) / 10.0;
+    // Seven equal steps of a round size (1, 2, 2.5 or 5 times a power of ten) from a multiple
+    // of the step: the smallest such that holds every value, so the axis reads 10, 20 .. 80.
+    double passo = 0;
+    double basso = min;
+    for (int e = -3; e <= 6 && passo == 0; ++e)
+        for (const double b : {1.0, 2.0, 2.5, 5.0}) {
+            const double p = b * std::pow(10.0, e);
+            const double inizio = std::floor(min / p + 1e-9) * p;
+            if (inizio + 7 * p >= max - 1e-9 * p) {
+                passo = p;
+                basso = inizio;
+                break;
+            }
+        }
+    if (passo == 0) // beyond any level the program shows: the plain seven steps
+        passo = (max - min) / 7;
+    s.min = basso;
+    s.max = basso + 7 * passo;
+    for (int k = 0; k < 8; ++k) {
+        // Whole multiples of the step, free of the sum's binary remainders (0.30000000000000004).
+        s.etichette[static_cast<std::size_t>(k)] = std::round((basso + passo * k) * 1e6) / 1e6;
+    }
     return s;
 }
 

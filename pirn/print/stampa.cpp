@@ -5,6 +5,7 @@
 #include "pirn/print/superficie_qt.h"
 #include "platform/files/files.h"
 #include "platform/ui/controlli.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 
 #include <QCloseEvent>
@@ -127,7 +128,7 @@ Form4::Form4(QWidget* principale, AnteprimaHost& host)
     setWindowTitle(QStringLiteral("Anteprima stampa"));
     Picture1 = new AreaAnteprima(this);
     // Zoom buttons on the left, the page number and its scroller on the right, the
-    // page under them; the window opens at its design size and may be resized.
+    // page under them; the window may be resized and the page follows it.
     QWidget* riga = Picture1->makeControls(this);
     Label1 = new QLabel(QStringLiteral("pag"), riga);
     Label1->setAlignment(Qt::AlignCenter);
@@ -148,7 +149,8 @@ Form4::Form4(QWidget* principale, AnteprimaHost& host)
     colonna->setSpacing(0);
     colonna->addWidget(riga);
     colonna->addWidget(Picture1, 1);
-    ui::placeTwips(this, 60, 450, 5670, 8430);
+    // The page whole at a readable size, as far as the screen has room.
+    ui::openAtContentSize(this);
     Picture1->cls();
     QObject::connect(HScroll1, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
     ui::nomina(Label1, "Label1");

@@ -887,6 +887,11 @@ Result<pugi::xml_node> cellAt(pugi::xml_node body, int table, int row, int colum
                 {std::to_string(table) + "." + std::to_string(row) + "." + std::to_string(column)});
 }
 
+// A paragraph with nothing to show: no text but blanks, no picture, no break.
+bool emptyParagraph(pugi::xml_node p) {
+    return !p.select_node(".//w:t[normalize-space(.)!=''] | .//w:drawing | .//w:pict | .//w:br | .//w:tab");
+}
+
 // The body keeps one paragraph at least, as Word requires.
 void keepOneParagraph(pugi::xml_node body) {
     for (pugi::xml_node child : body.children())
@@ -1019,7 +1024,19 @@ Result<void> WordDocument::deleteTable(int table) {
     auto tbl = tableAt(body_, table);
     if (!tbl)
         return std::unexpected(tbl.error());
+    // The last table of the body takes with it an empty paragraph that only parted it from
+    // the one before: left at the end, that paragraph can open a page of its own.
+    pugi::xml_node after = tbl->next_sibling();
+    while (after && !isBlock(after) && !named(after, "w:sectPr"))
+        after = after.next_sibling();
+    pugi::xml_node before = tbl->previous_sibling();
+    while (before && !isBlock(before))
+        before = before.previous_sibling();
+    const bool last = !after || named(after, "w:sectPr");
     tbl->parent().remove_child(*tbl);
+    if (last && before && named(before, "w:p") && before.previous_sibling() &&
+        named(before.previous_sibling(), "w:tbl") && emptyParagraph(before))
+        before.parent().remove_child(before);
     keepOneParagraph(body_);
     return {};
 }

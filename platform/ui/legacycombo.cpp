@@ -1,11 +1,16 @@
 #include "platform/ui/legacycombo.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -141,6 +146,20 @@ void LegacyCombo::clearKeepingText() {
     const QString keep = currentText();
     clear();
     setEditText(keep);
+}
+
+void LegacyCombo::showPopup() {
+    QAbstractItemView* v = view();
+    int largo = 0;
+    for (int i = 0; i < count(); ++i)
+        largo = std::max(largo, v->fontMetrics().horizontalAdvance(itemText(i)));
+    // Room for the item's margins, its frame and a scroll bar.
+    largo += 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2 * v->frameWidth() +
+             style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    if (const QScreen* s = screen())
+        largo = std::min(largo, s->availableGeometry().width());
+    v->setMinimumWidth(std::max(largo, width()));
+    QComboBox::showPopup();
 }
 
 } // namespace ui

@@ -35,6 +35,10 @@ public:
     void addKeepingText(const QString& item);
     void clearKeepingText();
 
+    // The list opens wide enough for its longest entry (up to the screen's width): entries
+    // that begin alike ("ZUMAROpro - Parete ...") stay apart, each read whole.
+    void showPopup() override;
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -84,6 +84,15 @@ void PageView::zoomOut() {
     setZoom(zoom_ / kStep);
 }
 
+QSize PageView::sizeHint() const {
+    constexpr double kReadableHeight = 1123;
+    const QSizeF page = page_.isNull() ? QSizeF(210, 297) : QSizeF(page_.size());
+    const double width = kReadableHeight * page.width() / page.height();
+    const int edge = 2 * (kMargin + frameWidth());
+    return {static_cast<int>(std::lround(width)) + edge,
+            static_cast<int>(std::lround(kReadableHeight)) + edge};
+}
+
 void PageView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     if (fit_ != Fit::Free)

@@ -37,6 +37,11 @@ public:
     // work anywhere in `window`.
     QWidget* makeControls(QWidget* window);
 
+    // The page whole at a readable size: as tall as an A4 sheet at the screen's 96 dpi (1123
+    // pixels), in the page's proportions, with the grey round it. A window that opens at its
+    // content's size (ui::openingSize) gets that much of the screen, or all it has.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -388,7 +388,12 @@ TEST_P(Pdf, NoNearlyEmptyPage) {
     const QStringList immagini =
         QDir(dir.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
     ASSERT_EQ(immagini.size(), PaginePdf(pdf));
-    for (int i = 0; i + 1 < immagini.size(); ++i) {
+    // Every page but the last half full; the last (of several) a third full, not a page of two
+    // closing lines.
+    for (int i = 0; i < immagini.size(); ++i) {
+        const bool ultimaPagina = i + 1 == immagini.size();
+        if (ultimaPagina && i == 0)
+            break;
         const QImage img(QDir(dir.path()).filePath(immagini[i]));
         ASSERT_FALSE(img.isNull());
         // A4 with 18 mm margins above and below and an 8 mm foot for the number.
@@ -401,7 +406,7 @@ TEST_P(Pdf, NoNearlyEmptyPage) {
                     break;
                 }
         const double pieno = double(ultima - alto) / (basso - alto);
-        EXPECT_GE(pieno, 0.5) << immagini[i].toStdString() << " filled to " << pieno;
+        EXPECT_GE(pieno, ultimaPagina ? 1.0 / 3 : 0.5) << immagini[i].toStdString() << " filled to " << pieno;
     }
 }
 

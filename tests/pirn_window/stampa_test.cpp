@@ -6,6 +6,7 @@
 #include "pirn/window/torbin.h"
 #include "platform/ui/controlli.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/scroll.h"
 #include "platform/ui/twips.h"
 #include "righe/pirn.h"
 #include "tests/pirn_engine/fixtures.h"
@@ -14,6 +15,7 @@
 #include "tests/pirn_window/cartelle.h"
 #include "tests/pirn_window/pagina_anteprima.h"
 #include "tests/support/fake_torbin_services.h"
+#include "tests/support/usability.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,26 @@ TEST_F(Stampa, EscClosesThePreview) {
     EXPECT_FALSE(w->form4 && w->form4->isVisible());
 }
 
+// Fault mended: the preview opened at its design size (377 x 554 on a 1600 x 1000 screen), its
+// page too small to read. On a small and a large screen it opens whole, its page most of the
+// screen's height.
+TEST_F(Stampa, PreviewOpensWholeWithAReadablePage) {
+    esempio();
+    ui::ScopedMsgResponder r;
+    w->comando(QStringLiteral("Anteprima_stampa"))->trigger();
+    ASSERT_TRUE(w->form4);
+    pirn::print::Form4& f = *w->form4;
+    for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+        usability::expectOpensWholeOn(
+            &f, schermo,
+            QStringLiteral("pirn_anteprima_%1x%2.png").arg(schermo.width()).arg(schermo.height()));
+        QApplication::processEvents();
+        PaginaAnteprima p(f);
+        EXPECT_LE(p.altezzaPagina(), p.altezzaVista());
+        EXPECT_GE(p.altezzaPagina(), schermo.height() * 4 / 5) << schermo.height();
+    }
+}
+
 TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
     esempio();
     ui::ScopedMsgResponder r;
@@ -137,14 +160,14 @@ TEST_F(Stampa, PreviewPageFollowsTheWindowAndZooms) {
     ASSERT_TRUE(w->form4);
     pirn::print::Form4& f = *w->form4;
     QApplication::processEvents();
-    // Opens at the design's size, the whole page in view.
-    EXPECT_EQ(f.size(), ui::twipsRect(60, 450, 5670, 8430).size());
+    // Opens at its content's size on the screen, the whole page in view.
+    EXPECT_EQ(f.size(), ui::openingSize(&f, f.screen()->availableGeometry().size()));
     PaginaAnteprima p(f);
     EXPECT_EQ(p.adattamento(), ui::PageView::Fit::Page);
     const double apertura = p.zoom();
     EXPECT_LE(p.altezzaPagina(), p.altezzaVista());
     // Larger window, larger page.
-    f.resize(800, 1000);
+    f.resize(f.size() * 2);
     QApplication::processEvents();
     EXPECT_GT(p.zoom(), apertura * 1.8);
     screenshot(&f, QStringLiteral("pirn_anteprima_grande.png"));

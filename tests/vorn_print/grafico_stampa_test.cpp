@@ -99,9 +99,18 @@ TEST(ScalaStampa, TheCurvesAreInsideThePicture) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <
                40;
     };
-    // The 4000 Hz dot: band 19 of 20, at 40.2 + 19 x 3.4 = 104.8 dB.
-    const int x = 19 * img.width() / 20;
+    // The 4000 Hz dot: band 19 of 0..20, half a band of room each side, at 40.2 + 19 x 3.4 = 104.8 dB.
+    const int x = static_cast<int>(19.5 / 21 * img.width());
     const int y = static_cast<int>(img.height() * (1 - s.y(104.8) / 90));
     ASSERT_GT(y, 0);
     EXPECT_TRUE(vicino(img.pixelColor(x, y), risultato)) << img.pixelColor(x, y).name().toStdString();
+    // Fault mended: the 50 and 5000 Hz dots sat on the frame, half outside the picture. Each
+    // stands whole inside it, its centre well in from either edge.
+    for (const auto& [banda, px] : {std::pair{0, 0.5 / 21}, std::pair{20, 20.5 / 21}}) {
+        const int xb = static_cast<int>(px * img.width());
+        const int yb = static_cast<int>(img.height() * (1 - s.y(40.2 + banda * 3.4) / 90));
+        EXPECT_GT(xb, 20) << banda;
+        EXPECT_LT(xb, img.width() - 20) << banda;
+        EXPECT_TRUE(vicino(img.pixelColor(xb, yb), risultato)) << banda;
+    }
 }

@@ -241,26 +241,27 @@ TEST_F(Pagina, ChartFrameTicksAndLabels) {
     EXPECT_NEAR(dB->x1, xg - Wg / 8 - 2 * 0.5 * 10 / 72 - 0.5 / 15, kTol);
     EXPECT_NEAR(dB->y1, y + Hg / 2 - 1.2 * 10 / 72 / 2, kTol);
 
-    // Eight ticks on the left, then nineteen under the chart, long on the octaves.
+    // Eight ticks on the left, then one under each of the 21 bands, long on the labelled ones;
+    // the bands stand half a band in from the frame (50 and 5000 Hz off its sides).
     std::vector<const Operazione*> tacche;
     for (const Operazione* l : r.di(Tipo::Linea))
         if (l->spessore == 4 &&
             ((std::abs(l->x2 - xg) < kTol && l->x1 < xg) || std::abs(l->y1 - (y + Hg)) < kTol))
             tacche.push_back(l);
-    ASSERT_EQ(tacche.size(), 27u);
+    ASSERT_EQ(tacche.size(), 29u);
     for (int i = 1; i <= 8; ++i)
         EXPECT_NEAR(tacche[static_cast<std::size_t>(i - 1)]->y1, y + i * Hg / 9, kTol);
-    for (int i = 1; i <= 19; ++i) {
-        const Operazione* l = tacche[7 + static_cast<std::size_t>(i)];
-        EXPECT_NEAR(l->x1, xg + i * Wg / 20 + 0.005, kTol) << i;
-        EXPECT_NEAR(l->y2 - l->y1, (i - 1) % 3 == 0 ? 0.16 : 0.08, kTol) << i;
+    for (int i = 0; i <= 20; ++i) {
+        const Operazione* l = tacche[8 + static_cast<std::size_t>(i)];
+        EXPECT_NEAR(l->x1, xg + (i + 0.5) * Wg / 21 + 0.005, kTol) << i;
+        EXPECT_NEAR(l->y2 - l->y1, (i + 2) % 3 == 0 ? 0.16 : 0.08, kTol) << i;
     }
     // Frequency labels 0.17 inch under the chart, the axis caption one row lower.
     const Operazione* f63 = r.testo(QStringLiteral("63"));
-    EXPECT_NEAR(f63->x1, xg + Wg / 20 - 2 * 0.5 * 10 / 72 / 2, kTol);
+    EXPECT_NEAR(f63->x1, xg + 1.5 * Wg / 21 - 2 * 0.5 * 10 / 72 / 2, kTol);
     EXPECT_NEAR(f63->y1, y + Hg + 0.17, kTol);
     const Operazione* f4000 = r.testo(QStringLiteral("4000"));
-    EXPECT_NEAR(f4000->x1, xg + 19 * Wg / 20 - 4 * 0.5 * 10 / 72 / 2, kTol);
+    EXPECT_NEAR(f4000->x1, xg + 19.5 * Wg / 21 - 4 * 0.5 * 10 / 72 / 2, kTol);
     EXPECT_NEAR(r.testo(m(vorn::riga::kFrequenzaHz))->y1, y + Hg + 0.17 + 1.2 * 10 / 72, kTol);
     // The window's captions, highest first, at the inner grid lines.
     for (int k = 0; k <= 7; ++k) {

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "form1_page.h"
 
+#include "platform/ui/legacycombo.h"
 #include "righe/vorn.h"
 #include "vorn/rules/stored_results.h"
 #include "vorn/window/dialoghi/form10.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/numbers.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -36,6 +38,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUuid>
@@ -332,6 +335,62 @@ TEST_F(BrowsersTest, StoredResultsUnknownNameDeletesNothingAndBrowseCannotPick) 
 
 // A picture added in the database program lives in the data folder's
 // picture folder; the browser finds it there.
+// Fault mended: stored elements whose names begin and end alike were cut to one text
+// ("ZUMAROpro - Parete in ca…2,5 mm con lana minerale" twice) in the saved-results browser
+// and in the base element's list: a user tells two records apart without hovering.
+TEST_F(BrowsersTest, NamesThatBeginAndEndAlikeAreShownApart) {
+    const QStringList nomi{
+        QStringLiteral(
+            "ZUMAROpro - Parete in calcestruzzo 200 mm, lastra in gesso 12,5 mm con lana minerale"),
+        QStringLiteral(
+            "ZUMAROpro - Parete in calcestruzzo 250 mm, lastra in gesso 12,5 mm con lana minerale")};
+    {
+        const QString conn = QUuid::createUuid().toString();
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+            db.setDatabaseName(databases() + QStringLiteral("/Database_teorico.db"));
+            ASSERT_TRUE(db.open());
+            for (const QString& n : nomi)
+                insert(db, "Potere_fonoisolante", {{"Nome", n}, {"Descrizione", "x"}});
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(conn);
+    }
+    Form1& f = *form;
+    f.DB_risultati_Click();
+    ASSERT_NE(f.form7(), nullptr);
+    auto* griglia = fixture::controlloDi<QTableWidget>(*f.form7(), "DBGrid1");
+    f.form7()->show();
+    // The text a cell shows: its name elided to the column as the table draws it.
+    const int margine =
+        2 * (griglia->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1);
+    QStringList mostrati;
+    for (int r = 0; r < griglia->rowCount(); ++r)
+        if (nomi.contains(griglia->item(r, 0)->text()))
+            mostrati << griglia->fontMetrics().elidedText(
+                griglia->item(r, 0)->text(), griglia->textElideMode(), griglia->columnWidth(0) - margine);
+    ASSERT_EQ(mostrati.size(), 2);
+    EXPECT_NE(mostrati[0], mostrati[1]) << mostrati[0].toStdString();
+    fixture::screenshot(f.form7(), QStringLiteral("form7_nomi_lunghi.png"));
+    f.form7()->close();
+
+    // The lining's base element list opens wide enough for each name whole.
+    f.mnuCalcoloControplaccaggiScelta_Click(0);
+    auto* base = fixture::controlloDi<ui::LegacyCombo>(f, "Combo14");
+    for (const QString& n : nomi)
+        base->addKeepingText(n);
+    f.show();
+    base->showPopup();
+    QAbstractItemView* v = base->view();
+    for (int i = 0; i < base->count(); ++i) {
+        const QRect cella = v->visualRect(base->model()->index(i, 0));
+        EXPECT_GE(cella.width(), v->fontMetrics().horizontalAdvance(base->itemText(i)))
+            << base->itemText(i).toStdString();
+    }
+    fixture::screenshot(v->window(), QStringLiteral("vorn_base_elenco_nomi_lunghi.png"));
+    base->hidePopup();
+}
+
 TEST_F(BrowsersTest, RecordPictureIsFoundInTheDataFolder) {
     const QString cartella =
         ZumaroCommonModule::LeggiCartellaDati() + QStringLiteral("/immagine/Partizioni verticali (Rw)");

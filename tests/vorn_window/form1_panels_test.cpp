@@ -4,6 +4,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/ui/numbers.h"
 #include "righe/vorn.h"
 #include "vorn/window/dialoghi/form2.h"
 #include "vorn/window/dialoghi/form9.h"
@@ -230,7 +231,8 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     EXPECT_EQ(page.component(2).area, QStringLiteral("abc"));
     page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("30,0%"));
-    EXPECT_EQ(page.component(3).area, QStringLiteral("1.00")); // hidden components keep their values
+    // Hidden components keep their values (the example's, in the window's number locale).
+    EXPECT_EQ(page.component(3).area, ui::formatNumber(1.0, "0.00"));
 }
 
 TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {
@@ -268,7 +270,7 @@ TEST_F(PanelsTest, SimplifiedSwitchOnBothTabs) {
     EXPECT_FALSE(page.baseRwEditable());
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Values survive the switch; the display guard leaves "," alone and empties letters.
-    EXPECT_EQ(page.baseBandShown(20), QStringLiteral("77.8"));
+    EXPECT_EQ(page.baseBandShown(20), ui::numberText(77.8));
     page.typeBaseBand(0, QStringLiteral(","));
     EXPECT_EQ(page.baseBandShown(0), QStringLiteral(","));
     page.typeBaseBand(0, QStringLiteral("x"));

@@ -7,6 +7,7 @@
 #include "righe/vorn.h"
 #include "vorn/window/dialoghi/form2.h"
 #include "vorn/window/dialoghi/form6.h"
+#include "vorn/window/dialoghi/form7.h"
 #include "vorn/window/dialoghi/form9.h"
 
 #include "vorn/window/dialoghi/form_loader_iniziale.h"
@@ -23,18 +24,26 @@
 #include <QLocale>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/ui/mnemonics.h"
+#include "platform/ui/pageview.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vorn::window;
 using fixture::app;
@@ -433,4 +442,167 @@ TEST_F(Form1English, CavityAndSeaPagesSpeakOneLanguageWhenFirstShown) {
             }
         }
     }
+}
+
+// Fault mended: under English the saved-results browser headed its columns "Nome" and
+// "Descrizione" and offered its menu in Italian, and the material window was titled
+// "ZUMAROpro - Material:" with nothing after the colon.
+TEST_F(Form1English, StoredResultsAndMaterialWindowsSpeakOneLanguage) {
+    struct Attesi {
+        const char* lingua;
+        const char* nome;
+        const char* titoloMateriali;
+    };
+    for (const Attesi& a : {Attesi{"English", "Name", "ZUMAROpro - Materials"},
+                            Attesi{"Italiano", "Nome", "ZUMAROpro - Materiali"}}) {
+        const QString lingua = QString::fromLatin1(a.lingua);
+        if (lingua == u"Italiano") {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        boxes.clear();
+        f.DB_risultati_Click();
+        ASSERT_NE(f.form7(), nullptr);
+        QWidget& w = *f.form7();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const auto* griglia = fixture::controlloDi<QTableWidget>(w, "DBGrid1");
+        ASSERT_GE(griglia->columnCount(), 2) << lingua.toStdString();
+        EXPECT_EQ(griglia->horizontalHeaderItem(0)->text(), QString::fromUtf8(a.nome));
+        QStringList testi = testsupport::testiVisibili(&w);
+        testi << QStringLiteral("title: ") + w.windowTitle();
+        for (const QMenu* m : w.findChildren<QMenu*>())
+            for (const QAction* azione : m->actions())
+                testi << QStringLiteral("menu: ") + azione->text();
+        const QStringList altre = testsupport::testiDellAltraLingua(testi, lingua);
+        EXPECT_TRUE(altre.isEmpty()) << a.lingua << ":\n" << altre.join(u'\n').toStdString();
+        testsupport::fotografaLingua(&w, QStringLiteral("vorn_risultati_salvati_%1.png").arg(lingua));
+        w.close();
+
+        f.Command9_Click(0);
+        Form2* materiali = f.form2IfLoaded();
+        ASSERT_NE(materiali, nullptr);
+        EXPECT_EQ(materiali->windowTitle(), QString::fromUtf8(a.titoloMateriali));
+        f.unloadForm2();
+    }
+}
+
+// Fault mended: under it_IT the composite wall's example read 50.5, 10.8 and 33.5 beside
+// "12,5"; it is written in the window's number locale, as a user types.
+TEST_F(Form1English, CompositeExampleInTheWindowsNumberLocale) {
+    struct Caso {
+        QLocale locale;
+        const char *area, *rw, *rwComponente, *areaComponente, *banda, *bandaComponente;
+    };
+    for (const Caso& c :
+         {Caso{QLocale(QLocale::Italian, QLocale::Italy), "10,8", "50,5", "33,5", "1,00", "38,5", "17,5"},
+          Caso{QLocale(QLocale::English, QLocale::UnitedStates), "10.8", "50.5", "33.5", "1.00", "38.5",
+               "17.5"}}) {
+        form.reset();
+        QLocale::setDefault(c.locale);
+        form = makeForm1(services);
+        form->Form_Load();
+        form->cal_facciata_Click();
+        const fixture::Form1Page page(*form);
+        const std::string dove = c.locale.name().toStdString();
+        EXPECT_EQ(page.baseAreaShown(), QString::fromLatin1(c.area)) << dove;
+        EXPECT_EQ(page.baseRwShown(), QString::fromLatin1(c.rw)) << dove;
+        EXPECT_EQ(page.baseBandShown(0), QString::fromLatin1(c.banda)) << dove;
+        EXPECT_EQ(page.componentRwShown(1), QString::fromLatin1(c.rwComponente)) << dove;
+        EXPECT_EQ(page.componentAreaShown(1), QString::fromLatin1(c.areaComponente)) << dove;
+        EXPECT_EQ(page.componentBandShown(1, 1), QString::fromLatin1(c.bandaComponente)) << dove;
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: a project saved under it_IT showed its element's size as "1,2" in the size
+// dialog under en_US; the dialog shows the size in the window's number locale.
+TEST_F(Form1English, SizeDialogShowsTheSizeInTheWindowsNumberLocale) {
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    form = makeForm1(services);
+    form->Form_Load();
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    f.documentoElemento.impostaLati(QStringLiteral("1,2"), QStringLiteral("2,85"));
+    QString larghezza, altezza;
+    services->onModal = [&](QDialog& d) {
+        larghezza = fixture::controlloDi<QLineEdit>(d, "Text1")->text();
+        altezza = fixture::controlloDi<QLineEdit>(d, "Text2")->text();
+        testsupport::fotografaLingua(&d, QStringLiteral("vorn_dimensioni_en_US.png"));
+    };
+    f.Toolbar1_ButtonClick(15);
+    services->onModal = nullptr;
+    EXPECT_EQ(larghezza, QStringLiteral("1.2"));
+    EXPECT_EQ(altezza, QStringLiteral("2.85"));
+    QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: the print preview opened at 377 x 554 on a 1600 x 1000 screen, its page too
+// small to read. On a small and a large screen, in each language, it opens whole with its
+// page most of the screen's height.
+TEST_F(Form1English, PrintPreviewOpensWholeWithAReadablePage) {
+    for (const char* lingua : {"English", "Italiano"}) {
+        if (QString::fromLatin1(lingua) == u"Italiano") {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        }
+        Form1& f = *form;
+        f.TIPO_PARETE_SINGOLA_Click(0);
+        auto* c = fixture::Form1Page(f).layerMaterialBox(1, 0);
+        c->setListIndex(c->findText(QStringLiteral("Calcestruzzo")));
+        fixture::Form1Page(f).layerThicknessBox(1, 0)->setText(QStringLiteral("200"));
+        f.Toolbar1_ButtonClick(11);
+        boxes.clear();
+        f.menu.at(QStringLiteral("Anteprima_stampa"))->trigger();
+        ASSERT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        auto* w = f.findChild<QWidget*>(QStringLiteral("Form12"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(w, nullptr);
+        const auto* foglio = fixture::controlloDi<ui::PageView>(*w, "Picture1");
+        for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
+            usability::expectOpensWholeOn(w, schermo,
+                                          QStringLiteral("vorn_anteprima_%1_%2x%3.png")
+                                              .arg(QString::fromLatin1(lingua))
+                                              .arg(schermo.width())
+                                              .arg(schermo.height()));
+            QApplication::processEvents();
+            // The whole page, and as tall as four fifths of the screen.
+            EXPECT_LE(foglio->shownSize().height(), foglio->viewport()->height()) << lingua;
+            EXPECT_LE(foglio->shownSize().width(), foglio->viewport()->width()) << lingua;
+            EXPECT_GE(foglio->shownSize().height(), schermo.height() * 4 / 5)
+                << lingua << " " << schermo.height();
+        }
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Fault mended: the chart's 50 and 5000 Hz points sat on its frame, half cut. Every point
+// of the result curve is drawn whole inside the plot.
+TEST_F(Form1English, ChartPointsStandInsideThePlot) {
+    Form1& f = *form;
+    f.TIPO_PARETE_SINGOLA_Click(0);
+    auto* c = fixture::Form1Page(f).layerMaterialBox(1, 0);
+    c->setListIndex(c->findText(QStringLiteral("Calcestruzzo")));
+    fixture::Form1Page(f).layerThicknessBox(1, 0)->setText(QStringLiteral("200"));
+    f.Toolbar1_ButtonClick(11);
+    f.resize(1280, 900);
+    f.show();
+    QApplication::processEvents();
+    auto* grafico = fixture::controlloDi<QWidget>(f, "Picture1");
+    const QImage img = grafico->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    // The result curve's colour, where it is drawn.
+    int sinistra = img.width(), destra = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - 169) + std::abs(p.green() - 3) + std::abs(p.blue() - 132) < 30) {
+                sinistra = std::min(sinistra, x);
+                destra = std::max(destra, x);
+            }
+        }
+    ASSERT_GE(destra, 0) << "no result curve drawn";
+    // A point 6 pixels across, wholly inside: its left edge at least a pixel in from the frame.
+    EXPECT_GE(sinistra, 2) << img.width();
+    EXPECT_LE(destra, img.width() - 3) << img.width();
+    fixture::screenshot(grafico, QStringLiteral("vorn_grafico_punti.png"));
 }

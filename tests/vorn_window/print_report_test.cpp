@@ -12,6 +12,8 @@
 #include "vorn/window/relazioni/form1_stampa.h"
 
 #include "common/zumarocommonmodule.h"
+#include "platform/ui/pageview.h"
+#include "platform/ui/scroll.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,12 +105,12 @@ TEST_F(PrintReport, PreviewShowsThePageAndRedrawsItOnAClearedBox) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    // The box of 5420 × 7695 twips with its margin of 120 all round, under the zoom
-    // buttons, holding the whole page.
+    // It opens at its content's size on the screen (a page as tall as an A4 sheet, as far
+    // as there is room), under the zoom buttons, holding the whole page.
     QCoreApplication::processEvents();
     const auto* foglio = fixture::controlloDi<ui::PageView>(*w, "Picture1");
-    EXPECT_EQ(foglio->width(), 377);
-    EXPECT_EQ(foglio->height(), 529);
+    EXPECT_EQ(w->size(), ui::openingSize(w, w->screen()->availableGeometry().size()));
+    EXPECT_LE(foglio->shownSize().height(), foglio->viewport()->height());
     EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Page);
     const QImage primo = w->pagina();
     ASSERT_FALSE(primo.isNull());

@@ -13,6 +13,7 @@
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/office/excel.h"
+#include "tests/support/pagine.h"
 #include "vorn/reports/excel/foglio_calcolo.h"
 
 #include <QDir>
@@ -282,6 +283,9 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
                     cella("B61", delta.section(QLatin1Char(' '), 0, 0));
             }
             const QString stampa = testoPdf(f[0]);
+            // The printed page: filled, and its pictures (chart, section) at 300 ppi or finer.
+            EXPECT_EQ(pagine::elenco(pagine::guastiPagine(f[0].toStdString())), "") << nome.toStdString();
+            EXPECT_EQ(pagine::elenco(pagine::guastiImmagini(f[0].toStdString())), "") << nome.toStdString();
             EXPECT_TRUE(stampa.contains(QStringLiteral("Rossi S.r.l."))) << nome.toStdString();
             EXPECT_TRUE(stampa.contains(QStringLiteral("= ") + indice + QStringLiteral(" (")))
                 << indice.toStdString() << " in " << stampa.toStdString();
@@ -320,6 +324,13 @@ TEST_F(ReportPages, EveryReportOfTheReferenceElementsInBothLanguages) {
     for (const Atteso& a : attesi) {
         const QString pdf =
             pdfDir + QLatin1Char('/') + QFileInfo(a.file).completeBaseName() + QStringLiteral(".pdf");
+        // Pages a reader can use: none under a third full but the last, no heading or lone
+        // table at a page's foot; every picture of the Word report at 300 ppi or finer.
+        EXPECT_EQ(pagine::elenco(pagine::guastiPagine(pdf.toStdString())), "") << pdf.toStdString();
+        if (a.file.endsWith(QStringLiteral(".docx"))) {
+            EXPECT_EQ(pagine::elenco(pagine::guastiImmagini(a.file.toStdString())), "")
+                << a.file.toStdString();
+        }
         const QString testo = testoPdf(pdf);
         ASSERT_FALSE(testo.isEmpty()) << pdf.toStdString();
         for (const QString& t : a.presenti)

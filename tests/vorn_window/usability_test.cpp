@@ -69,13 +69,13 @@ TEST_F(Usability, PreviewPageFollowsTheWindowAndZooms) {
     QCoreApplication::processEvents();
     const auto* foglio = fixture::controlloDi<ui::PageView>(*w, "Picture1");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("ZUMAROpro - Anteprima stampa"));
-    // Opens with the design's box for the page, the whole page in it.
+    // Opens at its content's size on the screen, the whole page in it.
     EXPECT_EQ(foglio->fit(), ui::PageView::Fit::Page);
-    EXPECT_NEAR(foglio->shownSize().height(), 513, 3);
+    EXPECT_LE(foglio->shownSize().height(), foglio->viewport()->height());
     const double zoom = foglio->zoom();
     usability::screenshot(w, QStringLiteral("vorn_anteprima_apertura.png"));
-    // A larger window, a larger page: at 1000 px of height the text reads.
-    w->resize(800, 1000);
+    // A larger window, a larger page.
+    w->resize(w->size() * 2);
     QCoreApplication::processEvents();
     EXPECT_GT(foglio->zoom(), zoom * 1.8);
     usability::screenshot(w, QStringLiteral("vorn_anteprima_grande.png"));

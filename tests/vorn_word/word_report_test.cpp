@@ -5,6 +5,7 @@
 #include "platform/office/fixedtexts.h"
 
 #include "tests/platform_office/checks.h"
+#include "tests/support/pagine.h"
 #include "tests/vorn_rules/shipped_messages.h"
 #include "tests/vorn_scheda/elemento.h"
 
@@ -21,6 +22,16 @@
 
 namespace vorn::word {
 namespace {
+
+// A report as a reader gets it, through LibreOffice: the texts it must and must not show and
+// its pages filled (none under a third but the last, no heading or lone table at a page's
+// foot). The pictures here are small stand-ins; the window's own are checked at 300 ppi in
+// the window's report tests.
+void expectInPdf(const std::filesystem::path& file, std::vector<std::string> expected,
+                 std::vector<std::string> absent = {}) {
+    officetest::expectInPdf(file, std::move(expected), std::move(absent));
+    officetest::checkPdf(file, [](const std::filesystem::path& pdf) { return ::pagine::guastiPagine(pdf); });
+}
 
 MessageTable messaggi() {
     QStringList texts;
@@ -250,11 +261,10 @@ TEST_F(WordReport, SingleWallFillsEveryKeyAndKeepsTheWallDrawing) {
     const auto file = officetest::outputDir() / "parete_singola.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file,
-                            {"52 (-1; -5) dB", "Parete di prova", "A-12", "Lastra in gesso rivestito",
-                             "Rossi S.r.l.", "Ing. Bianchi", "seconda riga [P1_NORMA]",
-                             "Sezione della parete"},
-                            {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione del solaio"});
+    expectInPdf(file,
+                {"52 (-1; -5) dB", "Parete di prova", "A-12", "Lastra in gesso rivestito", "Rossi S.r.l.",
+                 "Ing. Bianchi", "seconda riga [P1_NORMA]", "Sezione della parete"},
+                {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione del solaio"});
 }
 
 TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
@@ -303,8 +313,8 @@ TEST_F(WordReport, FloorRatedForImpactKeepsImpactRowsAndTheFloorDrawing) {
 
     const auto file = officetest::outputDir() / "solaio.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
-    officetest::expectInPdf(file, {"58 (-11)", "Isolamento al calpestio", "Feltro", "Sezione del solaio"},
-                            {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione della parete"});
+    expectInPdf(file, {"58 (-11)", "Isolamento al calpestio", "Feltro", "Sezione del solaio"},
+                {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "Sezione della parete"});
 }
 
 TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
@@ -347,8 +357,8 @@ TEST_F(WordReport, DoubleWallWithFibrousFillAndRemainingAir) {
         if (std::string(c.profondita) == "100") {
             const auto file = officetest::outputDir() / "parete_doppia.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"},
-                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
+            expectInPdf(file, {"Intercapedine d'aria", "Parete doppia"},
+                        {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE"});
         }
     }
 }
@@ -502,8 +512,8 @@ TEST_F(WordReport, CompositeWallWithAndWithoutBands) {
             EXPECT_TRUE(contiene(l.tabelle[3][3][0], m(vorn::riga::kDatiLaboratorio2).toStdString()));
             const auto file = officetest::outputDir() / "parete_composta.docx";
             ASSERT_TRUE(doc.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,80"},
-                                    {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "1.234"});
+            expectInPdf(file, {"52 (-1; -5) dB", "Finestra 9", "Muratura", "6,80"},
+                        {"[P1_RIS", "[P1_TIPO", "[P2_", "[CODICE", "1.234"});
         } else {
             EXPECT_FALSE(contiene(l.testo, "terzo d'ottava"));
             EXPECT_EQ(l.immagini, 0);
@@ -546,8 +556,8 @@ TEST_F(WordReport, EmptyAnnexDescriptionAndNotesRowsGo) {
         if (std::string(tipo) == "SINGOLA") {
             const auto file = officetest::outputDir() / "parete_senza_allegato.docx";
             ASSERT_TRUE(vuoto.saveAs(file).has_value());
-            officetest::expectInPdf(file, {"Residenza Aurora", "Tipo di elemento"},
-                                    {"Allegato", "Descrizione dell", "Note", "[CODICE", "[P1_"});
+            expectInPdf(file, {"Residenza Aurora", "Tipo di elemento"},
+                        {"Allegato", "Descrizione dell", "Note", "[CODICE", "[P1_"});
         }
     }
 }
@@ -673,8 +683,8 @@ TEST_F(WordReportSEA, DoubleWallListsLeavesDampingLayersAndCavityInPanelOrder) {
     const auto file = officetest::outputDir() / "parete_sea.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file, {"52 (-1; -5)", "Gomma A", "20000,0", "Sezione della parete"},
-                            {"[P1_", "[P2_", "[CODICE", "Sezione del solaio", "20.000", "1.800"});
+    expectInPdf(file, {"52 (-1; -5)", "Gomma A", "20000,0", "Sezione della parete"},
+                {"[P1_", "[P2_", "[CODICE", "Sezione del solaio", "20.000", "1.800"});
 }
 
 TEST_F(WordReportSEA, CavityKindsGiveTheirRowsAndTheAirLeft) {
@@ -745,8 +755,7 @@ TEST_F(WordReportSEA, SingleLeafWritesOnlyItsLayers) {
     EXPECT_EQ(l.tabelle[0][2][1], m(vorn::riga::kPareteSingola2).toStdString());
     const auto file = officetest::outputDir() / "parete_sea_singola.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
-    officetest::expectInPdf(file, {"Laterizio", "Sezione della parete"},
-                            {"[P1_", "[P2_", "Sezione del solaio"});
+    expectInPdf(file, {"Laterizio", "Sezione della parete"}, {"[P1_", "[P2_", "Sezione del solaio"});
 }
 
 // A count or a thickness the run could not read as typed: the report lists the
@@ -897,10 +906,10 @@ TEST_F(WordReportLining, LiningListsTheAirGapTheFibreAndTheLeafAfterTheBaseWall)
     const auto file = officetest::outputDir() / "controparete.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
     EXPECT_TRUE(officetest::packageProblems(file).empty());
-    officetest::expectInPdf(file,
-                            {"58 (-1; -5) dB", "Lana di roccia", "Sezione della controparete", "parete base",
-                             "Curva grigia: parete base"},
-                            {"[P1_", "[P2_", "[CODICE", "Sezione del controsoffitto", "pendino"});
+    expectInPdf(file,
+                {"58 (-1; -5) dB", "Lana di roccia", "Sezione della controparete", "parete base",
+                 "Curva grigia: parete base"},
+                {"[P1_", "[P2_", "[CODICE", "Sezione del controsoffitto", "pendino"});
 }
 
 TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
@@ -935,8 +944,8 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     EXPECT_EQ(l.immagini, 3); // chart, drawing and its legend beside it
     const auto file = officetest::outputDir() / "controsoffitto.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
-    officetest::expectInPdf(file, {"Pendino a molla", "solaio base", "Sezione del controsoffitto"},
-                            {"[P1_", "[P2_", "Sezione della controparete"});
+    expectInPdf(file, {"Pendino a molla", "solaio base", "Sezione del controsoffitto"},
+                {"[P1_", "[P2_", "Sezione della controparete"});
 }
 
 // The pages of a Word file as LibreOffice lays them out, each page's text on its own.
@@ -1035,7 +1044,7 @@ TEST_F(WordReportLining, BaseOfUnknownThicknessIsSaidNotToScale) {
         EXPECT_FALSE(std::regex_search(l.testo, std::regex(R"(\[[A-Z0-9_]+\])"))) << l.testo;
         const auto file = officetest::outputDir() / ("base_ignota_" + std::string(lingua) + ".docx");
         ASSERT_TRUE(doc_->saveAs(file).has_value());
-        officetest::expectInPdf(file, {nota, totale}, {scala, "| 200 |", "67,5 mm", "67.5 mm", "- mm"});
+        expectInPdf(file, {nota, totale}, {scala, "| 200 |", "67,5 mm", "67.5 mm", "- mm"});
         // A known one is written as a number, counted in the total, and the drawing is to scale.
         e.spessoreBase = 240;
         e.totali("307,5", "195,3");
@@ -1065,7 +1074,7 @@ TEST_F(WordReportLining, GenericCeilingHasNoBandsAndNamesTheBaseFloor) {
     EXPECT_EQ(l.immagini, 2); // drawing and legend
     const auto file = officetest::outputDir() / "controsoffitto_generico.docx";
     ASSERT_TRUE(doc_->saveAs(file).has_value());
-    officetest::expectInPdf(file, {"solaio base", "Lana di roccia"}, {"[P1_", "[P2_", "terzo d'ottava"});
+    expectInPdf(file, {"solaio base", "Lana di roccia"}, {"[P1_", "[P2_", "terzo d'ottava"});
 }
 
 // Texts the run could not read: the report writes what the run took (the record's
@@ -1137,16 +1146,15 @@ TEST_F(WordReport, EnglishReportHasEnglishHeadings) {
     EXPECT_EQ(l.tabelle[2][4][1], "34.5");
     const auto file = officetest::outputDir() / "english_single_wall.docx";
     ASSERT_TRUE(doc.saveAs(file).has_value());
-    officetest::expectInPdf(
-        file,
-        {"Acoustic calculation report", "Calculation results", "Composition of the element",
-         "One-third-octave band values", "Calculated [dB]", "Reference [dB]",
-         "Weighted sound reduction index Rw (C; Ctr)", "Section of the wall", "Calculation report – page",
-         "Type of element", "52 (-1; -5) dB", "27.00 kg/m²"},
-        {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
-         "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete", "Tipo di elemento",
-         "Modello di calcolo", "Indice di valutazione", "Disegno in scala", "[P1_RIS", "[P1_TIPO", "[P2_",
-         "37,5", "720,0"});
+    expectInPdf(file,
+                {"Acoustic calculation report", "Calculation results", "Composition of the element",
+                 "One-third-octave band values", "Calculated [dB]", "Reference [dB]",
+                 "Weighted sound reduction index Rw (C; Ctr)", "Section of the wall",
+                 "Calculation report – page", "Type of element", "52 (-1; -5) dB", "27.00 kg/m²"},
+                {"Relazione di calcolo", "Risultati del calcolo", "Composizione dell", "Calcolato [dB]",
+                 "terzo d'ottava", "Curva continua", "Curva tratteggiata", "Sezione della parete",
+                 "Tipo di elemento", "Modello di calcolo", "Indice di valutazione", "Disegno in scala",
+                 "[P1_RIS", "[P1_TIPO", "[P2_", "37,5", "720,0"});
     office::setFixedTexts({});
 }
 
@@ -1199,7 +1207,7 @@ TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
         ASSERT_TRUE(doc.saveAs(file).has_value());
         std::vector<std::string> assenti = c.assenti;
         assenti.insert(assenti.end(), {"0,00 kg", "0.00 kg", "(-; -)", "[P2_"});
-        officetest::expectInPdf(file, {c.presente, "34 (-1; -5) dB"}, assenti);
+        expectInPdf(file, {c.presente, "34 (-1; -5) dB"}, assenti);
         // Neither part's mass is known: dashes, not "0,0".
         auto letto = office::WordDocument::open(file.string());
         ASSERT_TRUE(letto.has_value());

@@ -8,6 +8,7 @@
 #include "platform/office/excel.h"
 #include "platform/office/fixedtexts.h"
 #include "tests/support/fake_export_services.h"
+#include "tests/support/pagine.h"
 #include "wob/esporta.h"
 
 #include <QDir>
@@ -21,6 +22,20 @@
 using namespace wob;
 
 namespace {
+
+// A workbook as a reader gets it, through LibreOffice: the texts it must and must not show,
+// its pages filled (none under a third but the last, no heading or lone table at a page's
+// foot) and every picture of the PDF at 300 ppi or finer.
+void expectInPdf(const std::string& file, std::vector<std::string> expected,
+                 std::vector<std::string> absent = {}) {
+    officetest::expectInPdf(file, std::move(expected), std::move(absent));
+    officetest::checkPdf(file, [](const std::filesystem::path& pdf) {
+        std::vector<std::string> guasti = pagine::guastiPagine(pdf);
+        for (std::string& g : pagine::guastiImmagini(pdf))
+            guasti.push_back(std::move(g));
+        return guasti;
+    });
+}
 
 class WobExport : public ::testing::Test {
 protected:
@@ -116,9 +131,9 @@ TEST_F(WobExport, AirborneCellMap) {
     for (auto f : chart.select_nodes("//c:ser/c:val//c:f"))
         serie.emplace_back(f.node().text().get());
     EXPECT_EQ(serie, (std::vector<std::string>{"Risultati!$C$17:$C$37", "Risultati!$D$17:$D$37"}));
-    officetest::expectInPdf(file.toStdString(), {M(wob::riga::kPotereFonoisolanteApparente),
-                                                 M(wob::riga::kMisuraOperaSecondoUNIENISO162831),
-                                                 M(wob::riga::kCurvaRiferimentoDB), "50 (0; 0) dB"});
+    expectInPdf(file.toStdString(),
+                {M(wob::riga::kPotereFonoisolanteApparente), M(wob::riga::kMisuraOperaSecondoUNIENISO162831),
+                 M(wob::riga::kCurvaRiferimentoDB), "50 (0; 0) dB"});
 }
 
 // Fault mended: the area and the volume went out as Singles into cells of one
@@ -134,7 +149,7 @@ TEST_F(WobExport, TypedSizesArePrintedAsTyped) {
     ASSERT_TRUE(wb);
     EXPECT_EQ(numero(*wb, 1, "E12"), 15.25);
     EXPECT_EQ(numero(*wb, 1, "E13"), 62.125);
-    officetest::expectInPdf(file.toStdString(), {"15.25", "62.125"});
+    expectInPdf(file.toStdString(), {"15.25", "62.125"});
     m.AreaDivisoria = 15.3f;
     m.VolumeRicevente = 50.f;
     const QString file2 = out + QStringLiteral("/wob_misure_2.xlsx");
@@ -142,7 +157,7 @@ TEST_F(WobExport, TypedSizesArePrintedAsTyped) {
     auto wb2 = office::Workbook::open(file2.toStdString());
     ASSERT_TRUE(wb2);
     EXPECT_EQ(numero(*wb2, 1, "E12"), 15.3); // the typed number, not the Single's 15.3000001907
-    officetest::expectInPdf(file2.toStdString(), {"15.3", "50.0"});
+    expectInPdf(file2.toStdString(), {"15.3", "50.0"});
 }
 
 TEST_F(WobExport, FacadeAndImpactCellMaps) {
@@ -174,9 +189,8 @@ TEST_F(WobExport, FacadeAndImpactCellMaps) {
     EXPECT_FALSE(testo(*wi, 1, "B13").empty());
     EXPECT_EQ(wi->value(1, "E12")->kind, office::CellValue::Kind::Empty);
     EXPECT_NEAR(numero(*wi, 1, "E13"), 62.5, 1e-6);
-    officetest::expectInPdf(facciata.toStdString(), {M(wob::riga::kIsolamentoAcusticoFacciata)});
-    officetest::expectInPdf(calpestio.toStdString(),
-                            {M(wob::riga::kLivelloRumoreCalpestioNormalizzato), "66 (-9) dB"});
+    expectInPdf(facciata.toStdString(), {M(wob::riga::kIsolamentoAcusticoFacciata)});
+    expectInPdf(calpestio.toStdString(), {M(wob::riga::kLivelloRumoreCalpestioNormalizzato), "66 (-9) dB"});
 }
 
 TEST_F(WobExport, AxisTitleAndScale) {
@@ -201,7 +215,7 @@ TEST_F(WobExport, AxisTitleAndScale) {
     ASSERT_FALSE(fonti.empty());
     EXPECT_EQ(fonti.back(), "Arial");
     EXPECT_EQ(std::count(fonti.begin(), fonti.end(), "Symbol"), 0);
-    officetest::expectInPdf(file.toStdString(), {"dB \u2192"}, {"\u00be\u00ae"});
+    expectInPdf(file.toStdString(), {"dB \u2192"}, {"\u00be\u00ae"});
 }
 
 // Bands within 10 dB of the background carry the window's marks in the sheet, and the
@@ -247,8 +261,7 @@ TEST_F(WobExport, BackgroundMarksAndWhatTheyMean) {
     EXPECT_EQ(testo(*wb, 1, "B40"), M(wob::riga::kLivelloCameraRicevente6DB));
     EXPECT_EQ(testo(*wb, 1, "B41"), M(wob::riga::kLivelloCameraRicevente610));
     EXPECT_TRUE(officetest::packageProblems(file.toStdString()).empty());
-    officetest::expectInPdf(file.toStdString(),
-                            {"1,3 dB, valore limite della misura", "sottraendo il rumore"});
+    expectInPdf(file.toStdString(), {"1,3 dB, valore limite della misura", "sottraendo il rumore"});
 }
 
 TEST_F(WobExport, SaveNamesCancelAndFailures) {
@@ -347,11 +360,11 @@ TEST_F(WobExport, ImpactWorkbookCarriesCi50To2500) {
         if (bandeBasse) {
             EXPECT_EQ(testo(*wb, 1, "B46"), "Ci,50-2500 =");
             EXPECT_EQ(testo(*wb, 1, "D46"), "-8 dB");
-            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", "Ci,50-2500 =", "-8 dB"});
+            expectInPdf(file.toStdString(), {"66 (-9) dB", "Ci,50-2500 =", "-8 dB"});
         } else {
             EXPECT_EQ(testo(*wb, 1, "B46"), M(wob::riga::kCi50NonCalcolato));
             EXPECT_NE(M(wob::riga::kCi50NonCalcolato).find("Ci,50-2500"), std::string::npos);
-            officetest::expectInPdf(file.toStdString(), {"66 (-9) dB", M(wob::riga::kCi50NonCalcolato)});
+            expectInPdf(file.toStdString(), {"66 (-9) dB", M(wob::riga::kCi50NonCalcolato)});
         }
     }
 }
@@ -378,7 +391,7 @@ TEST_F(WobExport, AnEnglishImpactWorkbook) {
     const bool scritto = EsportaSu(m, modello, file).has_value();
     office::setFixedTexts({});
     ASSERT_TRUE(scritto);
-    officetest::expectInPdf(
+    expectInPdf(
         file.toStdString(),
         {M(wob::riga::kLivelloRumoreCalpestioNormalizzato), "66 (-9) dB", "Ci,50-2500 not calculated"},
         {"non calcolato", "Livello", "Misura"});

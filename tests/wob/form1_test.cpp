@@ -567,23 +567,33 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     ASSERT_TRUE(g);
     wobtest::GraphPage vista(*g);
     EXPECT_FALSE(vista.canPress(1));
-    // Automatic scale from 0.5 to 2.0 s in seven steps.
+    // Automatic scale over 0.5 .. 2.0 s: seven steps of a round size (0.25 s) from a multiple of it.
     const ScalaGrafico s = CalcolaScala(form->stato().ValoriGrafico, false, form->stato(), true);
     EXPECT_DOUBLE_EQ(s.min, 0.5);
-    EXPECT_DOUBLE_EQ(s.max, 2.0);
-    EXPECT_DOUBLE_EQ(s.etichette[1], 0.7); // 0.714 rounded to one decimal
-    EXPECT_DOUBLE_EQ(s.etichette[7], 2.0);
+    EXPECT_DOUBLE_EQ(s.max, 2.25);
+    EXPECT_DOUBLE_EQ(s.etichette[1], 0.75);
+    EXPECT_DOUBLE_EQ(s.etichette[7], 2.25);
     const ScalaGrafico fissa = CalcolaScala(form->stato().ValoriGrafico, false, form->stato(), false);
     EXPECT_EQ(fissa.min, 10);
     EXPECT_EQ(fissa.max, 80);
-    // All values equal: the range opens by 1.
-    std::array<double, kBande> piatto{};
-    piatto.fill(45);
-    EXPECT_EQ(CalcolaScala(piatto, false, form->stato(), true).max, 46);
-    // The range starts from 200 Hz even when it is 0.
-    std::array<double, kBande> buco = piatto;
-    buco[6] = 0;
-    EXPECT_EQ(CalcolaScala(buco, false, form->stato(), true).min, 0);
+    // Fault mended: levels of 11 .. 71 dB gave the axis 11, 21 .. 71; its ticks stand at round values.
+    struct Caso {
+        double basso, alto;
+        std::array<double, 8> attese;
+    };
+    for (const Caso& c : {Caso{11, 71, {10, 20, 30, 40, 50, 60, 70, 80}},
+                          Caso{45, 45, {45, 45.2, 45.4, 45.6, 45.8, 46, 46.2, 46.4}}, // the range opens by 1
+                          Caso{0, 45, {0, 10, 20, 30, 40, 50, 60, 70}},               // from 200 Hz even at 0
+                          Caso{32.4, 48.1, {30, 35, 40, 45, 50, 55, 60, 65}}}) {
+        std::array<double, kBande> valori{};
+        valori.fill(c.alto);
+        valori[6] = c.basso;
+        const ScalaGrafico a = CalcolaScala(valori, false, form->stato(), true);
+        for (std::size_t k = 0; k < 8; ++k)
+            EXPECT_NEAR(a.etichette[k], c.attese[k], 1e-9) << c.basso << ".." << c.alto << " label " << k;
+        EXPECT_DOUBLE_EQ(a.min, c.attese[0]);
+        EXPECT_DOUBLE_EQ(a.max, c.attese[7]);
+    }
     wobtest::fotografa(g, QStringLiteral("wob_form2_tempi.png"));
     form->close();
     EXPECT_FALSE(g->isVisible());

@@ -1,10 +1,12 @@
 #include "finestre.h"
+#include "platform/ui/controlli.h"
 
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
 #include "dimensioni/window/dimensioni2.h"
 #include "ondaret/window/form1.h"
 #include "pirn/window/torbin.h"
+#include "pirn/window/torbin_services.h"
 #include "platform/ui/legacycombo.h"
 #include "platform/ui/messagebox.h"
 #include "qex/window/formcalcolo.h"
@@ -15,9 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -26,6 +31,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +56,13 @@ class UnattendedMdiServices : public qex::window::DesktopMdiServices {
 public:
     QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+// Pirn's likewise: the rooms side by side as its arrangement dialog first offers them.
+class UnattendedTorbinServices : public pirn::window::DesktopTorbinServices {
+public:
+    int roomArrangement(pirn::window::FormSceltaDisposizione&) override { return 0; }
+    QString projectFile(QWidget*, const QString&, const QString&, bool) override { return {}; }
 };
 
 // A program folder whose Zumaro.ini names a data folder seeded from the
@@ -151,8 +165,36 @@ void vorn(Figure& figure, QStringList& mancati) {
 }
 
 void pirn(Figure& figure) {
-    pirn::window::TORBIN f;
+    pirn::window::TORBIN f(std::make_unique<UnattendedTorbinServices>());
     f.Form_Load();
+    // The worked example of the manual: two rooms 5 x 4 x 2.7 m side by side, a separating
+    // wall of 400 kg/m² (Rw 55 dB), side walls of 150 kg/m² (Rw 45 dB) on rigid T junctions,
+    // floor and ceiling of 350 kg/m² (Rw 53 dB) on rigid cross junctions.
+    f.Toolbar1_ButtonClick(pirn::window::BtnAmbienti);
+    namespace E = pirn::engine;
+    E::StatoCalcolo s = f.stato();
+    s.ModoCalcolo = E::Modo::Ambienti;
+    s.AreaDivisorio = 4 * 2.7;
+    s.LunghezzeGiunti = {2.7, 2.7, 4, 4};
+    s.LarghezzaDivisorio = 4;
+    s.AltezzaDivisorio = 2.7;
+    s.LunghezzaAmbiente = {0, 5, 5};
+    s.LarghezzaAmbiente = {0, 4, 4};
+    s.AltezzaAmbiente = {0, 2.7, 2.7};
+    s.Elementi[E::ElD].Valori.MassaBase = 400;
+    s.Elementi[E::ElD].Valori.RwBase = 55;
+    for (int k = 1; k <= 4; ++k) {
+        const bool parete = k <= 2;
+        for (const int e : {k, k + 4}) {
+            s.Elementi[static_cast<std::size_t>(e)].Valori.MassaBase = parete ? 150 : 350;
+            s.Elementi[static_cast<std::size_t>(e)].Valori.RwBase = parete ? 45 : 53;
+        }
+        s.TabellaGiunti[static_cast<std::size_t>(k - 1)].Tipo = parete ? 2 : 1;
+    }
+    f.documento().st = s;
+    f.documento().st.ProgettoSalvato = true;
+    f.Disegno(0, 0);
+    f.Eseg_calcolo_Click();
     figure[QStringLiteral("pirn_avvio.png")] = snapshot(&f, {1100, 760});
 }
 
@@ -178,15 +220,51 @@ void qex(Figure& figure, QStringList& mancati) {
     figure[QStringLiteral("qex_locali_adiacenti.png")] = snapshot(&f, {1100, 760});
 }
 
-void ondaret(Figure& figure) {
+void ondaret(Figure& figure, QStringList& mancati) {
     ondaret::window::Form1 f;
     f.Form_Load();
+    // A record of a calculated collection the suite ships (windows computed by the suite's
+    // models, with their bands), with its spectrum and rating.
+    auto* albero = f.controllo<QTreeWidget>(QStringLiteral("TreeView1"));
+    auto* elenco = f.controllo<QListWidget>(QStringLiteral("List1"));
+    QTreeWidgetItem* calcolate = nullptr;
+    for (const QString& nome : {QStringLiteral("Vetrate calcolate"), QStringLiteral("ZUMAROpro - ")})
+        for (QTreeWidgetItemIterator it(albero); *it && !calcolate; ++it)
+            if ((*it)->childCount() == 0 && (*it)->text(0).contains(nome))
+                calcolate = *it;
+    if (calcolate) {
+        albero->setCurrentItem(calcolate);
+        f.TreeView1_NodeClick(calcolate);
+    }
+    if (elenco->count() == 0) {
+        mancati << QStringLiteral("Ondaret: no calculated collection with records");
+    } else {
+        elenco->setCurrentRow(0);
+        f.List1_Click();
+    }
     figure[QStringLiteral("ondaret_avvio.png")] = snapshot(&f, {1000, 700});
 }
 
-void wob(Figure& figure) {
+void wob(Figure& figure, QStringList& mancati) {
     wob::Form1 f;
     f.Toolbar1_ButtonClick(1); // airborne sound insulation, the first measurement type
+    auto casella = [&f](std::string_view nome, int indice = -1) {
+        return f.controllo<QLineEdit>(ui::nomeControllo(nome, indice));
+    };
+    // A measured case: 95 dB in the source room, the receiving room's level rising in
+    // insulation from 35 dB at 50 Hz by 1.3 dB a band, 0.8 s of reverberation, a 10 m²
+    // partition between rooms of 50 m³, background noise left out.
+    for (int b = 0; b < 21; ++b) {
+        casella("Text3", b)->setText(QStringLiteral("95"));
+        casella("Text1", b)->setText(QString::number(95 - (35 + 1.3 * b), 'f', 1));
+        casella("Text5", b)->setText(QStringLiteral("0.8"));
+    }
+    casella("Text7")->setText(QStringLiteral("10"));
+    casella("Text8")->setText(QStringLiteral("50"));
+    f.controllo<QCheckBox>(QStringLiteral("CheckRumoreFondo"))->setChecked(true);
+    f.Toolbar1_ButtonClick(5);
+    if (f.controllo<QLabel>(QStringLiteral("Label12"))->text().isEmpty())
+        mancati << QStringLiteral("Wob: the example measurement gave no rating");
     figure[QStringLiteral("wob_avvio.png")] = snapshot(&f, f.sizeHint().expandedTo({900, 650}));
 }
 
@@ -227,8 +305,8 @@ Figure photographWindows(const Folders& cartelle, QStringList& problemi, QString
     vorn(figure, mancati);
     pirn(figure);
     qex(figure, mancati);
-    ondaret(figure);
-    wob(figure);
+    ondaret(figure, mancati);
+    wob(figure, mancati);
     dimensioni(figure, cartelle);
     return figure;
 }

@@ -188,6 +188,39 @@ bool keepTitlesWithTheirText(QTextDocument& doc) {
     return moved;
 }
 
+// The last page holds more than a few closing lines: where it is under a third full, the
+// last title of the page before moves over with what it heads, if that page keeps at least
+// half of its height and the moved part fits on one page. True when it moved one.
+bool fillTheLastPage(QTextDocument& doc) {
+    const double altezza = doc.pageSize().height();
+    const int pagine = doc.pageCount();
+    if (pagine < 2)
+        return false;
+    const QRectF ultimo = doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+    const double fine = ultimo.bottom() - (pagine - 1) * altezza;
+    if (fine >= altezza / 3)
+        return false;
+    QTextBlock titolo;
+    for (QTextBlock b = doc.lastBlock(); b.isValid(); b = b.previous()) {
+        if (b.blockFormat().headingLevel() == 0)
+            continue;
+        const int pagina = pageOf(doc, b);
+        if (pagina < pagine - 2 || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            break;
+        if (pagina == pagine - 2) {
+            titolo = b;
+            break;
+        }
+    }
+    if (!titolo.isValid())
+        return false;
+    const double inizio = doc.documentLayout()->blockBoundingRect(titolo).top() - (pagine - 2) * altezza;
+    if (inizio < altezza / 2 || (altezza - inizio) + fine > altezza * 0.95)
+        return false;
+    breakBefore(doc, titolo);
+    return true;
+}
+
 struct Voce {
     QString titolo;
     int livello;
@@ -392,7 +425,8 @@ int main(int argc, char* argv[]) {
         // A number one digit longer may move a line: write until they hold.
         bool stabile = false;
         for (int giro = 0; giro < 4 && !stabile; ++giro)
-            stabile = fillContents(doc, indice, voci) && !keepTitlesWithTheirText(doc);
+            stabile =
+                fillContents(doc, indice, voci) && !keepTitlesWithTheirText(doc) && !fillTheLastPage(doc);
         if (!stabile) {
             printError(QStringLiteral("the page numbers of the contents do not settle"));
             return 1;

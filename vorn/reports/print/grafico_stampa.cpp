@@ -86,12 +86,13 @@ void disegnaCurve(QPainter& p, const QRectF& r, const DatiGraficoStampa& d, cons
     sfondo.setColorAt(1, QColor(241, 243, 255));
     p.fillRect(r, sfondo);
     auto punto = [&](double banda, double valore) {
-        return QPointF(r.left() + banda / 20.0 * r.width(), r.bottom() - s.y(valore) / 90.0 * r.height());
+        return QPointF(r.left() + frazioneBanda(banda) * r.width(),
+                       r.bottom() - s.y(valore) / 90.0 * r.height());
     };
     p.setPen(QPen(kGriglia, punti(0.5, dpi)));
-    for (int x = 1; x <= 19; ++x)
-        p.drawLine(QPointF(r.left() + x / 20.0 * r.width(), r.top()),
-                   QPointF(r.left() + x / 20.0 * r.width(), r.bottom()));
+    for (int x = 0; x <= 20; ++x)
+        p.drawLine(QPointF(r.left() + frazioneBanda(x) * r.width(), r.top()),
+                   QPointF(r.left() + frazioneBanda(x) * r.width(), r.bottom()));
     for (int y = 10; y <= 80; y += 10)
         p.drawLine(QPointF(r.left(), r.bottom() - y / 90.0 * r.height()),
                    QPointF(r.right(), r.bottom() - y / 90.0 * r.height()));
@@ -199,7 +200,7 @@ QImage immagineGrafico(const DatiGraficoStampa& d, QSizeF pollici, double dpi,
     static constexpr std::pair<int, const char*> bande[] = {
         {1, "63"}, {4, "125"}, {7, "250"}, {10, "500"}, {13, "1000"}, {16, "2000"}, {19, "4000"}};
     for (const auto& [i, testo] : bande) {
-        const double x = area.left() + i / 20.0 * area.width();
+        const double x = area.left() + frazioneBanda(i) * area.width();
         const QString t = QString::fromLatin1(testo);
         p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + punti(2, dpi)));
         p.drawText(QRectF(x - fm.horizontalAdvance(t), area.bottom() + punti(2, dpi),

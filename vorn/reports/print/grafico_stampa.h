@@ -18,6 +18,13 @@ namespace vorn::stampa {
 
 using Bande21 = std::array<double, 21>;
 
+// Half a band of room each side of 50 and 5000 Hz: their points stand inside the frame.
+inline constexpr double kMargineBande = 0.5;
+// Where band `i` (0 = 50 Hz, 20 = 5000 Hz) lies across a plot, as a fraction of its width.
+[[nodiscard]] constexpr double frazioneBanda(double i) {
+    return (i + kMargineBande) / (20 + 2 * kMargineBande);
+}
+
 struct DatiGraficoStampa {
     Bande21 risultato{}; // a band of exactly 0 has no value
     int prima = 0, ultima = 20;

@@ -4,6 +4,7 @@
 #include "vorn/reports/print/pagina.h"
 #include "righe/vorn.h"
 #include "vorn/reports/print/colori_curve.h"
+#include "vorn/reports/print/grafico_stampa.h"
 #include "vorn/reports/print/pagina_stato.h"
 
 #include "platform/runtime/rounding.h"
@@ -173,19 +174,14 @@ void Grafico(Stato& s) {
     s.spessoreLinea(4);
     for (int i = 1; i <= 8; ++i)
         s.t.Line(xg - 0.08 * f, y + i * Hg / 9, xg, y + i * Hg / 9);
-    int c = 2;
+    // A long tick under every labelled band (63, 125 .. 4000 Hz), a short one under the others.
     double lunghezza = 0;
-    for (int i = 1; i <= 19; ++i) {
-        if (c == 2) {
-            lunghezza = 0.16 * f;
-            c = 0;
-        } else {
-            lunghezza = 0.08 * f;
-            ++c;
-        }
-        const double x = xg + i * Wg / 20 + 0.005 * f;
+    for (int i = 0; i <= 20; ++i) {
+        lunghezza = (i + 2) % 3 == 0 ? 0.16 * f : 0.08 * f;
+        const double x = xg + frazioneBanda(i) * Wg + 0.005 * f;
         s.t.Line(x, y + Hg, x, y + Hg + lunghezza);
     }
+    lunghezza = 0.16 * f;
     s.tacca = lunghezza;
 
     s.font(false, 10);
@@ -194,7 +190,7 @@ void Grafico(Stato& s) {
         {1, "63"}, {4, "125"}, {7, "250"}, {10, "500"}, {13, "1000"}, {16, "2000"}, {19, "4000"}};
     for (const auto& [i, testo] : etichette) {
         const QString e = QString::fromLatin1(testo);
-        s.stampa(xg + i * Wg / 20 - s.t.TextWidth(e) / 2, yEtichette, e);
+        s.stampa(xg + frazioneBanda(i) * Wg - s.t.TextWidth(e) / 2, yEtichette, e);
     }
     const QString frequenza = s.M(riga::kFrequenzaHz);
     const QString sessantatre = QStringLiteral("63");

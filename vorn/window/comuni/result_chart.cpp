@@ -72,7 +72,7 @@ ScalaGrafico CalcolaScala(const DatiGrafico& d) {
 }
 
 ui::UserScale scalaPicture1() {
-    return ui::UserScale{0, 90, 20, -90};
+    return ui::UserScale{-kMargineBande, 90, 20 + 2 * kMargineBande, -90};
 }
 
 void disegnaSfondo(ui::CanvasPainter& p) {
@@ -85,10 +85,10 @@ void disegnaSfondo(ui::CanvasPainter& p) {
 
 void disegna(ui::CanvasPainter& p, const DatiGrafico& d, const ScalaGrafico& s) {
     p.setDrawWidth(1);
-    for (int x = 1; x <= 19; ++x)
+    for (int x = 0; x <= 20; ++x)
         p.line(x, 0, x, 90, kGrigliaVerticale);
     for (int y = 10; y <= 80; y += 10)
-        p.line(0, y, 20, y, kGrigliaOrizzontale);
+        p.line(-kMargineBande, y, 20 + kMargineBande, y, kGrigliaOrizzontale);
     for (int j = 0; j + 1 < models::kRatedBandCount; ++j)
         p.line(j + 3, s.y(riferimento(d, j)), j + 4, s.y(riferimento(d, j + 1)), kRiferimento);
     if (d.base)

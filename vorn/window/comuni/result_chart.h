@@ -36,7 +36,9 @@ using ScalaGrafico = stampa::ScalaStampa;
 // else steps of 10 dB or more that hold them all; with it, the tightest round steps.
 [[nodiscard]] ScalaGrafico CalcolaScala(const DatiGrafico& d);
 
-// User scale of Picture1: left 0, width 20, top 90, height -90.
+using stampa::frazioneBanda;
+using stampa::kMargineBande;
+// User scale of Picture1: the bands 0 .. 20 with kMargineBande each side, top 90, height -90.
 [[nodiscard]] ui::UserScale scalaPicture1();
 
 // The plot background: vertical gradient from white to RGB(241, 243, 255).

@@ -1,6 +1,6 @@
 #include "vorn/window/dialoghi/form12.h"
 
-#include "platform/ui/twips.h"
+#include "platform/ui/scroll.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -10,7 +10,7 @@
 namespace vorn::window {
 
 namespace {
-constexpr double kBoxLeft = 120, kBoxTop = 120, kBoxWidth = 5420, kBoxHeight = 7695;
+constexpr double kBoxWidth = 5420, kBoxHeight = 7695; // the page, in twips
 } // namespace
 
 Form12::Form12(QWidget* owner)
@@ -18,8 +18,8 @@ Form12::Form12(QWidget* owner)
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form12"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The zoom buttons above the picture box, which opens at its design size with an
-    // equal margin all round; the window may then be resized and the page follows it.
+    // The zoom buttons above the page, which opens whole at a readable size (as far as the
+    // screen has room); the window may then be resized and the page follows it.
     foglio_ = new ui::PageView(this);
     foglio_->setObjectName(QStringLiteral("Picture1"));
     QWidget* comandi = foglio_->makeControls(this);
@@ -28,8 +28,7 @@ Form12::Form12(QWidget* owner)
     colonna->setSpacing(0);
     colonna->addWidget(comandi);
     colonna->addWidget(foglio_, 1);
-    const QRect box = ui::twipsRect(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
-    resize(box.width() + 2 * box.left(), box.height() + 2 * box.top() + comandi->sizeHint().height());
+    ui::openAtContentSize(this);
     foglio_->setFocus();
 }
 

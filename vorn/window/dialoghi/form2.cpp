@@ -151,7 +151,7 @@ void Form2::ImpostaTesti() {
     Option1[0]->setText(m(riga::kMaterialiStrutturali));
     Option1[1]->setText(m(riga::kMaterialiResilienti));
     Option1[2]->setText(m(riga::kMaterialiFibrosi));
-    setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(riga::kMateriale));
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(riga::kTitoloMateriali));
 }
 
 void Form2::Form_Load() {

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace vorn::window {
 
 using rules::StoredTable;
@@ -116,6 +118,10 @@ void Form7::impostaTesti() {
     Label2->setText(colon(m(riga::kDescrizioneMateriale)));
     Command2->setText(m(riga::kSeleziona));
     Command1->setText(m(riga::kAnnulla));
+    seleziona->setText(m(riga::kSeleziona));
+    Copia->setText(m(riga::kCopiaDati));
+    Elimina->setText(m(riga::kCancella));
+    setWindowTitle(QStringLiteral("ZUMAROpro - ") + m(riga::kRisultatiSalvati));
 }
 
 void Form7::Form_Load() {
@@ -137,17 +143,37 @@ void Form7::caricaGriglia() {
         ui::msgCritical(r.error(), this);
         return;
     }
-    const QStringList columns = rules::gridColumns(r->columns);
-    DBGrid1->setColumnCount(static_cast<int>(columns.size()));
-    DBGrid1->setHorizontalHeaderLabels(columns);
+    colonne_ = rules::gridColumns(r->columns);
+    const auto& m = f_.stato().Messaggi;
+    // The table's field names, but its two of text in the window's language.
+    QStringList intestazioni;
+    for (const QString& c : colonne_)
+        intestazioni << (c == u"Nome"                  ? m(riga::kNome)
+                         : c == u"Descrizione"         ? m(riga::kDescrizione)
+                         : c == u"Immagine"            ? m(riga::kImmagine)
+                         : c == u"Rw parete base (dB)" ? m(riga::kRwPareteBase) + QStringLiteral(" (dB)")
+                                                       : c);
+    DBGrid1->setColumnCount(static_cast<int>(colonne_.size()));
+    DBGrid1->setHorizontalHeaderLabels(intestazioni);
     DBGrid1->setRowCount(static_cast<int>(r->rows.size()));
     for (int row = 0; row < DBGrid1->rowCount(); ++row)
-        for (int col = 0; col < columns.size(); ++col)
-            DBGrid1->setItem(
-                row, col,
-                new QTableWidgetItem(rules::fieldText(r->rows[static_cast<std::size_t>(row)], columns[col])));
-    if (columns.contains(QStringLiteral("Descrizione")))
-        DBGrid1->setColumnWidth(1, ui::twipsToPixels(3600));
+        for (int col = 0; col < colonne_.size(); ++col) {
+            auto* item =
+                new QTableWidgetItem(rules::fieldText(r->rows[static_cast<std::size_t>(row)], colonne_[col]));
+            item->setToolTip(item->text());
+            DBGrid1->setItem(row, col, item);
+        }
+    // Names often share a long beginning ("ZUMAROpro - Parete ..."): the name column takes its
+    // longest name, up to most of the table, and elides in the middle where it must.
+    DBGrid1->setWordWrap(false); // a wrapped cell elides its last line at the right
+    DBGrid1->setTextElideMode(Qt::ElideMiddle);
+    if (const int nome = static_cast<int>(colonne_.indexOf(QStringLiteral("Nome"))); nome >= 0) {
+        DBGrid1->resizeColumnToContents(nome);
+        const int massimo = DBGrid1->width() * 3 / 4;
+        DBGrid1->setColumnWidth(nome, std::min(DBGrid1->columnWidth(nome), massimo));
+    }
+    if (const int d = static_cast<int>(colonne_.indexOf(QStringLiteral("Descrizione"))); d >= 0)
+        DBGrid1->setColumnWidth(d, ui::twipsToPixels(3600));
 }
 
 void Form7::Option1_Click(int) {
@@ -159,10 +185,9 @@ void Form7::DBGrid1_RowColChange() {
     if (row < 0)
         return;
     auto cell = [this, row](const char* column) {
-        for (int c = 0; c < DBGrid1->columnCount(); ++c)
-            if (DBGrid1->horizontalHeaderItem(c)->text() == QLatin1String(column))
-                if (const QTableWidgetItem* it = DBGrid1->item(row, c))
-                    return it->text();
+        const auto c = colonne_.indexOf(QLatin1String(column));
+        if (const QTableWidgetItem* it = c >= 0 ? DBGrid1->item(row, static_cast<int>(c)) : nullptr)
+            return it->text();
         return QString();
     };
     Text1->setPlainText(cell("Descrizione"));

@@ -8,6 +8,7 @@
 #include "vorn/rules/stored_results.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 
@@ -55,6 +56,7 @@ private:
     QAction* seleziona = nullptr;
     QAction* Copia = nullptr;
     QAction* Elimina = nullptr;
+    QStringList colonne_; // the grid's columns by the table's field names
 
     // Gives each control its control name.
     void nominaControlli();

@@ -81,8 +81,14 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
 }
 
 void FormDimensioniElemento::impostaDimensioni(const QString& larghezza, const QString& altezza) {
-    Text1->setText(larghezza);
-    Text2->setText(altezza);
+    // A size saved under another locale ("1,2" opened under en_US) is shown in the window's;
+    // a text that is no number is shown as it is, for the user to mend.
+    auto inLocale = [](const QString& t) {
+        const auto v = ui::parseNumber(t.trimmed());
+        return v && std::isfinite(*v) ? ui::numberText(*v) : t;
+    };
+    Text1->setText(inLocale(larghezza));
+    Text2->setText(inLocale(altezza));
 }
 
 bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {

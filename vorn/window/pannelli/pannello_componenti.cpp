@@ -18,6 +18,7 @@
 #include "platform/ui/inputs.h"
 #include "platform/ui/legacycombo.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/numbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -76,8 +77,9 @@ void readOnly(QLineEdit* box) {
     box->setReadOnly(true);
 }
 
+// The example's figures in the window's number locale, as a user types them.
 QString designNumber(double v) {
-    return QString::number(v, 'g', 15);
+    return ui::numberText(v);
 }
 
 const std::array<double, 21> kComponent1Spectrum{15,   17.5, 18,   20.3, 27.1, 24.7, 22.7,
@@ -209,9 +211,9 @@ void PannelloComponenti::costruisciControlliSchede() {
 }
 
 void PannelloComponenti::impostaPredefiniti() {
-    Text7->setText(QStringLiteral("10.8"));
+    Text7->setText(designNumber(10.8));
     Text11->setText(QStringLiteral("Mattone 200 mm."));
-    Text25->setText(QStringLiteral("50.5"));
+    Text25->setText(designNumber(50.5));
     Text27->setText(QStringLiteral("-2"));
     Text28->setText(QStringLiteral("-6"));
     for (std::size_t b = 0; b < Text13.size(); ++b)
@@ -220,8 +222,8 @@ void PannelloComponenti::impostaPredefiniti() {
     for (int k = 1; k <= DocumentoElemento::kComponenti; ++k) {
         ElementoScelto e{QStringLiteral("componente %1").arg(k),
                          QStringLiteral("componente %1").arg(k),
-                         QStringLiteral("1.00"),
-                         QStringLiteral("33.5"),
+                         ui::formatNumber(1.0, "0.00"),
+                         designNumber(33.5),
                          QStringLiteral("-1"),
                          QStringLiteral("-4"),
                          {}};
@@ -565,7 +567,7 @@ bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, 
 }
 
 bool PannelloComponenti::baseDiEsempio() const {
-    return Text11->text() == esempioBase_ && Text25->text() == QStringLiteral("50.5");
+    return Text11->text() == esempioBase_ && Text25->text() == designNumber(50.5);
 }
 
 void PannelloComponenti::suggerimentiBase() {

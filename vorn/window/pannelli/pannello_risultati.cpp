@@ -101,7 +101,7 @@ PannelloRisultati::PannelloRisultati(QWidget* f, const documento::DocumentoEleme
                                       QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
                                       QStringLiteral("4000")};
     for (int k = 0; k < 7; ++k) {
-        const int x = 720 + (1 + 3 * k) * 4800 / 20;
+        const int x = 720 + static_cast<int>(std::lround(grafico::frazioneBanda(1 + 3 * k) * 4800));
         auto* l = label(PictureGraficoSfondo, freq[static_cast<std::size_t>(k)], x - 300, 3300, 600, 240);
         l->setAlignment(Qt::AlignCenter);
     }
