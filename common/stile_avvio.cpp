@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -13,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 namespace ZumaroCommonModule {
 
@@ -110,8 +114,12 @@ private:
                 radice += rtl ? QStringLiteral("h-rtl") : QStringLiteral("h");
             }
         } else if (const Immagini* i = immaginiDi(sp_)) {
-            // A desktop theme that has the icon gives the base style's.
-            if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(QLatin1String(i->tema)))
+            // A desktop theme that has the icon gives the base style's. The bare
+            // fallback theme, all a desktop without a theme of its own names, holds
+            // programs' own icons, not these: asking it would parse its whole index.
+            const QString tema = QIcon::themeName();
+            if (!tema.isEmpty() && tema != QIcon::fallbackThemeName() &&
+                QIcon::hasThemeIcon(QLatin1String(i->tema)))
                 return {};
             radice += QLatin1String(i->radice);
             for (int lato : i->lati)
@@ -169,11 +177,51 @@ public:
                 return;
             }
         }
+        // A line edit's frame, antialiased, as the base style draws it: drawn once per
+        // size and look, then copied to every box of that size.
+        if (pe == PE_FrameLineEdit && opt && p && baseStyle()->name() == u"fusion" && !opt->rect.isEmpty() &&
+            opt->rect.width() <= 512 && opt->rect.height() <= 128) {
+            p->drawPixmap(opt->rect.topLeft(),
+                          corniceCasella(*opt, p->device() ? p->device()->devicePixelRatioF() : 1.0, w));
+            return;
+        }
         QProxyStyle::drawPrimitive(pe, opt, p, w);
     }
 
 private:
+    QPixmap corniceCasella(const QStyleOption& opt, qreal dpr, const QWidget* w) const {
+        const QPalette& tavolozza = opt.palette;
+        const ChiaveCornice chiave{opt.rect.width(),
+                                   opt.rect.height(),
+                                   dpr,
+                                   static_cast<unsigned>(opt.state),
+                                   tavolozza.color(QPalette::Window).rgba(),
+                                   tavolozza.color(QPalette::Highlight).rgba(),
+                                   tavolozza.color(QPalette::Base).rgba()};
+        if (const auto trovata = cornici_.find(chiave); trovata != cornici_.end())
+            return trovata->second;
+        QPixmap immagine(opt.rect.size() * dpr);
+        immagine.setDevicePixelRatio(dpr);
+        immagine.fill(Qt::transparent);
+        {
+            QPainter pittore(&immagine);
+            std::unique_ptr<QStyleOption> copia;
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(&opt))
+                copia = std::make_unique<QStyleOptionFrame>(*f);
+            else
+                copia = std::make_unique<QStyleOption>(opt);
+            copia->rect.moveTopLeft(QPoint(0, 0));
+            QProxyStyle::drawPrimitive(PE_FrameLineEdit, copia.get(), &pittore, w);
+        }
+        if (cornici_.size() >= 64)
+            cornici_.clear();
+        return cornici_.emplace(chiave, immagine).first->second;
+    }
+
     mutable std::optional<QPixmap> cornice_;
+    // Size, pixel ratio, state and the colours the frame is drawn from.
+    using ChiaveCornice = std::tuple<int, int, qreal, unsigned, QRgb, QRgb, QRgb>;
+    mutable std::map<ChiaveCornice, QPixmap> cornici_;
 };
 
 } // namespace

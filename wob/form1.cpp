@@ -207,9 +207,9 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
     for (int b = 0; b < kBande; ++b) {
+        // Its colour is the column's (costruisci), until a calculation marks the band.
         auto* l = new QLabel(testoBanda(b), frame);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        coloreTesto(l, kTestoNormale);
         Label3.set(primaEtichetta + b, l);
         g->addWidget(l, b + 1, 0);
         auto* e = nuovaCasella(frame);
@@ -396,12 +396,7 @@ void Form1::avvio() {
     ImpostaTesti();
     ModuleToolbarColor::SetToolbarColor(Toolbar1->bar(),
                                         ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
-    for (int b = 0; b < kBande; ++b) {
-        Text1[b]->setText(zero());
-        Text3[b]->setText(zero());
-        Text5[b]->setText(zero());
-        LabelWarning[b]->clear();
-    }
+    // The band boxes already read 0 (nuovaCasella) and the warnings are empty.
     m_.TipoIndice = QStringLiteral("Rw");
     Label12->clear();
     // Nothing to show or export before the first calculation.

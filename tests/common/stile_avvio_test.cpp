@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 TEST(StileAvvio, StandardIconsLookAsTheBaseStyles) {
     auto riferimento = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -87,4 +92,70 @@ TEST(StileAvvio, GroupBoxesLookAsTheBaseStyles) {
         };
         EXPECT_EQ(disegno(stile.get()), disegno(riferimento.get()));
     }
+}
+
+// The largest difference of one colour channel between two pictures of one
+// size (256 when the sizes differ).
+int scarto(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int massimo = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            massimo = std::max({massimo, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return massimo;
+}
+
+// Line edits, whose frame is drawn once per size and look, are drawn as under the
+// base style (two colour levels apart at most, where the antialiased frame is laid
+// over the box as a picture): plain, with focus, disabled, read-only, another
+// palette, in two sizes, twice over.
+TEST(StileAvvio, LineEditsLookAsTheBaseStyles) {
+    auto riferimento = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto stile = std::unique_ptr<QStyle>(
+        ZumaroCommonModule::StileAvvio(QStyleFactory::create(QStringLiteral("Fusion"))));
+    auto disegno = [](QStyle* s) {
+        QWidget w;
+        w.setStyle(s);
+        const QSize lati[] = {QSize(64, 22), QSize(120, 30)};
+        int y = 0;
+        for (int k = 0; k < 8; ++k) {
+            auto* e = new QLineEdit(QStringLiteral("12,5"), &w);
+            e->setStyle(s);
+            e->setGeometry(QRect(QPoint(0, y), lati[k % 2]));
+            y += lati[k % 2].height() + 2;
+            e->setEnabled(k / 2 != 1);
+            e->setReadOnly(k / 2 == 2);
+            if (k / 2 == 3) {
+                QPalette p = e->palette();
+                p.setColor(QPalette::Window, QColor(200, 220, 240));
+                e->setPalette(p);
+            }
+        }
+        w.resize(130, y);
+        QStyleOptionFrame conFuoco;
+        conFuoco.initFrom(&w);
+        conFuoco.rect = QRect(0, 0, 64, 22);
+        conFuoco.lineWidth = 1;
+        conFuoco.state |= QStyle::State_HasFocus;
+        QImage immagine = w.grab().toImage();
+        QImage fuoco(64, 22, QImage::Format_ARGB32_Premultiplied);
+        fuoco.fill(Qt::white);
+        QPainter p(&fuoco);
+        s->drawPrimitive(QStyle::PE_PanelLineEdit, &conFuoco, &p, nullptr);
+        p.end();
+        return std::pair{immagine, fuoco};
+    };
+    const auto atteso = disegno(riferimento.get());
+    const auto prima = disegno(stile.get());
+    const auto seconda = disegno(stile.get()); // from the frames already drawn
+    EXPECT_LE(scarto(prima.first, atteso.first), 2);
+    EXPECT_LE(scarto(seconda.first, atteso.first), 2);
+    EXPECT_LE(scarto(prima.second, atteso.second), 2);
+    EXPECT_LE(scarto(seconda.second, atteso.second), 2);
 }
