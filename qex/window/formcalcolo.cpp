@@ -341,6 +341,7 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
             p->addWidget(o);
         }
         OptionPonderazione[0]->setChecked(true);
+        ponderazione_ = 0;
         s->addWidget(Picture3, 1, 0, 1, 2);
     } else {
         s->addWidget(etichetta(M(riga::kFrequenzaHz).isEmpty() ? QStringLiteral("Frequenza [Hz]")
@@ -617,6 +618,7 @@ void FormCalcolo::Form_Load() {
     InitMess();
     ValidaInput = false;
     if (Facciata_()) {
+        posizioni_ = false;
         PictureSorgente->hide();
         PictureSorgente->setEnabled(false);
         if (PictureOverall)
@@ -844,7 +846,7 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
     p.tag = Tag.toInt();
     GetGeometria(p.geometria);
     if (!Facciata_()) {
-        p.affiancati = OptionTipoAdiacente[0]->isChecked();
+        p.affiancati = !verticale_;
         // The calculation and the report take area and volume from their boxes,
         // so a usable typed value is what the file keeps.
         auto casella = [](const QLineEdit* box, float& valore) {
@@ -862,10 +864,7 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
             b.valori.push_back(box->text().toStdString());
         p.blocchi.push_back(std::move(b));
     }
-    p.pond = -1;
-    for (const auto& [i, o] : OptionPonderazione)
-        if (o->isChecked())
-            p.pond = i;
+    p.pond = ponderazione_;
     for (std::size_t i = 0; i < 4; ++i)
         p.info[i] = InfoProgetto[i].toStdString();
     return p;
@@ -883,15 +882,12 @@ void FormCalcolo::CaricaProgetto(const qex::ProgettoQex& p) {
         for (std::size_t i = 0; i < box.size() && i < b.valori.size(); ++i)
             box[i]->setText(QString::fromStdString(b.valori[i]));
     }
+    // An index outside 0..2 selects none.
+    ponderazione_ = OptionPonderazione.contains(p.pond) ? p.pond : -1;
     for (const auto& [i, o] : OptionPonderazione) {
-        // An index outside 0..2 selects none.
-        if (p.pond == i)
-            o->setChecked(true);
-        else if (o->isChecked()) {
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        o->setAutoExclusive(false);
+        o->setChecked(i == ponderazione_);
+        o->setAutoExclusive(true);
     }
     if (p.conFondo)
         for (std::size_t i = 0; i < 4; ++i)
