@@ -142,8 +142,9 @@ void FormCalcolo::EseguiCalcolo() {
         if (r.stato == qex::Stato::Successo)
             foglio = qex::foglio::DaCalcolo(in, Facciata, r);
     } else {
-        qex::InputFacciataUnico in{
-            potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), ponderazione_};
+        qex::InputFacciataUnico in{potenza,          colonna(TextRi),
+                                   colonna(TextTdr), colonna(TextRumoreFondo),
+                                   testo(TextLpA),   ponderazione_};
         r = qex::CalcolaFacciataUnico(in, geometria, Facciata);
         if (r.stato == qex::Stato::Successo)
             foglio = qex::foglio::DaCalcolo(in, Facciata, r);

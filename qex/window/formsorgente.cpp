@@ -65,7 +65,8 @@ FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
     OptionTipoSorgente.set(1, new QRadioButton(M(riga::kSorgenteEsterna2, "Sorgente esterna"), this));
     OptionTipoSorgente[0]->setChecked(true);
     // The save takes the kind from here, set by the option's click or a source shown.
-    connect(OptionTipoSorgente[0], &QRadioButton::toggled, this, [this](bool interna) { interna_ = interna; });
+    connect(OptionTipoSorgente[0], &QRadioButton::toggled, this,
+            [this](bool interna) { interna_ = interna; });
     s->addWidget(OptionTipoSorgente[0]);
     s->addWidget(OptionTipoSorgente[1]);
     LabelImmagine = new QLabel(M(riga::kImmagine, "Immagine"), this);
