@@ -370,10 +370,12 @@ void Form1::collega() {
                     e->setText(zero());
             });
     }
-    ui::onClick(CheckRumoreFondo, [this] {
+    // The box hands its choice over; the calculation takes it from the state.
+    connect(CheckRumoreFondo, &QCheckBox::toggled, this, [this](bool senza) {
+        m_.SenzaRumoreFondo = senza;
         risultatoSuperato();
         for (const auto& [b, e] : TextRumoreFondo)
-            e->setEnabled(!CheckRumoreFondo->isChecked());
+            e->setEnabled(!senza);
     });
     ui::onClick(Command3, [this] { Command3_Click(); });
     ui::onClick(Command4, [this] { Command4_Click(); });
@@ -655,7 +657,7 @@ void Form1::CalcolaComando() {
     in.MediaEmittente = m_.MediaEmittente;
     in.MediaRicevente = m_.MediaRicevente;
     in.MediaTempi = m_.MediaTempi;
-    in.senzaRumoreFondo = CheckRumoreFondo->isChecked();
+    in.senzaRumoreFondo = m_.SenzaRumoreFondo;
     for (int b = 0; b < kBande; ++b)
         in.RumoreFondo[static_cast<std::size_t>(b)] = TextRumoreFondo[b]->text().toStdString();
     in.AreaDivisoria = m_.AreaDivisoria;

@@ -183,8 +183,11 @@ Form2::Form2(Module1& stato, ZumaroCommonModule::ExportServices& servizi, QWidge
     Label18->setAlignment(Qt::AlignCenter);
     destra->addWidget(area_, 1);
     Check1 = new QCheckBox(this);
-    Check1->setChecked(true);
-    ui::onClick(Check1, [this] { grafico(); });
+    Check1->setChecked(m_.ScalaAutomatica);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool automatica) {
+        m_.ScalaAutomatica = automatica;
+        grafico();
+    });
     destra->addWidget(Check1);
 
     Frame5 = new QGroupBox(this);
@@ -347,7 +350,7 @@ void Form2::apriVista(const std::array<double, kBande>& valori) {
 }
 
 void Form2::grafico() {
-    const ScalaGrafico scala = CalcolaScala(m_.ValoriGrafico, risultati(), m_, Check1->isChecked());
+    const ScalaGrafico scala = CalcolaScala(m_.ValoriGrafico, risultati(), m_, m_.ScalaAutomatica);
     for (int k = 0; k < 8; ++k)
         Label16[k]->setText(ui::numberText(scala.etichette[static_cast<std::size_t>(k)]));
     const auto valori = m_.ValoriGrafico;

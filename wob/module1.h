@@ -40,6 +40,11 @@ struct Module1 {
     // to them since makes it no longer current, and nothing shows or exports it.
     bool RisultatoCorrente = false;
 
+    // The choices of the two check boxes, set where they are clicked: the background noise left
+    // out of the calculation, the graph's scale fitted to its values.
+    bool SenzaRumoreFondo = false;
+    bool ScalaAutomatica = true;
+
     QString TipoGrafico;
     std::array<double, kBande> ValoriGrafico{};
 

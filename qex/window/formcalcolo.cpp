@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qex::window {
 
 namespace {
@@ -160,7 +162,9 @@ void FormCalcolo::costruisciGeometria(QWidget* pagina) {
     auto* g = new QGridLayout(FrameCaratteristicheStanza);
     PictureStanza = new VistaStanza(Vista, FrameCaratteristicheStanza);
     collegaVista3d();
-    PictureStanza->setFixedSize(Facciata_() ? 300 : 250, Facciata_() ? 200 : 170);
+    // The facade's band windows take the rooms' size of view, to open whole on a 1024 x 768 screen.
+    const bool grande = tipo_ == 2;
+    PictureStanza->setFixedSize(grande ? 300 : 250, grande ? 200 : 170);
     g->addWidget(PictureStanza, 0, 0, 1, 2, Qt::AlignHCenter);
     int r = 1;
     auto riga = [&](QLabel* l, QLineEdit* t) {
@@ -272,19 +276,40 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         auto* l =
             etichetta(M(righeTesto[c]).isEmpty() ? intestazioni[c] : M(righeTesto[c]), FrameIsolamentoAereo);
         l->setWordWrap(true);
-        l->setFixedWidth(c == 0 ? 62 : 92);
+        l->setFixedWidth(c == 0 ? 62 : 86);
         l->setAlignment(Qt::AlignCenter);
         g->addWidget(l, 0, c, Qt::AlignBottom | Qt::AlignHCenter);
     }
+    LabelSorgenteLwLp = etichetta(tipo_ == 1   ? QStringLiteral("L1 [dB]")
+                                  : tipo_ == 4 ? QStringLiteral("Lw [dB(A)]")
+                                               : QStringLiteral("Lw [dB]"),
+                                  FrameIsolamentoAereo);
+    // The source's level per band is one more column of the band table, so that the window opens
+    // whole on a 1024 x 768 screen; the rows are as low as their text allows.
+    const bool livelliBande = tipo_ != 4;
+    if (livelliBande) {
+        LabelSorgenteLwLp->setWordWrap(true);
+        LabelSorgenteLwLp->setFixedWidth(62);
+        LabelSorgenteLwLp->setAlignment(Qt::AlignCenter);
+        g->addWidget(LabelSorgenteLwLp, 0, 4, Qt::AlignBottom | Qt::AlignHCenter);
+    }
+    auto bassa = [](QLineEdit* t) {
+        t->setFixedHeight(std::max(18, t->fontMetrics().height() + 6));
+        return t;
+    };
     for (int b = primo; b < 21; ++b) {
         const int r = b - primo + 1;
         g->addWidget(etichetta(frequenza(b), FrameIsolamentoAereo, false), r, 0, Qt::AlignRight);
-        TextRi.set(b, casella(FrameIsolamentoAereo));
-        TextTdr.set(b, casella(FrameIsolamentoAereo));
-        TextRumoreFondo.set(b, casella(FrameIsolamentoAereo));
+        TextRi.set(b, bassa(casella(FrameIsolamentoAereo)));
+        TextTdr.set(b, bassa(casella(FrameIsolamentoAereo)));
+        TextRumoreFondo.set(b, bassa(casella(FrameIsolamentoAereo)));
         g->addWidget(TextRi[b], r, 1, Qt::AlignHCenter);
         g->addWidget(TextTdr[b], r, 2, Qt::AlignHCenter);
         g->addWidget(TextRumoreFondo[b], r, 3, Qt::AlignHCenter);
+        if (livelliBande) {
+            TextLp.set(b, bassa(casella(FrameIsolamentoAereo)));
+            g->addWidget(TextLp[b], r, 4, Qt::AlignHCenter);
+        }
     }
     // The 500 Hz box stands out: a reverberation time there alone serves every band.
     TextTdr[10]->setStyleSheet(
@@ -303,10 +328,9 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     CommandRumoreFondo->setToolTip(testoRiga(riga::kImpostaValoreFondoSpettro,
                                              "Imposta il valore di fondo a uno spettro di riferimento"));
     g->addWidget(CommandRumoreFondo, 23, 3, Qt::AlignTop);
-    colonna->addStretch(1);
     h->addLayout(colonna);
 
-    // Source.
+    // Source, under the band table.
     auto* sorgente = new QVBoxLayout;
     LabelSorgenteSonora = barra(testoRiga(riga::kSorgenteSonora, "SORGENTE SONORA"), kTesto, pagina);
     sorgente->addWidget(LabelSorgenteSonora);
@@ -315,11 +339,8 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
     sorgente->addWidget(FrameTempiRiverbero);
     auto* s = new QGridLayout(FrameTempiRiverbero);
     s->setVerticalSpacing(1);
-    LabelSorgenteLwLp = etichetta(tipo_ == 1   ? QStringLiteral("L1 [dB]")
-                                  : tipo_ == 4 ? QStringLiteral("Lw [dB(A)]")
-                                               : QStringLiteral("Lw [dB]"),
-                                  FrameTempiRiverbero);
     if (tipo_ == 4) {
+        LabelSorgenteLwLp->setParent(FrameTempiRiverbero);
         TextLpA = casella(FrameTempiRiverbero);
         s->addWidget(LabelSorgenteLwLp, 0, 0);
         s->addWidget(TextLpA, 0, 1);
@@ -341,21 +362,13 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
             p->addWidget(o);
         }
         OptionPonderazione[0]->setChecked(true);
+        ponderazione_ = 0;
         s->addWidget(Picture3, 1, 0, 1, 2);
     } else {
-        s->addWidget(etichetta(M(riga::kFrequenzaHz).isEmpty() ? QStringLiteral("Frequenza [Hz]")
-                                                               : M(riga::kFrequenzaHz),
-                               FrameTempiRiverbero),
-                     0, 0);
-        s->addWidget(LabelSorgenteLwLp, 0, 1, Qt::AlignHCenter);
-        for (int b = 0; b < 21; ++b) {
-            s->addWidget(etichetta(frequenza(b), FrameTempiRiverbero, false), b + 1, 0, Qt::AlignRight);
-            TextLp.set(b, casella(FrameTempiRiverbero));
-            s->addWidget(TextLp[b], b + 1, 1, Qt::AlignHCenter);
-        }
         PictureOverall = new QWidget(FrameTempiRiverbero);
         auto* o = new QGridLayout(PictureOverall);
         o->setContentsMargins(0, 4, 0, 0);
+        // The overall level beside the spectrum's shift.
         o->addWidget(etichetta(QStringLiteral("OVERALL"), PictureOverall), 0, 0);
         LabelCalcoloOverall = etichetta(QString(), PictureOverall);
         LabelCalcoloOverall->setObjectName(QStringLiteral("LabelCalcoloOverall"));
@@ -364,16 +377,17 @@ void FormCalcolo::costruisciBande(QWidget* pagina) {
         auto* cap = etichetta(M(riga::kTraslazioneSpettro).isEmpty() ? QStringLiteral("Traslazione spettro")
                                                                      : M(riga::kTraslazioneSpettro),
                               PictureOverall, false);
-        o->addWidget(cap, 1, 0, 1, 2);
+        o->addWidget(cap, 0, 2, Qt::AlignRight);
         VScrollLp = new QScrollBar(Qt::Vertical, PictureOverall);
         VScrollLp->setObjectName(QStringLiteral("VScrollLp"));
         VScrollLp->setRange(-1000, 1000);
-        VScrollLp->setFixedHeight(60);
-        o->addWidget(VScrollLp, 2, 0, 1, 2, Qt::AlignHCenter);
-        s->addWidget(PictureOverall, 22, 0, 1, 2);
+        VScrollLp->setFixedHeight(48);
+        o->addWidget(VScrollLp, 0, 3, Qt::AlignTop);
+        o->setColumnStretch(2, 1);
+        s->addWidget(PictureOverall, 0, 0, 1, 2);
     }
-    sorgente->addStretch(1);
-    h->addLayout(sorgente);
+    colonna->addLayout(sorgente);
+    colonna->addStretch(1);
 }
 
 void FormCalcolo::costruisciSingoli(QWidget* pagina) {
@@ -451,7 +465,7 @@ void FormCalcolo::costruisciRisultati(QWidget* pagina) {
     auto riga = [&](int r, const QString& t, QLineEdit* box) {
         auto* l = etichetta(t, FrameRis);
         l->setWordWrap(true);
-        l->setMinimumWidth(200);
+        l->setMinimumWidth(tipo_ == 0 || tipo_ == 2 ? 200 : 170);
         g->addWidget(l, r, 0);
         g->addWidget(box, r, 1, Qt::AlignRight);
     };
@@ -617,6 +631,7 @@ void FormCalcolo::Form_Load() {
     InitMess();
     ValidaInput = false;
     if (Facciata_()) {
+        posizioni_ = false;
         PictureSorgente->hide();
         PictureSorgente->setEnabled(false);
         if (PictureOverall)
@@ -844,7 +859,7 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
     p.tag = Tag.toInt();
     GetGeometria(p.geometria);
     if (!Facciata_()) {
-        p.affiancati = OptionTipoAdiacente[0]->isChecked();
+        p.affiancati = !verticale_;
         // The calculation and the report take area and volume from their boxes,
         // so a usable typed value is what the file keeps.
         auto casella = [](const QLineEdit* box, float& valore) {
@@ -862,10 +877,7 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
             b.valori.push_back(box->text().toStdString());
         p.blocchi.push_back(std::move(b));
     }
-    p.pond = -1;
-    for (const auto& [i, o] : OptionPonderazione)
-        if (o->isChecked())
-            p.pond = i;
+    p.pond = ponderazione_;
     for (std::size_t i = 0; i < 4; ++i)
         p.info[i] = InfoProgetto[i].toStdString();
     return p;
@@ -883,15 +895,12 @@ void FormCalcolo::CaricaProgetto(const qex::ProgettoQex& p) {
         for (std::size_t i = 0; i < box.size() && i < b.valori.size(); ++i)
             box[i]->setText(QString::fromStdString(b.valori[i]));
     }
+    // An index outside 0..2 selects none.
+    ponderazione_ = OptionPonderazione.contains(p.pond) ? p.pond : -1;
     for (const auto& [i, o] : OptionPonderazione) {
-        // An index outside 0..2 selects none.
-        if (p.pond == i)
-            o->setChecked(true);
-        else if (o->isChecked()) {
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        o->setAutoExclusive(false);
+        o->setChecked(i == ponderazione_);
+        o->setAutoExclusive(true);
     }
     if (p.conFondo)
         for (std::size_t i = 0; i < 4; ++i)

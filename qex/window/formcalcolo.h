@@ -213,6 +213,12 @@ private:
     int tipo_;
     CalcoloHost& host_;
     std::array<QString, 4> InfoProgetto;
+    // The choices the calculation and the project file take, set where the option is clicked or a
+    // project is read: the weighting of window "4" (-1: none, or a window without it), rooms one
+    // above the other, the facade's source and receiver positions asked for.
+    int ponderazione_ = -1;
+    bool verticale_ = false;
+    bool posizioni_ = false;
     std::optional<qex::foglio::Foglio> foglio_;
 };
 

@@ -142,11 +142,9 @@ void FormCalcolo::EseguiCalcolo() {
         if (r.stato == qex::Stato::Successo)
             foglio = qex::foglio::DaCalcolo(in, Facciata, r);
     } else {
-        qex::InputFacciataUnico in{
-            potenza, colonna(TextRi), colonna(TextTdr), colonna(TextRumoreFondo), testo(TextLpA), -1};
-        for (const auto& [i, o] : OptionPonderazione)
-            if (o->isChecked())
-                in.ponderazione = i;
+        qex::InputFacciataUnico in{potenza,          colonna(TextRi),
+                                   colonna(TextTdr), colonna(TextRumoreFondo),
+                                   testo(TextLpA),   ponderazione_};
         r = qex::CalcolaFacciataUnico(in, geometria, Facciata);
         if (r.stato == qex::Stato::Successo)
             foglio = qex::foglio::DaCalcolo(in, Facciata, r);

@@ -82,7 +82,7 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
         } else {
             ResetDati();
         }
-        RicalcolaDatiAmbienti(OptionTipoAdiacente[1]->isChecked());
+        RicalcolaDatiAmbienti(verticale_);
         Ridisegna3d();
         if (tipo_ == 1)
             ResetRisultati();
@@ -114,8 +114,8 @@ void FormCalcolo::prendiGeometriaFacciata(bool potenza) {
 }
 
 void FormCalcolo::OptionTipoAdiacente_Click(int index) {
-    const bool verticale = index == 1;
-    RicalcolaDatiAmbienti(verticale);
+    verticale_ = index == 1;
+    RicalcolaDatiAmbienti(verticale_);
     Init3d();
     Ridisegna3d();
     Invalida(true);
@@ -128,7 +128,7 @@ void FormCalcolo::AggiornaGeometriaAmbienti(bool verticale, const std::array<flo
                                             float Input_AreaDivisorio, float Input_VolumeStanza) {
     ResetRisultati();
     const int scelta = verticale ? 1 : 0;
-    if (OptionTipoAdiacente[scelta]->isChecked())
+    if (verticale_ == verticale)
         OptionTipoAdiacente_Click(scelta); // the click runs also when it is already chosen
     else
         OptionTipoAdiacente[scelta]->setChecked(true);
@@ -157,7 +157,7 @@ void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, f
     Facciata.AltezzaEdificio = Input_Edificio_alt;
     Facciata.LarghezzaEdificio = Input_Edificio_larg;
     Facciata.ProfonditaEdificio = Input_Edificio_prof;
-    const bool posizioni = !PictureSorgente->isHidden();
+    const bool posizioni = posizioni_;
     if (posizioni) {
         Facciata.AltezzaSorgente = Input_Sorgente_alt;
         Facciata.DistanzaSorgente = Input_Sorgente_dist;
@@ -172,6 +172,7 @@ void FormCalcolo::AggiornaGeometriaAmbienti_Facciata(float Input_Edificio_alt, f
 }
 
 void FormCalcolo::VisualizzaDatiSorgente(bool potenza) {
+    posizioni_ = potenza;
     PictureSorgente->setHidden(!potenza);
     PictureSorgente->setEnabled(potenza);
     // Windows "2" and "4" take one A-weighted level, window "3" a level per band.

@@ -219,7 +219,10 @@ void FormCalcolo::collegaGrigliaRisultati() {
 
 void FormCalcolo::collegaComandi() {
     ui::onClick(OptionTipoAdiacente, [this](int i) { OptionTipoAdiacente_Click(i); });
-    ui::onClick(OptionPonderazione, [this](int) { Invalida(true); });
+    ui::onClick(OptionPonderazione, [this](int i) {
+        ponderazione_ = i;
+        Invalida(true);
+    });
     if (VScrollLp)
         ui::onChange(VScrollLp, [this] { VScrollLp_Change(); });
     ui::onClick(CommandAggiorna, [this](int i) { CommandAggiorna_Click(i); });

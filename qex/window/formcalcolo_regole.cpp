@@ -153,7 +153,7 @@ bool FormCalcolo::geometriaValida() {
 }
 
 bool FormCalcolo::puntoSullEdificio() {
-    if (!Facciata_() || !PictureSorgente || PictureSorgente->isHidden())
+    if (!Facciata_() || !posizioni_)
         return true;
     // The facade point lies on the building: not above it, not beyond its width.
     for (int i = 0; i < 2; ++i) {

@@ -73,10 +73,8 @@ void FormCalcolo::DisegnaScena3d() {
                                      Facciata.AltezzaRicevitore,  Facciata.ScostamentoRicevitore};
         Vista3dDisegnabile = qex::v3d::DisegnaFacciata(Renderer3d, f, etichette, Vista.m_OFFSET_ALTEZZA);
     } else {
-        const bool verticale =
-            OptionTipoAdiacente.count() > 1 && OptionTipoAdiacente[1] && OptionTipoAdiacente[1]->isChecked();
         Vista3dDisegnabile = qex::v3d::DisegnaAmbientiAdiacenti(
-            Renderer3d, verticale, ScostamentoPianta, ScostamentoLaterale,
+            Renderer3d, verticale_, ScostamentoPianta, ScostamentoLaterale,
             {LunghezzaAmbiente[1], LarghezzaAmbiente[1], AltezzaAmbiente[1]},
             {LunghezzaAmbiente[2], LarghezzaAmbiente[2], AltezzaAmbiente[2]});
     }

@@ -64,6 +64,9 @@ FormSorgente::FormSorgente(SourceLibraryHost& host, QWidget* parent)
     OptionTipoSorgente.set(0, new QRadioButton(M(riga::kSorgenteInterna2, "Sorgente interna"), this));
     OptionTipoSorgente.set(1, new QRadioButton(M(riga::kSorgenteEsterna2, "Sorgente esterna"), this));
     OptionTipoSorgente[0]->setChecked(true);
+    // The save takes the kind from here, set by the option's click or a source shown.
+    connect(OptionTipoSorgente[0], &QRadioButton::toggled, this,
+            [this](bool interna) { interna_ = interna; });
     s->addWidget(OptionTipoSorgente[0]);
     s->addWidget(OptionTipoSorgente[1]);
     LabelImmagine = new QLabel(M(riga::kImmagine, "Immagine"), this);
@@ -220,7 +223,7 @@ void FormSorgente::CommandImmagine_Click(int index) {
 TestiSorgente FormSorgente::Testi() const {
     TestiSorgente t;
     t.nome = TextNome->text();
-    t.interna = OptionTipoSorgente[0]->isChecked();
+    t.interna = interna_;
     for (int k = 0; k <= 20; ++k)
         t.bande[static_cast<std::size_t>(k)] = Text2[k]->text();
     t.lpa = TextLpA->text();

@@ -64,6 +64,7 @@ private:
     ui::ControlArray<QLineEdit> Text1, Text2;
     QString M(int n, const char* italiano) const;
     SourceLibraryHost& host_;
+    bool interna_ = true;
 };
 
 } // namespace qex::window

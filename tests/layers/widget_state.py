@@ -23,8 +23,9 @@ GLUE = {
                              "form1_word.cpp", "form1_excel.cpp"]),
     "pirn": ("pirn/window", ["torbin_results.cpp", "torbin_progetto.cpp", "torbin_stampa.cpp",
                              "progetto_pirn.cpp"]),
-    "qex": ("qex/window", ["formcalcolo_calcolo.cpp", "esportaword.cpp"]),
-    "wob": ("wob", ["esporta.cpp"]),
+    "qex": ("qex/window", ["formcalcolo_calcolo.cpp", "formcalcolo.cpp", "formcalcolo_geometria.cpp",
+                           "formcalcolo_regole.cpp", "esportaword.cpp", "formsorgente.cpp"]),
+    "wob": ("wob", ["esporta.cpp", "form1.cpp", "form2.cpp"]),
     "ondaret": ("ondaret/window", ["form3_salva.cpp"]),
 }
 WHOLE = [

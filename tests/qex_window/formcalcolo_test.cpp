@@ -291,6 +291,48 @@ TEST_F(Calcolo, FacadeOverallLevelHandWorkedAfterTheWeightingMend) {
     EXPECT_EQ(page(w).resultCell(0, 2), "24,1");
 }
 
+// The weighting the calculation and the project file take is the one last clicked or read from a
+// project, with the same hand-worked results as above (100 Hz: road 39,1, classic rail 24,1); the
+// rooms' arrangement likewise.
+TEST_F(Calcolo, ChoicesComeFromTheClickOrTheProject) {
+    ui::ScopedMsgResponder risposte;
+    auto riempi = [this](FormCalcolo* w) {
+        page(w).typeInsulation(QStringLiteral("30"));
+        page(w).typeReverberation(10, QStringLiteral("0.5"));
+        page(w).typeBackground(QStringLiteral("0"));
+        page(w).typeSourceLevelA(QStringLiteral("70"));
+    };
+    auto* w = f->ApriNuovoCalcolo(4, false);
+    riempi(w);
+    EXPECT_EQ(w->DatiProgetto().pond, 0);
+    page(w).pickWeighting(1);
+    const auto progetto = w->DatiProgetto();
+    EXPECT_EQ(progetto.pond, 1);
+    auto* letto = f->ApriNuovoCalcolo(4, false);
+    letto->CaricaProgetto(progetto);
+    EXPECT_TRUE(page(letto).weighting(1));
+    f->Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(letto->parentWidget()));
+    f->EseguiCalcolo();
+    ASSERT_TRUE(risposte.requests().empty());
+    EXPECT_EQ(page(letto).resultCell(0, 1), "24,1");
+    auto strada = progetto;
+    strada.pond = 0;
+    letto->CaricaProgetto(strada);
+    EXPECT_EQ(letto->DatiProgetto().pond, 0);
+    f->EseguiCalcolo();
+    EXPECT_EQ(page(letto).resultCell(0, 1), "39,1");
+
+    auto* stanze = f->ApriNuovoCalcolo(1, false);
+    EXPECT_TRUE(stanze->DatiProgetto().affiancati);
+    stanze->OptionTipoAdiacente[1]->click();
+    EXPECT_FALSE(stanze->DatiProgetto().affiancati);
+    auto affiancati = stanze->DatiProgetto();
+    affiancati.affiancati = true;
+    stanze->CaricaProgetto(affiancati);
+    EXPECT_TRUE(stanze->OptionTipoAdiacente[0]->isChecked());
+    EXPECT_TRUE(stanze->DatiProgetto().affiancati);
+}
+
 TEST_F(Calcolo, PasteOfColumnsRowsAndLineFeedsAlone) {
     ui::ScopedMsgResponder risposte;
     auto* w = f->ApriNuovoCalcolo(1, false);

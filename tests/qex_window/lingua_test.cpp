@@ -232,8 +232,8 @@ TEST_P(Lingua, ErrorPathsAndFileDialogsSpeakTheLanguageOfTheProgram) {
 
 // Fault mended: the first calculation window opened with its results below the frame's fold at
 // 1024x768. In either language, each kind opens whole in the frame's area, its results and 3D view
-// in view without scrolling: the single-number windows at a small and a large screen, the band
-// windows (a column per band table, over 1100 pixels wide) at the large one.
+// in view without scrolling, at a small and a large screen. Fault mended too: the band windows
+// (kinds 1, 3 and 4) were 1150 to 1290 pixels wide and opened cut at 1024x768.
 TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
     ui::ScopedMsgResponder risposte;
     for (const QSize schermo : {QSize(1024, 768), QSize(1600, 1000)}) {
@@ -244,7 +244,7 @@ TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
         QCoreApplication::processEvents();
         for (int tipo = 0; tipo <= 4; ++tipo)
             for (bool potenza : {false, true}) {
-                if ((potenza && tipo <= 1) || ((tipo == 1 || tipo >= 3) && schermo.width() < 1600))
+                if (potenza && tipo <= 1)
                     continue;
                 SCOPED_TRACE(QStringLiteral("%1x%2, kind %3%4")
                                  .arg(schermo.width())
@@ -273,12 +273,13 @@ TEST_P(Lingua, CalculationWindowsOpenWholeInTheFrame) {
                     EXPECT_TRUE(area.contains(r)) << parte->objectName().toStdString() << " at " << r.y()
                                                   << ".." << r.bottom() << " of " << area.height();
                 }
-                if (tipo == 0 || (tipo == 2 && potenza))
-                    usability::screenshot(f.get(), QStringLiteral("qex_calcolo_%1_%2_%3x%4.png")
+                if (tipo != 2 || potenza)
+                    usability::screenshot(f.get(), QStringLiteral("qex_calcolo_%1%5_%2_%3x%4.png")
                                                        .arg(tipo)
                                                        .arg(lingua())
                                                        .arg(schermo.width())
-                                                       .arg(schermo.height()));
+                                                       .arg(schermo.height())
+                                                       .arg(potenza ? QStringLiteral("p") : QString()));
                 // Out of the way of the next one, unasked (nothing was typed into it).
                 delete w->parentWidget();
             }
