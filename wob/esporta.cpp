@@ -1,4 +1,5 @@
 #include "wob/esporta.h"
+#include "platform/runtime/numbers.h"
 #include "righe/wob.h"
 
 #include "common/aggiorna_dati.h"
@@ -60,7 +61,7 @@ double mostrato(double v, int decimali) {
 // template's own format), never rounded to the template's one decimal.
 void scriviMisura(StepRunner& p, office::Workbook& wb, int foglio, const char* cella, float v) {
     const QString testo = ui::singleText(v);
-    const auto numero = ui::parseNumber(testo);
+    const auto numero = runtime::parseNumber(testo.toStdString());
     const qsizetype separatore = testo.indexOf(QRegularExpression(QStringLiteral("[.,]")));
     const qsizetype decimali = separatore < 0 ? 0 : testo.size() - separatore - 1;
     p << wb.setNumber(foglio, cella, numero ? *numero : static_cast<double>(v));

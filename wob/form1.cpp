@@ -1,4 +1,5 @@
 #include "wob/form1.h"
+#include "platform/runtime/numbers.h"
 #include "righe/wob.h"
 
 #include "common/module4.h"
@@ -617,7 +618,7 @@ void Form1::navigazione(Famiglia& f) {
         QString testo = m_.Messaggi(riga::kPosizioneIncompleta).arg(vecchia);
         for (int b = acoustics::Hz100; b <= acoustics::Hz2500; ++b) {
             QLineEdit* e = (*f.caselle)[b];
-            if (!(ui::parseNumber(e->text()).value_or(0) > 0)) {
+            if (!(runtime::parseNumber(e->text().toStdString()).value_or(0) > 0)) {
                 testo += QStringLiteral("\n\n") + ui::refusalText(e->accessibleName(), e->text(), kLivello);
                 ui::msgCritical(testo, this);
                 e->setFocus();
@@ -636,8 +637,8 @@ void Form1::MediaPosizioni() {
     m_.MediaEmittente = MediaLivelli(m_.LivelliEmittente);
     m_.MediaRicevente = MediaLivelli(m_.LivelliRicevente);
     m_.MediaTempi = wob::MediaTempi(m_.TempiRiverbero);
-    const auto area = ui::parseSingle(Text7->text());
-    const auto volume = ui::parseSingle(Text8->text());
+    const auto area = runtime::parseSingle(Text7->text().toStdString());
+    const auto volume = runtime::parseSingle(Text8->text().toStdString());
     m_.AreaDivisoria = area ? *area : 0;
     m_.VolumeRicevente = volume ? *volume : 0;
 }
@@ -710,7 +711,7 @@ QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
     // first empty one of the position shown.
     const auto vuota = [](const ui::ControlArray<QLineEdit>& caselle, int b) {
         for (int k = acoustics::Hz100; k <= acoustics::Hz3150; ++k) {
-            const auto v = ui::parseSingle(caselle[k]->text());
+            const auto v = runtime::parseSingle(caselle[k]->text().toStdString());
             if (!v || !(*v > 0))
                 return k;
         }
@@ -733,7 +734,7 @@ QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
             return casella->accessibleName();
         }
         if (!in.senzaRumoreFondo) {
-            const auto v = ui::parseSingle(TextRumoreFondo[b]->text());
+            const auto v = runtime::parseSingle(TextRumoreFondo[b]->text().toStdString());
             if (!v || *v <= 0) {
                 casella = TextRumoreFondo[b];
                 return casella->accessibleName();
@@ -744,7 +745,7 @@ QString Form1::casellaMancante(const Ingressi& in, QLineEdit*& casella) const {
     for (int b = 0; b < kBande && !in.senzaRumoreFondo; ++b) {
         const bool misurata =
             in.MediaTempi[b] > 0 && in.MediaRicevente[b] > 0 && (!aereo || in.MediaEmittente[b] > 0);
-        if (misurata && !ui::parseSingle(TextRumoreFondo[b]->text())) {
+        if (misurata && !runtime::parseSingle(TextRumoreFondo[b]->text().toStdString())) {
             casella = TextRumoreFondo[b];
             return casella->accessibleName();
         }

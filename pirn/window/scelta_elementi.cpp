@@ -132,7 +132,7 @@ QString testoOTrattino(const QVariant& v) {
 bool bandePresenti(const std::array<QString, engine::kBande>& bande) {
     for (int b : {10, 13, 16}) {
         const QString t = bande[static_cast<std::size_t>(b)].trimmed();
-        if (t.isEmpty() || t == QLatin1String("-") || !ui::parseNumber(t))
+        if (t.isEmpty() || t == QLatin1String("-") || !runtime::parseNumber(t.toStdString()))
             return false;
     }
     return true;
@@ -554,7 +554,7 @@ ElementoScelto ElementoDaTag(const QString& tag, engine::Modo modo) {
 }
 
 double NumeroBox(const QString& testo) {
-    const auto n = ui::parseNumber(testo);
+    const auto n = runtime::parseNumber(testo.toStdString());
     return n ? *n : 0.0;
 }
 
@@ -563,7 +563,7 @@ bool ValoriAccettabili(const QString& m1, const QString& Rw, bool controllaSegno
         return false;
     if (!controllaSegno)
         return true;
-    const auto m = ui::parseNumber(m1);
+    const auto m = runtime::parseNumber(m1.toStdString());
     return m && *m >= 0;
 }
 
@@ -717,7 +717,7 @@ std::optional<int> AperturaDaRiempire(const engine::StatoCalcolo& s, bool nuovo,
 EsitoInfisso SalvaInfisso(engine::StatoCalcolo& s, const IngressoInfisso& in) {
     if (in.rw.trimmed().isEmpty())
         return EsitoInfisso::RwMancante;
-    const auto rw = ui::parseNumber(in.rw);
+    const auto rw = runtime::parseNumber(in.rw.toStdString());
     if (!rw)
         return EsitoInfisso::RwNonNumero;
     const bool nuovo = in.nuovo;

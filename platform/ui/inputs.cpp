@@ -1,4 +1,5 @@
 #include "platform/ui/inputs.h"
+#include "platform/runtime/numbers.h"
 
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -70,7 +71,7 @@ std::expected<std::optional<double>, QString> checkNumber(const QString& box, co
             return std::optional<double>();
         return std::unexpected(inputText(InputText::Missing).arg(box, rangeText(range)));
     }
-    const auto v = parseNumber(typed);
+    const auto v = runtime::parseNumber(typed.toStdString());
     if (!v || !std::isfinite(*v))
         return std::unexpected(inputText(InputText::NotANumber).arg(box, typed, rangeText(range)));
     if (range.whole && std::trunc(*v) != *v)

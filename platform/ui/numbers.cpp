@@ -35,12 +35,4 @@ QString singleText(float value) {
     return QString::fromStdString(runtime::singleToText(value, userNumberLocale()));
 }
 
-std::expected<double, runtime::ParseError> parseNumber(const QString& text) {
-    return runtime::parseNumber(text.toStdString());
-}
-
-std::expected<float, runtime::ParseError> parseSingle(const QString& text) {
-    return runtime::parseSingle(text.toStdString());
-}
-
 } // namespace ui

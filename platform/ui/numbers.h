@@ -25,8 +25,5 @@ namespace ui {
 // Default conversion of a Double / a Single in the user's locale.
 [[nodiscard]] QString numberText(double value);
 [[nodiscard]] QString singleText(float value);
-// The one number reader (both separators, sign, exponent).
-[[nodiscard]] std::expected<double, runtime::ParseError> parseNumber(const QString& text);
-[[nodiscard]] std::expected<float, runtime::ParseError> parseSingle(const QString& text);
 
 } // namespace ui

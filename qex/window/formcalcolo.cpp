@@ -1,4 +1,5 @@
 #include "qex/window/formcalcolo.h"
+#include "platform/runtime/numbers.h"
 #include "righe/qex.h"
 
 #include "acoustics/spectrum.h"
@@ -863,7 +864,7 @@ qex::ProgettoQex FormCalcolo::DatiProgetto() const {
         // The calculation and the report take area and volume from their boxes,
         // so a usable typed value is what the file keeps.
         auto casella = [](const QLineEdit* box, float& valore) {
-            if (const auto v = ui::parseSingle(box->text()); v && *v > 0)
+            if (const auto v = runtime::parseSingle(box->text().toStdString()); v && *v > 0)
                 valore = *v;
         };
         casella(TextAreaD, p.geometria[8]);

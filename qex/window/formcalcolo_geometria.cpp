@@ -1,5 +1,6 @@
 // Geometry of the calculation windows: the geometry buttons, the entry points
 // of projects and imports, the facade variant and the 3D box's view.
+#include "platform/runtime/numbers.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -77,8 +78,8 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
         if (index == 0) {
             if (!geometriaValida())
                 return;
-            VolumeRicevente = *ui::parseSingle(TextVolumeRic->text());
-            AreaDivisorio = *ui::parseSingle(TextAreaD->text());
+            VolumeRicevente = *runtime::parseSingle(TextVolumeRic->text().toStdString());
+            AreaDivisorio = *runtime::parseSingle(TextAreaD->text().toStdString());
         } else {
             ResetDati();
         }
@@ -101,15 +102,15 @@ void FormCalcolo::CommandAggiorna_Click(int index) {
 
 // The building and positions as the boxes give them: call only once the boxes have passed their checks.
 void FormCalcolo::prendiGeometriaFacciata(bool potenza) {
-    Facciata.AltezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[0]->text());
-    Facciata.LarghezzaEdificio = *ui::parseSingle(TextDimensioniEdificio[1]->text());
-    Facciata.ProfonditaEdificio = *ui::parseSingle(TextDimensioniEdificio[2]->text());
+    Facciata.AltezzaEdificio = *runtime::parseSingle(TextDimensioniEdificio[0]->text().toStdString());
+    Facciata.LarghezzaEdificio = *runtime::parseSingle(TextDimensioniEdificio[1]->text().toStdString());
+    Facciata.ProfonditaEdificio = *runtime::parseSingle(TextDimensioniEdificio[2]->text().toStdString());
     if (potenza) {
-        Facciata.AltezzaSorgente = *ui::parseSingle(TextPosSorgente[0]->text());
-        Facciata.DistanzaSorgente = *ui::parseSingle(TextPosSorgente[1]->text());
-        Facciata.ScostamentoSorgente = *ui::parseSingle(TextPosSorgente[2]->text());
-        Facciata.AltezzaRicevitore = *ui::parseSingle(TextPosRicevitore[0]->text());
-        Facciata.ScostamentoRicevitore = *ui::parseSingle(TextPosRicevitore[1]->text());
+        Facciata.AltezzaSorgente = *runtime::parseSingle(TextPosSorgente[0]->text().toStdString());
+        Facciata.DistanzaSorgente = *runtime::parseSingle(TextPosSorgente[1]->text().toStdString());
+        Facciata.ScostamentoSorgente = *runtime::parseSingle(TextPosSorgente[2]->text().toStdString());
+        Facciata.AltezzaRicevitore = *runtime::parseSingle(TextPosRicevitore[0]->text().toStdString());
+        Facciata.ScostamentoRicevitore = *runtime::parseSingle(TextPosRicevitore[1]->text().toStdString());
     }
 }
 

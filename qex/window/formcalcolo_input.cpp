@@ -3,6 +3,7 @@
 // results, the options and the spectrum shift, and the invalidation of the
 // results by every change.
 #include "common/module4.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/events.h"
 #include "platform/ui/numbers.h"
 #include "qex/calcoli/incolla.h"
@@ -250,7 +251,7 @@ void FormCalcolo::IncollaBanda(ui::ControlArray<QLineEdit>& colonna, int i) {
     for (int j = i; j <= p->ClipUltimo; ++j)
         if (colonna.contains(j)) {
             const QString cella = QString::fromStdString(p->ClipCelle[static_cast<std::size_t>(j)]);
-            colonna[j]->setText(ui::parseNumber(cella) ? cella : QString());
+            colonna[j]->setText(runtime::parseNumber(cella.toStdString()) ? cella : QString());
         }
 }
 
@@ -273,7 +274,7 @@ void FormCalcolo::VScrollLp_Change() {
         QLineEdit* box = TextLp[b];
         if (box->text().isEmpty())
             continue;
-        const auto valore = ui::parseSingle(box->text());
+        const auto valore = runtime::parseSingle(box->text().toStdString());
         if (!valore)
             continue;
         if (su)

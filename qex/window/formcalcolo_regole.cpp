@@ -3,6 +3,7 @@
 // the rules between boxes (the reverberation time at 500 Hz alone, the facade
 // point on the building), each refusal naming the boxes and their texts.
 #include "platform/runtime/building.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -159,8 +160,8 @@ bool FormCalcolo::puntoSullEdificio() {
     for (int i = 0; i < 2; ++i) {
         QLineEdit* edificio = TextDimensioniEdificio[i];
         QLineEdit* punto = TextPosRicevitore[i];
-        const auto e = ui::parseNumber(edificio->text());
-        const auto p = ui::parseNumber(punto->text());
+        const auto e = runtime::parseNumber(edificio->text().toStdString());
+        const auto p = runtime::parseNumber(punto->text().toStdString());
         if (e && p && *p > *e) {
             ui::msgBox(ui::refusalText(punto->accessibleName(), punto->text(), kScostamentoFacciata) +
                            QStringLiteral("\r\n") +

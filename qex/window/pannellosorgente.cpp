@@ -1,4 +1,5 @@
 #include "qex/window/pannellosorgente.h"
+#include "platform/runtime/numbers.h"
 #include "qex/window/righe_lingua.h"
 #include "righe/qex.h"
 
@@ -260,7 +261,7 @@ QString PannelloSorgente::livelloBanda(int k) const {
 void PannelloSorgente::AggiornaGrafico() {
     std::array<float, 21> v{};
     for (int k = 0; k <= 20; ++k) {
-        const auto x = ui::parseSingle(Text1[k]->text());
+        const auto x = runtime::parseSingle(Text1[k]->text().toStdString());
         v[static_cast<std::size_t>(k)] = x ? *x : 0.0f;
     }
     const GraficoSorgente g = CalcolaGraficoSorgente(v);

@@ -1,6 +1,7 @@
 // The windows of Dimensioni, built offscreen.
 #include "cartelle.h"
 #include "dimensioni2_page.h"
+#include "platform/runtime/numbers.h"
 
 #include "dimensioni/window/controlli.h"
 #include "dimensioni/window/dimensioni2.h"
@@ -600,7 +601,7 @@ TEST_F(Finestra, WalkOfEveryRoomBox) {
             if (disegnato) {
                 // The common wall of the default rooms (4 x 2.5 m, no offset) with the typed value in
                 // place: min(B1, O + B2) - max(0, O).
-                const double v = ui::parseNumber(mostrato).value_or(-1);
+                const double v = runtime::parseNumber(mostrato.toStdString()).value_or(-1);
                 const auto comune = [](double b1, double b2, double o) {
                     return std::min(b1, o + b2) - std::max(0.0, o);
                 };
@@ -657,7 +658,7 @@ TEST_F(Finestra, WalkOfEveryOpeningBox) {
             if (salvata) {
                 const double stored[] = {s.LarghezzaApertura[1], s.AltezzaApertura[1], s.DistanzaXApertura[1],
                                          s.DistanzaYApertura[1]};
-                EXPECT_EQ(stored[b], ui::parseNumber(mostrato).value_or(-1));
+                EXPECT_EQ(stored[b], runtime::parseNumber(mostrato.toStdString()).value_or(-1));
             } else {
                 apertura.pressCancel();
             }

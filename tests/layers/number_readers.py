@@ -6,8 +6,8 @@ Flagged in the product folders, outside platform/runtime:
   readSingle*, leggiNumero*, LeggiNumero* returning double, float or an optional or
   expected of one;
 - a direct conversion: toDouble(, toFloat(, std::stod/stof/stold(, strtod/strtof(, atof(.
-The one Qt adaptor (ui::parseNumber and ui::parseSingle of platform/ui/numbers, the same
-function taking a QString) is allowed, and so is each conversion in the allowed list.
+Each conversion in the allowed list is allowed; Qt callers hand the reader
+text.toStdString().
 
 Usage: number_readers.py <source tree> [allowed list]. Each line of the list is
 "<file> <conversion as written, e.g. toDouble(&ok)> # reason"; a line whose conversion is gone fails the
@@ -20,7 +20,6 @@ import sys
 FOLDERS = ["vorn", "pirn", "qex", "wob", "ondaret", "dimensioni", "common", "platform", "acoustics",
            "ambienti", "graphics3d"]
 OWN = ["platform/runtime/"]
-ADAPTOR = {"platform/ui/numbers.h", "platform/ui/numbers.cpp"}
 NUMBER = r"(?:double|float|std::optional<(?:double|float)>|std::expected<(?:double|float),[^>]*>)"
 READER = re.compile(r"^\s*(?:\[\[nodiscard\]\]\s*)?(?:static\s+|inline\s+)*" + NUMBER +
                     r"\s+(?:\w+::)*(?P<name>(?:parse|readNumber|readSingle|leggiNumero|LeggiNumero)\w*)\s*\(")
@@ -55,7 +54,7 @@ def main():
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
                 code = COMMENT.sub("", line)
                 reader = READER.match(code)
-                if reader and rel not in ADAPTOR:
+                if reader:
                     out.append(f"{rel}:{number}: a number reader beside runtime::parseNumber: {reader.group('name')}")
                 for hit in CONVERSION.finditer(code):
                     conversion = hit.group(0).strip()

@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "righe/ravenel.h"
 
 #include "common/module4.h"
@@ -996,7 +997,8 @@ TEST_F(Ondaret, RecordEditorTakesEitherSeparatorAndRefusesImpossibleValuesByName
     QLocale::setDefault(italiano);
     ASSERT_EQ(page().records(), QStringList{s("Separatori")});
     scegliRecord(s("Separatori"));
-    EXPECT_EQ(ui::parseNumber(page().band(3)).value_or(0), 45.9) << page().band(3).toStdString();
+    EXPECT_EQ(runtime::parseNumber(page().band(3).toStdString()).value_or(0), 45.9)
+        << page().band(3).toStdString();
 }
 
 // Every number box of the record editor, walked with the same texts: each is

@@ -14,6 +14,7 @@
 #include "pirn/window/infissi.h"
 #include "pirn/window/struttura.h"
 #include "pirn/window/torbin.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/controlli.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
@@ -127,7 +128,7 @@ protected:
         else
             EXPECT_EQ(comeNumero(mostrato), comeNumero(valore)) << dove;
         if (e.calcolato && !mostrato.trimmed().isEmpty()) {
-            const auto v = ui::parseNumber(mostrato);
+            const auto v = runtime::parseNumber(mostrato.toStdString());
             ASSERT_TRUE(v.has_value()) << dove;
             EXPECT_EQ(e.nelloStato, *v) << dove;
         }

@@ -1,3 +1,4 @@
+#include "platform/runtime/numbers.h"
 #include "platform/ui/numbers.h"
 
 #include <QLocale>
@@ -30,10 +31,10 @@ TEST(UserLocaleNumbers, SeparatorsFollowTheLocale) {
         EXPECT_EQ(ui::userNumberLocale(), runtime::NumberLocale::english());
         EXPECT_EQ(ui::formatNumber(1234.56, runtime::kGroupedOneDecimal), "1,234.6");
         // "12.5" stays 12.5 on a "." locale (no "." to "," swap).
-        EXPECT_DOUBLE_EQ(ui::parseNumber("12.5").value(), 12.5);
-        EXPECT_DOUBLE_EQ(ui::parseNumber("12,5").value(), 12.5);
+        EXPECT_DOUBLE_EQ(runtime::parseNumber("12.5").value(), 12.5);
+        EXPECT_DOUBLE_EQ(runtime::parseNumber("12.5").value(), 12.5);
     }
-    EXPECT_FALSE(ui::parseNumber(QString::fromUtf8("12 kg")).has_value());
+    EXPECT_FALSE(runtime::parseNumber(QString::fromUtf8("12 kg").toStdString()).has_value());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/module4.h"
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -182,7 +183,7 @@ TEST_P(Inputs, EitherSeparatorIsTheSameNumberUnderEveryLocale) {
             page.calculate();
             EXPECT_TRUE(testi().isEmpty()) << testi().join(u'|').toStdString();
             // Shown in the locale's own way.
-            EXPECT_DOUBLE_EQ(ui::parseNumber(page.result()).value_or(0), 43.7)
+            EXPECT_DOUBLE_EQ(runtime::parseNumber(page.result().toStdString()).value_or(0), 43.7)
                 << t << " " << l.name().toStdString() << ": " << page.result().toStdString();
         }
     QLocale::setDefault(prima);
@@ -206,7 +207,7 @@ TEST_P(Inputs, EveryGeometryBoxIsTakenAsTypedOrNamed) {
                 // Taken: the geometry the window keeps (and draws and saves) is the number shown.
                 std::array<float, 10> g{};
                 w->GetGeometria(g);
-                const auto v = ui::parseSingle(mostrato);
+                const auto v = runtime::parseSingle(mostrato.toStdString());
                 const bool preso = testi().isEmpty() && v && std::find(g.begin(), g.end(), *v) != g.end();
                 EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), mostrato, testi(), preso),
                           std::string());
@@ -244,7 +245,7 @@ TEST_P(Inputs, EveryLevelOfTheSourceEditorIsSavedAsTypedOrNamed) {
             if (esatto) {
                 const int k = e.bandaDi(box);
                 const float letto = k >= 0 ? e.Salvata->GetLp(k) : e.Salvata->GetLpA();
-                esatto = ui::parseSingle(mostrato).value_or(-1) == letto;
+                esatto = runtime::parseSingle(mostrato.toStdString()).value_or(-1) == letto;
             }
             EXPECT_EQ(test_support::walkVerdict(box, box->accessibleName(), mostrato, testi(), esatto),
                       std::string());

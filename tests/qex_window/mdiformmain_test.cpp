@@ -1,6 +1,7 @@
 #include "common/moduletoolbarcolor.h"
 #include "common/traduzioni_qt.h"
 #include "common/zumarocommonmodule.h"
+#include "platform/runtime/numbers.h"
 #include "platform/runtime/text.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/mnemonics.h"
@@ -255,8 +256,8 @@ TEST_F(Frame, TypedAreaAndVolumeAreSavedAsComputed) {
         auto* letto = f->ApriProgetto(percorso);
         ASSERT_NE(letto, nullptr);
         fixture::FormCalcoloPage riaperta(*letto);
-        EXPECT_FLOAT_EQ(ui::parseSingle(riaperta.area()).value_or(-1), c.areaSalvata);
-        EXPECT_FLOAT_EQ(ui::parseSingle(riaperta.volume()).value_or(-1), c.volumeSalvato);
+        EXPECT_FLOAT_EQ(runtime::parseSingle(riaperta.area().toStdString()).value_or(-1), c.areaSalvata);
+        EXPECT_FLOAT_EQ(runtime::parseSingle(riaperta.volume().toStdString()).value_or(-1), c.volumeSalvato);
         f->EseguiCalcolo();
         EXPECT_EQ(riaperta.result(), QString::fromLatin1(c.risultato));
     }
@@ -486,7 +487,8 @@ TEST_F(Frame, AFacadeBySingleNumbersLeavesItsAdaptationTermsUnknown) {
     w->TextCorrezione[1]->setText(QStringLiteral("-4"));
     f->EseguiCalcolo();
     ASSERT_EQ(risposte.requests().size(), 1u) << risposte.requests().back().text.toStdString();
-    const auto conC = ui::parseNumber(p.level(0)), conCtr = ui::parseNumber(p.level(1));
+    const auto conC = runtime::parseNumber(p.level(0).toStdString()),
+               conCtr = runtime::parseNumber(p.level(1).toStdString());
     ASSERT_TRUE(conC && conCtr) << p.level(0).toStdString() << " " << p.level(1).toStdString();
     EXPECT_NEAR(*conCtr - *conC, 3.0, 0.051);
 }

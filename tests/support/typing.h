@@ -4,6 +4,7 @@
 // or refused with a message that names the box.
 
 #include "common/module4.h"
+#include "platform/runtime/numbers.h"
 #include "platform/ui/inputs.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
@@ -105,8 +106,8 @@ inline std::string walkVerdict(QLineEdit* box, const QString& name, const QStrin
     }
     // A box that may stay empty gets the default the run used written into it.
     const auto range = ui::boxRange(box);
-    const bool defaultShown =
-        typed.trimmed().isEmpty() && range && !range->required && ui::parseNumber(box->text()).has_value();
+    const bool defaultShown = typed.trimmed().isEmpty() && range && !range->required &&
+                              runtime::parseNumber(box->text().toStdString()).has_value();
     if (box->text() != typed && !defaultShown)
         return what + "the box now shows \"" + box->text().toStdString() + "\"";
     if (!computed)
@@ -119,7 +120,7 @@ inline std::string walkVerdict(QLineEdit* box, const QString& name, const QStrin
             return what + "an empty box the calculation needs was computed";
         return {};
     }
-    const auto v = ui::parseNumber(typed);
+    const auto v = runtime::parseNumber(typed.toStdString());
     if (!v || !std::isfinite(*v))
         return what + "computed from a text that is no number";
     if (range && !ui::checkNumber(name, typed, *range))

@@ -3,6 +3,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "vorn/window/comuni/form1_drawing_layout.h"
 #include "vorn/window/comuni/form1_drawing_paint.h"
 #include "vorn/window/finestra/form1.h"
@@ -373,9 +374,10 @@ TEST_F(DrawingForm, DoubleWallCavityFills) {
     page.typeCavityLayerCount(1, QStringLiteral("1"));
     page.typeCavityDepth(QStringLiteral("60.1"));
     f.calcolo_spessore();
-    EXPECT_DOUBLE_EQ(ui::parseNumber(page.totalThickness()).value(), 200 + static_cast<double>(60.1f));
+    EXPECT_DOUBLE_EQ(runtime::parseNumber(page.totalThickness().toStdString()).value(),
+                     200 + static_cast<double>(60.1f));
     // 80 + 80 + 2 x 20 x 40 / 1000 + 10 = 171.6 kg/m2.
-    EXPECT_DOUBLE_EQ(ui::parseNumber(page.surfaceMass()).value(), 171.6);
+    EXPECT_DOUBLE_EQ(runtime::parseNumber(page.surfaceMass().toStdString()).value(), 171.6);
     ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
     std::vector<int> fills;
     for (const auto& d : f.pannelloDisegno().quadro().schema->bande)

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "tests/support/typing.h"
 #include "vorn/rules/catalogue.h"
 #include "vorn/window/dialoghi/form_dimensioni_elemento.h"
@@ -69,7 +70,7 @@ TEST_F(InputsTest, StudsPerMetreTakeEitherSeparatorUnderEveryLocale) {
         WithLocale locale(l);
         for (const char* typed : {"1,67", "1.67"}) {
             const double rw = rwWithStuds(QString::fromLatin1(typed));
-            EXPECT_EQ(ui::parseNumber(page.studBox()->text()).value_or(0), 1.67)
+            EXPECT_EQ(runtime::parseNumber(page.studBox()->text().toStdString()).value_or(0), 1.67)
                 << typed << " shown as " << page.studBox()->text().toStdString();
             // Between one and two studs a metre, never the 167 a dropped separator gives.
             EXPECT_LE(rw, one) << typed;
@@ -413,7 +414,8 @@ TEST_F(InputsTest, SeaCavityRowsComputeWithTheThicknessShown) {
         seaCavityOfKind(f, 6);
         if (box) {
             test_support::typeKeys(box, typed);
-            EXPECT_EQ(ui::parseNumber(box->text()).value_or(0), ui::parseNumber(typed).value_or(-1))
+            EXPECT_EQ(runtime::parseNumber(box->text().toStdString()).value_or(0),
+                      runtime::parseNumber(typed.toStdString()).value_or(-1))
                 << typed.toStdString() << " shown as " << box->text().toStdString();
         }
         boxes.clear();

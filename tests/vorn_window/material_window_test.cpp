@@ -5,6 +5,7 @@
 #include "controllo_per_nome.h"
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "righe/vorn.h"
 #include "tests/support/typing.h"
 #include "vorn/rules/material_store.h"
@@ -673,7 +674,7 @@ TEST_F(MaterialWindow, WalkOfTheEditorsNumberBoxes) {
                         const auto l = materiali::leggiMateriale(ZumaroCommonModule::PercorsoMateriali(),
                                                                  famiglia, nome(passo));
                         ASSERT_TRUE(l.record.has_value()) << dove;
-                        const double typed = ui::parseNumber(mostrato).value_or(-1);
+                        const double typed = runtime::parseNumber(mostrato.toStdString()).value_or(-1);
                         EXPECT_NEAR(l.record->at(colonna).toDouble(), typed, 1e-6 * std::max(1.0, typed))
                             << dove;
                     }

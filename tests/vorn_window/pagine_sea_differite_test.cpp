@@ -5,6 +5,7 @@
 
 #include "form1_page.h"
 #include "pagine_differite.h"
+#include "platform/runtime/numbers.h"
 
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/legacycombo.h"
@@ -79,7 +80,7 @@ QImage pagina(Form1& f, int scheda) {
 }
 
 std::optional<double> numero(const QString& testo) {
-    const auto v = ui::parseNumber(testo);
+    const auto v = runtime::parseNumber(testo.toStdString());
     return v ? std::optional<double>(*v) : std::nullopt;
 }
 

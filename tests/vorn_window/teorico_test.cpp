@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "righe/vorn.h"
 
 #include "common/zumarocommonmodule.h"
@@ -331,7 +332,7 @@ TEST_F(TeoricoTest, ANewCompositeWallsBaseHoldsTheValuesOfTheElementItNames) {
     const vorn::documento::ElementoScelto& base = f.documentoElemento.parteOpaca();
     EXPECT_EQ(base.nome, QStringLiteral("ZUMAROpro - Muratura in mattoni pieni 240 mm"));
     EXPECT_NE(base.descrizione, QStringLiteral("Mattone 200 mm."));
-    EXPECT_EQ(ui::parseNumber(base.indice).value_or(0), 55.0);
+    EXPECT_EQ(runtime::parseNumber(base.indice.toStdString()).value_or(0), 55.0);
     EXPECT_EQ(f.st.MassaComponenti[0], 432.0f);
     // The sheet every report fills from carries the same pair.
     const auto s = f.schedaRisultati();

@@ -2,6 +2,7 @@
 // positions, paste, the calculate command and the views.
 #include "fixture.h"
 #include "form1_page.h"
+#include "platform/runtime/numbers.h"
 #include "righe/wob.h"
 
 #include "platform/office/excel.h"
@@ -186,7 +187,7 @@ TEST_F(WobWindow, KeyFilterAndNumberReading) {
     tasto(e, Qt::Key_4, QStringLiteral("4"));
     tasto(e, Qt::Key_Period, QStringLiteral("."));
     tasto(e, Qt::Key_5, QStringLiteral("5"));
-    EXPECT_EQ(ui::parseNumber(e->text()).value_or(0), 4.5) << e->text().toStdString();
+    EXPECT_EQ(runtime::parseNumber(e->text().toStdString()).value_or(0), 4.5) << e->text().toStdString();
     EXPECT_FLOAT_EQ(form->stato().LivelliRicevente[0][4], 4.5f);
     // "." and "," both read as the decimal separator, on any locale.
     page().typeArea(QStringLiteral("12.5"));
@@ -696,7 +697,7 @@ TEST_F(WobWindow, WalkOfEveryNumberBox) {
                     std::string());
                 if (calcolato && !mostrato.trimmed().isEmpty()) {
                     if (const auto k = page().kept(box)) {
-                        EXPECT_EQ(*k, ui::parseSingle(mostrato).value_or(-1))
+                        EXPECT_EQ(*k, runtime::parseSingle(mostrato.toStdString()).value_or(-1))
                             << box->accessibleName().toStdString() << " <- " << mostrato.toStdString();
                     }
                 }

@@ -1,4 +1,5 @@
 #include "vorn/window/dialoghi/form_dimensioni_elemento.h"
+#include "platform/runtime/numbers.h"
 #include "righe/vorn.h"
 
 #include "vorn/window/comuni/place.h"
@@ -84,7 +85,7 @@ void FormDimensioniElemento::impostaDimensioni(const QString& larghezza, const Q
     // A size saved under another locale ("1,2" opened under en_US) is shown in the window's;
     // a text that is no number is shown as it is, for the user to mend.
     auto inLocale = [](const QString& t) {
-        const auto v = ui::parseNumber(t.trimmed());
+        const auto v = runtime::parseNumber(t.trimmed().toStdString());
         return v && std::isfinite(*v) ? ui::numberText(*v) : t;
     };
     Text1->setText(inLocale(larghezza));

@@ -1,5 +1,6 @@
 // Form1: the cross-section of the element, redrawn after every change of its layers.
 
+#include "platform/runtime/numbers.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/window/comuni/form1_drawing_paint.h"
 #include "vorn/window/finestra/form1.h"
@@ -36,7 +37,7 @@ int righe(const QString& text, int massimo) {
 }
 
 double millimetri(const QString& text) {
-    const auto v = ui::parseNumber(text);
+    const auto v = runtime::parseNumber(text.toStdString());
     if (!v)
         throw InputNonValido{};
     return *v;
@@ -216,7 +217,7 @@ void Form1::DisegnaStruttura() {
         return;
     std::optional<double> totale = totaleDisegnato_;
     if (!totale)
-        if (const auto t = ui::parseNumber(spessore))
+        if (const auto t = runtime::parseNumber(spessore.toStdString()))
             totale = *t;
     if (!totale)
         return;

@@ -1,5 +1,6 @@
 // Form1: result invalidation and the totals that precede it.
 
+#include "platform/runtime/numbers.h"
 #include "vorn/rules/layer_rules.h"
 #include "vorn/rules/window_texts.h"
 #include "vorn/window/dialoghi/form8.h"
@@ -122,7 +123,9 @@ bool Form1::sommaTotali() {
     std::optional<float> singolo;
     bool baseIgnota = false;
     totaleDisegnato_.reset();
-    auto profonditaSEA = [&] { return ui::parseSingle(cavitaDoc.profondita).value_or(0.0f); };
+    auto profonditaSEA = [&] {
+        return runtime::parseSingle(cavitaDoc.profondita.toStdString()).value_or(0.0f);
+    };
     auto& s = st.sets;
     switch (formaElemento()) {
     case Forma::Nessuna:
@@ -158,7 +161,7 @@ bool Form1::sommaTotali() {
                     aggiungiMassa(row.Densita * row.Spessore * n / 1000.0, nullptr);
             }
         }
-        spessore += ui::parseSingle(cavita.profondita).value_or(0.0f);
+        spessore += runtime::parseSingle(cavita.profondita.toStdString()).value_or(0.0f);
         break;
     }
     case Forma::SolaioDoppio: {
@@ -171,7 +174,8 @@ bool Form1::sommaTotali() {
                 continue;
             // The typed thickness, taken positive, for the depth; the stored one for the mass.
             const auto& row = s.StratiResilienti.row(i + 1);
-            spessore += n * std::abs(ui::parseNumber(resilienti[i].spessore).value_or(0.0));
+            spessore +=
+                n * std::abs(runtime::parseNumber(resilienti[i].spessore.toStdString()).value_or(0.0));
             aggiungiMassa(row.Spessore * row.Densita * n / 1000.0, nullptr);
         }
         break;
@@ -196,7 +200,7 @@ bool Form1::sommaTotali() {
     }
     if (baseIgnota) {
         // The total is not known: the dash, never a figure with the stand-in in it.
-        if (const auto t = ui::parseNumber(ui::singleText(*singolo)))
+        if (const auto t = runtime::parseNumber(ui::singleText(*singolo).toStdString()))
             totaleDisegnato_ = *t;
         documentoElemento.impostaTotali({QStringLiteral("-"), ui::numberText(massa)});
         pannelloDisegno_->didascalia(QStringLiteral("- (mm)"));

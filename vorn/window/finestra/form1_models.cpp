@@ -51,7 +51,7 @@ std::optional<double> numero(const QString& testo) {
 }
 
 std::optional<float> singola(const QString& testo) {
-    const auto v = ui::parseNumber(testo);
+    const auto v = runtime::parseNumber(testo.toStdString());
     if (!v || !std::isfinite(*v))
         return std::nullopt;
     return static_cast<float>(*v);
@@ -130,7 +130,7 @@ bool cavitaSEACorta(Form1& f) {
     // The depth and its layers as the document holds them; the box only to name it and take the focus.
     const QString testo = f.intercapedini().intercapedineSEA().profondita;
     const auto strati = f.pannelloIntercapedineSEA().spessoreStrati();
-    const auto depth = ui::parseNumber(testo);
+    const auto depth = runtime::parseNumber(testo.toStdString());
     if (!strati || !depth || *depth >= *strati)
         return false;
     QLineEdit* box = f.pannelloIntercapedineSEA().casellaProfondita();
@@ -174,7 +174,7 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
     auto spessore = [](const QString& testo) -> std::optional<double> {
         if (testo.isEmpty())
             return std::nullopt;
-        const auto v = ui::parseNumber(testo);
+        const auto v = runtime::parseNumber(testo.toStdString());
         return v ? std::optional<double>(*v) : std::optional<double>(std::nan(""));
     };
     for (int k = 0; k < 2; ++k) {
@@ -422,7 +422,9 @@ void Form1::CalcolaPareteSEA() {
                                 : numero(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
-    if (depth && ui::parseNumber(intercapedini().intercapedineSEA().profondita).value_or(-1) != *depth)
+    if (depth &&
+        runtime::parseNumber(intercapedini().intercapedineSEA().profondita.toStdString()).value_or(-1) !=
+            *depth)
         pannelloIntercapedineSEA().scriviProfondita(ui::numberText(*depth));
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
@@ -489,7 +491,7 @@ bool Form1::rifiutaBandeMancanti(int componenti) {
         const ElementoScelto& e =
             slot == 0 ? documentoElemento.parteOpaca() : documentoElemento.componente(slot);
         for (int i = acoustics::Hz100; i <= acoustics::Hz3150; ++i) {
-            const auto v = ui::parseNumber(e.bande[static_cast<std::size_t>(i)]);
+            const auto v = runtime::parseNumber(e.bande[static_cast<std::size_t>(i)].toStdString());
             if (v && *v != 0)
                 continue;
             const QString area = aree[static_cast<std::size_t>(slot)]->accessibleName();
@@ -513,7 +515,7 @@ void Form1::CalcolaPareteComposta() {
     QString illeggibile;
     QString chi;
     auto leggi = [&illeggibile, &chi](const QString& testo, bool assoluto, const QString& cosa) {
-        const auto v = ui::parseNumber(testo);
+        const auto v = runtime::parseNumber(testo.toStdString());
         if (!v || !std::isfinite(*v)) {
             if (illeggibile.isEmpty())
                 illeggibile = QStringLiteral("%1, %2: \"%3\"").arg(chi, cosa, testo.trimmed());

@@ -1,4 +1,5 @@
 #include "vorn/window/pannelli/pannello_intercapedine.h"
+#include "platform/runtime/numbers.h"
 
 #include "righe/vorn.h"
 #include "vorn/rules/layer_rules.h"
@@ -474,13 +475,13 @@ std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& s
     const documento::Intercapedine& c = documento_.intercapedini().intercapedine();
     double fill = 0;
     if (c.spessoreRiempimentoInUso && c.riempimento == Riempimento::Fibroso)
-        fill = ui::parseNumber(c.spessoreRiempimento).value_or(0.0);
+        fill = runtime::parseNumber(c.spessoreRiempimento.toStdString()).value_or(0.0);
     else if (c.riempimento == Riempimento::Generico)
         fill = spessoreRiempito();
     if (c.profondita.isEmpty())
         Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
     const QString profondita = documento_.intercapedini().intercapedine().profondita;
-    if (const auto depth = ui::parseNumber(profondita)) {
+    if (const auto depth = runtime::parseNumber(profondita.toStdString())) {
         if (const auto range = ui::boxRange(Text9); range && *depth < fill)
             return ui::refusalText(Text9->accessibleName(), profondita, *range,
                                    sottile.arg(ui::numberText(fill)));

@@ -1,6 +1,7 @@
 // The result panel of Form1: rating labels, chart, legend and area caption.
 
 #include "vorn/window/pannelli/pannello_risultati.h"
+#include "platform/runtime/numbers.h"
 
 #include "righe/vorn.h"
 #include "vorn/window/comuni/controlli_form1.h"
@@ -328,7 +329,8 @@ void PannelloRisultati::disegnaRisultatoConBase(int prima, int ultima) {
     models::Spectrum21 base;
     for (int i = prima; i <= ultima; ++i) {
         // A box that is empty or no number has no value (no point, bridged).
-        const auto v = ui::parseNumber(documento_.parteOpaca().bande[static_cast<std::size_t>(i)]);
+        const auto v =
+            runtime::parseNumber(documento_.parteOpaca().bande[static_cast<std::size_t>(i)].toStdString());
         base[i] = v && std::isfinite(*v) ? *v : 0;
     }
     d.base = base;

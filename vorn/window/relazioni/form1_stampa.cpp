@@ -3,6 +3,7 @@
 // for the printer and reports what went wrong.
 
 #include "vorn/window/relazioni/form1_stampa.h"
+#include "platform/runtime/numbers.h"
 #include "righe/vorn.h"
 #include "vorn/window/comuni/form1_drawing_paint.h"
 #include "vorn/window/dialoghi/form12.h"
@@ -97,7 +98,7 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
         for (int i = g.prima; i <= g.ultima; ++i) {
             const auto u = static_cast<std::size_t>(i);
             // A band that is empty or no number has no value.
-            if (const auto v = ui::parseNumber(parteBase.bande[u]); v && std::isfinite(*v))
+            if (const auto v = runtime::parseNumber(parteBase.bande[u].toStdString()); v && std::isfinite(*v))
                 base[u] = *v;
         }
         g.base = base;
