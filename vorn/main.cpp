@@ -1,6 +1,6 @@
 #include "common/avvio.h"
 #include "common/startup_heap.h"
-#include "vorn/window/comuni/stile_avvio.h"
+#include "common/stile_avvio.h"
 #include "vorn/window/finestra/form1.h"
 
 #include "common/pictures.h"
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Vorn"));
-    vorn::window::installaStileAvvio();
+    ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));

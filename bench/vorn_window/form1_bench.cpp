@@ -5,8 +5,8 @@
 #include "common/avvio.h"
 #include "common/pictures.h"
 #include "common/startup_heap.h"
+#include "common/stile_avvio.h"
 #include "common/zumarocommonmodule.h"
-#include "vorn/window/comuni/stile_avvio.h"
 #include "vorn/window/dialoghi/form_loader_iniziale.h"
 #include "vorn/window/finestra/form1.h"
 
@@ -130,7 +130,7 @@ int avvioSingolo(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorn"));
-    vorn::window::installaStileAvvio();
+    ZumaroCommonModule::InstallaStileAvvio();
     tappa();
     ZumaroCommonModule::ImpostaCartellaProgramma(QStringLiteral(VORN_BENCH_PROGRAM_DIR));
     (void)ZumaroCommonModule::PreparaAvvio();

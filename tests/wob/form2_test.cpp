@@ -15,13 +15,10 @@
 
 using namespace wob;
 
-// Fault mended: the results window stayed open on Esc.
-TEST(WobGraphWindow, ClosesWithEsc) {
-    wobtest::Cartelle dirs;
-    ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
-    ui::ScopedMsgResponder boxes;
-    Form1 form;
-    wobtest::Form1Page page(form);
+namespace {
+
+// An airborne measurement calculated (press 5) and its graph window opened (press 7).
+void calcolaEApriGrafico(wobtest::Form1Page& page) {
     page.typeSourceColumn(QStringLiteral("100"));
     page.typeReceivingColumn(QStringLiteral("50"));
     page.typeReverberationColumn(QStringLiteral("1"));
@@ -30,6 +27,18 @@ TEST(WobGraphWindow, ClosesWithEsc) {
     page.ignoreBackground(true);
     page.press(5);
     page.press(7);
+}
+
+} // namespace
+
+// Fault mended: the results window stayed open on Esc.
+TEST(WobGraphWindow, ClosesWithEsc) {
+    wobtest::Cartelle dirs;
+    ASSERT_TRUE(dirs.pronte()) << "built data folder missing";
+    ui::ScopedMsgResponder boxes;
+    Form1 form;
+    wobtest::Form1Page page(form);
+    calcolaEApriGrafico(page);
     Form2* g = form.form2();
     ASSERT_TRUE(g);
     ASSERT_TRUE(g->isVisible());
@@ -57,14 +66,7 @@ TEST(WobGraphWindow, ScaleFollowsTheAutoscaleBox) {
     ui::ScopedMsgResponder boxes;
     Form1 form;
     wobtest::Form1Page page(form);
-    page.typeSourceColumn(QStringLiteral("100"));
-    page.typeReceivingColumn(QStringLiteral("50"));
-    page.typeReverberationColumn(QStringLiteral("1"));
-    page.typeArea(QStringLiteral("8"));
-    page.typeVolume(QStringLiteral("50"));
-    page.ignoreBackground(true);
-    page.press(5);
-    page.press(7);
+    calcolaEApriGrafico(page);
     Form2* g = form.form2();
     ASSERT_TRUE(g);
     auto etichette = [g] {

@@ -3,10 +3,10 @@
 #include "vorn/window/comuni/controlli_form1.h"
 #include "vorn/window/finestra/form1.h"
 
+#include "common/pictures.h"
 #include "vorn/window/comuni/material_lists.h"
 #include "vorn/window/comuni/place.h"
 #include "vorn/window/comuni/services.h"
-#include "vorn/window/comuni/stile_avvio.h"
 #include "vorn/window/dialoghi/form_scelta_materiali.h"
 
 #include "common/pictures.h"
@@ -255,13 +255,14 @@ void Form1::buildMenus() {
 void Form1::buildToolbar() {
     // The toolbar's background and button pictures come from the picture
     // folder; a missing file leaves an empty background or button face.
-    PictureToolbar = caricaImmagineNota(QStringLiteral("icone/Sfondo_toolbar.bmp"));
+    PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
     QToolBar* tb = Toolbar1.bar();
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
     const auto icona = [](const char* nome) {
-        const QPixmap p = caricaImmagineNota(QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
+        const QPixmap p = ZumaroCommonModule::CaricaImmagine(
+            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
         return p.isNull() ? QIcon() : QIcon(p);
     };
     const std::map<int, std::pair<QIcon, QString>> buttons{
