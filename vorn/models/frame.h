@@ -122,7 +122,6 @@ inline constexpr double kModuloMassimo = 2000;    // GPa
     return gpa >= kModuloMinimo && gpa <= kModuloMassimo;
 }
 
-
 // Narrow-band grid of the plate models: one point every 10 Hz.
 inline constexpr double kPassoGriglia = 10.0;
 inline constexpr double kInizioGriglia = 40.0; // single wall, floating screed

@@ -1,1 +1,3 @@
-void Form1::relazione() { word::scrivi(documento, risultato); }
+void Form1::relazione() {
+    word::scrivi(documento, risultato);
+}
