@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QToolBar>
 
+#include <cstdlib>
+
 namespace wob {
 
 namespace {
@@ -44,6 +46,20 @@ void coloreTesto(QWidget* w, const QColor& c) {
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
+}
+
+// A check box's caption does not wrap: a long one goes onto two lines, broken at the
+// space nearest its middle, so that the panel beside the bands stays narrow.
+QString dueRighe(const QString& testo) {
+    const qsizetype meta = testo.size() / 2;
+    qsizetype taglio = -1;
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (testo[i] == u' ' && (taglio < 0 || std::abs(i - meta) < std::abs(taglio - meta)))
+            taglio = i;
+    QString righe = testo;
+    if (taglio >= 0)
+        righe[taglio] = u'\n';
+    return righe;
 }
 
 // Ctrl+V in a band box spreads the clipboard's cells over the boxes below;
@@ -116,6 +132,9 @@ void Form1::costruisci() {
     auto* centro = new QWidget(this);
     ui::setScrolledCentralWidget(this, centro);
     auto* griglia = new QGridLayout(centro);
+    // Narrow margins: at 1024 px the three columns and the panel fit side by side.
+    griglia->setContentsMargins(4, 4, 4, 4);
+    griglia->setHorizontalSpacing(6);
     costruisciColonneBande(centro, griglia);
 
     auto* destra = new QVBoxLayout;
@@ -201,9 +220,17 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
                                       QLabel*& valori, const QString& intestazione, QLineEdit*& posizione,
                                       QScrollBar*& barra, QPushButton*& media) {
     auto* g = new QGridLayout(frame);
+    g->setContentsMargins(6, 6, 6, 6);
+    g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
     frequenza = new QLabel(frame);
+    // On a narrow screen the heading goes onto two lines rather than widen the column.
+    frequenza->setWordWrap(true);
+    frequenza->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     valori = new QLabel(intestazione, frame);
+    valori->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    // Room for two lines in every column, so that the rows of the columns stay level.
+    frequenza->setMinimumHeight(2 * frequenza->fontMetrics().lineSpacing());
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
     for (int b = 0; b < kBande; ++b) {
@@ -243,13 +270,15 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
     Label10 = new QLabel(Frame1);
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(Label10, 0, 2, 1, 2);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);
         TextRumoreFondo.set(b, e);
         g->addWidget(e, b + 1, 2);
         auto* w = new QLabel(Frame1);
-        w->setFixedWidth(20);
+        w->setFixedWidth(14);
         coloreTesto(w, kRosso);
         LabelWarning.set(b, w);
         g->addWidget(w, b + 1, 3);
@@ -268,6 +297,7 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
         etichetta = new QLabel(Frame4);
+        etichetta->setWordWrap(true);
         linea = new QFrame(Frame4);
         static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
         static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
@@ -319,8 +349,9 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
 void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(centro);
+        // They wrap to the panel's width, which the screen's may narrow.
         l->setWordWrap(true);
-        l->setFixedWidth(340);
+        l->setMinimumWidth(200);
         coloreTesto(l, kRosso);
         Label_TipoWarning.set(i, l);
         destra->addWidget(l);
@@ -427,7 +458,7 @@ void Form1::ImpostaTesti() {
     Command3->setText(M(riga::kVisualizzaMedia));
     Command4->setText(M(riga::kVisualizzaMedia));
     Command5->setText(M(riga::kVisualizzaMedia));
-    CheckRumoreFondo->setText(M(riga::kLivelloRumoreFondo6));
+    CheckRumoreFondo->setText(dueRighe(M(riga::kLivelloRumoreFondo6)));
     Label_TipoWarning[0]->setText(M(riga::kLivelloCameraRicevente6DB));
     Label_TipoWarning[1]->setText(M(riga::kLivelloCameraRicevente610));
     Label11->setText(M(riga::kSecondoUNIENISO162831));

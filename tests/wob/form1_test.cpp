@@ -838,6 +838,13 @@ TEST_F(WobWindow, EachTypeShowsWholeInTheWindowOpenedForTheFirst) {
                 QApplication::processEvents();
                 usability::screenshot(form.get(), nome);
                 senzaTagli(schermo);
+                // Both screens have the room: the window shows every control without scrolling.
+                auto* area = form->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+                EXPECT_LE(area->widget()->width(), area->viewport()->width())
+                    << "content " << area->widget()->width() << " in a view of " << area->viewport()->width();
+                EXPECT_LE(area->widget()->height(), area->viewport()->height())
+                    << "content " << area->widget()->height() << " in a view of "
+                    << area->viewport()->height();
                 usability::expectControlsWhole(form.get());
             }
             form.reset();
