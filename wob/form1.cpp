@@ -22,13 +22,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace wob {
 
@@ -48,19 +49,39 @@ void coloreTesto(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A check box's caption does not wrap: a long one goes onto two lines, broken at the
-// space nearest its middle, so that the panel beside the bands stays narrow.
-QString dueRighe(const QString& testo) {
-    const qsizetype meta = testo.size() / 2;
-    qsizetype taglio = -1;
-    for (qsizetype i = 0; i < testo.size(); ++i)
-        if (testo[i] == u' ' && (taglio < 0 || std::abs(i - meta) < std::abs(taglio - meta)))
-            taglio = i;
-    QString righe = testo;
-    if (taglio >= 0)
-        righe[taglio] = u'\n';
-    return righe;
-}
+// A caption that asks for one line where the window has the room and wraps where it has not
+// (a plain wrapping label asks for several short lines even on a wide screen).
+class Didascalia : public QLabel {
+public:
+    using QLabel::QLabel;
+    [[nodiscard]] QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int largo = std::max(QLabel::sizeHint().width(), fontMetrics().size(0, text()).width() +
+                                                                   m.left() + m.right() + 2 * margin());
+        return {largo, std::max(heightForWidth(largo), minimumHeight())};
+    }
+};
+
+// A check box's caption does not wrap: this one, beside its box, does; a click on it
+// toggles the box as a click on the box's own caption would.
+class DidascaliaCasella : public Didascalia {
+public:
+    DidascaliaCasella(QCheckBox* casella, QWidget* parent) : Didascalia(parent), casella_(casella) {
+        setWordWrap(true);
+        setBuddy(casella);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && casella_->isEnabled() &&
+            rect().contains(e->position().toPoint()))
+            casella_->toggle();
+        QLabel::mouseReleaseEvent(e);
+    }
+
+private:
+    QCheckBox* casella_;
+};
 
 // Ctrl+V in a band box spreads the clipboard's cells over the boxes below;
 // every other key goes on to the box's numeric filter.
@@ -140,7 +161,11 @@ void Form1::costruisci() {
     auto* destra = new QVBoxLayout;
     destra->addWidget(costruisciDatiGeometrici(centro));
     CheckRumoreFondo = new QCheckBox(centro);
-    destra->addWidget(CheckRumoreFondo);
+    LabelRumoreFondo = new DidascaliaCasella(CheckRumoreFondo, centro);
+    auto* rumore = new QHBoxLayout;
+    rumore->addWidget(CheckRumoreFondo, 0, Qt::AlignTop);
+    rumore->addWidget(LabelRumoreFondo, 1);
+    destra->addLayout(rumore);
     destra->addWidget(costruisciIndice(centro));
     destra->addStretch(1);
     griglia->addLayout(destra, 0, 3, 2, 1);
@@ -149,6 +174,7 @@ void Form1::costruisci() {
     for (QWidget* w : centro->findChildren<QWidget*>())
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
             coloreTesto(w, kTestoNormale);
+    coloreTesto(LabelRumoreFondo, kTestoNormale);
 
     ui::nomina(Toolbar1->bar(), "Toolbar1");
     ui::nomina(Frame1, "Frame1");
@@ -223,7 +249,7 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     g->setContentsMargins(6, 6, 6, 6);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    frequenza = new QLabel(frame);
+    frequenza = new Didascalia(frame);
     // On a narrow screen the heading goes onto two lines rather than widen the column.
     frequenza->setWordWrap(true);
     frequenza->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -269,7 +295,7 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     Frame1 = new QGroupBox(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
-    Label10 = new QLabel(Frame1);
+    Label10 = new Didascalia(Frame1);
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(Label10, 0, 2, 1, 2);
@@ -296,7 +322,7 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     Frame4 = new QGroupBox(centro);
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
-        etichetta = new QLabel(Frame4);
+        etichetta = new Didascalia(Frame4);
         etichetta->setWordWrap(true);
         linea = new QFrame(Frame4);
         static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
@@ -458,7 +484,8 @@ void Form1::ImpostaTesti() {
     Command3->setText(M(riga::kVisualizzaMedia));
     Command4->setText(M(riga::kVisualizzaMedia));
     Command5->setText(M(riga::kVisualizzaMedia));
-    CheckRumoreFondo->setText(dueRighe(M(riga::kLivelloRumoreFondo6)));
+    LabelRumoreFondo->setText(M(riga::kLivelloRumoreFondo6));
+    CheckRumoreFondo->setAccessibleName(M(riga::kLivelloRumoreFondo6));
     Label_TipoWarning[0]->setText(M(riga::kLivelloCameraRicevente6DB));
     Label_TipoWarning[1]->setText(M(riga::kLivelloCameraRicevente610));
     Label11->setText(M(riga::kSecondoUNIENISO162831));
