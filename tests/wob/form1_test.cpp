@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -597,6 +598,36 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     wobtest::fotografa(g, QStringLiteral("wob_form2_tempi.png"));
     form->close();
     EXPECT_FALSE(g->isVisible());
+}
+
+// The background box's caption wraps beside it: a click on the caption still sets the box,
+// which turns the background boxes off, and the box keeps its caption as its name.
+TEST_F(WobWindow, BackgroundCaptionTogglesItsBox) {
+    auto* casella = form->controllo<QCheckBox>(QStringLiteral("CheckRumoreFondo"));
+    QLabel* didascalia = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == casella)
+            didascalia = l;
+    ASSERT_NE(didascalia, nullptr);
+    EXPECT_EQ(didascalia->text(), form->stato().Messaggi(wob::riga::kLivelloRumoreFondo6));
+    EXPECT_EQ(casella->accessibleName(), didascalia->text());
+    form->show();
+    QApplication::processEvents();
+    const auto clic = [didascalia] {
+        const QPointF dentro(4, 4);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, dentro, didascalia->mapToGlobal(dentro), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(didascalia, &e);
+        }
+    };
+    ASSERT_FALSE(casella->isChecked());
+    clic();
+    EXPECT_TRUE(casella->isChecked());
+    EXPECT_FALSE(page().backgroundBox(4)->isEnabled());
+    clic();
+    EXPECT_FALSE(casella->isChecked());
+    EXPECT_TRUE(page().backgroundBox(4)->isEnabled());
 }
 
 TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
