@@ -628,6 +628,9 @@ TEST_F(WobWindow, BackgroundCaptionTogglesItsBox) {
     clic();
     EXPECT_FALSE(casella->isChecked());
     EXPECT_TRUE(page().backgroundBox(4)->isEnabled());
+    // The narrowed column beside the background boxes still holds a whole "**".
+    const auto* segno = form->controllo<QLabel>(ui::nomeControllo("LabelWarning", 4));
+    EXPECT_GE(segno->width(), segno->fontMetrics().horizontalAdvance(QStringLiteral("**")));
 }
 
 TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
