@@ -23,11 +23,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace wob {
 
@@ -46,6 +49,40 @@ void coloreTesto(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Text, c);
     w->setPalette(p);
 }
+
+// A caption that asks for one line where the window has the room and wraps where it has not
+// (a plain wrapping label asks for several short lines even on a wide screen).
+class Didascalia : public QLabel {
+public:
+    using QLabel::QLabel;
+    [[nodiscard]] QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int largo = std::max(QLabel::sizeHint().width(), fontMetrics().size(0, text()).width() +
+                                                                   m.left() + m.right() + 2 * margin());
+        return {largo, std::max(heightForWidth(largo), minimumHeight())};
+    }
+};
+
+// A check box's caption does not wrap: this one, beside its box, does; a click on it
+// toggles the box as a click on the box's own caption would.
+class DidascaliaCasella : public Didascalia {
+public:
+    DidascaliaCasella(QCheckBox* casella, QWidget* parent) : Didascalia(parent), casella_(casella) {
+        setWordWrap(true);
+        setBuddy(casella);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && casella_->isEnabled() &&
+            rect().contains(e->position().toPoint()))
+            casella_->toggle();
+        QLabel::mouseReleaseEvent(e);
+    }
+
+private:
+    QCheckBox* casella_;
+};
 
 // Ctrl+V in a band box spreads the clipboard's cells over the boxes below;
 // every other key goes on to the box's numeric filter.
@@ -117,12 +154,19 @@ void Form1::costruisci() {
     auto* centro = new QWidget(this);
     ui::setScrolledCentralWidget(this, centro);
     auto* griglia = new QGridLayout(centro);
+    // Narrow margins: at 1024 px the three columns and the panel fit side by side.
+    griglia->setContentsMargins(4, 4, 4, 4);
+    griglia->setHorizontalSpacing(6);
     costruisciColonneBande(centro, griglia);
 
     auto* destra = new QVBoxLayout;
     destra->addWidget(costruisciDatiGeometrici(centro));
     CheckRumoreFondo = new QCheckBox(centro);
-    destra->addWidget(CheckRumoreFondo);
+    LabelRumoreFondo = new DidascaliaCasella(CheckRumoreFondo, centro);
+    auto* rumore = new QHBoxLayout;
+    rumore->addWidget(CheckRumoreFondo, 0, Qt::AlignTop);
+    rumore->addWidget(LabelRumoreFondo, 1);
+    destra->addLayout(rumore);
     destra->addWidget(costruisciIndice(centro));
     destra->addStretch(1);
     griglia->addLayout(destra, 0, 3, 2, 1);
@@ -131,6 +175,7 @@ void Form1::costruisci() {
     for (QWidget* w : centro->findChildren<QWidget*>())
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
             coloreTesto(w, kTestoNormale);
+    coloreTesto(LabelRumoreFondo, kTestoNormale);
 
     ui::nomina(Toolbar1->bar(), "Toolbar1");
     ui::nomina(Frame1, "Frame1");
@@ -202,9 +247,17 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
                                       QLabel*& valori, const QString& intestazione, QLineEdit*& posizione,
                                       QScrollBar*& barra, QPushButton*& media) {
     auto* g = new QGridLayout(frame);
+    g->setContentsMargins(6, 6, 6, 6);
+    g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    frequenza = new QLabel(frame);
+    frequenza = new Didascalia(frame);
+    // On a narrow screen the heading goes onto two lines rather than widen the column.
+    frequenza->setWordWrap(true);
+    frequenza->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     valori = new QLabel(intestazione, frame);
+    valori->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    // Room for two lines in every column, so that the rows of the columns stay level.
+    frequenza->setMinimumHeight(2 * frequenza->fontMetrics().lineSpacing());
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
     for (int b = 0; b < kBande; ++b) {
@@ -243,14 +296,16 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     Frame1 = new QGroupBox(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
-    Label10 = new QLabel(Frame1);
+    Label10 = new Didascalia(Frame1);
+    Label10->setWordWrap(true);
+    Label10->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(Label10, 0, 2, 1, 2);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);
         TextRumoreFondo.set(b, e);
         g->addWidget(e, b + 1, 2);
         auto* w = new QLabel(Frame1);
-        w->setFixedWidth(20);
+        w->setFixedWidth(14);
         coloreTesto(w, kRosso);
         LabelWarning.set(b, w);
         g->addWidget(w, b + 1, 3);
@@ -268,7 +323,8 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     Frame4 = new QGroupBox(centro);
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
-        etichetta = new QLabel(Frame4);
+        etichetta = new Didascalia(Frame4);
+        etichetta->setWordWrap(true);
         linea = new QFrame(Frame4);
         static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
         static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
@@ -320,8 +376,9 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
 void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
     for (int i = 0; i < 2; ++i) {
         auto* l = new QLabel(centro);
+        // They wrap to the panel's width, which the screen's may narrow.
         l->setWordWrap(true);
-        l->setFixedWidth(340);
+        l->setMinimumWidth(200);
         coloreTesto(l, kRosso);
         Label_TipoWarning.set(i, l);
         destra->addWidget(l);
@@ -428,7 +485,8 @@ void Form1::ImpostaTesti() {
     Command3->setText(M(riga::kVisualizzaMedia));
     Command4->setText(M(riga::kVisualizzaMedia));
     Command5->setText(M(riga::kVisualizzaMedia));
-    CheckRumoreFondo->setText(M(riga::kLivelloRumoreFondo6));
+    LabelRumoreFondo->setText(M(riga::kLivelloRumoreFondo6));
+    CheckRumoreFondo->setAccessibleName(M(riga::kLivelloRumoreFondo6));
     Label_TipoWarning[0]->setText(M(riga::kLivelloCameraRicevente6DB));
     Label_TipoWarning[1]->setText(M(riga::kLivelloCameraRicevente610));
     Label11->setText(M(riga::kSecondoUNIENISO162831));

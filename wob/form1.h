@@ -70,6 +70,7 @@ private:
     QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
     QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
     QCheckBox* CheckRumoreFondo = nullptr;
+    QLabel* LabelRumoreFondo = nullptr; // the box's caption, which wraps
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
            *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
            *Label12 = nullptr;

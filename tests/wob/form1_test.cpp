@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -600,6 +601,39 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     EXPECT_FALSE(g->isVisible());
 }
 
+// The background box's caption wraps beside it: a click on the caption still sets the box,
+// which turns the background boxes off, and the box keeps its caption as its name.
+TEST_F(WobWindow, BackgroundCaptionTogglesItsBox) {
+    auto* casella = form->controllo<QCheckBox>(QStringLiteral("CheckRumoreFondo"));
+    QLabel* didascalia = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy() == casella)
+            didascalia = l;
+    ASSERT_NE(didascalia, nullptr);
+    EXPECT_EQ(didascalia->text(), form->stato().Messaggi(wob::riga::kLivelloRumoreFondo6));
+    EXPECT_EQ(casella->accessibleName(), didascalia->text());
+    form->show();
+    QApplication::processEvents();
+    const auto clic = [didascalia] {
+        const QPointF dentro(4, 4);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, dentro, didascalia->mapToGlobal(dentro), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(didascalia, &e);
+        }
+    };
+    ASSERT_FALSE(casella->isChecked());
+    clic();
+    EXPECT_TRUE(casella->isChecked());
+    EXPECT_FALSE(page().backgroundBox(4)->isEnabled());
+    clic();
+    EXPECT_FALSE(casella->isChecked());
+    EXPECT_TRUE(page().backgroundBox(4)->isEnabled());
+    // The narrowed column beside the background boxes still holds a whole "**".
+    const auto* segno = form->controllo<QLabel>(ui::nomeControllo("LabelWarning", 4));
+    EXPECT_GE(segno->width(), segno->fontMetrics().horizontalAdvance(QStringLiteral("**")));
+}
+
 TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
     usability::expectReachableAt(form.get(), QSize(800, 600), QStringLiteral("wob_main_800x600.png"));
     usability::expectReachableAt(form.get(), QSize(1920, 1080), QStringLiteral("wob_main_1920x1080.png"));
@@ -839,6 +873,13 @@ TEST_F(WobWindow, EachTypeShowsWholeInTheWindowOpenedForTheFirst) {
                 QApplication::processEvents();
                 usability::screenshot(form.get(), nome);
                 senzaTagli(schermo);
+                // Both screens have the room: the window shows every control without scrolling.
+                auto* area = form->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+                EXPECT_LE(area->widget()->width(), area->viewport()->width())
+                    << "content " << area->widget()->width() << " in a view of " << area->viewport()->width();
+                EXPECT_LE(area->widget()->height(), area->viewport()->height())
+                    << "content " << area->widget()->height() << " in a view of "
+                    << area->viewport()->height();
                 usability::expectControlsWhole(form.get());
             }
             form.reset();
