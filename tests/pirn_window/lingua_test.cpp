@@ -177,7 +177,8 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
             senza = voci.indexOf(QStringLiteral("senza"));
         ASSERT_GE(senza, 0) << voci.join(u'|').toStdString();
         p.scegliVoce(static_cast<int>(senza));
-        testi << QStringLiteral("layer list: ") + p.voce() << QStringLiteral("layer description: ") + p.descrizione();
+        testi << QStringLiteral("layer list: ") + p.voce()
+              << QStringLiteral("layer description: ") + p.descrizione();
         guarda(&s);
         s.Tag = QStringLiteral("Elemento divisorio");
         p.ok();

@@ -320,7 +320,8 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
             f.numero('J', r, v9.MassaStrato);
             f.numero('L', r, v9.DeltaRwStrato);
         } else {
-            f.testo('B', r + 1, el.NomeStrato == "senza" ? m(riga::kSenzaStrato).toStdString() : el.NomeStrato);
+            f.testo('B', r + 1,
+                    el.NomeStrato == "senza" ? m(riga::kSenzaStrato).toStdString() : el.NomeStrato);
             f.numero('J', r + 1, valori.MassaStrato);
             f.numero('L', r + 1, valori.DeltaRwStrato);
         }
