@@ -188,9 +188,10 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
         // Both cases meet the limit: the verdict reads "verified" either way.
-        officetest::expectInPdf(
-            file, {"Allegato " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)), "Strutture del calcolo"},
-            {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        officetest::expectInPdf(file,
+                                {"Allegato n. / sigla: " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)),
+                                 "Strutture del calcolo"},
+                                {"[RISULTATO_CALCOLO]", "[LARGH]"});
         controllaPagine(file);
     }
 }
@@ -379,7 +380,7 @@ TEST_F(Relazione, TextsGoInLiterally) {
     ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
     DocxLetto x(doc);
     const std::string t = x.testo();
-    EXPECT_NE(t.find("Allegato <w:t>&amp;"), std::string::npos);
+    EXPECT_NE(t.find("Allegato n. / sigla: <w:t>&amp;"), std::string::npos);
     EXPECT_EQ(x.cella(2, 1, 2), "soggiorno [AMB2DESCR] \"A\" & 'B'");
     EXPECT_EQ(x.cella(2, 2, 2), "camera\nal piano primo");
     EXPECT_NE(t.find("=SOMMA(A1:A3) [DIVISORIO_MASSA]"), std::string::npos);
