@@ -15,7 +15,11 @@ const std::vector<ModelloPrecedente>& ModelliPrecedenti() {
         {"Formato_vorn.xlsx", "942ee97b1424fb1ef3bd938113e2ad7bb07f256e095f5581cdf0019c70abebbd"},
         {"Template_calcolo_pirn.docx", "0de1ceef29193fc910ad92f2762a65239b30b3fc6b1f827f741d54f999225fbc"},
         {"Template_calcolo_pirn.docx", "4991294df9ec230c68dfce23016f26639412f2db19a227f2e48665c151a82de1"},
+        {"Template_calcolo_pirn.docx", "4a3f55242e02d1e6a5347ddeb2fd585431fbe7ace5ad1dffb22dfa4deb15c472"},
+        {"Template_calcolo_pirn.docx", "583e68f303476562f39a44e0a3ac7dc8e4c1a30b6f9f3b24aaae290e10ffc23b"},
+        {"Template_calcolo_pirn.docx", "b70df133895d24ce8f145e562866a73fed28d27ef54c3b0c4223a0aa7a3659e0"},
         {"Template_calcolo_pirn.docx", "de46a3147a65f8ff0dd5c4f6e96a152e94fdb0d275fa96620ba5d34d17e89e34"},
+        {"Template_calcolo_qex.docx", "11bffa1e5dbdac63889c071f59f7e27493e1536cafc0b112e98fd0f222732fa0"},
         {"Template_calcolo_qex.docx", "174fe6fd53de934906e2a9e88632c763f3ca1deb3b4742142bf3da0a8f20b34c"},
         {"Template_calcolo_qex.docx", "18526e0085dedff22ca51c52c52500e2b083d2cfcbac84381e12463e16470f72"},
         {"Template_calcolo_qex.docx", "4758cb04eb64564152d821a0bc838e86ec8e05802522463584e4f6bc521373b9"},
@@ -46,6 +50,8 @@ const std::vector<ModelloPrecedente>& ModelliPrecedenti() {
          "500148898f1bdedbec8536c9ba8c7aae352dc9f11aceb6e00920182b58daf8f9"},
         {"Template_relazione_word_pirn.docx",
          "554b788a15a201718c5ddb2c4d71d3e5b0344b09c108368c067c04b4d86d9381"},
+        {"Template_relazione_word_pirn.docx",
+         "9e367e0bdb4b66fe2b175e59145d36c8ec49287831552b83316317652ce05983"},
     };
     return modelli;
 }

@@ -53,6 +53,11 @@ QLabel* etichetta(const QString& testo, QWidget* parent,
 
 } // namespace
 
+QString struttura::nomeScelto() const {
+    const QVariant marcatore = Combo1->currentData();
+    return marcatore.isValid() ? marcatore.toString() : Combo1->currentText();
+}
+
 QString struttura::testo(int riga, const char* predefinito) const {
     const QString t = w_.Messaggi(riga);
     return t.isEmpty() ? QString::fromUtf8(predefinito) : t;
@@ -358,6 +363,11 @@ void struttura::CaricaElencoStrati() {
     nomi << kSenza;
     OrdinaNomi(nomi);
     Combo1->addItems(nomi);
+    // "senza" stays the stored marker; the list shows the word of the running language.
+    if (const int i = Combo1->findText(kSenza, Qt::MatchExactly | Qt::MatchCaseSensitive); i >= 0) {
+        Combo1->setItemText(i, testo(riga::kSenzaStrato, "senza"));
+        Combo1->setItemData(i, kSenza);
+    }
     const bool dlw = tipo_ == TipoStruttura::DLw;
     Label4->setText(dlw ? QStringLiteral("DLw") : QStringLiteral("DRw"));
     Label5->setText(dlw ? QStringLiteral("Ci") : QStringLiteral("C"));
@@ -397,9 +407,11 @@ void struttura::CaricaStrutturaBase() {
 }
 
 void struttura::CaricaStratoAddizionale() {
-    const QString nome = Combo1->currentText();
+    const QString nome = nomeScelto();
     if (nome == kSenza) {
-        mostraVista(VistaSenza());
+        VistaStruttura v = VistaSenza();
+        v.info = testo(riga::kSenzaStrato, "senza");
+        mostraVista(v);
         return;
     }
     std::optional<Record> r;
@@ -480,8 +492,8 @@ void struttura::SalvaStruttura() {
     in.tipoSelezione = w_.st.TipoSelezioneStruttura;
     in.modo = w_.st.ModoCalcolo;
     in.stessaParete = Check1->isChecked();
-    in.nome = Combo1->currentText();
-    in.info = info_addi->toPlainText();
+    in.nome = nomeScelto();
+    in.info = in.nome == kSenza ? kSenza : info_addi->toPlainText();
     in.Rw = Rw->text();
     in.m1 = m1->text();
     in.d = d->text();

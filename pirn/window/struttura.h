@@ -88,6 +88,8 @@ private:
     void SalvaStruttura();
     void Form_Unload();
     QString testo(int riga, const char* predefinito) const;
+    // The chosen record's name; the "no layer" entry gives the stored marker kSenza.
+    [[nodiscard]] QString nomeScelto() const;
     void erroreDatabase(const QString& testo);
 
     DocumentoPirn w_;

@@ -194,6 +194,32 @@ TEST_F(FoglioPirn, ElementRowsByMode) {
     }
 }
 
+// A layer stored under the pickers' marker "senza" with typed values is named in the
+// workbook's language: "none" in English, "senza" in Italian; the file keeps the marker.
+TEST_F(FoglioPirn, TheNoLayerMarkerIsNamedInTheWorkbooksLanguage) {
+    auto inglese =
+        dao::loadMessages(qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db"),
+                          QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    for (const bool en : {false, true}) {
+        SCOPED_TRACE(en ? "English" : "Italiano");
+        StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
+        for (auto& el : s.Elementi) {
+            el.NomeStrato = "senza";
+            el.Valori.DeltaRwStrato = 2;
+        }
+        const dao::MessageTable italiano = m;
+        if (en)
+            m = *inglese;
+        auto wb = compila(s, false);
+        m = italiano;
+        const std::string nome = en ? "none" : "senza";
+        testo(wb, "B15", nome); // the layer of D
+        testo(wb, "B32", nome); // the layer of d
+        EXPECT_EQ(s.Elementi[0].NomeStrato, "senza");
+    }
+}
+
 // Two rooms 4 m wide, 5 m long and 2.7 m high with a 10.8 m² wall; a facade
 // room 3.5 m wide, 2.8 m high and 4.2 m deep.
 StatoCalcolo aMano(pirn::engine::Modo modo) {

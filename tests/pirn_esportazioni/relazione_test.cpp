@@ -16,6 +16,9 @@
 #include "tests/support/pagine.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -185,9 +188,10 @@ TEST_F(Relazione, EveryModeAndMethodFillsEveryKeyAndDropsItsParts) {
         ASSERT_TRUE(doc.saveAs(file));
         EXPECT_TRUE(officetest::packageProblems(file).empty());
         // Both cases meet the limit: the verdict reads "verified" either way.
-        officetest::expectInPdf(
-            file, {"Allegato " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)), "Strutture del calcolo"},
-            {"[RISULTATO_CALCOLO]", "[LARGH]"});
+        officetest::expectInPdf(file,
+                                {"Allegato n. / sigla: " + s.InfoProgetto[0], u8(m(pirn::riga::kVerificato2)),
+                                 "Strutture del calcolo"},
+                                {"[RISULTATO_CALCOLO]", "[LARGH]"});
         controllaPagine(file);
     }
 }
@@ -376,7 +380,7 @@ TEST_F(Relazione, TextsGoInLiterally) {
     ASSERT_TRUE(ScriviRelazioneCalcolo(doc, dati(s, false), m));
     DocxLetto x(doc);
     const std::string t = x.testo();
-    EXPECT_NE(t.find("Allegato <w:t>&amp;"), std::string::npos);
+    EXPECT_NE(t.find("Allegato n. / sigla: <w:t>&amp;"), std::string::npos);
     EXPECT_EQ(x.cella(2, 1, 2), "soggiorno [AMB2DESCR] \"A\" & 'B'");
     EXPECT_EQ(x.cella(2, 2, 2), "camera\nal piano primo");
     EXPECT_NE(t.find("=SOMMA(A1:A3) [DIVISORIO_MASSA]"), std::string::npos);
@@ -778,4 +782,135 @@ TEST_F(Relazione, TheFacadeShapeIsNamedInTheReportsLanguage) {
                 EXPECT_EQ(t.find(italiano), std::string::npos) << italiano;
         }
     }
+}
+
+// The annex line is a label and its value, "Allegato n. / sigla: All. 3", in the report's
+// language, and it is left out when nothing was typed; it printed "Allegato All. 3".
+TEST_F(Relazione, TheAnnexLineIsALabelAndItsValueOrNothing) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    struct Caso {
+        const char* codice;
+        bool inglese;
+        const char* atteso; // empty: no annex line
+    };
+    const Caso casi[] = {
+        {"All. 3", false, "Allegato n. / sigla: All. 3"},
+        {"All. 3", true, "Annex no. / code: All. 3"},
+        {"", false, ""},
+        {"  ", true, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.codice) + (c.inglese ? " en" : " it"));
+        if (c.inglese)
+            testiModelliInglesi();
+        StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
+        s.InfoProgetto[0] = c.codice;
+        auto doc = apri();
+        const bool scritto =
+            ScriviRelazioneCalcolo(doc, dati(s, false), c.inglese ? *inglese : m).has_value();
+        office::setFixedTexts({});
+        ASSERT_TRUE(scritto);
+        DocxLetto x(doc);
+        EXPECT_EQ(x.chiaviRimaste(), std::vector<std::string>{});
+        const std::string t = x.testo();
+        const std::string atteso = c.atteso;
+        for (const std::string etichetta : {"Allegato", "Annex"}) {
+            if (atteso.find(etichetta) == std::string::npos) {
+                EXPECT_EQ(t.find(etichetta), std::string::npos) << etichetta;
+            }
+        }
+        if (!atteso.empty()) {
+            EXPECT_NE(t.find(atteso), std::string::npos) << t.substr(0, 300);
+        }
+        if (c.inglese && !atteso.empty()) {
+            const auto file = officetest::outputDir() / "calcolo_amb_allegato_en.docx";
+            ASSERT_TRUE(doc.saveAs(file));
+            officetest::expectInPdf(file, {atteso}, {"Allegato", "[CODICE_ALLEGATO]"});
+        }
+    }
+}
+
+// A facade shape or junction picture missing from the program folder: its cell names the
+// file instead of staying blank, and the report goes on.
+TEST_F(Relazione, AMissingPictureSaysSoInItsCell) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    StatoCalcolo s = progetto(Modo::Facciata, Metodo::IndiceUnico);
+    s.ImmagineFormaFacciata = "Balcone_3.jpg";
+    const QString forma = QStringLiteral("Forma facciata/Balcone_3.jpg");
+    // A program folder with the shipped pictures but the shape's.
+    QTemporaryDir cartella;
+    const QDir origine(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine"));
+    ASSERT_TRUE(QFileInfo::exists(origine.filePath(forma)));
+    QDirIterator voci(origine.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (voci.hasNext()) {
+        const QString file = voci.next();
+        const QString relativo = origine.relativeFilePath(file);
+        if (relativo == forma)
+            continue;
+        const QString copia = QDir(cartella.path()).filePath(QStringLiteral("immagine/") + relativo);
+        QDir().mkpath(QFileInfo(copia).path());
+        ASSERT_TRUE(QFile::copy(file, copia)) << relativo.toStdString();
+    }
+    for (const bool en : {false, true}) {
+        SCOPED_TRACE(en ? "English" : "Italiano");
+        auto doc = apri();
+        auto d = dati(s, false);
+        d.cartellaProgramma = cartella.path();
+        d.formaFacciata = QImage(); // the window could not show it either
+        const dao::MessageTable& tabella = en ? *inglese : m;
+        auto n = ScriviRelazioneCalcolo(doc, d, tabella);
+        ASSERT_TRUE(n) << n.error().testo.toStdString();
+        DocxLetto x(doc);
+        const QString atteso =
+            tabella(pirn::riga::kImmagineNonDisponibile) + QStringLiteral(": immagine/") + forma;
+        EXPECT_EQ(x.cella(n->NumeroTabellaViste, 2, 2), atteso.toStdString());
+        EXPECT_EQ(x.immagini(n->NumeroTabellaViste), 2); // the plan and the 3D view
+        EXPECT_EQ(x.immagini(n->NumeroTabellaGiunti), 4);
+        const auto file = officetest::outputDir() /
+                          (en ? "calcolo_fac_senza_forma_en.docx" : "calcolo_fac_senza_forma.docx");
+        ASSERT_TRUE(doc.saveAs(file));
+        officetest::expectInPdf(
+            file, {en ? "Picture not available" : "Immagine non disponibile", "Balcone_3.jpg"}, {});
+    }
+    // Without any picture the junction cells name their files too.
+    QTemporaryDir vuota;
+    StatoCalcolo a = progetto(Modo::Ambienti, Metodo::IndiceUnico);
+    auto doc = apri();
+    auto d = dati(a, false);
+    d.cartellaProgramma = vuota.path();
+    auto n = ScriviRelazioneCalcolo(doc, d, m);
+    ASSERT_TRUE(n);
+    DocxLetto x(doc);
+    for (int r = 2; r <= 5; ++r) {
+        const std::string c = x.cella(n->NumeroTabellaGiunti, r, 2);
+        EXPECT_EQ(c.rfind("Immagine non disponibile: immagine/", 0), 0u) << r << ": " << c;
+    }
+}
+
+// An additional layer stored under the pickers' marker "senza" with typed values is
+// named in the report's language: "none" in English.
+TEST_F(Relazione, TheNoLayerMarkerIsNamedInTheReportsLanguage) {
+    const QString db = qEnvironmentVariable("SUITE_DATA_DIR") + QStringLiteral("/Databases/InterfMess.db");
+    auto inglese = dao::loadMessages(db, QStringLiteral("PIRN"), QStringLiteral("English"), 600);
+    ASSERT_TRUE(inglese);
+    StatoCalcolo s = progetto(Modo::Ambienti, Metodo::IndiceUnico);
+    for (auto& el : s.Elementi) {
+        el.NomeStrato = "senza";
+        el.Valori.DeltaRwStrato = 4;
+        el.Valori.MassaStrato = 12;
+    }
+    auto doc = apri();
+    auto d = dati(s, false);
+    d.lingua = runtime::NumberLanguage::English;
+    ASSERT_TRUE(ScriviRelazioneCalcolo(doc, d, *inglese));
+    const std::string t = DocxLetto(doc).testo();
+    EXPECT_EQ(t.find("senza"), std::string::npos);
+    EXPECT_NE(t.find("none"), std::string::npos);
+    const auto file = officetest::outputDir() / "calcolo_amb_senza_strato_en.docx";
+    ASSERT_TRUE(doc.saveAs(file));
+    officetest::expectInPdf(file, {"none"}, {"senza"});
 }

@@ -19,6 +19,7 @@
 #include "tests/pirn_engine/fixtures.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
+#include "tests/pirn_window/pagina_scelte.h"
 #include "tests/support/fake_export_services.h"
 #include "tests/support/fake_torbin_services.h"
 #include "tests/support/lingua.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -161,6 +163,28 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
                      QString::fromStdString(pirn::esportazioni::InformazioniRelazione(w.stato()))
                          .replace(u'\n', u' ');
     }
+    // The layer picker's "no layer" entry, chosen: the list, its description and what is
+    // stored. The project keeps the marker "senza" in either language.
+    {
+        w.Toolbar1_ButtonClick(BtnCalpestio);
+        w.documento().st.TipoSelezioneStruttura = Selezione::StratiAdd;
+        w.documento().st.ElementoVerticale = false;
+        struttura s(w.documento());
+        PaginaStruttura p(s);
+        const QStringList voci = p.voci();
+        qsizetype senza = voci.indexOf(w.Messaggi(pirn::riga::kSenzaStrato));
+        if (senza < 0)
+            senza = voci.indexOf(QStringLiteral("senza"));
+        ASSERT_GE(senza, 0) << voci.join(u'|').toStdString();
+        p.scegliVoce(static_cast<int>(senza));
+        testi << QStringLiteral("layer list: ") + p.voce()
+              << QStringLiteral("layer description: ") + p.descrizione();
+        guarda(&s);
+        s.Tag = QStringLiteral("Elemento divisorio");
+        p.ok();
+        EXPECT_EQ(w.stato().Elementi[0].NomeStrato, "senza");
+        EXPECT_FALSE(w.stato().Elementi[0].StratoScelto);
+    }
     // One name for F3 side by side: its picker asks for the floor, as the reports call it.
     {
         const AperturaCella f3 = ApriCella(Modo::Ambienti, 0, 1, 4);
@@ -176,6 +200,14 @@ TEST_P(Lingua, EveryWindowSpeaksOneLanguage) {
     EXPECT_TRUE(altre.isEmpty()) << altre.join(u'\n').toStdString();
     const QStringList fissi = testsupport::testiFuoriTabella(testi, QString::fromLatin1(GetParam()));
     EXPECT_TRUE(fissi.isEmpty()) << "not from the message tables:\n" << fissi.join(u'\n').toStdString();
+    // "senza" is a stored marker, Ondaret's table keeps it as its English too, so the word
+    // counts as both languages' there: in English no text may show it.
+    if (QString::fromLatin1(GetParam()) == QLatin1String("English")) {
+        static const QRegularExpression marcatore(QStringLiteral("\\bsenza\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        for (const QString& t : testi)
+            EXPECT_FALSE(marcatore.match(t).hasMatch()) << t.toStdString();
+    }
 }
 
 // Fault mended: the window opened at two thirds of the screen with its content cut. On a

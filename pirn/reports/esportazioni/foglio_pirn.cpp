@@ -316,11 +316,12 @@ std::expected<void, QString> RiempiFoglioPirn(office::Workbook& wb, const DatiEs
         } else if (modo != engine::Modo::Facciata && i == n) {
             const auto& d9 = s.Elementi[engine::Eld];
             const auto& v9 = d9.Valori;
-            f.testo('B', r, d9.NomeStrato);
+            f.testo('B', r, d9.NomeStrato == "senza" ? m(riga::kSenzaStrato).toStdString() : d9.NomeStrato);
             f.numero('J', r, v9.MassaStrato);
             f.numero('L', r, v9.DeltaRwStrato);
         } else {
-            f.testo('B', r + 1, el.NomeStrato);
+            f.testo('B', r + 1,
+                    el.NomeStrato == "senza" ? m(riga::kSenzaStrato).toStdString() : el.NomeStrato);
             f.numero('J', r + 1, valori.MassaStrato);
             f.numero('L', r + 1, valori.DeltaRwStrato);
         }

@@ -114,11 +114,20 @@ std::expected<void, ErroreRelazione> sezione(F&& corpo, const QString& prefisso,
     }
 }
 
+// The name of an additional layer; the pickers' stored "no layer" marker in the report's language.
+QString nomeStrato(const Sezione& x, const std::string& nome) {
+    return nome == "senza" ? x.m(riga::kSenzaStrato) : QString::fromStdString(nome);
+}
+
 // ---- Header ----------------------------------------------------------------
 
 void intestazione(Sezione& x) {
     const engine::Modo modo = x.s.ModoCalcolo;
-    x.sostituisci("[CODICE_ALLEGATO]", x.s.InfoProgetto[0]);
+    // A line with nothing typed into it is left out, not printed with its label alone.
+    if (QString::fromStdString(x.s.InfoProgetto[0]).trimmed().isEmpty())
+        ok(x.doc.deleteBookmarkRange("ALLEGATO_S", "ALLEGATO_S"));
+    else
+        x.sostituisci("[CODICE_ALLEGATO]", x.s.InfoProgetto[0]);
     int descrizione = 318;
     for (int t : {1, 3}) {
         if (modo == engine::Modo::Facciata) {
@@ -322,6 +331,16 @@ void immagine(Sezione& x, int tabella, int riga, int colonna, const QImage& figu
         ok(x.doc.insertImage(tabella, riga, colonna, figura, scala, scala));
 }
 
+// A picture of the program folder: when its file is missing the cell says so,
+// naming the file, rather than staying blank.
+void immagineFile(Sezione& x, int tabella, int r, int colonna, const QImage& figura, double scala,
+                  const QString& file) {
+    if (figura.isNull())
+        x.cella(tabella, r, colonna, x.m(riga::kImmagineNonDisponibile) + QStringLiteral(": ") + file);
+    else
+        immagine(x, tabella, r, colonna, figura, scala);
+}
+
 // Shipped pictures are drawn afresh for the page: the program folder's copies
 // are made for the windows, too coarse to print.
 constexpr double kPpiStampa = 330;
@@ -380,12 +399,11 @@ void geometria(Sezione& x, NumeriTabelle& n) {
     immagine(x, n.NumeroTabellaViste, 2, 1, x.d.pianta, 0.6);
     if (fac) {
         // The facade's shape as the window shows it, drawn again for the page.
-        const QImage forma = ImmagineStampa(x.d.cartellaProgramma,
-                                            QStringLiteral("immagine/Forma facciata/") +
-                                                QString::fromStdString(s.ImmagineFormaFacciata),
-                                            1.2);
+        const QString file =
+            QStringLiteral("immagine/Forma facciata/") + QString::fromStdString(s.ImmagineFormaFacciata);
+        const QImage forma = ImmagineStampa(x.d.cartellaProgramma, file, 1.2);
         if (forma.isNull())
-            immagine(x, n.NumeroTabellaViste, 2, 2, x.d.formaFacciata, 1.2);
+            immagineFile(x, n.NumeroTabellaViste, 2, 2, x.d.formaFacciata, 1.2, file);
         else
             immagine(x, n.NumeroTabellaViste, 2, 2, forma, 1.0);
     } else {
@@ -471,9 +489,8 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         x.cella(t, j + 2, 1, etichetta);
         if (!usato) {
             x.cella(t, j + 2, 3, x.m(riga::kPercorsoEscluso));
-            immagine(x, t, j + 2, 2,
-                     ImmagineStampa(x.d.cartellaProgramma, QStringLiteral("immagine/senza_giunti.gif"), 0.7),
-                     1.0);
+            const QString senza = QStringLiteral("immagine/senza_giunti.gif");
+            immagineFile(x, t, j + 2, 2, ImmagineStampa(x.d.cartellaProgramma, senza, 0.7), 1.0, senza);
             continue;
         }
         x.cella(t, j + 2, 3, descrizione);
@@ -489,11 +506,11 @@ void geometria(Sezione& x, NumeriTabelle& n) {
         // the junction's stored type rather than losing the whole report.
         if (!numero)
             tipo = s.TabellaGiunti[static_cast<std::size_t>(j)].Tipo;
-        QImage figura =
-            ImmagineStampa(x.d.cartellaProgramma, ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo), 0.7);
+        const QString file = ImmagineGiunto(modo, s.TipologiaAmbienti, j, tipo);
+        QImage figura = ImmagineStampa(x.d.cartellaProgramma, file, 0.7);
         if (figura.isNull())
             figura = ImmagineStampa(x.d.cartellaProgramma, QStringLiteral("immagine/senza_giunti.gif"), 0.7);
-        immagine(x, t, j + 2, 2, figura, 1.0);
+        immagineFile(x, t, j + 2, 2, figura, 1.0, file);
     }
 }
 
@@ -528,7 +545,7 @@ void struttureElemento(Sezione& x, int t, const std::string& p, int k, int e) {
         ok(x.doc.deleteRow(t, 7));
     }
     if (v.DeltaRwStrato > 0) {
-        x.sostituisci(radice + "ADD_DESCR]", el.NomeStrato);
+        x.sostituisci(radice + "ADD_DESCR]", nomeStrato(x, el.NomeStrato));
         x.sostituisci(radice + "ADD_SPESS]", trattino(v.SpessoreStrato));
         x.sostituisci(radice + "ADD_MASSA]", x.f1(v.MassaStrato));
         x.sostituisci(radice + "ADD_RW_VAL]", x.f1(v.DeltaRwStrato));
@@ -576,7 +593,7 @@ void strutture(Sezione& x, const NumeriTabelle& n) {
         ok(x.doc.deleteRow(t, 7));
     }
     if (v.DeltaRwStrato > 0) {
-        x.sostituisci("[DIVISORIOADD_DESCR]", s.Elementi[engine::ElD].NomeStrato);
+        x.sostituisci("[DIVISORIOADD_DESCR]", nomeStrato(x, s.Elementi[engine::ElD].NomeStrato));
         x.sostituisci("[DIVISORIOADD_MASSA]", x.f1(v.MassaStrato));
         x.sostituisci("[DIVISORIOADD_SPESS]", spessore(v.SpessoreStrato));
         x.sostituisci("[DIVISORIO_DRWDLNW]",
