@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -205,13 +204,18 @@ private:
         immagine.fill(Qt::transparent);
         {
             QPainter pittore(&immagine);
-            std::unique_ptr<QStyleOption> copia;
-            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(&opt))
-                copia = std::make_unique<QStyleOptionFrame>(*f);
-            else
-                copia = std::make_unique<QStyleOption>(opt);
+            // Copies by value: an option has no virtual destructor to delete it through.
+            QStyleOptionFrame cornice;
+            QStyleOption semplice;
+            QStyleOption* copia = &semplice;
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(&opt)) {
+                cornice = *f;
+                copia = &cornice;
+            } else {
+                semplice = opt;
+            }
             copia->rect.moveTopLeft(QPoint(0, 0));
-            QProxyStyle::drawPrimitive(PE_FrameLineEdit, copia.get(), &pittore, w);
+            QProxyStyle::drawPrimitive(PE_FrameLineEdit, copia, &pittore, w);
         }
         if (cornici_.size() >= 64)
             cornici_.clear();

@@ -257,16 +257,27 @@ void MDIFormMain::ToolbarMain_ButtonClick(int index) {
     }
 }
 
+namespace {
+
+// A subwindow being destroyed is still listed by the area while its calculation window goes:
+// it is no longer a subwindow, and its widget is not asked for.
+bool sottofinestraViva(QMdiSubWindow* sub) {
+    return qobject_cast<QMdiSubWindow*>(static_cast<QObject*>(sub)) != nullptr;
+}
+
+} // namespace
+
 FormCalcolo* MDIFormMain::FinestraAttiva() const {
     auto* sub = Area->currentSubWindow();
-    return sub ? dynamic_cast<FormCalcolo*>(sub->widget()) : nullptr;
+    return sub && sottofinestraViva(sub) ? dynamic_cast<FormCalcolo*>(sub->widget()) : nullptr;
 }
 
 QList<FormCalcolo*> MDIFormMain::Finestre() const {
     QList<FormCalcolo*> out;
     for (auto* sub : Area->subWindowList())
-        if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget()))
-            out << f;
+        if (sottofinestraViva(sub))
+            if (auto* f = dynamic_cast<FormCalcolo*>(sub->widget()))
+                out << f;
     return out;
 }
 
