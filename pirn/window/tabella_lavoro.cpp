@@ -127,4 +127,37 @@ QVector<int> LarghezzeColonnePixel(engine::Modo modo, int pixel) {
     return l;
 }
 
+QVector<int> ColonneConTesteIntere(QVector<int> larghezze, const QVector<int>& minimi) {
+    const qsizetype n = std::min(larghezze.size(), minimi.size());
+    int manca = 0;
+    int margine = 0;
+    QVector<bool> alzata(larghezze.size(), false);
+    for (qsizetype c = 0; c < n; ++c) {
+        if (larghezze[c] < minimi[c]) {
+            manca += minimi[c] - larghezze[c];
+            larghezze[c] = minimi[c];
+            alzata[c] = true;
+        } else {
+            margine += larghezze[c] - minimi[c];
+        }
+    }
+    if (manca == 0 || margine == 0)
+        return larghezze;
+    const int preso = std::min(manca, margine);
+    int resto = preso;
+    for (qsizetype c = 0; c < n; ++c)
+        if (!alzata[c]) {
+            const int quota = (larghezze[c] - minimi[c]) * preso / margine;
+            larghezze[c] -= quota;
+            resto -= quota;
+        }
+    // What the rounding left goes from the columns with room, one pixel each.
+    for (qsizetype c = 0; c < n && resto > 0; ++c)
+        if (!alzata[c] && larghezze[c] > minimi[c]) {
+            --larghezze[c];
+            --resto;
+        }
+    return larghezze;
+}
+
 } // namespace pirn::window

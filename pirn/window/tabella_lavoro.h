@@ -49,5 +49,8 @@ bool ScriviRigaElemento(const QString& percorso, engine::Modo modo, const QStrin
 // The columns in pixels, narrowed alike to fit `pixel` when the design is wider
 // (the window's narrow layout), so that the grid needs no sideways scrolling.
 [[nodiscard]] QVector<int> LarghezzeColonnePixel(engine::Modo modo, int pixel);
+// The widths with no column under its head's width `minimi`: what a column lacks is taken
+// from the columns wider than their heads, in proportion to their room; the total stays.
+[[nodiscard]] QVector<int> ColonneConTesteIntere(QVector<int> larghezze, const QVector<int>& minimi);
 
 } // namespace pirn::window

@@ -244,6 +244,8 @@ private:
     // the grid; the texts, sizes and commands of the window. The second with the state alone.
     void nuovoCalcoloSenzaGriglia();
     void nuovaGriglia(engine::Modo modo);
+    // The grid's columns for `modo` fitted to `pixel`, no head cut.
+    void adattaColonne(engine::Modo modo, int pixel);
     void nuovoCalcoloFinestra(engine::Modo modo);
 
     void creaControlli();

@@ -209,10 +209,7 @@ void TORBIN::creaControlli() {
             ui::placeTwips(viste.Picture3d, 8010, 405, 6540, 3390);
         }
         ui::placeTwips(Grid1, 120, 6720, larghezza - 250, 2340);
-        const QVector<int> colonne =
-            LarghezzeColonnePixel(st.ModoCalcolo, Grid1->width() - 2 * Grid1->frameWidth());
-        for (int c = 0; c < colonne.size() && c < Grid1->columnCount(); ++c)
-            Grid1->setColumnWidth(c, colonne[c]);
+        adattaColonne(st.ModoCalcolo, Grid1->width() - 2 * Grid1->frameWidth());
     };
     area->viewport()->installEventFilter(new AlRidimensionare(area, dispone));
     nominaControlli();

@@ -47,7 +47,14 @@ void TORBIN::nuovaGriglia(engine::Modo modo) {
         ui::msgCritical(e.text(), this);
     }
     AggiornaGriglia();
-    const QVector<int> larghezze = LarghezzeColonnePixel(modo, Grid1->viewport()->width());
+    adattaColonne(modo, Grid1->viewport()->width());
+}
+
+void TORBIN::adattaColonne(engine::Modo modo, int pixel) {
+    QVector<int> teste;
+    for (int c = 0; c < Grid1->columnCount(); ++c)
+        teste << Grid1->horizontalHeader()->sectionSizeHint(c);
+    const QVector<int> larghezze = ColonneConTesteIntere(LarghezzeColonnePixel(modo, pixel), teste);
     for (int c = 0; c < larghezze.size() && c < Grid1->columnCount(); ++c)
         Grid1->setColumnWidth(c, larghezze[c]);
 }

@@ -239,6 +239,13 @@ TEST_P(Lingua, OpensWholeOnSmallAndLargeScreens) {
                 << schermo.width() << "x" << schermo.height() << ": the result panel at " << dove.x() << ","
                 << dove.y() << " " << dove.width() << "x" << dove.height() << " in a view of "
                 << area->viewport()->width() << "x" << area->viewport()->height();
+            // The working grid's heads whole ("eceiving room - Additional laye" at 1024 x 768).
+            const auto* griglia = w.controllo<QTableWidget>(QStringLiteral("Grid1"));
+            const QHeaderView* teste = griglia->horizontalHeader();
+            for (int c = 0; c < griglia->columnCount(); ++c)
+                EXPECT_GE(teste->sectionSize(c), teste->sectionSizeHint(c))
+                    << schermo.width() << "x" << schermo.height() << ", mode " << modo << ": the head "
+                    << griglia->horizontalHeaderItem(c)->text().toStdString() << " cut";
         }
     }
 }

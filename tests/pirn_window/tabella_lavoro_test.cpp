@@ -129,3 +129,23 @@ TEST(IntestazioniGrigliaRisultati, HeaderTextsByMode) {
     EXPECT_EQ(IntestazioniGrigliaRisultati(Modo::Calpestio, m, cal),
               (QStringList{"r286", "r340 - r343", "r340 - r342", "r344", "m' (kg/m²)", "Lni (dB)"}));
 }
+
+// A column narrower than its head takes what it lacks from the columns wider than theirs, in
+// proportion to their room; the total stays, and a grid too narrow for every head gives what it has.
+TEST(ColonneGriglia, NeverNarrowerThanTheirHeads) {
+    struct Caso {
+        QVector<int> larghezze, minimi, attese;
+    };
+    const Caso casi[] = {
+        {{100, 50, 30}, {40, 40, 20}, {100, 50, 30}},           // every head fits: unchanged
+        {{100, 100, 40}, {50, 50, 60}, {90, 90, 60}},           // 20 taken, 10 from each wide column
+        {{120, 60, 20}, {20, 40, 50}, {95, 55, 50}},            // 30 taken from 100 + 20 of room: 25 and 5
+        {{50, 50, 20}, {50, 50, 40}, {50, 50, 40}},             // no room: the head is whole, the total grows
+        {{61, 61, 10}, {30, 30, 42}, {45, 45, 42}},             // 32 taken, 16 from each
+        {{50, 50, 50, 10}, {30, 30, 30, 12}, {49, 49, 50, 12}}, // shares round to 0: a pixel at a time
+    };
+    for (const Caso& c : casi) {
+        const QVector<int> fatte = ColonneConTesteIntere(c.larghezze, c.minimi);
+        EXPECT_EQ(fatte, c.attese) << c.larghezze[0] << "," << c.larghezze[1] << "," << c.larghezze[2];
+    }
+}
