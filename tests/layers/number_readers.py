@@ -17,6 +17,8 @@ import pathlib
 import re
 import sys
 
+import lista_eccezioni
+
 FOLDERS = ["vorn", "pirn", "qex", "wob", "ondaret", "dimensioni", "common", "platform", "acoustics",
            "ambienti", "graphics3d"]
 OWN = ["platform/runtime/"]
@@ -31,18 +33,10 @@ def main():
     root = pathlib.Path(sys.argv[1]).resolve()
     allowed_path = (pathlib.Path(sys.argv[2]) if len(sys.argv) > 2
                     else pathlib.Path(__file__).with_name("number_readers_allowed.txt"))
-    allowed = {}
-    if allowed_path.exists():
-        for number, line in enumerate(allowed_path.read_text(encoding="utf-8").splitlines(), start=1):
-            entry, _, reason = line.partition("#")
-            entry = entry.strip()
-            if not entry:
-                continue
-            path, conversion = entry.split(None, 1)
-            if not reason.strip():
-                print(f"{allowed_path.name}:{number}: no reason given")
-                return 1
-            allowed[(path, conversion)] = f"{allowed_path.name}:{number}"
+    allowed, problem = lista_eccezioni.leggi(allowed_path, ragione_richiesta=True)
+    if problem:
+        print(problem)
+        return 1
     out, seen = [], set()
     for folder in FOLDERS:
         for path in sorted((root / folder).rglob("*")):
@@ -62,9 +56,7 @@ def main():
                         seen.add((rel, conversion))
                         continue
                     out.append(f"{rel}:{number}: a number read outside runtime::parseNumber: {conversion}")
-    for key, where in sorted(allowed.items(), key=lambda kv: kv[1]):
-        if key not in seen:
-            out.append(f"{where}: {key[0]} no longer converts {key[1]}: remove the line")
+    out += lista_eccezioni.superate(allowed, seen, "no longer converts")
     for line in out:
         print(line)
     return 1 if out else 0

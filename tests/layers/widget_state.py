@@ -17,6 +17,8 @@ import pathlib
 import re
 import sys
 
+import lista_eccezioni
+
 # Per program: files of its window folder (by name, anywhere under the folder) and whole folders.
 GLUE = {
     "vorn": ("vorn/window", ["form1_models.cpp", "form1_project*.cpp", "form1_stampa.cpp",
@@ -80,13 +82,7 @@ def main():
     root = pathlib.Path(sys.argv[1]).resolve()
     exceptions_path = (pathlib.Path(sys.argv[2]) if len(sys.argv) > 2
                        else pathlib.Path(__file__).with_name("widget_state_exceptions.txt"))
-    allowed = {}
-    if exceptions_path.exists():
-        for number, line in enumerate(exceptions_path.read_text(encoding="utf-8").splitlines(), start=1):
-            line = line.split("#")[0].strip()
-            if line:
-                path, read = line.split(None, 1)
-                allowed[(path, read)] = f"{exceptions_path.name}:{number}"
+    allowed, _ = lista_eccezioni.leggi(exceptions_path)
     out = []
     seen = set()
     for path, problem in files(root):
@@ -103,9 +99,7 @@ def main():
                     continue
                 out.append(f"{rel}:{number}: widget state in code that feeds a calculation, a save or a report: "
                            f"{read}")
-    for key, where in sorted(allowed.items(), key=lambda kv: kv[1]):
-        if key not in seen:
-            out.append(f"{where}: {key[0]} no longer reads {key[1]}: remove the line")
+    out += lista_eccezioni.superate(allowed, seen, "no longer reads")
     for line in out:
         print(line)
     return 1 if out else 0
