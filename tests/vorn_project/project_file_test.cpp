@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 
 using namespace vorn::progetto;
 
@@ -46,6 +47,14 @@ QStringList righeDi(const QByteArray& b) {
     QStringList l = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
     l.removeLast();
     return l;
+}
+
+// The lines of the sample project named `nome` as the writer writes them; none for a name not there.
+QStringList righeDelCampione(std::string_view nome) {
+    for (const auto& c : campioni::tutti())
+        if (c.nome == nome)
+            return righeDi(scrivi(c.crea()));
+    return {};
 }
 
 void confrontaSEA(const BloccoSEA& a, const BloccoSEA& b) {
@@ -349,12 +358,7 @@ TEST(ProjectGolden, ReadingBackRestoresEveryField) {
 }
 
 TEST(ProjectGolden, LinesTheFormatFixes) {
-    auto linee = [](const char* nome) {
-        for (const auto& c : campioni::tutti())
-            if (c.nome == nome)
-                return righeDi(scrivi(c.crea()));
-        return QStringList{};
-    };
+    const auto linee = righeDelCampione;
     const QStringList vuota = linee("senza_tipo");
     ASSERT_EQ(vuota.size(), 20);
     EXPECT_EQ(vuota[0], "ZUMARO 2.1.2");
@@ -528,10 +532,7 @@ TEST(ProjectDamaged, CountsAndIndexesOutsideTheirRangeAreRefused) {
         {"composta_due", 52, "molti"},
     };
     for (const auto& c : casi) {
-        QStringList l;
-        for (const auto& s : campioni::tutti())
-            if (s.nome == c.campione)
-                l = righeDi(scrivi(s.crea()));
+        QStringList l = righeDelCampione(c.campione);
         ASSERT_LT(c.riga, l.size());
         l[c.riga] = QString::fromUtf8(c.testo);
         EXPECT_FALSE(LeggiProgetto(codificaRighe(l))) << c.campione << " line " << c.riga << " = " << c.testo;
@@ -888,10 +889,7 @@ TEST(ProjectDamaged, AValueThatDoesNotReadIsNamed) {
     };
     std::set<Campo> provati;
     for (const auto& c : casi) {
-        QStringList l;
-        for (const auto& s : campioni::tutti())
-            if (s.nome == c.campione)
-                l = righeDi(scrivi(s.crea()));
+        QStringList l = righeDelCampione(c.campione);
         const qsizetype n = c.riga < 0 ? l.size() - 1 : c.riga;
         ASSERT_LT(n, l.size());
         l[n] = QString::fromUtf8(c.testo);
@@ -949,10 +947,7 @@ TEST(ProjectDamaged, AValueOutsideTheRangeOfItsKindIsNamed) {
     };
     std::set<Campo> provati;
     for (const auto& c : casi) {
-        QStringList l;
-        for (const auto& s : campioni::tutti())
-            if (s.nome == c.campione)
-                l = righeDi(scrivi(s.crea()));
+        QStringList l = righeDelCampione(c.campione);
         const qsizetype n = c.riga < 0 ? l.size() - 1 : c.riga;
         ASSERT_LT(n, l.size());
         l[n] = QString::fromUtf8(c.testo);
