@@ -190,8 +190,7 @@ bool Form1::caselleValide() {
         // The box shows a value the document does not hold: the document is what would run.
         ui::msgBox(ui::refusalText(box->accessibleName(), box->text(), r), ui::MsgButtons::OkOnly,
                    ui::MsgIcon::Exclamation, ui::kProductTitle, this);
-        if (box->isEnabled())
-            box->setFocus();
+        box->setFocus();
     }
     return false;
 }
