@@ -206,6 +206,7 @@ protected:
     }
     static std::vector<std::string> sortedNames(const std::vector<QLineEdit*>& v) {
         std::vector<std::string> out;
+        out.reserve(v.size());
         for (const QLineEdit* e : v)
             out.push_back(e->accessibleName().toStdString());
         std::ranges::sort(out);
