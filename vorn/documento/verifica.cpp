@@ -22,6 +22,14 @@ std::size_t u(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// A count the document keeps as typed, or as a whole number.
+std::optional<int> conteggio(const QString& testo) {
+    return rules::wholeNumber(testo);
+}
+[[maybe_unused]] std::optional<int> conteggio(std::optional<int> n) {
+    return n;
+}
+
 } // namespace
 
 std::vector<Pagina> pagineDelPulsante(int bottone, Sottotipo s) {
@@ -165,7 +173,7 @@ std::vector<Campo> campiDelCalcolo(const DocumentoElemento& d) {
         case Pagina::Componenti:
             if (t == TipoCalcolo::Facciata) {
                 campo(Cosa::NumeroComponenti, 0, 0, kNumeroComponenti);
-                const int n = rules::wholeNumber(d.composta().numeroComponenti).value_or(0);
+                const int n = conteggio(d.composta().numeroComponenti).value_or(0);
                 for (int k = 1; k <= std::clamp(n, 0, DocumentoElemento::kComponenti); ++k)
                     campo(Cosa::AreaComponente, 0, k, kAreaComponente);
             }
