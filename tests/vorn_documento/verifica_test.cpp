@@ -494,3 +494,34 @@ TEST(Verifica, AFieldReadsAlikeAsTextOrAsNumber) {
     EXPECT_EQ(motivo(valoreDi(std::optional<int>(3)), kRigheRiempimento), std::nullopt);
     EXPECT_EQ(motivo(valoreDi(8), kRigheRiempimento), Motivo::FuoriIntervallo);
 }
+
+namespace {
+
+// An optional box (the cavity's depth: empty is the model's default) keeps apart what the
+// user left empty from text that is no number, once both are numbers in the document.
+TEST(VerificaNumero, TextThatIsNoNumberIsRefusedWhereAnEmptyOptionalBoxTakesTheDefault) {
+    struct Testo {
+        const char* testo;
+        std::optional<Motivo> atteso;
+    };
+    for (const Testo& c :
+         {Testo{"", std::nullopt}, Testo{"   ", std::nullopt}, Testo{"1,2,3", Motivo::NessunNumero},
+          Testo{"2,5", std::nullopt}, Testo{"2.5", std::nullopt}, Testo{"0", Motivo::FuoriIntervallo},
+          Testo{"1e9", Motivo::FuoriIntervallo}}) {
+        const Numero n = numeroDelTesto(QString::fromUtf8(c.testo));
+        EXPECT_EQ(motivo(valoreDi(n), kSpessoreFacoltativo), c.atteso) << c.testo;
+        // The same field where a value is needed: empty is refused as empty, never as a number.
+        if (QString::fromUtf8(c.testo).trimmed().isEmpty()) {
+            EXPECT_EQ(motivo(valoreDi(n), kSpessore), Motivo::Vuoto) << c.testo;
+        }
+    }
+    // The document tells a change from "" to unreadable text, so the run sees the latest.
+    EXPECT_NE(numeroDelTesto(QStringLiteral("abc")), numeroDelTesto(QString()));
+    EXPECT_EQ(numeroDelTesto(QStringLiteral("2,5")), numeroDelTesto(QStringLiteral("2.5")));
+    // Written to a project with a point, shown in the window's language.
+    EXPECT_EQ(testoFile(numeroDelTesto(QStringLiteral("2,5"))), QStringLiteral("2.5"));
+    EXPECT_EQ(testoDelNumero(2.5, runtime::NumberLanguage::Italian), QStringLiteral("2,5"));
+    EXPECT_EQ(testoDelNumero(1800, runtime::NumberLanguage::English), QStringLiteral("1800"));
+}
+
+} // namespace

@@ -119,7 +119,7 @@ Valore valoreDi(const QString& testo) {
 }
 
 Valore valoreDi(const Numero& n) {
-    return {n, !n.has_value(), false};
+    return {n, !n.has_value() && !n.nonNumero(), false};
 }
 
 Valore valoreDi(const std::optional<int>& n) {
