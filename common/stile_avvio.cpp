@@ -60,6 +60,19 @@ const Immagini* immaginiDi(QStyle::StandardPixmap sp) {
     return nullptr;
 }
 
+// Whether the middle of a nine-piece picture (corners `m` wide) is one colour throughout.
+bool mezzoUniforme(const QImage& immagine, int m) {
+    const QImage im = immagine.convertToFormat(QImage::Format_ARGB32);
+    if (im.width() <= 2 * m || im.height() <= 2 * m)
+        return false;
+    const QRgb primo = im.pixel(m, m);
+    for (int y = m; y < im.height() - m; ++y)
+        for (int x = m; x < im.width() - m; ++x)
+            if (im.pixel(x, y) != primo)
+                return false;
+    return true;
+}
+
 bool estensione(QStyle::StandardPixmap sp) {
     return sp == QStyle::SP_ToolBarHorizontalExtensionButton ||
            sp == QStyle::SP_ToolBarVerticalExtensionButton;
@@ -161,9 +174,12 @@ public:
                        const QWidget* w) const override {
         // A group box's frame as the Fusion style draws it, its picture read as the PNG it is.
         if (pe == PE_FrameGroupBox && opt && baseStyle()->name() == u"fusion") {
-            if (!cornice_)
+            if (!cornice_) {
                 cornice_ = leggiPng(
                     QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+                if (mezzoUniforme(cornice_->toImage(), 6))
+                    centro_ = cornice_->copy(cornice_->rect().marginsRemoved(QMargins(6, 6, 6, 6)));
+            }
             if (!cornice_->isNull()) {
                 constexpr int kMargine = 3;
                 const auto* box = qobject_cast<const QGroupBox*>(w);
@@ -172,7 +188,20 @@ public:
                         ? kMargine
                         : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), opt->fontMetrics.height()) +
                               kMargine;
-                qDrawBorderPixmap(p, opt->rect.adjusted(0, sopra, 0, 0), QMargins(6, 6, 6, 6), *cornice_);
+                const QRect cornice = opt->rect.adjusted(0, sopra, 0, 0);
+                const QMargins margini(6, 6, 6, 6);
+                const QRect mezzo = cornice.marginsRemoved(margini);
+                if (!centro_ || mezzo.isEmpty()) {
+                    qDrawBorderPixmap(p, cornice, margini, *cornice_);
+                    return;
+                }
+                // The middle of the picture is one colour: laid as tiles it looks as stretched,
+                // and a tall box's middle is copied rather than scaled. The edges stay as drawn.
+                p->save();
+                p->setClipRegion(QRegion(cornice).subtracted(QRegion(mezzo)), Qt::IntersectClip);
+                qDrawBorderPixmap(p, cornice, margini, *cornice_);
+                p->restore();
+                p->drawTiledPixmap(mezzo, *centro_);
                 return;
             }
         }
@@ -223,6 +252,7 @@ private:
     }
 
     mutable std::optional<QPixmap> cornice_;
+    mutable std::optional<QPixmap> centro_; // its middle, when one colour (mezzoUniforme)
     // Size, pixel ratio, state and the colours the frame is drawn from.
     using ChiaveCornice = std::tuple<int, int, qreal, unsigned, QRgb, QRgb, QRgb>;
     mutable std::map<ChiaveCornice, QPixmap> cornici_;

@@ -77,13 +77,14 @@ constexpr ui::NumberRange kArea{0, 10000, false};
 constexpr ui::NumberRange kVolume{0, 100000, false};
 
 QLineEdit* nuovaCasella(QWidget* parent) {
-    auto* e = new QLineEdit(zero(), parent);
+    auto* e = new QLineEdit(parent);
     e->setFixedWidth(64);
     e->setAlignment(Qt::AlignRight);
     e->setContextMenuPolicy(Qt::NoContextMenu); // pastes go through Ctrl+V only
     // Beyond single precision a value reads as an error and the box would reset
     // under the user's typing; no level, time or size needs more digits.
     e->setMaxLength(12);
+    e->setText(zero()); // after the length, which lays the text out again
     return e;
 }
 

@@ -3,7 +3,8 @@
 // alternating with the bare window so both see the same machine load, and
 // timed from the spawn to their painted main window. The ratio of the medians
 // is the figure to watch. Offscreen unless QT_QPA_PLATFORM says otherwise
-// (`xcb` under Xvfb).
+// (`xcb` under Xvfb). `--rounds=N` (15 unless given) and `--programs=Pirn,Wob`
+// (all six unless given) come before Google Benchmark's own options.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -42,6 +44,10 @@ constexpr std::array<Programma, 6> kProgrammi{{
     {"Wob", BENCH_AVVIO_WOB},
     {"Dimensioni", BENCH_AVVIO_DIMENSIONI},
 }};
+
+// The rounds and the programs measured (--rounds, --programs).
+int giri = 15;
+std::vector<const Programma*> scelti;
 
 // A launch that shows no main window within this long has failed.
 constexpr int kAttesaMassimaMs = 60000;
@@ -125,19 +131,19 @@ struct Serie {
 // ratio is to the bare window's launches just before its own.
 void AvvioControFinestraNuda(benchmark::State& state) {
     // A first start seeds the data folder: done before the rounds.
-    for (const Programma& p : kProgrammi)
-        if (!lancia(p.percorso)) {
-            state.SkipWithError((std::string(p.nome) + " does not start").c_str());
+    for (const Programma* p : scelti)
+        if (!lancia(p->percorso)) {
+            state.SkipWithError((std::string(p->nome) + " does not start").c_str());
             return;
         }
-    std::array<Serie, kProgrammi.size()> nudo, programma;
+    std::vector<Serie> nudo(scelti.size()), programma(scelti.size());
     for (auto _ : state) {
-        for (std::size_t i = 0; i < kProgrammi.size(); ++i) {
+        for (std::size_t i = 0; i < scelti.size(); ++i) {
             const auto a = lancia(BENCH_AVVIO_BARE_WINDOW);
-            const auto b = lancia(kProgrammi[i].percorso);
+            const auto b = lancia(scelti[i]->percorso);
             if (!a || !b) {
                 state.SkipWithError(
-                    (std::string(a ? kProgrammi[i].nome : "the bare window") + " failed to start").c_str());
+                    (std::string(a ? scelti[i]->nome : "the bare window") + " failed to start").c_str());
                 return;
             }
             nudo[i].aggiungi(*a);
@@ -145,11 +151,11 @@ void AvvioControFinestraNuda(benchmark::State& state) {
         }
     }
     double peggiore = 0;
-    for (std::size_t i = 0; i < kProgrammi.size(); ++i) {
+    for (std::size_t i = 0; i < scelti.size(); ++i) {
         const double mn = mediana(nudo[i].finestra), mp = mediana(programma[i].finestra);
         const double fn = mediana(nudo[i].fine), fp = mediana(programma[i].fine);
         const double cn = mediana(nudo[i].cpu), cp = mediana(programma[i].cpu);
-        const std::string nome = kProgrammi[i].nome;
+        const std::string nome = scelti[i]->nome;
         state.counters[nome + "_ratio"] = benchmark::Counter(mp / mn);
         state.counters[nome + "_ms"] = benchmark::Counter(mp);
         peggiore = std::max(peggiore, mp / mn);
@@ -162,7 +168,47 @@ void AvvioControFinestraNuda(benchmark::State& state) {
     state.counters["worst_ratio"] = benchmark::Counter(peggiore);
     std::fflush(stdout);
 }
-BENCHMARK(AvvioControFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(15);
+// --rounds=N and --programs=A,B taken out of the arguments; false, after a message, on a bad one.
+bool leggiOpzioni(int& argc, char** argv) {
+    int resto = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--rounds=", 0) == 0) {
+            char* fine = nullptr;
+            const long n = std::strtol(a.c_str() + 9, &fine, 10);
+            if (fine == a.c_str() + 9 || *fine != '\0' || n < 1 || n > 1000) {
+                std::fprintf(stderr, "--rounds: %s is not a whole number from 1 to 1000\n", a.c_str() + 9);
+                return false;
+            }
+            giri = static_cast<int>(n);
+        } else if (a.rfind("--programs=", 0) == 0) {
+            std::string elenco = a.substr(11) + ",";
+            for (std::size_t inizio = 0, virgola; (virgola = elenco.find(',', inizio)) != std::string::npos;
+                 inizio = virgola + 1) {
+                const std::string nome = elenco.substr(inizio, virgola - inizio);
+                const auto p = std::find_if(kProgrammi.begin(), kProgrammi.end(), [&](const Programma& q) {
+                    return strcasecmp(q.nome, nome.c_str()) == 0;
+                });
+                if (p == kProgrammi.end()) {
+                    std::fprintf(stderr,
+                                 "--programs: no program is named \"%s\" (Vorn, Pirn, Qex, Ondaret, Wob, "
+                                 "Dimensioni)\n",
+                                 nome.c_str());
+                    return false;
+                }
+                if (std::find(scelti.begin(), scelti.end(), &*p) == scelti.end())
+                    scelti.push_back(&*p);
+            }
+        } else {
+            argv[resto++] = argv[i];
+        }
+    }
+    argc = resto;
+    if (scelti.empty())
+        for (const Programma& p : kProgrammi)
+            scelti.push_back(&p);
+    return true;
+}
 
 } // namespace
 
@@ -180,6 +226,12 @@ int main(int argc, char** argv) {
     unsetenv("XDG_DOCUMENTS_DIR");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("LD_PRELOAD", BENCH_AVVIO_PROBE, 1);
+    if (!leggiOpzioni(argc, argv))
+        return 2;
+    benchmark::RegisterBenchmark("AvvioControFinestraNuda", AvvioControFinestraNuda)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(giri);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

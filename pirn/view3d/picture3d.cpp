@@ -31,26 +31,42 @@ Picture3d::Picture3d(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    scene_.onError = [this](int number) {
-        ui::msgBox(QString::fromStdString(g3d::sceneErrorText(number)), ui::MsgButtons::OkOnly,
-                   ui::MsgIcon::Critical, QStringLiteral("Error"), this);
-    };
     Init3d();
 }
 
+g3d::Scene3d& Picture3d::scena() {
+    if (!scene_) {
+        scene_ = std::make_unique<g3d::Scene3d>();
+        scene_->onError = [this](int number) {
+            ui::msgBox(QString::fromStdString(g3d::sceneErrorText(number)), ui::MsgButtons::OkOnly,
+                       ui::MsgIcon::Critical, QStringLiteral("Error"), this);
+        };
+    }
+    if (daIniziare_) {
+        daIniziare_ = false;
+        pirn::Init3d(*scene_, vista_);
+    }
+    return *scene_;
+}
+
 void Picture3d::Init3d() {
-    pirn::Init3d(scene_, vista_);
+    // Until the store is made nothing has read or moved the view: the start waits for it.
+    daIniziare_ = true;
+    if (scene_)
+        scena();
 }
 
 void Picture3d::CreaScena3dAmbienti(bool sovrapposti) {
+    g3d::Scene3d& scene = scena();
     disegnabile_ =
-        CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+        CostruisciScena3d(scene, vista_.Mycamera, vista_.Mylight,
                           BoxAmbienti(geometria, sovrapposti, vista_.Spessore3d, vista_.Distacco3d), colori);
     RenderSceneSub();
 }
 
 void Picture3d::CreaScena3dFacciata() {
-    disegnabile_ = CostruisciScena3d(scene_, vista_.Mycamera, vista_.Mylight,
+    g3d::Scene3d& scene = scena();
+    disegnabile_ = CostruisciScena3d(scene, vista_.Mycamera, vista_.Mylight,
                                      BoxFacciata(geometria, vista_.Spessore3d, vista_.Distacco3d), colori);
     RenderSceneSub();
 }
@@ -72,7 +88,9 @@ void Picture3d::CreaScenaModo() {
 void Picture3d::RenderSceneSub() {
     g3d::RasterImage raster(width(), height());
     // An empty scene (sizes that cannot be drawn) leaves the picture white; paintEvent says why.
-    pirn::RenderSceneSub(scene_, vista_, raster);
+    // Before the first scene there is no store to draw: the picture is that white too.
+    if (scene_)
+        pirn::RenderSceneSub(scena(), vista_, raster);
     image_ = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
                     static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
                  .copy();
@@ -96,7 +114,7 @@ QImage Picture3d::renderImage(double dpi) {
     const double k = dpi / 96.0;
     g3d::RasterImage raster(std::max(1, static_cast<int>(std::lround(width() * k))),
                             std::max(1, static_cast<int>(std::lround(height() * k))));
-    pirn::RenderSceneSub(scene_, vista_, raster);
+    pirn::RenderSceneSub(scena(), vista_, raster);
     QImage im = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(),
                        raster.height(), static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
                     .copy();
@@ -131,6 +149,7 @@ void Picture3d::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Picture3d::mouseMoveEvent(QMouseEvent* event) {
+    scena(); // the view moved from where its start puts it
     const QPointF pos = event->position();
     const EsitoMouse3d esito =
         MouseMove3d(vista_, buttonMask(event->buttons()), shiftMask(event->modifiers()), pos.x(), pos.y());
@@ -147,6 +166,7 @@ void Picture3d::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Picture3d::wheelEvent(QWheelEvent* event) {
+    scena();
     Rotella3d(vista_, event->angleDelta().y() / 120.0);
     RenderSceneSub();
     event->accept();

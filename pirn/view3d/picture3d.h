@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace pirn {
 
@@ -38,8 +39,11 @@ public:
     // Told after a gap drag has changed Distacco3d, so its owner can keep it.
     std::function<void(float distacco)> distaccoCambiato;
 
-    [[nodiscard]] Vista3d& vista() { return vista_; }
-    [[nodiscard]] g3d::Scene3d& scene() { return scene_; }
+    [[nodiscard]] Vista3d& vista() {
+        scena();
+        return vista_;
+    }
+    [[nodiscard]] g3d::Scene3d& scene() { return scena(); }
     [[nodiscard]] const QImage& picture() const { return image_; }
     // The present view drawn afresh at the picture's size in inches at `dpi`,
     // for a report: the same frame, sharper than the screen's.
@@ -56,7 +60,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    g3d::Scene3d scene_;
+    // The store, made (and started, if a start is pending) when first needed: it is
+    // megabytes of slots, and the view shows nothing until the first scene is built.
+    g3d::Scene3d& scena();
+    std::unique_ptr<g3d::Scene3d> scene_;
+    bool daIniziare_ = true; // Init3d asked for before the store was made
     Vista3d vista_;
     QImage image_;
     bool disegnabile_ = true;

@@ -228,7 +228,9 @@ private:
     };
 
     PannelloViste viste;
-    PannelloFacciata facciata;
+    // Built when first needed (pannelloFacciata): it shows in the facade mode only.
+    mutable PannelloFacciata facciata;
+    QString formaFacciata_; // the facade shape's picture, shown once the panel is built
     PannelloRisultato risultato;
     QTableWidget* Grid1 = nullptr;
     std::unique_ptr<ui::ToolbarButtons> toolbar;
@@ -252,6 +254,11 @@ private:
     void collegaGeometria();
     void collegaVista3d();
     void aggiornaCaselleFacciata();
+    // The facade panel, built on the first call; its texts and shape as the window's.
+    PannelloFacciata& pannelloFacciata() const;
+    void costruisciFacciata();
+    void testiFacciata();
+    void mostraFormaFacciata(const QString& immagine);
     void creaMenu();
     void creaToolbar();
     void collegaComandi();

@@ -84,7 +84,6 @@ void TORBIN::collegaComandi() {
 
     viste.Disegno1->installEventFilter(this);
     viste.Disegno2->installEventFilter(this);
-    facciata.Image2->installEventFilter(this);
     QObject::connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Grid1_DblClick(); });
     collegaGeometria();
 }
@@ -240,7 +239,8 @@ void TORBIN::applicaModo(engine::Modo modo) {
     }
     const QRect g = risultato.ListView1->geometry();
     risultato.ListView1->resize(g.width(), ui::twipsToPixels(cal ? 1500 : 3255));
-    facciata.Frame1->setVisible(fac);
+    if (fac || facciata.Frame1)
+        pannelloFacciata().Frame1->setVisible(fac);
     Init3d();
     // The category the user chose outlives the change of mode; its requirement is the new mode's.
     const std::string categoria = st.CategoriaEdificio;
@@ -352,8 +352,7 @@ void TORBIN::Forma_della_facciata_Click() {
     auto accetta = [this](float deltaLfs, const std::string& immagine) {
         st.DeltaLfs = deltaLfs;
         st.ImmagineFormaFacciata = immagine;
-        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/") +
-                                                                      QString::fromStdString(immagine)));
+        mostraFormaFacciata(QStringLiteral("Forma facciata/") + QString::fromStdString(immagine));
         AzzeraRisultati();
     };
     FormFormaFacciata d(Messaggi, accetta, this);
@@ -405,7 +404,7 @@ bool TORBIN::eventFilter(QObject* watched, QEvent* event) {
             Toolbar1_ButtonClick(BtnModifica);
             return true;
         }
-        if (watched == facciata.Image2) {
+        if (facciata.Image2 && watched == facciata.Image2) {
             Toolbar1_ButtonClick(BtnFormaFacciata);
             return true;
         }

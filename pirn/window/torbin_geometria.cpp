@@ -113,10 +113,11 @@ void TORBIN::Disegno(int Colonna, int Riga) {
 }
 
 void TORBIN::aggiornaCaselleFacciata() {
-    facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
-    facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
-    facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-    facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
+    PannelloFacciata& f = pannelloFacciata();
+    f.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
+    f.Text2->setText(ui::numberText(st.AltezzaDivisorio));
+    f.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
+    f.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
 }
 
 void TORBIN::ModificaDimensioni() {

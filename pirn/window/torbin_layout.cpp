@@ -102,31 +102,6 @@ void TORBIN::creaControlli() {
     viste.CheckGriglia = new QCheckBox(QStringLiteral("Attiva griglia (distanza punti: 1 m)"), centro);
     ui::placeTwips(viste.CheckGriglia, 120, 3900, 4500, 285);
 
-    // Facade dimensions, in the place of the side view in mode "fac".
-    facciata.Frame1 = new QFrame(centro);
-    facciata.Frame1->setFrameShape(QFrame::Box);
-    ui::placeTwips(facciata.Frame1, 4740, 120, 3150, 5385);
-    facciata.Label9 = barraTitolo(facciata.Frame1, QStringLiteral("Caratteristiche facciata"), 0, 0, 3150);
-    const std::array<const char*, 4> testi = {
-        "Larghezza [m]:", "Altezza [m]:", "Profondità [m]:", "Volume [m³]:"};
-    std::array<QLineEdit**, 4> caselle = {&facciata.Text1, &facciata.Text2, &facciata.Text4, &facciata.Text5};
-    for (int i = 0; i < 4; ++i) {
-        facciata.Label3[i] =
-            etichetta(facciata.Frame1, QString::fromUtf8(testi[i]), 120, 420 + i * 400, 1650, 285);
-        auto* t = new QLineEdit(facciata.Frame1);
-        // The sizes are edited in the geometry dialog; here they are shown.
-        t->setReadOnly(true);
-        t->setAlignment(Qt::AlignRight);
-        ui::placeTwips(t, 1830, 390 + i * 400, 1200, 315);
-        *caselle[i] = t;
-    }
-    facciata.Label3[4] =
-        etichetta(facciata.Frame1, QStringLiteral("Forma della facciata:"), 120, 2100, 2900, 285);
-    facciata.Image2 = new QLabel(facciata.Frame1);
-    facciata.Image2->setScaledContents(true);
-    ui::placeTwips(facciata.Image2, 120, 2430, 2900, 2200);
-    facciata.Frame1->hide();
-
     // Result panel.
     auto& r = risultato;
     r.Frame2 = new QFrame(centro);
@@ -215,6 +190,69 @@ void TORBIN::creaControlli() {
     nominaControlli();
 }
 
+TORBIN::PannelloFacciata& TORBIN::pannelloFacciata() const {
+    // Building it changes no state the callers see: what it shows is the window's.
+    if (!facciata.Frame1)
+        const_cast<TORBIN*>(this)->costruisciFacciata();
+    return facciata;
+}
+
+void TORBIN::costruisciFacciata() {
+    if (facciata.Frame1)
+        return;
+    QWidget* area = qobject_cast<QScrollArea*>(centralWidget())->widget();
+    // Facade dimensions, in the place of the side view in mode "fac".
+    facciata.Frame1 = new QFrame(area);
+    facciata.Frame1->setFrameShape(QFrame::Box);
+    ui::placeTwips(facciata.Frame1, 4740, 120, 3150, 5385);
+    facciata.Label9 = barraTitolo(facciata.Frame1, QStringLiteral("Caratteristiche facciata"), 0, 0, 3150);
+    const std::array<const char*, 4> testi = {
+        "Larghezza [m]:", "Altezza [m]:", "Profondità [m]:", "Volume [m³]:"};
+    std::array<QLineEdit**, 4> caselle = {&facciata.Text1, &facciata.Text2, &facciata.Text4, &facciata.Text5};
+    for (int i = 0; i < 4; ++i) {
+        facciata.Label3[i] =
+            etichetta(facciata.Frame1, QString::fromUtf8(testi[i]), 120, 420 + i * 400, 1650, 285);
+        auto* t = new QLineEdit(facciata.Frame1);
+        // The sizes are edited in the geometry dialog; here they are shown.
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+        ui::placeTwips(t, 1830, 390 + i * 400, 1200, 315);
+        *caselle[i] = t;
+    }
+    facciata.Label3[4] =
+        etichetta(facciata.Frame1, QStringLiteral("Forma della facciata:"), 120, 2100, 2900, 285);
+    facciata.Image2 = new QLabel(facciata.Frame1);
+    facciata.Image2->setScaledContents(true);
+    ui::placeTwips(facciata.Image2, 120, 2430, 2900, 2200);
+    // Where it was first laid: under the result panel, its boxes after the grid switch in the tab order.
+    facciata.Frame1->stackUnder(risultato.Frame2);
+    QWidget::setTabOrder(viste.CheckGriglia, facciata.Text1);
+    QWidget::setTabOrder(facciata.Text1, facciata.Text2);
+    QWidget::setTabOrder(facciata.Text2, facciata.Text4);
+    QWidget::setTabOrder(facciata.Text4, facciata.Text5);
+    facciata.Frame1->setVisible(st.ModoCalcolo == engine::Modo::Facciata);
+    facciata.Image2->installEventFilter(this);
+    ui::nomina(facciata.Frame1, "Frame1");
+    ui::nomina(facciata.Label9, "Label9");
+    for (std::size_t i = 0; i < facciata.Label3.size(); ++i)
+        ui::nomina(facciata.Label3[i], "Label3", static_cast<int>(i));
+    ui::nomina(facciata.Text1, "Text1");
+    ui::nomina(facciata.Text2, "Text2");
+    ui::nomina(facciata.Text4, "Text4");
+    ui::nomina(facciata.Text5, "Text5");
+    ui::nomina(facciata.Image2, "Image2");
+    if (messaggiCaricati)
+        testiFacciata();
+    if (!formaFacciata_.isEmpty())
+        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(formaFacciata_));
+}
+
+void TORBIN::mostraFormaFacciata(const QString& immagine) {
+    formaFacciata_ = immagine;
+    if (facciata.Frame1)
+        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(immagine));
+}
+
 void TORBIN::nominaControlli() {
     using ui::nomina;
     nomina(viste.Label7, "Label7");
@@ -224,15 +262,6 @@ void TORBIN::nominaControlli() {
     nomina(viste.Disegno2, "Disegno2");
     nomina(viste.Picture3d, "Picture3d");
     nomina(viste.CheckGriglia, "CheckGriglia");
-    nomina(facciata.Frame1, "Frame1");
-    nomina(facciata.Label9, "Label9");
-    for (std::size_t i = 0; i < facciata.Label3.size(); ++i)
-        nomina(facciata.Label3[i], "Label3", static_cast<int>(i));
-    nomina(facciata.Text1, "Text1");
-    nomina(facciata.Text2, "Text2");
-    nomina(facciata.Text4, "Text4");
-    nomina(facciata.Text5, "Text5");
-    nomina(facciata.Image2, "Image2");
     auto& r = risultato;
     nomina(r.Frame2, "Frame2");
     nomina(r.LabelRisultato, "LabelRisultato");

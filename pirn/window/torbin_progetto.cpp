@@ -117,11 +117,11 @@ esportazioni::DatiEsportazione TORBIN::datiEsportazione() const {
     d.titoloVista3d = viste.Label6->text();
     d.titoloPianta = viste.Label7->text();
     d.titoloLaterale = viste.Label8->text();
-    d.titoloFacciata = facciata.Label9->text();
+    d.titoloFacciata = pannelloFacciata().Label9->text();
     d.pianta = VistaRelazione(*viste.Disegno1);
     d.laterale = VistaRelazione(*viste.Disegno2);
     d.vista3d = viste.Picture3d->renderImage(kDpiRelazione);
-    d.formaFacciata = facciata.Image2->pixmap().toImage();
+    d.formaFacciata = pannelloFacciata().Image2->pixmap().toImage();
     d.cartellaProgramma = ZumaroCommonModule::CartellaProgramma();
     return d;
 }
@@ -263,12 +263,9 @@ bool TORBIN::CaricaProgetto(const QString& path) {
     mostraCategoria();
 
     if (st.ModoCalcolo == engine::Modo::Facciata) {
-        facciata.Text1->setText(ui::numberText(st.LarghezzaDivisorio));
-        facciata.Text2->setText(ui::numberText(st.AltezzaDivisorio));
-        facciata.Text4->setText(ui::numberText(st.ProfonditaAmbiente));
-        facciata.Text5->setText(ui::formatValue(engine::VolumeRicevente(st), 2, LinguaNumeri(Messaggi)));
-        facciata.Image2->setPixmap(ZumaroCommonModule::CaricaImmagine(
-            QStringLiteral("Forma facciata/") + QString::fromStdString(st.ImmagineFormaFacciata)));
+        aggiornaCaselleFacciata();
+        mostraFormaFacciata(QStringLiteral("Forma facciata/") +
+                            QString::fromStdString(st.ImmagineFormaFacciata));
     }
 
     // The grid mirrors the project; a working table that cannot take it is

@@ -88,8 +88,7 @@ void TORBIN::nuovoCalcoloFinestra(engine::Modo modo) {
         form3->close();
     if (form4)
         form4->close();
-    facciata.Image2->setPixmap(
-        ZumaroCommonModule::CaricaImmagine(QStringLiteral("Forma facciata/Facciata piatta.jpg")));
+    mostraFormaFacciata(QStringLiteral("Forma facciata/Facciata piatta.jpg"));
     menu.at(QStringLiteral("Salva"))->setEnabled(true);
     abilitaEsportazioni(false);
     setWindowTitle(messaggiCaricati

@@ -21,7 +21,8 @@ constexpr int kRigheMessaggi = 350;
 } // namespace
 
 void TORBIN::Form_Load() {
-    avvio(false);
+    if (avvio(false))
+        costruisciFacciata();
 }
 
 void TORBIN::Form_LoadDopoLaPittura() {
@@ -29,6 +30,7 @@ void TORBIN::Form_LoadDopoLaPittura() {
         ui::dopoLaPrimaPittura(this, [this] {
             nuovaGriglia(st.ModoCalcolo);
             Disegno(0, 0);
+            costruisciFacciata(); // hidden until the facade mode
         });
 }
 

@@ -74,8 +74,6 @@ void TORBIN::InitMess() {
     toolbar->button(BtnIndiceUnico)->setIconText(m(riga::kIndiceUnico));
     toolbar->button(BtnFrequenza)->setIconText(m(riga::kFrequenza));
 
-    facciata.Label9->setText(m(riga::kCaratteristicheFacciata));
-    facciata.Label3[4]->setText(m(riga::kFormaFacciata));
     viste.Label7->setText(m(riga::kVistaPianta));
     viste.Label8->setText(m(riga::kVistaLaterale));
     viste.CheckGriglia->setText(m(riga::kAttivaGrigliaDistanzaPunti));
@@ -84,6 +82,14 @@ void TORBIN::InitMess() {
     risultato.LabelRisultato->setText(m(riga::kRisultatoCalcolo2));
     risultato.LabelVerifica->setText(m(riga::kVerificaDpcm512));
     risultato.Labelvalric->setText(m(riga::kValoreRichiesto));
+    if (facciata.Frame1)
+        testiFacciata();
+}
+
+void TORBIN::testiFacciata() {
+    const dao::MessageTable& m = Messaggi;
+    facciata.Label9->setText(m(riga::kCaratteristicheFacciata));
+    facciata.Label3[4]->setText(m(riga::kFormaFacciata));
     facciata.Label3[0]->setText(m(riga::kLarghezzaM));
     facciata.Label3[1]->setText(m(riga::kAltezzaM));
     facciata.Label3[2]->setText(m(riga::kProfonditaM));

@@ -69,7 +69,9 @@ TEST(StileAvvio, StandardIconsLookAsTheBaseStyles) {
     }
 }
 
-// Group boxes are drawn as under the base style: titled, untitled, checkable.
+// Group boxes are drawn as under the base style: titled, untitled, checkable; in the
+// sizes of the windows' band columns and panels, the smallest the frame allows, and on
+// another window colour.
 TEST(StileAvvio, GroupBoxesLookAsTheBaseStyles) {
     auto riferimento = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
     auto stile = std::unique_ptr<QStyle>(
@@ -77,17 +79,33 @@ TEST(StileAvvio, GroupBoxesLookAsTheBaseStyles) {
     struct Caso {
         const char* titolo;
         bool spuntabile;
+        QSize lati;
+        bool colorata = false;
     };
-    for (const Caso c : {Caso{"Bande", false}, Caso{"", false}, Caso{"", true}, Caso{"Spunta", true}}) {
-        SCOPED_TRACE(testing::Message() << '"' << c.titolo << '"' << (c.spuntabile ? " checkable" : ""));
+    const Caso casi[] = {
+        {"Bande", false, {140, 90}},  {"", false, {140, 90}},
+        {"", true, {140, 90}},        {"Spunta", true, {140, 90}},
+        {"Bande", false, {186, 615}}, {"Dati geometrici", false, {352, 91}},
+        {"", false, {13, 13}},        {"", false, {14, 40}},
+        {"Largo", false, {1017, 47}}, {"Bande", false, {263, 615}, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << '"' << c.titolo << '"' << (c.spuntabile ? " checkable " : " ")
+                                        << c.lati.width() << 'x' << c.lati.height());
         auto disegno = [&c](QStyle* s) {
             QWidget w;
             w.setStyle(s);
+            if (c.colorata) {
+                QPalette p = w.palette();
+                p.setColor(QPalette::Window, QColor(240, 240, 240));
+                p.setColor(QPalette::WindowText, QColor(22, 37, 75));
+                w.setPalette(p);
+            }
             auto* box = new QGroupBox(QString::fromLatin1(c.titolo), &w);
             box->setStyle(s);
             box->setCheckable(c.spuntabile);
-            box->setGeometry(0, 0, 140, 90);
-            w.resize(150, 100);
+            box->setGeometry(QRect(QPoint(0, 0), c.lati));
+            w.resize(c.lati + QSize(10, 10));
             return w.grab().toImage();
         };
         EXPECT_EQ(disegno(stile.get()), disegno(riferimento.get()));

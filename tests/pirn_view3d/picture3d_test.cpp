@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,28 @@ TEST(Picture3d, InitStartsTheViewAnewButKeepsTheGap) {
     EXPECT_EQ(w.vista().Distacco3d, 3);
     EXPECT_EQ(w.scene().MeshRange().Count, 0);
     EXPECT_EQ(w.scene().CameraRange().Count, 1);
+}
+
+TEST(Picture3d, AViewUsedBeforeItsFirstSceneActsAsOneStartedAtOnce) {
+    // `tardi` makes its store when first needed; `subito` is made to at once.
+    Picture3d tardi, subito;
+    (void)subito.scene();
+    for (Picture3d* w : {&tardi, &subito})
+        w->RenderSceneSub();
+    EXPECT_EQ(tardi.picture(), subito.picture());
+    EXPECT_EQ(tardi.picture().pixel(200, 100), qRgb(255, 255, 255));
+    // A wheel turn and an orbit drag before any scene, then the rooms.
+    for (Picture3d* w : {&tardi, &subito}) {
+        QWheelEvent rotella({100, 100}, w->mapToGlobal(QPointF(100, 100)), {}, {0, 240}, Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &rotella);
+        drag(*w, {100, 100}, {130, 110}, Qt::LeftButton);
+        w->CreaScena3dAmbienti(false);
+    }
+    EXPECT_EQ(tardi.vista().OrbitRadius, subito.vista().OrbitRadius);
+    EXPECT_NE(tardi.vista().OrbitRadius, 200); // the wheel was not undone by the late start
+    EXPECT_EQ(tardi.vista().OrbitLongitude, subito.vista().OrbitLongitude);
+    EXPECT_NE(tardi.vista().OrbitLongitude, 0);
+    EXPECT_EQ(tardi.scene().CameraRange().Count, 1);
+    EXPECT_EQ(tardi.picture(), subito.picture());
 }

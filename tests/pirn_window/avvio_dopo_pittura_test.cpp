@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace pirn::window;
@@ -109,4 +111,70 @@ TEST_F(AvvioDopoLaPittura, AWindowClosedBeforeItsPaintRunsNothing) {
     EXPECT_EQ(tabella(*w->controllo<QTableWidget>(QStringLiteral("Grid1"))), grigliaPrima);
     w.reset();
     QApplication::processEvents();
+}
+
+// The facade panel, made after the first paint or when first asked for, is the
+// whole start's: in the facade mode it shows the same texts, sizes and shape,
+// under the result panel and in the same place of the tab order.
+TEST_F(AvvioDopoLaPittura, TheFacadePanelMadeLateIsTheWholeStartsInTheFacadeMode) {
+    const auto catena = [](const TORBIN& w) {
+        QStringList nomi;
+        const QWidget* primo = w.controllo<QWidget>(QStringLiteral("CheckGriglia"));
+        const QWidget* c = primo;
+        for (int i = 0; i < 6 && c; ++i, c = c->nextInFocusChain())
+            nomi << c->objectName();
+        return nomi;
+    };
+    // The panel's place among its siblings: drawn over the side view, under the result panel.
+    const auto fratelli = [](const TORBIN& w) {
+        const QWidget* pannello = w.controllo<QWidget>(QStringLiteral("Frame1"));
+        QStringList nomi;
+        const QObjectList figli = pannello->parentWidget()->children();
+        const auto i = figli.indexOf(pannello);
+        for (auto k = std::max<qsizetype>(i - 1, 0); k <= i + 1 && k < figli.size(); ++k)
+            nomi << figli[k]->objectName();
+        return nomi;
+    };
+    const auto facciata = [](TORBIN& w) {
+        w.documento().st.ProgettoSalvato = true; // nothing to ask before the change of mode
+        w.Toolbar1_ButtonClick(BtnFacciata);
+        QApplication::processEvents();
+        return w.controllo<QLabel>(QStringLiteral("Image2"))->pixmap().toImage();
+    };
+    auto intera = finestra();
+    intera->Form_Load();
+    intera->show();
+    QApplication::processEvents();
+    const QStringList catenaAttesa = catena(*intera);
+    EXPECT_EQ(fratelli(*intera), (QStringList{"CheckGriglia", "Frame1", "Frame2"}));
+    const QImage formaAttesa = facciata(*intera);
+    const QStringList attesa = stato(*intera);
+    intera.reset();
+    EXPECT_EQ(catenaAttesa, (QStringList{"CheckGriglia", "Text1", "Text2", "Text4", "Text5", "Frame2"}));
+    ASSERT_FALSE(formaAttesa.isNull());
+
+    // Made after the paint.
+    auto w = finestra();
+    w->Form_LoadDopoLaPittura();
+    w->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_NE(w->controllo<QLineEdit>(QStringLiteral("Text1")), nullptr);
+    EXPECT_FALSE(w->controllo<QFrame>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_EQ(catena(*w), catenaAttesa);
+    EXPECT_EQ(fratelli(*w), (QStringList{"CheckGriglia", "Frame1", "Frame2"}));
+    EXPECT_EQ(facciata(*w), formaAttesa);
+    EXPECT_EQ(stato(*w), attesa);
+    w.reset();
+
+    // Asked for before any paint: the mode's own change makes it.
+    auto prima = finestra();
+    prima->Form_LoadDopoLaPittura();
+    EXPECT_EQ(prima->controllo<QLineEdit>(QStringLiteral("Text1")), nullptr);
+    EXPECT_EQ(facciata(*prima), formaAttesa);
+    prima->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(catena(*prima), catenaAttesa);
+    EXPECT_EQ(stato(*prima), attesa);
 }
