@@ -43,6 +43,23 @@ double millimetri(const QString& text) {
     return *v;
 }
 
+// The same of a document's count and number.
+int numero(std::optional<int> n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+int righe(std::optional<int> n, int massimo) {
+    if (numero(n) > massimo)
+        throw InputNonValido{};
+    return *n;
+}
+double millimetri(const documento::Numero& n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+
 } // namespace
 
 disegno::Forma Form1::formaElemento() const {
@@ -149,7 +166,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         break;
     }
     case Forma::DoppiaSEA: {
-        if (cavitaDoc.profondita.isEmpty())
+        if (!cavitaDoc.profondita)
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         fogliaSEA(1);
@@ -170,7 +187,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
     }
     case Forma::Controplaccaggio:
     case Forma::Controsoffitto: {
-        if (cavitaDoc.profondita.isEmpty())
+        if (!cavitaDoc.profondita)
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         // A base of unknown thickness keeps it unknown: a stand-in, marked as not to scale.

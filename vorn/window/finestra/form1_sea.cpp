@@ -40,8 +40,8 @@ auto& smorzantiSEA(LayerSets& s, int foglia) {
 }
 
 // A thickness as the records keep it: what the box holds, 0 when it holds no thickness.
-double spessoreDelTesto(const QString& testo) {
-    const auto step = rules::thicknessChange(testo);
+double spessoreDelNumero(const documento::Numero& n) {
+    const auto step = rules::thicknessChange(n);
     return step.kind == rules::ThicknessStep::Kind::Store ? step.value : 0.0;
 }
 
@@ -124,8 +124,8 @@ void Form1::stratiSEAMostrati(int foglia, int n) {
     auto reread = [t](StratoSEA& row, const auto& riga) {
         if (const DbRecord* rec = t ? t->seek(col::Materiale, riga.materiale) : nullptr)
             row = toStratoSEA(*rec);
-        if (const auto v = runtime::parseNumber(riga.spessore.trimmed().toStdString()))
-            row.Spessore = *v;
+        if (riga.spessore)
+            row.Spessore = *riga.spessore;
     };
     for (int k = 0; k < n; ++k) {
         const auto u = static_cast<std::size_t>(k);
@@ -155,9 +155,9 @@ void Form1::spessoreSEACambiato(int foglia, FilaSEA fila, int i) {
     const documento::PareteSEA& parete = intercapedini().pareteSEA(foglia);
     const auto u = static_cast<std::size_t>(i);
     if (fila == FilaSEA::Strato)
-        stratiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelTesto(parete.strati.at(u).spessore);
+        stratiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelNumero(parete.strati.at(u).spessore);
     else
-        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelTesto(parete.smorzanti.at(u).spessore);
+        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelNumero(parete.smorzanti.at(u).spessore);
     calcolo_spessore();
 }
 
@@ -201,13 +201,13 @@ void Form1::spessoreIntercSEACambiato(FilaIntercSEA fila, int i) {
     const auto u = static_cast<std::size_t>(i);
     switch (fila) {
     case FilaIntercSEA::Massa:
-        st.sets.StratiMassaIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.masse.at(u).spessore);
+        st.sets.StratiMassaIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.masse.at(u).spessore);
         break;
     case FilaIntercSEA::Smorzante:
-        st.sets.StratiSmorzantiIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.smorzanti.at(u).spessore);
+        st.sets.StratiSmorzantiIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.smorzanti.at(u).spessore);
         break;
     case FilaIntercSEA::Fibra:
-        st.sets.StratiFibraIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.fibre.at(u).spessore);
+        st.sets.StratiFibraIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.fibre.at(u).spessore);
         break;
     }
 }
