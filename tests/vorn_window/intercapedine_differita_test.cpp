@@ -56,7 +56,7 @@ TEST_F(IntercapedineDifferita, TheStartMakesNoneOfItAndItsFirstShowMakesIt) {
     EXPECT_FALSE(costruita(*f));
     // The document holds what a new page shows: an empty cavity 60 mm deep, no row counted.
     EXPECT_EQ(cavita(*f).riempimento, Intercapedine::Vuota);
-    EXPECT_EQ(cavita(*f).profondita, "60");
+    EXPECT_EQ(cavita(*f).profondita, 60.0);
     for (const auto& r : cavita(*f).strati)
         EXPECT_FALSE(r.inUso);
     // The page itself shown, not asked for by name.
@@ -135,25 +135,25 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         const char* profondita; // the depth the page then shows
     };
     const std::vector<Caso> casi{
-        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = QStringLiteral("95"); },
+        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = 95; },
          Intercapedine::Vuota, "95"},
         // Two rows: one 100 mm layer and two 20 mm layers fill 100 + 2 x 20 = 140 mm.
         {"generic rows raise the depth to their fill",
          [](Intercapedine& c) {
              c.riempimento = Intercapedine::Generico;
-             c.righe = QStringLiteral("2");
-             c.profondita = QStringLiteral("20");
-             c.strati[0].spessore = QStringLiteral("100");
-             c.lastre[0] = QStringLiteral("1");
-             c.strati[1].spessore = QStringLiteral("20");
-             c.lastre[1] = QStringLiteral("2");
+             c.righe = 2;
+             c.profondita = 20;
+             c.strati[0].spessore = 100;
+             c.lastre[0] = 1;
+             c.strati[1].spessore = 20;
+             c.lastre[1] = 2;
          },
          Intercapedine::Generico, "140"},
         {"a fibrous fill raises the depth to it",
          [](Intercapedine& c) {
              c.riempimento = Intercapedine::Fibroso;
-             c.profondita = QStringLiteral("40");
-             c.spessoreRiempimento = QStringLiteral("75");
+             c.profondita = 40;
+             c.spessoreRiempimento = 75;
          },
          Intercapedine::Fibroso, "75"},
     };
@@ -171,7 +171,7 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
             w->documentoElemento.intercapedini().imposta(c);
         }
         EXPECT_EQ(cavita(*f).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*f).profondita, QString::fromLatin1(caso.profondita));
+        EXPECT_EQ(cavita(*f).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*f).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(fixture::Form1Page(*f).cavityKindChosen(caso.riempimento));
         EXPECT_EQ(cavita(*f), cavita(*presto));
@@ -190,14 +190,14 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         EXPECT_DOUBLE_EQ(foglie, *spessoreFoglie);
 
         // Saved and opened in a window whose page is not made yet.
-        ASSERT_EQ(cavita(*f).profondita, QString::fromLatin1(caso.profondita));
+        ASSERT_EQ(cavita(*f).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         progetto = cartella.filePath(QStringLiteral("cavita.vorn"));
         f->Salva_Progetto_Click();
         ASSERT_TRUE(f->st.ProgettoSalvato);
         auto letto = avvia(false);
         letto->Apri_Progetto_Click();
         EXPECT_EQ(cavita(*letto).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*letto).profondita, QString::fromLatin1(caso.profondita));
+        EXPECT_EQ(cavita(*letto).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*letto).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     }
@@ -216,7 +216,7 @@ TEST_F(IntercapedineDifferita, AControlAskedForByNameShowsTheDocument) {
     ASSERT_FALSE(costruita(*f));
     // The thickness box's handling ran as on the page: the element changed.
     EXPECT_TRUE(f->st.DatiModificati);
-    EXPECT_EQ(cavita(*f).strati[2].spessore, "33");
+    EXPECT_EQ(cavita(*f).strati[2].spessore, 33.0);
     EXPECT_EQ(cavita(*f).strati[3].materiale, "Lana di prova");
 
     auto* spessore = f->controllo<QLineEdit>(QStringLiteral("Text26(2)"));
@@ -232,5 +232,5 @@ TEST_F(IntercapedineDifferita, AControlAskedForByNameShowsTheDocument) {
     EXPECT_FALSE(prima->text().isEmpty());
     EXPECT_EQ(prima->text(), cavita(*f).strati[0].materiale);
     EXPECT_EQ(prima->toolTip(), prima->text());
-    EXPECT_EQ(cavita(*f).strati[2].spessore, "33");
+    EXPECT_EQ(cavita(*f).strati[2].spessore, 33.0);
 }
