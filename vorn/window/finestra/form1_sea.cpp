@@ -16,6 +16,11 @@ using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
 
 namespace {
 
+// The window's language, in which a box shows a number written into it.
+runtime::NumberLanguage lingua(const Form1& f) {
+    return runtime::numberLanguageOf(f.st.Messaggi.language().toStdString());
+}
+
 // A material picked in a structural SEA row: the record into the row, its thickness into the box.
 void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA& row) {
     const DbTable* t = materiali::tabellaCatalogo(f, materiali::Famiglia::Strutturale);
@@ -27,7 +32,7 @@ void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA
     row = toStratoSEA(*rec);
     row.MassaSuperficiale = massa;
     if (const auto v = numberField(*rec, col::Spessore))
-        box->setText(formatGeneral(*v));
+        box->setText(documento::testoDelNumero(*v, lingua(f)));
     combo->setToolTip(combo->text());
     f.calcolo_spessore();
 }
@@ -188,7 +193,7 @@ void Form1::ComboMatFibraIntercSEA_Click(int i) {
         return;
     st.sets.StratiFibraIntercSEA.row(i + 1) = toStratoFibrosoSEA(*rec);
     if (const auto v = numberField(*rec, col::Spessore))
-        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(formatGeneral(*v));
+        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(documento::testoDelNumero(*v, lingua(*this)));
     combo->setToolTip(combo->text());
     calcolo_spessore();
 }

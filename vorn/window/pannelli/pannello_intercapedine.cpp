@@ -27,7 +27,6 @@ namespace vorn::window {
 using costruisci::box;
 using costruisci::combo;
 using costruisci::label;
-using services::formatGeneral;
 using Parte = documento::DocumentoIntercapedini::Parte;
 using Riempimento = documento::Intercapedine::Riempimento;
 
@@ -317,7 +316,12 @@ double PannelloIntercapedine::spessoreRiempitoDoppio() const {
 void PannelloIntercapedine::alzaProfondita(double minimo) {
     const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (const auto raised = rules::depthFloor(depth, minimo))
-        Text9->setText(formatGeneral(*raised, 7));
+        Text9->setText(testoSingolo(*raised));
+}
+
+// A depth the page's rules raise, in single precision as they compute it, in the window's language.
+QString PannelloIntercapedine::testoSingolo(double v) const {
+    return QString::fromStdString(runtime::singleToText(static_cast<float>(v), runtime::localeOf(lingua_)));
 }
 
 // ---- the handlers ----
@@ -331,7 +335,7 @@ void PannelloIntercapedine::sceltoRiempimento() {
         const double f = spessoreRiempitoDoppio();
         const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
         if (f > depth) {
-            Text9->setText(formatGeneral(f, 15));
+            Text9->setText(documento::testoDelNumero(f, lingua_));
             return; // the cross-section is redrawn by the totals step of the new depth
         }
     } else {
@@ -390,7 +394,7 @@ void PannelloIntercapedine::prendiMateriale(int i) {
     // The group of fields this material does not define keeps the previous material's values.
     row = rules::toStratoFibroso(*rec, row);
     if (const auto s = rules::numberField(*rec, rules::col::Spessore))
-        Text26[u]->setText(formatGeneral(*s));
+        Text26[u]->setText(documento::testoDelNumero(*s, lingua_));
     Combo9[u]->setToolTip(Combo9[u]->text());
     azioni_.ricalcola();
 }
@@ -424,7 +428,7 @@ void PannelloIntercapedine::riempimentoCambiato() {
         return;
     const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (depth < *fill)
-        Text9->setText(formatGeneral(*fill, 7));
+        Text9->setText(testoSingolo(*fill));
     azioni_.ricalcola();
     azioni_.daSalvare();
 }

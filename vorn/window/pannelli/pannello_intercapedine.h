@@ -149,6 +149,7 @@ private:
     [[nodiscard]] float spessoreRiempito() const;
     [[nodiscard]] double spessoreRiempitoDoppio() const;
     void alzaProfondita(double minimo);
+    [[nodiscard]] QString testoSingolo(double v) const;
 
     // The handlers of the page's controls.
     void sceltoRiempimento();
