@@ -651,7 +651,9 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
          {"2: air", "3: Lana di roccia"},
          27.5},
         {"a depth that is no number: no air",
-         [](documento::IntercapedineSEA& c) { c.profondita = documento::numeroDelTesto(QStringLiteral("cento")); },
+         [](documento::IntercapedineSEA& c) {
+             c.profondita = documento::numeroDelTesto(QStringLiteral("cento"));
+         },
          {"2: Lana di roccia", "3: Lastra di gesso"},
          50},
         // The rows shown, in the drawing's order: each fibre, then a mass with its damping.
@@ -921,7 +923,9 @@ TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
 
     // A cavity thickness that is not a number: the record's, as the run takes it, never the text.
     auto bad = sea();
-    cavitaSEA(bad, [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = documento::numeroDelTesto(QStringLiteral("cinquanta")); });
+    cavitaSEA(bad, [](documento::IntercapedineSEA& c) {
+        c.fibre[0].spessore = documento::numeroDelTesto(QStringLiteral("cinquanta"));
+    });
     auto wx = riempi(dati(bad));
     ASSERT_TRUE(wx);
     EXPECT_EQ(testo(*wx, "A16"), "3: Lana di roccia");

@@ -140,8 +140,8 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         const char* profondita; // the depth the page then shows
     };
     const std::vector<Caso> casi{
-        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = 95; },
-         Intercapedine::Vuota, "95"},
+        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = 95; }, Intercapedine::Vuota,
+         "95"},
         // Two rows: one 100 mm layer and two 20 mm layers fill 100 + 2 x 20 = 140 mm.
         {"generic rows raise the depth to their fill",
          [](Intercapedine& c) {
@@ -176,7 +176,8 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
             w->documentoElemento.intercapedini().imposta(c);
         }
         EXPECT_EQ(cavita(*f).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*f).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
+        EXPECT_EQ(cavita(*f).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*f).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(fixture::Form1Page(*f).cavityKindChosen(caso.riempimento));
         EXPECT_EQ(cavita(*f), cavita(*presto));
@@ -195,14 +196,16 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         EXPECT_DOUBLE_EQ(foglie, *spessoreFoglie);
 
         // Saved and opened in a window whose page is not made yet.
-        ASSERT_EQ(cavita(*f).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
+        ASSERT_EQ(cavita(*f).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         progetto = cartella.filePath(QStringLiteral("cavita.vorn"));
         f->Salva_Progetto_Click();
         ASSERT_TRUE(f->st.ProgettoSalvato);
         auto letto = avvia(false);
         letto->Apri_Progetto_Click();
         EXPECT_EQ(cavita(*letto).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*letto).profondita, vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
+        EXPECT_EQ(cavita(*letto).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*letto).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     }

@@ -207,7 +207,8 @@ TEST_F(PagineSEADifferite, AControlAskedForByNameIsMadeShowingTheDocument) {
         std::function<QString(const Form1&)> documento;
     };
     const std::vector<Caso> casi{
-        {"ComboMatSEA1", [](const Form1& f) { return QString::number(*f.intercapedini().pareteSEA(1).righe); }},
+        {"ComboMatSEA1",
+         [](const Form1& f) { return QString::number(*f.intercapedini().pareteSEA(1).righe); }},
         {"TextSpessoreMatSEA2(0)",
          [](const Form1& f) { return italiano(f.intercapedini().pareteSEA(2).strati[0].spessore); }},
         {"ComboMatSmorzanteSEA1(1)",

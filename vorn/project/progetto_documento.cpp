@@ -151,7 +151,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);
         p.intercSEA = intercapedineSEA(d, sets);
         p.sea2 = righeSEA(d, sets, 2);
-        p.spessoreIntercSEA = NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
+        p.spessoreIntercSEA =
+            NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
         break;
     case Famiglia::Rivestimento:
         p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
@@ -160,7 +161,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);
         p.intercSEA = intercapedineSEA(d, sets);
         p.sea2 = righeSEA(d, sets, 2);
-        p.spessoreIntercSEA = NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
+        p.spessoreIntercSEA =
+            NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
         break;
     case Famiglia::Composta: {
         const documento::SceltaComposta& scelta = d.composta();

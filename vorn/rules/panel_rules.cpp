@@ -118,7 +118,8 @@ std::optional<int> seaCavitySum(const std::vector<std::optional<double>>& thickn
 
 DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
     const auto depth = runtime::parseSingle(depthText.toStdString());
-    return seaDepthFollowUp(!depthText.isEmpty() && depth ? std::optional<double>(*depth) : std::nullopt, sum);
+    return seaDepthFollowUp(!depthText.isEmpty() && depth ? std::optional<double>(*depth) : std::nullopt,
+                            sum);
 }
 
 DepthFollowUp seaDepthFollowUp(std::optional<double> depthValue, int sum) {

@@ -373,8 +373,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     const auto c = models::CollegamentoDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
-        !righeValide(in.Parete2) ||
-        (cavita.profondita && !(numero(cavita.profondita).value_or(0) > 0))) {
+        !righeValide(in.Parete2) || (cavita.profondita && !(numero(cavita.profondita).value_or(0) > 0))) {
         erroreCalcolo();
         return;
     }

@@ -149,10 +149,9 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) {
-                    v.fibre[i].spessore = documento::numeroDelTesto(fibra->spessoreLetto);
-                });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.fibre[i].spessore = documento::numeroDelTesto(fibra->spessoreLetto);
+            });
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -269,15 +268,17 @@ void applicaParete(Form1& f, const Progetto& p) {
         break;
     case progetto::Cavita::Generico: {
         scriviIntercapedine(f, [](Intercapedine& c) { c.riempimento = Intercapedine::Generico; });
-        scriviIntercapedine(f, [&p](Intercapedine& c) { c.righe = static_cast<int>(p.intercapedine.size()); });
+        scriviIntercapedine(f,
+                            [&p](Intercapedine& c) { c.righe = static_cast<int>(p.intercapedine.size()); });
         // The file's reader takes no more rows than the page has.
         const std::size_t n = std::min<std::size_t>(p.intercapedine.size(), Intercapedine::kRighe);
         for (std::size_t i = 0; i < n; ++i) {
             const auto& riga = p.intercapedine[i];
             StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
             scriviIntercapedine(f, [&](Intercapedine& c) { c.strati[i].materiale = riga.r.NomeMateriale; });
-            scriviIntercapedine(
-                f, [&](Intercapedine& c) { c.strati[i].spessore = documento::numeroDelTesto(riga.spessoreLetto); });
+            scriviIntercapedine(f, [&](Intercapedine& c) {
+                c.strati[i].spessore = documento::numeroDelTesto(riga.spessoreLetto);
+            });
             scriviIntercapedine(f, [&](Intercapedine& c) { c.lastre[i] = riga.lastre; });
             r.NomeMateriale = riga.r.NomeMateriale;
             r.Descrizione = riga.r.Descrizione;
@@ -297,8 +298,9 @@ void applicaParete(Form1& f, const Progetto& p) {
     case progetto::Cavita::Nessuna:
         return;
     }
-    scriviIntercapedine(
-        f, [&p](Intercapedine& c) { c.profondita = documento::numeroDelTesto(p.profonditaIntercapedine.testo()); });
+    scriviIntercapedine(f, [&p](Intercapedine& c) {
+        c.profondita = documento::numeroDelTesto(p.profonditaIntercapedine.testo());
+    });
     if (p.secondaDimensione)
         scriviIntercapedine(f, [&p](Intercapedine& c) {
             c.spessoreRiempimento = documento::numeroDelTesto(p.secondaDimensione->testo());
@@ -388,10 +390,9 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         applicaIntercapedineSEA(f, p.intercSEA);
         applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) {
-                    v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
-                });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
+            });
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
@@ -403,10 +404,9 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         applicaIntercapedineSEA(f, p.intercSEA);
         applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) {
-                    v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
-                });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
+            });
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);

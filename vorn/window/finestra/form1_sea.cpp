@@ -162,7 +162,8 @@ void Form1::spessoreSEACambiato(int foglia, FilaSEA fila, int i) {
     if (fila == FilaSEA::Strato)
         stratiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelNumero(parete.strati.at(u).spessore);
     else
-        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelNumero(parete.smorzanti.at(u).spessore);
+        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore =
+            spessoreDelNumero(parete.smorzanti.at(u).spessore);
     calcolo_spessore();
 }
 

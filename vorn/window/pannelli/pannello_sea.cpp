@@ -79,7 +79,8 @@ void mostraNumero(QLineEdit* b, const documento::Numero& n, runtime::NumberLangu
         b->setText(documento::testoDelNumero(n, lingua));
 }
 
-void scriviRiga(ui::LegacyCombo* nome, QLineEdit* spessore, const auto& riga, runtime::NumberLanguage lingua) {
+void scriviRiga(ui::LegacyCombo* nome, QLineEdit* spessore, const auto& riga,
+                runtime::NumberLanguage lingua) {
     nome->setText(riga.materiale);
     mostraNumero(spessore, riga.spessore, lingua);
 }
@@ -733,12 +734,14 @@ void PannelloIntercapedineSEA::leggi() {
     v.tipo = tipo_->currentIndex();
     v.profondita = numeroDelTesto(profondita_->text());
     for (std::size_t i = 0; i < v.masse.size(); ++i) {
-        v.masse[i] = {materialiMasse_[i]->text(), numeroDelTesto(spessoriMasse_[i]->text()), masseMostrate_[i]};
+        v.masse[i] = {materialiMasse_[i]->text(), numeroDelTesto(spessoriMasse_[i]->text()),
+                      masseMostrate_[i]};
         v.smorzanti[i] = {spuntata(spunte_[i]), materialiSmorzanti_[i]->text(),
                           numeroDelTesto(spessoriSmorzanti_[i]->text()), masseMostrate_[i]};
     }
     for (std::size_t i = 0; i < v.fibre.size(); ++i)
-        v.fibre[i] = {materialiFibre_[i]->text(), numeroDelTesto(spessoriFibre_[i]->text()), fibreMostrate_[i]};
+        v.fibre[i] = {materialiFibre_[i]->text(), numeroDelTesto(spessoriFibre_[i]->text()),
+                      fibreMostrate_[i]};
     documento_.aggiornaDallaVista(v);
 }
 
@@ -947,10 +950,6 @@ void PannelloIntercapedineSEA::mostraTipi(const QStringList& tipi, int scelto) {
 
 void PannelloIntercapedineSEA::scegliTipo(int tipo) {
     pronto().tipo_->setListIndex(tipo);
-}
-
-void PannelloIntercapedineSEA::scriviProfondita(const QString& testo) {
-    pronto().profondita_->setText(testo);
 }
 
 QLineEdit* PannelloIntercapedineSEA::casellaProfondita() const {

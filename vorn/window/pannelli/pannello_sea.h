@@ -179,8 +179,6 @@ public:
     void mostraTipi(const QStringList& tipi, int scelto);
     // The kind picked as the user picks it: its rows laid out again even when it stays.
     void scegliTipo(int tipo);
-    // The depth written as the user would type it.
-    void scriviProfondita(const QString& testo);
     // The depth box, for the message that refuses what it holds.
     [[nodiscard]] QLineEdit* casellaProfondita() const;
     // Thickness of the layers in use in whole mm; -1 with an empty box, nothing
