@@ -29,7 +29,7 @@ std::optional<double> letto(const QString& testo) {
 std::optional<double> letto(const documento::Numero& n) {
     if (!n || !std::isfinite(*n))
         return std::nullopt;
-    return *n;
+    return n;
 }
 
 // A count as the run takes it: a whole number, 1 when the box holds none.

@@ -50,9 +50,10 @@ int numero(std::optional<int> n) {
     return *n;
 }
 int righe(std::optional<int> n, int massimo) {
-    if (numero(n) > massimo)
+    const int k = numero(n);
+    if (k > massimo)
         throw InputNonValido{};
-    return *n;
+    return k;
 }
 double millimetri(const documento::Numero& n) {
     if (!n)

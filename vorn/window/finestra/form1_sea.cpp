@@ -32,7 +32,7 @@ void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA
     row = toStratoSEA(*rec);
     row.MassaSuperficiale = massa;
     if (const auto v = numberField(*rec, col::Spessore))
-        box->setText(documento::testoDelNumero(*v, lingua(f)));
+        box->setText(documento::testoDelNumero(v, lingua(f)));
     combo->setToolTip(combo->text());
     f.calcolo_spessore();
 }
@@ -194,7 +194,7 @@ void Form1::ComboMatFibraIntercSEA_Click(int i) {
         return;
     st.sets.StratiFibraIntercSEA.row(i + 1) = toStratoFibrosoSEA(*rec);
     if (const auto v = numberField(*rec, col::Spessore))
-        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(documento::testoDelNumero(*v, lingua(*this)));
+        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(documento::testoDelNumero(v, lingua(*this)));
     combo->setToolTip(combo->text());
     calcolo_spessore();
 }

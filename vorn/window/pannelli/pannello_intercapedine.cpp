@@ -394,7 +394,7 @@ void PannelloIntercapedine::prendiMateriale(int i) {
     // The group of fields this material does not define keeps the previous material's values.
     row = rules::toStratoFibroso(*rec, row);
     if (const auto s = rules::numberField(*rec, rules::col::Spessore))
-        Text26[u]->setText(documento::testoDelNumero(*s, lingua_));
+        Text26[u]->setText(documento::testoDelNumero(s, lingua_));
     Combo9[u]->setToolTip(Combo9[u]->text());
     azioni_.ricalcola();
 }
