@@ -55,6 +55,10 @@ int righe(std::optional<int> n, int massimo) {
         throw InputNonValido{};
     return k;
 }
+// An empty box: one that holds no text, not text that is no number.
+bool vuota(const documento::Numero& n) {
+    return !n && !n.nonNumero();
+}
 double millimetri(const documento::Numero& n) {
     if (!n)
         throw InputNonValido{};
@@ -167,7 +171,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         break;
     }
     case Forma::DoppiaSEA: {
-        if (!cavitaDoc.profondita)
+        if (vuota(cavitaDoc.profondita))
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         fogliaSEA(1);
@@ -188,7 +192,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
     }
     case Forma::Controplaccaggio:
     case Forma::Controsoffitto: {
-        if (!cavitaDoc.profondita)
+        if (vuota(cavitaDoc.profondita))
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         // A base of unknown thickness keeps it unknown: a stand-in, marked as not to scale.

@@ -58,7 +58,10 @@ std::optional<double> numero(const QString& testo) {
     return std::abs(*v);
 }
 
-// The same of a document's number and count.
+// The same of a document's number and count; an empty box is no typed text that is no number.
+bool vuota(const documento::Numero& n) {
+    return !n && !n.nonNumero();
+}
 std::optional<double> numero(const documento::Numero& n) {
     if (!n || !std::isfinite(*n))
         return std::nullopt;
@@ -192,14 +195,18 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
     models::IntercapedineSEA c;
     const auto& s = f.st.sets;
     const documento::IntercapedineSEA& doc = f.intercapedini().intercapedineSEA();
+    // An empty box takes the record's thickness; text that is no number none (NaN): the model refuses it.
+    auto spessore = [](const documento::Numero& n) -> std::optional<double> {
+        return n.nonNumero() ? std::optional<double>(std::nan("")) : std::optional<double>(n);
+    };
     for (int k = 0; k < 2; ++k) {
         const auto u = static_cast<std::size_t>(k);
         c.massaVisibile[u] = doc.masse[u].inUso;
         c.StratiMassaIntercSEA[u] = sea(s.StratiMassaIntercSEA.row(k + 1));
-        c.spessoreMassa[u] = doc.masse[u].spessore;
+        c.spessoreMassa[u] = spessore(doc.masse[u].spessore);
         c.smorzanteAttivo[u] = doc.smorzanti[u].presente;
         c.StratiSmorzantiIntercSEA[u] = sea(s.StratiSmorzantiIntercSEA.row(k + 1));
-        c.spessoreSmorzante[u] = doc.smorzanti[u].spessore;
+        c.spessoreSmorzante[u] = spessore(doc.smorzanti[u].spessore);
     }
     for (int j = 0; j < 3; ++j) {
         const auto u = static_cast<std::size_t>(j);
@@ -209,7 +216,7 @@ models::IntercapedineSEA intercapedineSEA(const Form1& f) {
         c.StratiFibraIntercSEA[u].Densita = r.Densita;
         for (std::size_t b = 0; b < 19; ++b)
             c.StratiFibraIntercSEA[u].Assorbimento[b] = r.Assorbimento[b];
-        c.spessoreFibra[u] = doc.fibre[u].spessore;
+        c.spessoreFibra[u] = spessore(doc.fibre[u].spessore);
         c.nomeFibra[u] = doc.fibre[u].materiale.toStdString();
     }
     return c;
@@ -336,7 +343,7 @@ void Form1::CalcolaPareteDoppia() {
     }
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     const auto depth = numero(cavita.profondita);
-    const bool depthOk = !cavita.profondita || (depth && *depth > 0);
+    const bool depthOk = vuota(cavita.profondita) || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) || !depthOk || !numero(documentoElemento.totali().spessore)) {
         erroreCalcolo();
@@ -373,7 +380,8 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     const auto c = models::CollegamentoDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
-        !righeValide(in.Parete2) || (cavita.profondita && !(numero(cavita.profondita).value_or(0) > 0))) {
+        !righeValide(in.Parete2) ||
+        (!vuota(cavita.profondita) && !(numero(cavita.profondita).value_or(0) > 0))) {
         erroreCalcolo();
         return;
     }

@@ -495,8 +495,8 @@ std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& s
         fill = c.spessoreRiempimento.value_or(0.0);
     else if (c.riempimento == Riempimento::Generico)
         fill = spessoreRiempito();
-    // No depth in the document: the default, which the box then shows.
-    if (!c.profondita) {
+    // An empty depth: the default, which the box then shows (text that is no number stays, refused by name).
+    if (!c.profondita && !c.profondita.nonNumero()) {
         documento::Intercapedine predefinita = c;
         predefinita.profondita = std::max(fill, 10.0);
         documento_.intercapedini().imposta(std::move(predefinita));

@@ -786,7 +786,16 @@ std::optional<int> PannelloIntercapedineSEA::spessoreStrati() const {
         if (v.fibre[u].inUso)
             contati.push_back(v.fibre[u].spessore);
     }
-    return rules::seaCavitySum(contati);
+    // As the texts are summed: the first empty box waits (-1), text that is no number before it gives none.
+    std::vector<std::optional<double>> numeri;
+    for (const documento::Numero& n : contati) {
+        if (n.nonNumero())
+            return std::nullopt;
+        numeri.emplace_back(n);
+        if (!n)
+            break;
+    }
+    return rules::seaCavitySum(numeri);
 }
 
 bool PannelloIntercapedineSEA::seguiStrati() {
