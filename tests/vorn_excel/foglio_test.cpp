@@ -545,7 +545,7 @@ Elemento controsoffitto() {
     e.spessoreBase = 200;
     documento::IntercapedineSEA c;
     c.tipo = 2;
-    c.profondita = QStringLiteral("100");
+    c.profondita = 100;
     e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 50, 40);
     e.sets.StratiMassaIntercSEA.row(1) = vorn::fixture::sea("Lastra di gesso", 12, 900);
     e.sets.StratiSmorzantiIntercSEA.row(1) = vorn::fixture::sea("Guaina", 10, 1200);
@@ -556,7 +556,7 @@ Elemento controsoffitto() {
     e.sets.StratiFibraIntercSEA.row(2) = e.sets.StratiFibraIntercSEA.row(3) = fibraSEA("nascosta", 5, 1000);
     e.sets.StratiMassaIntercSEA.row(2) = vorn::fixture::sea("nascosta", 5, 1000);
     for (auto* nascosta : {&c.fibre[1], &c.fibre[2], &c.masse[1]})
-        *nascosta = {QStringLiteral("nascosta"), QStringLiteral("5"), false};
+        *nascosta = {QStringLiteral("nascosta"), 5.0, false};
     e.doc.intercapedini().imposta(c);
     e.fogliaSEA(
         2, {vorn::fixture::sea("Cartongesso A", 12.5, 720), vorn::fixture::sea("Cartongesso B", 15, 800)},
@@ -639,27 +639,29 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
          {"2: air", "3: Cartongesso A", "4: Smorzante dx", "5: Cartongesso B"},
          100},
         {"depth equal to the layers",
-         [](documento::IntercapedineSEA& c) { c.profondita = QStringLiteral("72"); },
+         [](documento::IntercapedineSEA& c) { c.profondita = 72; },
          {"2: Lana di roccia", "3: Lastra di gesso", "4: Guaina", "5: Cartongesso A"},
          50},
         {"depth text empty",
-         [](documento::IntercapedineSEA& c) { c.profondita.clear(); },
+         [](documento::IntercapedineSEA& c) { c.profondita.reset(); },
          {"2: Lana di roccia", "3: Lastra di gesso"},
          50},
         {"decimal air gap",
-         [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = QStringLiteral("50,5"); },
+         [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = 50.5; },
          {"2: air", "3: Lana di roccia"},
          27.5},
         {"a depth that is no number: no air",
-         [](documento::IntercapedineSEA& c) { c.profondita = QStringLiteral("cento"); },
+         [](documento::IntercapedineSEA& c) {
+             c.profondita = documento::numeroDelTesto(QStringLiteral("cento"));
+         },
          {"2: Lana di roccia", "3: Lastra di gesso"},
          50},
         // The rows shown, in the drawing's order: each fibre, then a mass with its damping.
         {"kind 3 order",
          [](documento::IntercapedineSEA& c) {
              c.tipo = 3;
-             c.masse[1] = {QStringLiteral("Massa 2"), QStringLiteral("8"), true};
-             c.smorzanti[1] = {true, QStringLiteral("Smorzante 2"), QStringLiteral("2"), true};
+             c.masse[1] = {QStringLiteral("Massa 2"), 8.0, true};
+             c.smorzanti[1] = {true, QStringLiteral("Smorzante 2"), 2.0, true};
          },
          {"2: air", "3: Lana di roccia", "4: Lastra di gesso", "5: Guaina", "6: Massa 2", "7: Smorzante 2"},
          18},
@@ -688,7 +690,7 @@ TEST_F(FoglioVorn, LiningCavityKinds) {
     // A fourth lining layer is the third, as the run clamps it: the list ends with it.
     auto e = controsoffitto();
     auto f = e.doc.intercapedini().pareteSEA(2);
-    f.righe = QStringLiteral("4");
+    f.righe = 4;
     e.doc.intercapedini().imposta(2, f);
     e.sets.StratiSEA2.row(3) = vorn::fixture::sea("Cartongesso C", 10, 700);
     f.strati[2] = riga(e.sets.StratiSEA2.row(3));
@@ -707,7 +709,7 @@ Elemento doppia() {
     e.strati(documento::kParete1, {{"Laterizio", "1", 80, 800}, {"Intonaco", "1", 15, 1400}});
     e.strati(documento::kParete2, {{"Laterizio forato", "2", 60, 700}});
     documento::Intercapedine c;
-    c.profondita = QStringLiteral("50");
+    c.profondita = 50;
     e.doc.intercapedini().imposta(c);
     e.risultato(52, -1, -4, 1);
     return e;
@@ -719,13 +721,13 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     auto e = doppia();
     auto c = e.doc.intercapedini().intercapedine();
     c.riempimento = documento::Intercapedine::Generico;
-    c.righe = QStringLiteral("3");
+    c.righe = 3;
     const std::tuple<const char*, const char*, double, double> fill[] = {
         {"Lana di vetro", "1", 20, 30}, {"Feltro", "2", 5, 80}, {"Sughero", "1", 10, 200}};
     int i = 0;
     for (const auto& [nome, fogli, s, rho] : fill) {
         c.strati.at(static_cast<std::size_t>(i)) = {QString::fromUtf8(nome), {}, true};
-        c.lastre.at(static_cast<std::size_t>(i)) = QString::fromUtf8(fogli);
+        c.lastre.at(static_cast<std::size_t>(i)) = vorn::rules::wholeNumber(QString::fromUtf8(fogli));
         auto& r = e.sets.StratiIntercapedine.row(++i);
         r.NomeMateriale = QString::fromUtf8(nome);
         r.Spessore = s;
@@ -845,7 +847,7 @@ Elemento sea() {
                 {{4, vorn::fixture::sea("Fuori conteggio", 5, 1000)}});
     documento::IntercapedineSEA c;
     c.tipo = 1;
-    c.profondita = QStringLiteral("80");
+    c.profondita = 80;
     e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 50, 40);
     c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
     e.sets.StratiSmorzantiIntercSEA.row(2) = vorn::fixture::sea("Smorzante 2", 3, 1000);
@@ -902,7 +904,7 @@ TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
         c.tipo = 3;
         c.masse[0] = riga(k3.sets.StratiMassaIntercSEA.row(1));
         c.masse[1] = riga(k3.sets.StratiMassaIntercSEA.row(2));
-        c.profondita = QStringLiteral("80"); // 12 + 50 + 15 + 3
+        c.profondita = 80; // 12 + 50 + 15 + 3
     });
     auto w3 = riempi(dati(k3));
     ASSERT_TRUE(w3);
@@ -921,7 +923,9 @@ TEST_F(FoglioVorn, SeaLeavesAndCavityKinds) {
 
     // A cavity thickness that is not a number: the record's, as the run takes it, never the text.
     auto bad = sea();
-    cavitaSEA(bad, [](documento::IntercapedineSEA& c) { c.fibre[0].spessore = QStringLiteral("cinquanta"); });
+    cavitaSEA(bad, [](documento::IntercapedineSEA& c) {
+        c.fibre[0].spessore = documento::numeroDelTesto(QStringLiteral("cinquanta"));
+    });
     auto wx = riempi(dati(bad));
     ASSERT_TRUE(wx);
     EXPECT_EQ(testo(*wx, "A16"), "3: Lana di roccia");

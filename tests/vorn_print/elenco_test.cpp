@@ -56,9 +56,9 @@ protected:
     static void cavita(Elemento& e, int riempimento, const char* profondita, const char* fibra = nullptr) {
         auto c = e.doc.intercapedini().intercapedine();
         c.riempimento = riempimento;
-        c.profondita = QString::fromUtf8(profondita);
+        c.profondita = documento::numeroDelTesto(QString::fromUtf8(profondita));
         c.spessoreRiempimentoInUso = fibra != nullptr;
-        c.spessoreRiempimento = fibra ? QString::fromUtf8(fibra) : QString();
+        c.spessoreRiempimento = fibra ? documento::numeroDelTesto(QString::fromUtf8(fibra)) : std::nullopt;
         e.doc.intercapedini().imposta(c);
     }
     // The layer list: the texts after the surface-mass line.
@@ -159,15 +159,15 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
     e.tipo("SHARP", "", "verticale doppia");
     auto c = e.doc.intercapedini().intercapedine();
     c.riempimento = documento::Intercapedine::Generico;
-    c.righe = QStringLiteral("2");
+    c.righe = 2;
     c.strati[0].materiale = QStringLiteral("Lana");
     c.strati[1].materiale = QStringLiteral("Gesso");
-    c.lastre[0] = QStringLiteral("2");
-    c.lastre[1] = QStringLiteral("1");
+    c.lastre[0] = 2;
+    c.lastre[1] = 1;
     e.sets.StratiIntercapedine.row(1).Spessore = 30;
     e.sets.StratiIntercapedine.row(2).Spessore = 20;
     for (const auto& k : casi) {
-        c.profondita = QString::fromLatin1(k.profondita);
+        c.profondita = documento::numeroDelTesto(QString::fromLatin1(k.profondita));
         e.doc.intercapedini().imposta(c);
         const QStringList atteso =
             inizio + QStringList{"2-3: Lana. " + S() + " 30,0mm X 2", "4: Gesso. " + S() + " 20,0mm X 1"} +
@@ -175,7 +175,7 @@ TEST_F(Elenco, DoubleWallsByCavityFill) {
         EXPECT_EQ(elenco(e), atteso) << k.profondita;
     }
     e.sets.StratiIntercapedine.row(1).Spessore = 12.4;
-    c.profondita = QStringLiteral("50");
+    c.profondita = 50;
     e.doc.intercapedini().imposta(c);
     EXPECT_EQ(elenco(e).mid(3, 3),
               (QStringList{"2-3: Lana. " + S() + " 12,4mm X 2", "4: Gesso. " + S() + " 20,0mm X 1",
@@ -269,7 +269,7 @@ TEST_F(Elenco, SeaWallsNumberLeavesAndCavityAsTheDrawing) {
     };
     for (const auto& k : casi) {
         c.tipo = k.tipo;
-        c.profondita = QString::fromLatin1(k.profondita);
+        c.profondita = documento::numeroDelTesto(QString::fromLatin1(k.profondita));
         e.doc.intercapedini().imposta(c);
         EXPECT_EQ(elenco(e), atteso(k.cavita)) << k.tipo << " " << k.profondita;
     }
@@ -304,11 +304,11 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         documento::IntercapedineSEA c;
         c.fibre[0] = vorn::fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
         for (auto* nascosta : {&c.fibre[1], &c.fibre[2], &c.masse[0], &c.masse[1]})
-            *nascosta = {QStringLiteral("nascosta"), QStringLiteral("10"), false};
+            *nascosta = {QStringLiteral("nascosta"), 10.0, false};
         e.fogliaSEA(2, {sea("Cartongesso", 12.5, 720), sea("Gesso", 10, 900)}, {{0, sea("Visco", 2, 1000)}});
         for (const auto& k : casi) {
             c.tipo = k.tipo;
-            c.profondita = QString::fromLatin1(k.profondita);
+            c.profondita = documento::numeroDelTesto(QString::fromLatin1(k.profondita));
             e.doc.intercapedini().imposta(c);
             const int n = static_cast<int>(k.cavita.size()) + 1;
             const QStringList atteso =
@@ -324,7 +324,7 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
         // A mass layer and its damping layer shown in the cavity: drawn after the
         // fibre, so listed and numbered after it.
         c.tipo = 2;
-        c.profondita = QStringLiteral("60");
+        c.profondita = 60;
         e.sets.StratiMassaIntercSEA.row(1) = sea("Piombo", 5, 11000);
         e.sets.StratiSmorzantiIntercSEA.row(1) = sea("Gomma", 2, 1000);
         c.masse[0] = vorn::fixture::riga(e.sets.StratiMassaIntercSEA.row(1));
@@ -368,9 +368,9 @@ TEST_F(Elenco, TextsThatAreNoNumberGoAsTheRunTookThem) {
          [](Elemento& e) {
              auto c = e.doc.intercapedini().intercapedine();
              c.riempimento = documento::Intercapedine::Generico;
-             c.righe = QStringLiteral("1");
+             c.righe = 1;
              c.strati[0].materiale = QStringLiteral("Lana");
-             c.lastre[0] = QStringLiteral("?");
+             c.lastre[0] = std::nullopt; // "?" typed: no whole number
              e.sets.StratiIntercapedine.row(1).Spessore = 30;
              e.doc.intercapedini().imposta(c);
          },

@@ -102,7 +102,7 @@ TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
                  {{"Cartongesso", "1", 12.5, 720}, {"Cartongesso", "2", 12.5, 720}});
         e.strati(vorn::documento::kParete2, {{"Laterizio", "1", 80, 1800}});
         vorn::documento::Intercapedine c;
-        c.profondita = QStringLiteral("60");
+        c.profondita = 60;
         e.doc.intercapedini().imposta(c);
         d.scheda = e.scheda();
         EXPECT_EQ(righe(testo(d), m(vorn::riga::kParete) + " 1", 7),
@@ -119,7 +119,7 @@ TEST_F(PaginaPdf, TheLayerListNumbersAndOrdersItsLinesAsTheDrawing) {
         e.fogliaSEA(2, {vorn::fixture::sea("Gesso", 12.5, 900)});
         vorn::documento::IntercapedineSEA c;
         c.tipo = 0;
-        c.profondita = QStringLiteral("50");
+        c.profondita = 50;
         e.doc.intercapedini().imposta(c);
         d.scheda = e.scheda();
         EXPECT_EQ(righe(testo(d), m(vorn::riga::kParete) + " 1", 6),

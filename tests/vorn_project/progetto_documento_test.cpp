@@ -44,10 +44,10 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
         c.sets.StratiIntercapedine.row(2).NomeMateriale = QStringLiteral("Lana");
         documento::Intercapedine cavita;
         cavita.riempimento = riempimento;
-        cavita.profondita = QStringLiteral("50");
-        cavita.spessoreRiempimento = QStringLiteral("40");
-        cavita.righe = QStringLiteral("2");
-        cavita.lastre = {QStringLiteral("1"), QStringLiteral("4")};
+        cavita.profondita = 50;
+        cavita.spessoreRiempimento = 40;
+        cavita.righe = 2;
+        cavita.lastre = {1, 4};
         c.doc.intercapedini().imposta(cavita);
 
         const Progetto p = c.progetto();
@@ -127,13 +127,13 @@ TEST(ProgettoDelDocumento, SeaWallKeepsTheDampingLayersChosenAndTheCavityRowsInU
     c.doc.impostaTipo({QStringLiteral("SEA"), QStringLiteral("Cartongesso SEA puntuale"), {}});
     c.doc.impostaMisure({QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("60"), -1, {}, true});
     documento::PareteSEA foglia;
-    foglia.righe = QStringLiteral("2");
+    foglia.righe = 2;
     foglia.smorzanti.at(1).presente = true; // row 0, "Lato dx"
     foglia.smorzanti.at(2).presente = true; // row 1, "Lato sx"
     c.doc.intercapedini().imposta(1, foglia);
     c.sets.StratiSmorzantiSEA1.row(2).NomeMateriale = QStringLiteral("Smorzante");
     documento::IntercapedineSEA cavita;
-    cavita.profondita = QStringLiteral("75");
+    cavita.profondita = 75;
     cavita.fibre.at(0).inUso = true;
     cavita.masse.at(1).inUso = true;
     cavita.smorzanti.at(1).presente = true;

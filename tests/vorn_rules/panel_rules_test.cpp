@@ -2,6 +2,8 @@
 
 #include "vorn/rules/panel_rules.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -101,11 +103,27 @@ TEST(CompositeWall, AreaShareLabelAndColour) {
 
 TEST(SeaCavity, SumOfTheCountedLayers) {
     EXPECT_EQ(seaCavitySum({QStringLiteral("20"), QStringLiteral("40")}), 60);
-    EXPECT_EQ(seaCavitySum({}), 0);
+    EXPECT_EQ(seaCavitySum(std::vector<QString>{}), 0);
     EXPECT_EQ(seaCavitySum({QStringLiteral("20"), QString()}), -1);
     EXPECT_FALSE(seaCavitySum({QStringLiteral("abc")}));
     // Whole millimetres rounded half to even: 12.5 -> 12, 13.5 -> 14.
     EXPECT_EQ(seaCavitySum({QStringLiteral("12.5"), QStringLiteral("13,5")}), 26);
+}
+
+// The layers as the document holds them: an empty box waits (-1) wherever it
+// stands, a thickness past a whole number's range is no sum, and the same
+// rounding as for the texts.
+TEST(SeaCavity, SumOfTheCountedLayersAsNumbers) {
+    using N = std::vector<std::optional<double>>;
+    EXPECT_EQ(seaCavitySum(N{20.0, 40.0}), 60);
+    EXPECT_EQ(seaCavitySum(N{}), 0);
+    EXPECT_EQ(seaCavitySum(N{std::nullopt, 40.0}), -1);
+    EXPECT_EQ(seaCavitySum(N{20.0, std::nullopt}), -1);
+    EXPECT_FALSE(seaCavitySum(N{40000.0}));
+    EXPECT_EQ(seaCavitySum(N{12.5, 13.5}), 26);
+    // An empty box after an out-of-range one: the text rule gives none, the first it meets.
+    EXPECT_FALSE(seaCavitySum({QStringLiteral("40000"), QString()}));
+    EXPECT_EQ(seaCavitySum({QString(), QStringLiteral("40000")}), -1);
 }
 
 TEST(SeaCavity, DepthFollowsTheLayersUpwardOnly) {
@@ -129,7 +147,15 @@ TEST(SeaCavity, DepthFollowsTheLayersUpwardOnly) {
         const auto r = seaDepthFollowUp(QString::fromLatin1(c.depth), c.sum);
         EXPECT_EQ(r.newDepth, c.newDepth) << c.depth << " / " << c.sum;
         EXPECT_EQ(r.recompute, c.recompute) << c.depth << " / " << c.sum;
+        // The document's depth, read once from the same text, steps alike.
+        const auto n = runtime::parseNumber(c.depth);
+        const auto d = seaDepthFollowUp(n ? std::optional<double>(*n) : std::nullopt, c.sum);
+        EXPECT_EQ(d.newDepth, c.newDepth) << c.depth << " / " << c.sum;
+        EXPECT_EQ(d.recompute, c.recompute) << c.depth << " / " << c.sum;
     }
+    // A depth past a single's range cannot be read: it takes the layers' sum.
+    EXPECT_EQ(seaDepthFollowUp(std::optional<double>(1e300), 60).newDepth, QStringLiteral("60"));
+    EXPECT_EQ(seaDepthFollowUp(QStringLiteral("1e300"), 60).newDepth, QStringLiteral("60"));
 }
 
 TEST(SeaCavity, LayoutOfEachKind) {

@@ -4,6 +4,7 @@
 // report tests build their sheet from it through scheda::componi, as the
 // window does, never from preformatted texts.
 
+#include "vorn/rules/layer_rules.h"
 #include "vorn/scheda/scheda.h"
 
 #include <utility>
@@ -33,13 +34,13 @@ inline rules::StratoFibrosoSEA fibraSEA(const char* nome, double s, double rho, 
     return r;
 }
 inline documento::RigaMateriale riga(const rules::StratoSEA& r) {
-    return {r.NomeMateriale, QString::number(r.Spessore), true};
+    return {r.NomeMateriale, r.Spessore, true};
 }
 inline documento::RigaMateriale riga(const rules::StratoFibrosoSEA& r) {
-    return {r.NomeMateriale, QString::number(r.Spessore), true};
+    return {r.NomeMateriale, r.Spessore, true};
 }
 inline documento::RigaSmorzante smorzante(const rules::StratoSEA& r) {
-    return {true, r.NomeMateriale, QString::number(r.Spessore), true};
+    return {true, r.NomeMateriale, r.Spessore, true};
 }
 
 struct Elemento {
@@ -103,7 +104,7 @@ struct Elemento {
     void fogliaSEA(int f, const std::vector<rules::StratoSEA>& strati,
                    const std::vector<std::pair<int, rules::StratoSEA>>& smorzanti = {}) {
         documento::PareteSEA p;
-        p.righe = QString::number(strati.size());
+        p.righe = static_cast<int>(strati.size());
         auto& set = f == 1 ? sets.StratiSEA1 : sets.StratiSEA2;
         auto& sm = f == 1 ? sets.StratiSmorzantiSEA1 : sets.StratiSmorzantiSEA2;
         for (std::size_t i = 0; i < strati.size(); ++i) {

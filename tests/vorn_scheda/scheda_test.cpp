@@ -43,8 +43,8 @@ protected:
         sets.StratiParete2.row(1) = sets.StratiParete1.row(1);
         documento::Intercapedine c;
         c.riempimento = documento::Intercapedine::Fibroso;
-        c.profondita = profondita;
-        c.spessoreRiempimento = riempimento;
+        c.profondita = documento::numeroDelTesto(profondita);
+        c.spessoreRiempimento = documento::numeroDelTesto(riempimento);
         c.spessoreRiempimentoInUso = true;
         doc.intercapedini().imposta(c);
         doc.impostaTotali({QStringLiteral("112.5"), QStringLiteral("33.75")});
@@ -96,9 +96,9 @@ TEST_F(Scheda, SeaLeafTakesTheRecordsThicknessAndItsDampingLayersInOrder) {
     doc.impostaTipo(tipo(kinds::TipoCalcolo::SeaSingolo, kinds::Sottotipo::LaterizioSEASingola,
                          kinds::Struttura::VerticaleSingola));
     documento::PareteSEA p;
-    p.righe = QStringLiteral("1");
-    p.strati[0] = {QStringLiteral("Cartongesso"), QStringLiteral("12.5"), true};
-    p.smorzanti[1] = {true, QStringLiteral("Gomma"), QStringLiteral("3"), true};
+    p.righe = 1;
+    p.strati[0] = {QStringLiteral("Cartongesso"), 12.5, true};
+    p.smorzanti[1] = {true, QStringLiteral("Gomma"), 3.0, true};
     doc.intercapedini().imposta(1, p);
     sets.StratiSEA1.row(1) = {QStringLiteral("Cartongesso"), {}, 12.5, 900, 2.5, 0, 0.01};
     sets.StratiSmorzantiSEA1.row(2) = {QStringLiteral("Gomma"), {}, 3, 1200, 0.01, 0, 0.1};

@@ -68,8 +68,8 @@ Elemento intelaiata() {
     e.strati(documento::kParete2, {{"Cartongesso", "1", 12.5, 900, 2.5, 0.01}});
     documento::Intercapedine c;
     c.riempimento = documento::Intercapedine::Fibroso;
-    c.profondita = QStringLiteral("75");
-    c.spessoreRiempimento = QStringLiteral("50");
+    c.profondita = 75;
+    c.spessoreRiempimento = 50;
     c.spessoreRiempimentoInUso = true;
     e.doc.intercapedini().imposta(c);
     e.totali("112.5", "33.75");
@@ -86,7 +86,7 @@ Elemento rivestimento(const char* calcolo, const char* sottotipo, const char* pr
     e.spessoreBase = 200;
     documento::IntercapedineSEA c;
     c.tipo = 1;
-    c.profondita = QString::fromLatin1(profondita);
+    c.profondita = documento::numeroDelTesto(QString::fromLatin1(profondita));
     e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana di roccia", 20, 40, 12000);
     c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
     e.doc.intercapedini().imposta(c);
@@ -119,7 +119,7 @@ Elemento sea() {
     e.fogliaSEA(2, {fixture::sea("Laterizio", 100, 800, 5, 0.02)});
     documento::IntercapedineSEA c;
     c.tipo = 1;
-    c.profondita = QStringLiteral("80");
+    c.profondita = 80;
     e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana", 50, 40, 8000);
     c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
     e.doc.intercapedini().imposta(c);
@@ -146,8 +146,8 @@ Elemento leggera() {
     e.strati(documento::kParete2, {{"Cartongesso", "2", 15, 900, 2.5, 0.01}});
     documento::Intercapedine c;
     c.riempimento = documento::Intercapedine::Fibroso;
-    c.profondita = QStringLiteral("100");
-    c.spessoreRiempimento = QStringLiteral("40");
+    c.profondita = 100;
+    c.spessoreRiempimento = 40;
     c.spessoreRiempimentoInUso = true;
     e.doc.intercapedini().imposta(c);
     e.totali("142.5", "38.25"); // 12.5 + 100 + 2 x 15; (12.5 + 30) x 0.9
@@ -164,7 +164,7 @@ Elemento cartongessoSEA() {
     e.fogliaSEA(2, {fixture::sea("Lastra", 12.5, 720, 2.5, 0.01)});
     documento::IntercapedineSEA c;
     c.tipo = 1;
-    c.profondita = QStringLiteral("75");
+    c.profondita = 75;
     e.sets.StratiFibraIntercSEA.row(1) = fixture::fibraSEA("Lana", 50, 40, 8000);
     c.fibre[0] = fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
     e.doc.intercapedini().imposta(c);

@@ -478,8 +478,9 @@ TEST_F(ShippedData, LiningsAndCeilingsComputeAsTheyOpen) {
                         ->text()
                         .contains(QStringLiteral("cartongesso"), Qt::CaseInsensitive))
             << f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(0)"))->text().toStdString();
+        // The picked board's thickness in the Italian window's separator, whatever the system's.
         EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSEA2(0)"))->text(),
-                  QStringLiteral("12.5"));
+                  QStringLiteral("12,5"));
         f.barra()[11]->trigger();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         bool numero = false;

@@ -11,8 +11,10 @@
 #include "righe/vorn.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -21,6 +23,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace vorn::window;
 using fixture::app;
@@ -56,7 +61,7 @@ TEST_F(IntercapedineDifferita, TheStartMakesNoneOfItAndItsFirstShowMakesIt) {
     EXPECT_FALSE(costruita(*f));
     // The document holds what a new page shows: an empty cavity 60 mm deep, no row counted.
     EXPECT_EQ(cavita(*f).riempimento, Intercapedine::Vuota);
-    EXPECT_EQ(cavita(*f).profondita, "60");
+    EXPECT_EQ(cavita(*f).profondita, 60.0);
     for (const auto& r : cavita(*f).strati)
         EXPECT_FALSE(r.inUso);
     // The page itself shown, not asked for by name.
@@ -135,25 +140,25 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         const char* profondita; // the depth the page then shows
     };
     const std::vector<Caso> casi{
-        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = QStringLiteral("95"); },
-         Intercapedine::Vuota, "95"},
+        {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = 95; }, Intercapedine::Vuota,
+         "95"},
         // Two rows: one 100 mm layer and two 20 mm layers fill 100 + 2 x 20 = 140 mm.
         {"generic rows raise the depth to their fill",
          [](Intercapedine& c) {
              c.riempimento = Intercapedine::Generico;
-             c.righe = QStringLiteral("2");
-             c.profondita = QStringLiteral("20");
-             c.strati[0].spessore = QStringLiteral("100");
-             c.lastre[0] = QStringLiteral("1");
-             c.strati[1].spessore = QStringLiteral("20");
-             c.lastre[1] = QStringLiteral("2");
+             c.righe = 2;
+             c.profondita = 20;
+             c.strati[0].spessore = 100;
+             c.lastre[0] = 1;
+             c.strati[1].spessore = 20;
+             c.lastre[1] = 2;
          },
          Intercapedine::Generico, "140"},
         {"a fibrous fill raises the depth to it",
          [](Intercapedine& c) {
              c.riempimento = Intercapedine::Fibroso;
-             c.profondita = QStringLiteral("40");
-             c.spessoreRiempimento = QStringLiteral("75");
+             c.profondita = 40;
+             c.spessoreRiempimento = 75;
          },
          Intercapedine::Fibroso, "75"},
     };
@@ -171,7 +176,8 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
             w->documentoElemento.intercapedini().imposta(c);
         }
         EXPECT_EQ(cavita(*f).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*f).profondita, QString::fromLatin1(caso.profondita));
+        EXPECT_EQ(cavita(*f).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*f).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(fixture::Form1Page(*f).cavityKindChosen(caso.riempimento));
         EXPECT_EQ(cavita(*f), cavita(*presto));
@@ -190,14 +196,16 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         EXPECT_DOUBLE_EQ(foglie, *spessoreFoglie);
 
         // Saved and opened in a window whose page is not made yet.
-        ASSERT_EQ(cavita(*f).profondita, QString::fromLatin1(caso.profondita));
+        ASSERT_EQ(cavita(*f).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         progetto = cartella.filePath(QStringLiteral("cavita.vorn"));
         f->Salva_Progetto_Click();
         ASSERT_TRUE(f->st.ProgettoSalvato);
         auto letto = avvia(false);
         letto->Apri_Progetto_Click();
         EXPECT_EQ(cavita(*letto).riempimento, caso.riempimento);
-        EXPECT_EQ(cavita(*letto).profondita, QString::fromLatin1(caso.profondita));
+        EXPECT_EQ(cavita(*letto).profondita,
+                  vorn::documento::numeroDelTesto(QString::fromLatin1(caso.profondita)));
         EXPECT_EQ(fixture::Form1Page(*letto).cavityDepthShown(), QString::fromLatin1(caso.profondita));
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
     }
@@ -216,7 +224,7 @@ TEST_F(IntercapedineDifferita, AControlAskedForByNameShowsTheDocument) {
     ASSERT_FALSE(costruita(*f));
     // The thickness box's handling ran as on the page: the element changed.
     EXPECT_TRUE(f->st.DatiModificati);
-    EXPECT_EQ(cavita(*f).strati[2].spessore, "33");
+    EXPECT_EQ(cavita(*f).strati[2].spessore, 33.0);
     EXPECT_EQ(cavita(*f).strati[3].materiale, "Lana di prova");
 
     auto* spessore = f->controllo<QLineEdit>(QStringLiteral("Text26(2)"));
@@ -232,5 +240,81 @@ TEST_F(IntercapedineDifferita, AControlAskedForByNameShowsTheDocument) {
     EXPECT_FALSE(prima->text().isEmpty());
     EXPECT_EQ(prima->text(), cavita(*f).strati[0].materiale);
     EXPECT_EQ(prima->toolTip(), prima->text());
-    EXPECT_EQ(cavita(*f).strati[2].spessore, "33");
+    EXPECT_EQ(cavita(*f).strati[2].spessore, 33.0);
+}
+
+// A depth is one number whatever the window's language: typed with the
+// language's separator it gives the same document and the same saved line, and
+// a project read shows it with the separator of the window that reads it.
+TEST_F(IntercapedineDifferita, ADepthIsOneNumberInEitherLanguage) {
+    struct Casella {
+        const char* nome;
+        void (Form1::*elemento)(int);
+        std::function<vorn::documento::Numero(const Form1&)> documento;
+    };
+    const std::vector<Casella> caselle{
+        {"Text9", &Form1::TIPO_PARETE_DOPPIA_Click, [](const Form1& f) { return cavita(f).profondita; }},
+        {"TextSpessoreIntercSEA", &Form1::TIPO_PARETE_SEA_Click,
+         [](const Form1& f) { return f.intercapedini().intercapedineSEA().profondita; }},
+    };
+    struct Lingua {
+        const char* nome;
+        const char* digitato;
+    };
+    const Lingua italiano{"Italiano", "472,5"};
+    const Lingua inglese{"English", "472.5"};
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    for (const Casella& casella : caselle) {
+        for (const auto& [scrive, legge] : {std::pair{italiano, inglese}, std::pair{inglese, italiano}}) {
+            SCOPED_TRACE(std::string(casella.nome) + " typed in " + scrive.nome + ", read in " + legge.nome);
+            prepara(QString::fromLatin1(scrive.nome));
+            auto f = avvia(false);
+            (f.get()->*casella.elemento)(0);
+            auto* box = f->controllo<QLineEdit>(QString::fromLatin1(casella.nome));
+            ASSERT_NE(box, nullptr);
+            box->setText(QString::fromLatin1(scrive.digitato));
+            EXPECT_EQ(casella.documento(*f), 472.5);
+            progetto = cartella.filePath(QStringLiteral("%1.vorn").arg(QString::fromLatin1(scrive.nome)));
+            f->Salva_Progetto_Click();
+            ASSERT_TRUE(f->st.ProgettoSalvato);
+            QFile file(progetto);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString testo = QString::fromLatin1(file.readAll());
+            EXPECT_TRUE(testo.contains(QStringLiteral("472.5")));
+            EXPECT_FALSE(testo.contains(QStringLiteral("472,5")));
+
+            prepara(QString::fromLatin1(legge.nome));
+            auto letto = avvia(false);
+            letto->Apri_Progetto_Click();
+            EXPECT_EQ(casella.documento(*letto), 472.5);
+            EXPECT_EQ(letto->controllo<QLineEdit>(QString::fromLatin1(casella.nome))->text(),
+                      QString::fromLatin1(legge.digitato));
+        }
+    }
+}
+
+// A depth the page's rules raise to a row's thickness is written in the
+// window's language, never in the system's: the Italian window shows "62,5"
+// under an English system, the English one "62.5" under an Italian system.
+TEST_F(IntercapedineDifferita, ARaisedDepthIsShownInTheWindowsLanguage) {
+    struct Caso {
+        const char* lingua;
+        const char* sistema;
+        const char* digitato;
+    };
+    for (const Caso& caso : {Caso{"Italiano", "en_US", "62,5"}, Caso{"English", "it_IT", "62.5"}}) {
+        SCOPED_TRACE(caso.lingua);
+        QLocale::setDefault(QLocale(QString::fromLatin1(caso.sistema)));
+        prepara(QString::fromLatin1(caso.lingua));
+        auto f = avvia(false);
+        f->TIPO_PARETE_DOPPIA_Click(0);
+        fixture::Form1Page page(*f);
+        page.pickCavityKind(2);
+        page.typeCavityLayerCount(0, QStringLiteral("1"));
+        page.typeCavityMaterialThickness(0, QString::fromLatin1(caso.digitato));
+        EXPECT_EQ(cavita(*f).profondita, 62.5);
+        EXPECT_EQ(page.cavityDepthShown(), QString::fromLatin1(caso.digitato));
+        QLocale::setDefault(QLocale::c());
+    }
 }

@@ -20,12 +20,12 @@ TEST(DocumentoIntercapedini, TellsOfARealChangeOfItsPartOnly) {
     std::vector<Parte> sentite;
     d.osserva([&](Parte p) { sentite.push_back(p); });
     vorn::documento::PareteSEA foglia;
-    foglia.righe = QStringLiteral("2");
-    foglia.smorzanti[3] = {true, QStringLiteral("Gomma"), QStringLiteral("3"), true};
+    foglia.righe = 2;
+    foglia.smorzanti[3] = {true, QStringLiteral("Gomma"), 3.0, true};
     d.imposta(2, foglia);
     d.imposta(2, foglia); // the same again: nothing to tell
     vorn::documento::Intercapedine vista;
-    vista.profondita = QStringLiteral("75");
+    vista.profondita = 75;
     d.aggiornaDallaVista(vista); // what the page shows already: nothing to tell
     vorn::documento::IntercapedineSEA cavita;
     cavita.tipo = 3;
@@ -33,7 +33,7 @@ TEST(DocumentoIntercapedini, TellsOfARealChangeOfItsPartOnly) {
     EXPECT_EQ(sentite, (std::vector<Parte>{Parte::PareteSEA2, Parte::IntercapedineSEA}));
     EXPECT_EQ(d.pareteSEA(2).smorzanti[3].materiale, "Gomma");
     EXPECT_EQ(d.pareteSEA(1), vorn::documento::PareteSEA{});
-    EXPECT_EQ(d.intercapedine().profondita, "75");
+    EXPECT_EQ(d.intercapedine().profondita, 75.0);
     EXPECT_THROW((void)d.pareteSEA(0), std::out_of_range);
     EXPECT_THROW(d.imposta(3, foglia), std::out_of_range);
 }
@@ -52,11 +52,11 @@ TEST_F(IntercapediniTest, WhatTheUserTypesOnTheCavityPageIsInTheDocument) {
     page.typeCavityDepth(QStringLiteral("95"));
     const auto& c = f.intercapedini().intercapedine();
     EXPECT_EQ(c.riempimento, vorn::documento::Intercapedine::Generico);
-    EXPECT_EQ(c.righe, "3");
-    EXPECT_EQ(c.profondita, "95");
+    EXPECT_EQ(c.righe, 3);
+    EXPECT_EQ(c.profondita, 95.0);
     EXPECT_EQ(c.strati[1].materiale, "Lana");
-    EXPECT_EQ(c.strati[1].spessore, "40");
-    EXPECT_EQ(c.lastre[1], "2");
+    EXPECT_EQ(c.strati[1].spessore, 40.0);
+    EXPECT_EQ(c.lastre[1], 2);
     // Three rows counted, the fourth not part of the element.
     EXPECT_TRUE(c.strati[2].inUso);
     EXPECT_FALSE(c.strati[3].inUso);
@@ -72,12 +72,12 @@ TEST_F(IntercapediniTest, TheDocumentReachesTheCavityPageAndItsHandling) {
     f.TIPO_PARETE_DOPPIA_Click(0);
     auto c = f.intercapedini().intercapedine();
     c.riempimento = vorn::documento::Intercapedine::Generico;
-    c.righe = QStringLiteral("2");
-    c.profondita = QStringLiteral("20");
-    c.strati[0].spessore = QStringLiteral("100");
-    c.lastre[0] = QStringLiteral("1");
-    c.strati[1].spessore = QStringLiteral("20");
-    c.lastre[1] = QStringLiteral("2");
+    c.righe = 2;
+    c.profondita = 20;
+    c.strati[0].spessore = 100;
+    c.lastre[0] = 1;
+    c.strati[1].spessore = 20;
+    c.lastre[1] = 2;
     f.documentoElemento.intercapedini().imposta(c);
     EXPECT_TRUE(page.cavityKindChosen(2));
     EXPECT_TRUE(page.cavityRowVisible(1));
@@ -86,7 +86,7 @@ TEST_F(IntercapediniTest, TheDocumentReachesTheCavityPageAndItsHandling) {
     // The depth of 20 mm is raised to the fill written after it, 100 + 2 x 20 mm,
     // as a typed thickness raises it.
     EXPECT_EQ(page.cavityDepthShown(), "140");
-    EXPECT_EQ(f.intercapedini().intercapedine().profondita, "140");
+    EXPECT_EQ(f.intercapedini().intercapedine().profondita, 140.0);
     EXPECT_TRUE(f.intercapedini().intercapedine().strati[1].inUso);
 }
 
@@ -101,14 +101,14 @@ TEST_F(IntercapediniTest, ADocumentChangeOfTheFillKeepsTheDepthItsHandlingRaised
     page.typeCavityMaterialThickness(0, QStringLiteral("100"));
     page.pickCavityKind(0);
     page.typeCavityDepth(QStringLiteral("50"));
-    ASSERT_EQ(f.intercapedini().intercapedine().profondita, "50");
+    ASSERT_EQ(f.intercapedini().intercapedine().profondita, 50.0);
     auto c = f.intercapedini().intercapedine();
     c.riempimento = vorn::documento::Intercapedine::Generico;
     f.documentoElemento.intercapedini().imposta(c);
     // One row of one 100 mm layer fills more than the 50 mm typed.
     EXPECT_TRUE(page.cavityKindChosen(2));
     EXPECT_EQ(page.cavityDepthShown(), "100");
-    EXPECT_EQ(f.intercapedini().intercapedine().profondita, "100");
+    EXPECT_EQ(f.intercapedini().intercapedine().profondita, 100.0);
 }
 
 TEST_F(IntercapediniTest, TheSeaPagesAndTheDocumentStayInStep) {
@@ -118,8 +118,8 @@ TEST_F(IntercapediniTest, TheSeaPagesAndTheDocumentStayInStep) {
     // has the first fibrous and the first mass layer.
     auto cavita = f.intercapedini().intercapedineSEA();
     cavita.tipo = 2;
-    cavita.profondita = QStringLiteral("80");
-    cavita.smorzanti[0] = {true, QStringLiteral("Gomma"), QStringLiteral("4"), false};
+    cavita.profondita = 80;
+    cavita.smorzanti[0] = {true, QStringLiteral("Gomma"), 4.0, false};
     f.documentoElemento.intercapedini().imposta(cavita);
     const auto& c = f.intercapedini().intercapedineSEA();
     EXPECT_EQ(c.tipo, 2);
@@ -137,16 +137,16 @@ TEST_F(IntercapediniTest, TheSeaPagesAndTheDocumentStayInStep) {
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatSEA1"))->setText(QStringLiteral("2"));
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSEA1(1)"))->setText(QStringLiteral("15"));
     const auto& foglia = f.intercapedini().pareteSEA(1);
-    EXPECT_EQ(foglia.righe, "2");
+    EXPECT_EQ(foglia.righe, 2);
     EXPECT_TRUE(foglia.strati[1].inUso);
     EXPECT_FALSE(foglia.strati[2].inUso);
-    EXPECT_EQ(foglia.strati[1].spessore, "15");
+    EXPECT_EQ(foglia.strati[1].spessore, 15.0);
 
     // A leaf written into the document: its page shows the rows the count asks for,
     // the damping layer ticked and open to input, and its record takes the thickness.
     auto seconda = f.intercapedini().pareteSEA(2);
-    seconda.righe = QStringLiteral("2");
-    seconda.smorzanti[3] = {true, QStringLiteral("Gomma"), QStringLiteral("3"), false};
+    seconda.righe = 2;
+    seconda.smorzanti[3] = {true, QStringLiteral("Gomma"), 3.0, false};
     f.documentoElemento.intercapedini().imposta(2, seconda);
     EXPECT_FALSE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(1)"))->isHidden());
     EXPECT_TRUE(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboMatNormaleSEA2(2)"))->isHidden());

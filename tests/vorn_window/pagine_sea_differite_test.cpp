@@ -40,6 +40,11 @@ protected:
     }
 };
 
+// A document number as the Italian window shows it.
+QString italiano(const vorn::documento::Numero& n) {
+    return vorn::documento::testoDelNumero(n, runtime::NumberLanguage::Italian);
+}
+
 bool nessunaCostruita(Form1& f) {
     return !f.pannelloSEA(1).costruito() && !f.pannelloSEA(2).costruito() &&
            !f.pannelloIntercapedineSEA().costruito();
@@ -77,11 +82,6 @@ QImage pagina(Form1& f, int scheda) {
     fixture::Form1Page(f).showTab(scheda);
     QApplication::processEvents();
     return fixture::Form1Page(f).currentTabPage()->grab().toImage();
-}
-
-std::optional<double> numero(const QString& testo) {
-    const auto v = runtime::parseNumber(testo.toStdString());
-    return v ? std::optional<double>(*v) : std::nullopt;
 }
 
 } // namespace
@@ -163,20 +163,20 @@ TEST_F(PagineSEADifferite, AThicknessWrittenBeforeThePageIsMadeReachesRecordPage
     stessiDati(*presto, *tardi);
 
     Form1& f = *tardi;
-    EXPECT_EQ(f.intercapedini().pareteSEA(2).strati[0].spessore, "15");
+    EXPECT_EQ(f.intercapedini().pareteSEA(2).strati[0].spessore, 15.0);
     EXPECT_DOUBLE_EQ(f.st.sets.StratiSEA2.row(1).Spessore, 15.0);
-    EXPECT_EQ(f.intercapedini().pareteSEA(1).smorzanti[1].spessore, "6,5");
+    EXPECT_EQ(f.intercapedini().pareteSEA(1).smorzanti[1].spessore, 6.5);
     EXPECT_DOUBLE_EQ(f.st.sets.StratiSmorzantiSEA1.row(2).Spessore, 6.5);
     EXPECT_TRUE(f.st.DatiModificati);
     // Every cavity row is in place on a page not yet laid out: the depth is their sum.
     const vorn::documento::IntercapedineSEA& c = f.intercapedini().intercapedineSEA();
     double somma = 0;
     for (const auto& r : c.masse)
-        somma += numero(r.spessore).value_or(0);
+        somma += r.spessore.value_or(0);
     for (const auto& r : c.fibre)
-        somma += numero(r.spessore).value_or(0);
+        somma += r.spessore.value_or(0);
     ASSERT_GT(somma, 200.0);
-    EXPECT_EQ(numero(c.profondita), somma);
+    EXPECT_EQ(c.profondita, std::optional<double>(somma));
     EXPECT_DOUBLE_EQ(f.st.sets.StratiFibraIntercSEA.row(1).Spessore, 200.0);
     EXPECT_FALSE(f.st.ProgettoSalvato);
 
@@ -185,14 +185,15 @@ TEST_F(PagineSEADifferite, AThicknessWrittenBeforeThePageIsMadeReachesRecordPage
     EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSEA2(0)"))->text(), "15");
     EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatSmorzanteSEA1(1)"))->text(), "6,5");
     EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreMatFibraIntercSEA(0)"))->text(), "200");
-    const QString profondita = f.intercapedini().intercapedineSEA().profondita;
-    EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->text(), profondita);
+    const vorn::documento::Numero profondita = f.intercapedini().intercapedineSEA().profondita;
+    EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->text(),
+              vorn::documento::testoDelNumero(profondita, runtime::NumberLanguage::Italian));
 
     progetto = dir.filePath(QStringLiteral("sea.vorn"));
     f.Salva_Progetto_Click();
     auto riaperto = avvia(false);
     riaperto->Apri_Progetto_Click();
-    EXPECT_EQ(riaperto->intercapedini().pareteSEA(2).strati[0].spessore, "15");
+    EXPECT_EQ(riaperto->intercapedini().pareteSEA(2).strati[0].spessore, 15.0);
     EXPECT_EQ(riaperto->intercapedini().intercapedineSEA().profondita, profondita);
     EXPECT_DOUBLE_EQ(riaperto->st.sets.StratiSEA2.row(1).Spessore, 15.0);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
@@ -206,17 +207,18 @@ TEST_F(PagineSEADifferite, AControlAskedForByNameIsMadeShowingTheDocument) {
         std::function<QString(const Form1&)> documento;
     };
     const std::vector<Caso> casi{
-        {"ComboMatSEA1", [](const Form1& f) { return f.intercapedini().pareteSEA(1).righe; }},
+        {"ComboMatSEA1",
+         [](const Form1& f) { return QString::number(*f.intercapedini().pareteSEA(1).righe); }},
         {"TextSpessoreMatSEA2(0)",
-         [](const Form1& f) { return f.intercapedini().pareteSEA(2).strati[0].spessore; }},
+         [](const Form1& f) { return italiano(f.intercapedini().pareteSEA(2).strati[0].spessore); }},
         {"ComboMatSmorzanteSEA1(1)",
          [](const Form1& f) { return f.intercapedini().pareteSEA(1).smorzanti[1].materiale; }},
         {"TextSpessoreIntercSEA",
-         [](const Form1& f) { return f.intercapedini().intercapedineSEA().profondita; }},
+         [](const Form1& f) { return italiano(f.intercapedini().intercapedineSEA().profondita); }},
         {"ComboMatFibraIntercSEA(1)",
          [](const Form1& f) { return f.intercapedini().intercapedineSEA().fibre[1].materiale; }},
         {"TextSpessoreMatMassaIntercSEA(1)",
-         [](const Form1& f) { return f.intercapedini().intercapedineSEA().masse[1].spessore; }},
+         [](const Form1& f) { return italiano(f.intercapedini().intercapedineSEA().masse[1].spessore); }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -227,7 +229,7 @@ TEST_F(PagineSEADifferite, AControlAskedForByNameIsMadeShowingTheDocument) {
         auto* w = f->controllo<QWidget>(QString::fromLatin1(caso.nome));
         ASSERT_NE(w, nullptr);
         if (auto* c = dynamic_cast<ui::LegacyCombo*>(w))
-            EXPECT_EQ(c->text(), atteso);
+            EXPECT_EQ(c->text().trimmed(), atteso); // a count is listed as "1 "
         else if (auto* b = dynamic_cast<QLineEdit*>(w))
             EXPECT_EQ(b->text(), atteso);
         else

@@ -149,12 +149,12 @@ protected:
                        const char* lastre = "1") {
         documento::Intercapedine c;
         c.riempimento = riempimento;
-        c.profondita = QString::fromUtf8(profondita);
-        c.spessoreRiempimento = QString::fromUtf8(fibra);
+        c.profondita = documento::numeroDelTesto(QString::fromUtf8(profondita));
+        c.spessoreRiempimento = documento::numeroDelTesto(QString::fromUtf8(fibra));
         c.spessoreRiempimentoInUso = true;
-        c.righe = QStringLiteral("1");
+        c.righe = 1;
         c.strati[0] = {QStringLiteral("Lana"), {}, true};
-        c.lastre[0] = QString::fromUtf8(lastre);
+        c.lastre[0] = rules::wholeNumber(QString::fromUtf8(lastre));
         e.doc.intercapedini().imposta(c);
     }
     Letto compilaStrati(office::WordDocument& doc, const DatiParte1& p, const Elemento& e,
@@ -620,7 +620,7 @@ struct CavitaSEA {
 void cavitaSEA(Elemento& e, const CavitaSEA& c) {
     documento::IntercapedineSEA d;
     d.tipo = c.tipo;
-    d.profondita = QString::fromUtf8(c.profondita);
+    d.profondita = documento::numeroDelTesto(QString::fromUtf8(c.profondita));
     const rules::StratoFibrosoSEA f[] = {fibraSEA("F1", 60, 40, 5000), fibraSEA("F2", 20, 30, 4000),
                                          fibraSEA("F3", 10, 20)};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -628,7 +628,7 @@ void cavitaSEA(Elemento& e, const CavitaSEA& c) {
         d.fibre.at(k) = riga(f[k]);
         d.fibre.at(k).inUso = c.fibre.at(k);
     }
-    d.fibre[0].spessore = QString::fromUtf8(c.testoF1);
+    d.fibre[0].spessore = documento::numeroDelTesto(QString::fromUtf8(c.testoF1));
     for (std::size_t k = 0; k < 2; ++k) {
         const auto massa = fixture::sea(k == 0 ? "M1" : "M2", 12.5, 900, 2.5, 0.01);
         const auto sm = fixture::sea(k == 0 ? "D1" : "D2", k == 0 ? 2 : 3, 1100, 0.004, 0.3);
@@ -656,7 +656,7 @@ TEST_F(WordReportSEA, DoubleWallListsLeavesDampingLayersAndCavityInPanelOrder) {
                 {{4, fixture::sea("Fuori", 5, 1000)}});
     documento::IntercapedineSEA c;
     c.tipo = 2; // fibre, mass
-    c.profondita = QStringLiteral("100");
+    c.profondita = 100;
     e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana", 50, 40, 20000);
     c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
     e.sets.StratiMassaIntercSEA.row(1) = fixture::sea("Lastra", 12.5, 900, 2.5, 0.01);
@@ -779,7 +779,7 @@ TEST_F(WordReportSEA, BadCountsAndThicknessesGoAsTheRunTookThem) {
         auto e = semplice(p);
         cavitaSEA(e, {1, c.profondita, {true}, {}, {}, c.fibra});
         auto leaf = e.doc.intercapedini().pareteSEA(1);
-        leaf.righe = QString::fromUtf8(c.righe);
+        leaf.righe = rules::wholeNumber(QString::fromUtf8(c.righe));
         e.doc.intercapedini().imposta(1, leaf);
         const auto s = e.scheda();
         const Letto l = compila(p, e);
@@ -816,12 +816,12 @@ protected:
         e.masse[0] = 180;
         documento::IntercapedineSEA c;
         c.tipo = 1;
-        c.profondita = QStringLiteral("30");
+        c.profondita = 30;
         e.sets.StratiFibraIntercSEA.row(1) = fibraSEA("Lana di roccia", 20, 40, 12000);
         c.fibre[0] = riga(e.sets.StratiFibraIntercSEA.row(1));
         e.doc.intercapedini().imposta(c);
         documento::PareteSEA f;
-        f.righe = QStringLiteral("1");
+        f.righe = 1;
         e.sets.StratiSEA2.row(1) = fixture::sea("Lastra in gesso rivestito", 12.5, 720, 2.5, 0.01);
         f.strati[0] = riga(e.sets.StratiSEA2.row(1));
         e.sets.StratiSmorzantiSEA2.row(1) = fixture::sea("Smorzante A", 2, 1100);
@@ -842,7 +842,7 @@ protected:
     static void cavitaVuota(Elemento& e, const char* profondita) {
         documento::IntercapedineSEA c;
         c.tipo = 0;
-        c.profondita = QString::fromUtf8(profondita);
+        c.profondita = documento::numeroDelTesto(QString::fromUtf8(profondita));
         e.doc.intercapedini().imposta(c);
     }
     Letto compila(const DatiParte1& p, const Elemento& e, int tabellaAttesa, const QString& pendino = {},
@@ -1089,7 +1089,7 @@ TEST_F(WordReportLining, UnreadableTextsGoAsTheRunTookThem) {
     auto foglia = [](const char* n) {
         return [n](Elemento& e) {
             auto f = e.doc.intercapedini().pareteSEA(2);
-            f.righe = QString::fromUtf8(n);
+            f.righe = rules::wholeNumber(QString::fromUtf8(n));
             e.doc.intercapedini().imposta(2, f);
         };
     };
@@ -1097,7 +1097,7 @@ TEST_F(WordReportLining, UnreadableTextsGoAsTheRunTookThem) {
         {"fibre abc",
          [](Elemento& e) {
              auto c = e.doc.intercapedini().intercapedineSEA();
-             c.fibre[0].spessore = QStringLiteral("abc");
+             c.fibre[0].spessore = documento::numeroDelTesto(QStringLiteral("abc"));
              e.doc.intercapedini().imposta(c);
          },
          5},

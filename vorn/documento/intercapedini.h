@@ -1,11 +1,15 @@
 #pragma once
 // The cavity of a double wall and the SEA pages as the user typed or picked
-// them: each value as text, as it is saved, printed and checked by name.
+// them: each quantity as a number (nothing for an empty box or one that holds
+// no number), names as text.
+
+#include "vorn/documento/numero.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorn::documento {
@@ -14,7 +18,7 @@ namespace vorn::documento {
 // the element (the row count or the cavity kind takes it).
 struct RigaMateriale {
     QString materiale;
-    QString spessore;
+    Numero spessore; // mm
     bool inUso = false;
     friend bool operator==(const RigaMateriale&, const RigaMateriale&) = default;
 };
@@ -24,7 +28,7 @@ struct RigaMateriale {
 struct RigaSmorzante {
     bool presente = false;
     QString materiale;
-    QString spessore;
+    Numero spessore; // mm
     bool inUso = false;
     friend bool operator==(const RigaSmorzante&, const RigaSmorzante&) = default;
 };
@@ -34,19 +38,19 @@ struct Intercapedine {
     enum Riempimento { Vuota = 0, Fibroso = 1, Generico = 2 };
     static constexpr int kRighe = 7;
     int riempimento = Vuota;
-    QString profondita;              // mm
-    QString spessoreRiempimento;     // fibrous fill, mm
+    Numero profondita;               // mm; nothing: the model's default
+    Numero spessoreRiempimento;      // fibrous fill, mm
     bool spessoreRiempimentoInUso{}; // the element's type asks for it
-    QString righe;                   // rows of "Materiale generico", "1" to "7"
+    std::optional<int> righe;        // rows of "Materiale generico", 1 to 7; nothing: no whole number
     std::array<RigaMateriale, kRighe> strati{};
-    std::array<QString, kRighe> lastre{}; // sheets of each row
+    std::array<std::optional<int>, kRighe> lastre{}; // sheets of each row
     friend bool operator==(const Intercapedine&, const Intercapedine&) = default;
 };
 
 // "Parete 1 SEA" / "Parete 2 SEA": up to three layers, two damping layers each
 // (2k and 2k + 1 belong to layer k).
 struct PareteSEA {
-    QString righe; // "1" to "3"
+    std::optional<int> righe; // layers, 1 to 3; nothing: no whole number
     std::array<RigaMateriale, 3> strati{};
     std::array<RigaSmorzante, 6> smorzanti{};
     friend bool operator==(const PareteSEA&, const PareteSEA&) = default;
@@ -56,7 +60,7 @@ struct PareteSEA {
 // each with a damping layer, three fibrous layers.
 struct IntercapedineSEA {
     int tipo = -1;
-    QString profondita; // mm
+    Numero profondita; // mm; nothing: the layers' sum
     std::array<RigaMateriale, 2> masse{};
     std::array<RigaSmorzante, 2> smorzanti{};
     std::array<RigaMateriale, 3> fibre{};

@@ -16,6 +16,9 @@ using documento::ElementoScelto;
 int righeMostrate(const QString& righe, int lo, int hi) {
     return std::clamp(rules::wholeNumber(righe).value_or(lo), lo, hi);
 }
+int righeMostrate(std::optional<int> righe, int lo, int hi) {
+    return std::clamp(righe.value_or(lo), lo, hi);
+}
 
 // The name and description the file keeps are first lines only: a copy is cut, the record stays.
 template <typename R> R tagliato(R r) {
@@ -122,13 +125,13 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.cavita = cavita.riempimento == documento::Intercapedine::Fibroso    ? Cavita::Fonoassorbente
                    : cavita.riempimento == documento::Intercapedine::Generico ? Cavita::Generico
                                                                               : Cavita::Vuoto;
-        p.profonditaIntercapedine = NumeroCasella(cavita.profondita);
-        p.secondaDimensione = NumeroCasella(cavita.spessoreRiempimento);
+        p.profonditaIntercapedine = NumeroCasella(documento::testoFile(cavita.profondita));
+        p.secondaDimensione = NumeroCasella(documento::testoFile(cavita.spessoreRiempimento));
         if (p.cavita == Cavita::Generico)
             for (int i = 0; i < righeMostrate(cavita.righe, 1, 7); ++i)
                 p.intercapedine.push_back({tagliato(sets.StratiIntercapedine.row(i + 1)),
                                            {},
-                                           lastreDaTesto(cavita.lastre[static_cast<std::size_t>(i)])});
+                                           cavita.lastre[static_cast<std::size_t>(i)].value_or(1)});
         break;
     }
     case Famiglia::Solaio:
@@ -148,7 +151,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);
         p.intercSEA = intercapedineSEA(d, sets);
         p.sea2 = righeSEA(d, sets, 2);
-        p.spessoreIntercSEA = NumeroCasella(intercapedini.intercapedineSEA().profondita);
+        p.spessoreIntercSEA =
+            NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
         break;
     case Famiglia::Rivestimento:
         p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
@@ -157,7 +161,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);
         p.intercSEA = intercapedineSEA(d, sets);
         p.sea2 = righeSEA(d, sets, 2);
-        p.spessoreIntercSEA = NumeroCasella(intercapedini.intercapedineSEA().profondita);
+        p.spessoreIntercSEA =
+            NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
         break;
     case Famiglia::Composta: {
         const documento::SceltaComposta& scelta = d.composta();

@@ -5,6 +5,7 @@
 #include "vorn/rules/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vorn::rules {
 
@@ -87,14 +88,27 @@ AreaShare areaShare(const QString& totalText, const std::vector<QString>& compon
 }
 
 std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
-    std::int32_t sum = 0;
+    std::vector<std::optional<double>> numbers;
     for (const QString& t : texts) {
-        if (t.isEmpty())
-            return -1;
+        if (t.isEmpty()) {
+            // Counted from here: -1, unless an earlier layer is out of range.
+            numbers.emplace_back();
+            break;
+        }
         const auto v = runtime::parseNumber(t.toStdString());
         if (!v)
             return std::nullopt;
-        const auto n = runtime::toInt16(*v);
+        numbers.emplace_back(*v);
+    }
+    return seaCavitySum(numbers);
+}
+
+std::optional<int> seaCavitySum(const std::vector<std::optional<double>>& thicknesses) {
+    std::int32_t sum = 0;
+    for (const auto& t : thicknesses) {
+        if (!t)
+            return -1;
+        const auto n = runtime::toInt16(*t);
         if (!n)
             return std::nullopt;
         sum += *n;
@@ -103,11 +117,21 @@ std::optional<int> seaCavitySum(const std::vector<QString>& texts) {
 }
 
 DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum) {
+    const auto depth = runtime::parseSingle(depthText.toStdString());
+    return seaDepthFollowUp(!depthText.isEmpty() && depth ? std::optional<double>(*depth) : std::nullopt,
+                            sum);
+}
+
+DepthFollowUp seaDepthFollowUp(std::optional<double> depthValue, int sum) {
     DepthFollowUp out;
     if (sum < 0)
         return out;
-    const auto depth = runtime::parseSingle(depthText.toStdString());
-    if (!depthText.isEmpty() && depth) {
+    // A depth beyond a single's range is read as none.
+    const std::optional<float> depth =
+        depthValue && std::abs(*depthValue) <= static_cast<double>(std::numeric_limits<float>::max())
+            ? std::optional<float>(static_cast<float>(*depthValue))
+            : std::nullopt;
+    if (depth) {
         if (*depth < static_cast<float>(sum))
             out.newDepth = QString::number(sum);
         out.recompute = true;

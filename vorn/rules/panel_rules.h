@@ -61,6 +61,9 @@ struct AreaShare {
 // The sum in whole millimetres, -1 when a counted box is empty, nothing when a
 // text is not a number.
 [[nodiscard]] std::optional<int> seaCavitySum(const std::vector<QString>& countedThicknessTexts);
+// The same of the thicknesses as numbers (mm), nothing for an empty box: -1 when
+// one is empty, nothing when one is beyond a whole number's range.
+[[nodiscard]] std::optional<int> seaCavitySum(const std::vector<std::optional<double>>& countedThicknesses);
 
 // Depth follow-up: the depth text to write (if any) and whether the totals run.
 struct DepthFollowUp {
@@ -68,6 +71,8 @@ struct DepthFollowUp {
     bool recompute = false;
 };
 [[nodiscard]] DepthFollowUp seaDepthFollowUp(const QString& depthText, int sum);
+// The same of the depth as a number (mm), nothing for an empty box.
+[[nodiscard]] DepthFollowUp seaDepthFollowUp(std::optional<double> depth, int sum);
 
 // Rule on leaving the depth box (only while the input changed).
 [[nodiscard]] DepthFollowUp seaDepthOnLeave(const QString& depthText, int sum);

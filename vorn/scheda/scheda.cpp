@@ -25,9 +25,19 @@ std::optional<double> letto(const QString& testo) {
     return *v;
 }
 
+// A document number as the run reads it; none for a value beyond range.
+std::optional<double> letto(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return n;
+}
+
 // A count as the run takes it: a whole number, 1 when the box holds none.
 int conteggio(const QString& testo) {
     return rules::wholeNumber(testo).value_or(1);
+}
+int conteggio(std::optional<int> n) {
+    return n.value_or(1);
 }
 
 class Elenco {
@@ -98,10 +108,8 @@ private:
 };
 
 // A cavity layer's thickness as the SEA models read it: the typed box, else the record's.
-double spessoreSEA(const QString& testo, double record) {
-    if (testo.isEmpty())
-        return record;
-    return letto(testo).value_or(record);
+double spessoreSEA(const documento::Numero& spessore, double record) {
+    return letto(spessore).value_or(record);
 }
 
 // The SEA cavity of a wall (its layers, then the air left) or of a lining (the air first).

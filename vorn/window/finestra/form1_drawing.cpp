@@ -43,6 +43,28 @@ double millimetri(const QString& text) {
     return *v;
 }
 
+// The same of a document's count and number.
+int numero(std::optional<int> n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+int righe(std::optional<int> n, int massimo) {
+    const int k = numero(n);
+    if (k > massimo)
+        throw InputNonValido{};
+    return k;
+}
+// An empty box: one that holds no text, not text that is no number.
+bool vuota(const documento::Numero& n) {
+    return !n && !n.nonNumero();
+}
+double millimetri(const documento::Numero& n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+
 } // namespace
 
 disegno::Forma Form1::formaElemento() const {
@@ -149,7 +171,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         break;
     }
     case Forma::DoppiaSEA: {
-        if (cavitaDoc.profondita.isEmpty())
+        if (vuota(cavitaDoc.profondita))
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         fogliaSEA(1);
@@ -170,7 +192,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
     }
     case Forma::Controplaccaggio:
     case Forma::Controsoffitto: {
-        if (cavitaDoc.profondita.isEmpty())
+        if (vuota(cavitaDoc.profondita))
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         // A base of unknown thickness keeps it unknown: a stand-in, marked as not to scale.

@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 namespace vorn::window {
 
@@ -123,9 +124,13 @@ bool Form1::sommaTotali() {
     std::optional<float> singolo;
     bool baseIgnota = false;
     totaleDisegnato_.reset();
-    auto profonditaSEA = [&] {
-        return runtime::parseSingle(cavitaDoc.profondita.toStdString()).value_or(0.0f);
+    // A depth in single precision; none, or one beyond its range, adds nothing.
+    auto singola = [](const documento::Numero& n) {
+        return n && std::abs(*n) <= static_cast<double>(std::numeric_limits<float>::max())
+                   ? static_cast<float>(*n)
+                   : 0.0f;
     };
+    auto profonditaSEA = [&] { return singola(cavitaDoc.profondita); };
     auto& s = st.sets;
     switch (formaElemento()) {
     case Forma::Nessuna:
@@ -154,14 +159,14 @@ bool Form1::sommaTotali() {
             // A generic fill adds its mass; its depth is the cavity's, counted once below.
             for (int i = 0; i < 7; ++i) {
                 const auto u = static_cast<std::size_t>(i);
-                if (i >= rules::wholeNumber(cavita.righe).value_or(0))
+                if (i >= cavita.righe.value_or(0))
                     break;
                 const auto& row = s.StratiIntercapedine.row(i + 1);
-                if (const int n = rules::wholeNumber(cavita.lastre[u]).value_or(0); n > 0)
+                if (const int n = cavita.lastre[u].value_or(0); n > 0)
                     aggiungiMassa(row.Densita * row.Spessore * n / 1000.0, nullptr);
             }
         }
-        spessore += runtime::parseSingle(cavita.profondita.toStdString()).value_or(0.0f);
+        spessore += singola(cavita.profondita);
         break;
     }
     case Forma::SolaioDoppio: {

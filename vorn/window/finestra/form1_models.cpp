@@ -34,7 +34,15 @@ namespace {
 // The model's default depth, 10 mm, written as the user would: the page shows it.
 void profonditaPredefinita(DocumentoElemento& d) {
     documento::Intercapedine c = d.intercapedini().intercapedine();
-    c.profondita = QStringLiteral("10");
+    c.profondita = 10;
+    d.intercapedini().imposta(std::move(c));
+}
+
+// The SEA depth the model settled on (mm) becomes the document's: the page shows
+// it in the window's language, and a box holding it already is left alone.
+void profonditaSEAScelta(DocumentoElemento& d, double profondita) {
+    documento::IntercapedineSEA c = d.intercapedini().intercapedineSEA();
+    c.profondita = profondita;
     d.intercapedini().imposta(std::move(c));
 }
 
@@ -48,6 +56,24 @@ std::optional<double> numero(const QString& testo) {
     if (!v || !std::isfinite(*v))
         return std::nullopt;
     return std::abs(*v);
+}
+
+// The same of a document's number and count; an empty box is no typed text that is no number.
+bool vuota(const documento::Numero& n) {
+    return !n && !n.nonNumero();
+}
+std::optional<double> numero(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return std::abs(*n);
+}
+int intero(std::optional<int> n, int fallback = 1) {
+    return n.value_or(fallback);
+}
+std::optional<float> singola(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return static_cast<float>(*n);
 }
 
 std::optional<float> singola(const QString& testo) {
@@ -128,16 +154,15 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
 // never raised to them; true when refused.
 bool cavitaSEACorta(Form1& f) {
     // The depth and its layers as the document holds them; the box only to name it and take the focus.
-    const QString testo = f.intercapedini().intercapedineSEA().profondita;
+    const auto depth = f.intercapedini().intercapedineSEA().profondita;
     const auto strati = f.pannelloIntercapedineSEA().spessoreStrati();
-    const auto depth = runtime::parseNumber(testo.toStdString());
     if (!strati || !depth || *depth >= *strati)
         return false;
     QLineEdit* box = f.pannelloIntercapedineSEA().casellaProfondita();
     const auto range = ui::boxRange(box);
     if (!range)
         return false;
-    ui::msgBox(ui::refusalText(box->accessibleName(), testo, *range,
+    ui::msgBox(ui::refusalText(box->accessibleName(), box->text(), *range,
                                f.st.Messaggi(riga::kIntercapedineSottile).arg(ui::numberText(*strati))),
                ui::MsgButtons::OkOnly, ui::MsgIcon::Exclamation, ui::kProductTitle, &f);
     box->setFocus();
@@ -163,19 +188,16 @@ models::FogliaSEA fogliaSEA(const Form1& f, int numero) {
 
 // The SEA cavity's depth as typed; none when the box is empty.
 std::optional<double> profonditaSEA(const Form1& f) {
-    const QString& testo = f.intercapedini().intercapedineSEA().profondita;
-    return testo.isEmpty() ? std::nullopt : numero(testo);
+    return numero(f.intercapedini().intercapedineSEA().profondita);
 }
 
 models::IntercapedineSEA intercapedineSEA(const Form1& f) {
     models::IntercapedineSEA c;
     const auto& s = f.st.sets;
     const documento::IntercapedineSEA& doc = f.intercapedini().intercapedineSEA();
-    auto spessore = [](const QString& testo) -> std::optional<double> {
-        if (testo.isEmpty())
-            return std::nullopt;
-        const auto v = runtime::parseNumber(testo.toStdString());
-        return v ? std::optional<double>(*v) : std::optional<double>(std::nan(""));
+    // An empty box takes the record's thickness; text that is no number none (NaN): the model refuses it.
+    auto spessore = [](const documento::Numero& n) -> std::optional<double> {
+        return n.nonNumero() ? std::optional<double>(std::nan("")) : std::optional<double>(n);
     };
     for (int k = 0; k < 2; ++k) {
         const auto u = static_cast<std::size_t>(k);
@@ -302,7 +324,7 @@ void Form1::CalcolaPareteDoppia() {
     models::PareteDoppiaInput in;
     in.geometria = {numero(documentoElemento.misure().larghezza).value_or(0),
                     numero(documentoElemento.misure().altezza).value_or(0)};
-    in.ProfonditaIntercapedine = cavita.profondita.isEmpty() ? std::nullopt : numero(cavita.profondita);
+    in.ProfonditaIntercapedine = numero(cavita.profondita);
     in.riempimento = cavita.riempimento == documento::Intercapedine::Fibroso
                          ? models::RiempimentoIntercapedine::Fibroso
                      : cavita.riempimento == documento::Intercapedine::Generico
@@ -321,7 +343,7 @@ void Form1::CalcolaPareteDoppia() {
     }
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     const auto depth = numero(cavita.profondita);
-    const bool depthOk = cavita.profondita.isEmpty() || (depth && *depth > 0);
+    const bool depthOk = vuota(cavita.profondita) || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) || !depthOk || !numero(documentoElemento.totali().spessore)) {
         erroreCalcolo();
@@ -351,7 +373,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
                               ? std::nullopt
                               : numero(documentoElemento.misure().distanzaSupporti);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
-    in.ProfonditaIntercapedine = cavita.profondita.isEmpty() ? std::nullopt : numero(cavita.profondita);
+    in.ProfonditaIntercapedine = numero(cavita.profondita);
     in.Parete1 = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Parete2 = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.IntercapedineVuota = cavita.riempimento == documento::Intercapedine::Vuota;
@@ -359,7 +381,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
-        (!cavita.profondita.isEmpty() && !(numero(cavita.profondita).value_or(0) > 0))) {
+        (!vuota(cavita.profondita) && !(numero(cavita.profondita).value_or(0) > 0))) {
         erroreCalcolo();
         return;
     }
@@ -422,10 +444,8 @@ void Form1::CalcolaPareteSEA() {
                                 : numero(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
-    if (depth &&
-        runtime::parseNumber(intercapedini().intercapedineSEA().profondita.toStdString()).value_or(-1) !=
-            *depth)
-        pannelloIntercapedineSEA().scriviProfondita(ui::numberText(*depth));
+    if (depth)
+        profonditaSEAScelta(documentoElemento, *depth);
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)
@@ -642,7 +662,7 @@ void Form1::CalcolaControparete() {
     in.ComboTipoAppendino = documentoElemento.misure().tipoAppendino;
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)
-        pannelloIntercapedineSEA().scriviProfondita(ui::numberText(*depth));
+        profonditaSEAScelta(documentoElemento, *depth);
     // Past the depth steps every run recomputes the totals, which clears the
     // earlier result, closes the result table and marks the project modified.
     if (r || r.error().risultatiAzzerati)

@@ -98,14 +98,14 @@ void scriviIntercapedineSEA(Form1& f, const std::function<void(documento::Interc
 template <class Scrivi, class Riga>
 void applicaBloccoSEA(const Scrivi& scrivi, Riga riga, StratoSEA& r, const progetto::BloccoSEA& b) {
     scrivi([&](auto& v) { riga(v).materiale = b.r.NomeMateriale; });
-    scrivi([&](auto& v) { riga(v).spessore = b.spessoreLetto; });
+    scrivi([&](auto& v) { riga(v).spessore = documento::numeroDelTesto(b.spessoreLetto); });
     copiaSEA(r, b.r);
 }
 
 void applicaFoglioSEA(Form1& f, int foglia, const std::vector<progetto::RigaSEA>& righe, int versione) {
     auto scrivi = [&f, foglia](const auto& cambia) { scriviFogliaSEA(f, foglia, cambia); };
     // The rows read are those the combo shows once it has taken the file's count.
-    scrivi([&](documento::PareteSEA& v) { v.righe = QString::number(righe.size()); });
+    scrivi([&](documento::PareteSEA& v) { v.righe = static_cast<int>(righe.size()); });
     auto& strati = foglia == 1 ? f.st.sets.StratiSEA1 : f.st.sets.StratiSEA2;
     auto& smorz = foglia == 1 ? f.st.sets.StratiSmorzantiSEA1 : f.st.sets.StratiSmorzantiSEA2;
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -149,8 +149,9 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
             r = rec ? toStratoFibrosoSEA(*rec) : StratoFibrosoSEA{};
             if (!rec)
                 r.Assorbimento.fill(-1);
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) { v.fibre[i].spessore = fibra->spessoreLetto; });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.fibre[i].spessore = documento::numeroDelTesto(fibra->spessoreLetto);
+            });
             r.NomeMateriale = fibra->r.NomeMateriale;
             r.Descrizione = fibra->r.Descrizione;
             r.Spessore = fibra->r.Spessore;
@@ -267,15 +268,18 @@ void applicaParete(Form1& f, const Progetto& p) {
         break;
     case progetto::Cavita::Generico: {
         scriviIntercapedine(f, [](Intercapedine& c) { c.riempimento = Intercapedine::Generico; });
-        scriviIntercapedine(f, [&p](Intercapedine& c) { c.righe = QString::number(p.intercapedine.size()); });
+        scriviIntercapedine(f,
+                            [&p](Intercapedine& c) { c.righe = static_cast<int>(p.intercapedine.size()); });
         // The file's reader takes no more rows than the page has.
         const std::size_t n = std::min<std::size_t>(p.intercapedine.size(), Intercapedine::kRighe);
         for (std::size_t i = 0; i < n; ++i) {
             const auto& riga = p.intercapedine[i];
             StratoFibroso& r = s.StratiIntercapedine.row(static_cast<int>(i) + 1);
             scriviIntercapedine(f, [&](Intercapedine& c) { c.strati[i].materiale = riga.r.NomeMateriale; });
-            scriviIntercapedine(f, [&](Intercapedine& c) { c.strati[i].spessore = riga.spessoreLetto; });
-            scriviIntercapedine(f, [&](Intercapedine& c) { c.lastre[i] = QString::number(riga.lastre); });
+            scriviIntercapedine(f, [&](Intercapedine& c) {
+                c.strati[i].spessore = documento::numeroDelTesto(riga.spessoreLetto);
+            });
+            scriviIntercapedine(f, [&](Intercapedine& c) { c.lastre[i] = riga.lastre; });
             r.NomeMateriale = riga.r.NomeMateriale;
             r.Descrizione = riga.r.Descrizione;
             r.Spessore = riga.r.Spessore;
@@ -294,10 +298,13 @@ void applicaParete(Form1& f, const Progetto& p) {
     case progetto::Cavita::Nessuna:
         return;
     }
-    scriviIntercapedine(f, [&p](Intercapedine& c) { c.profondita = p.profonditaIntercapedine.testo(); });
+    scriviIntercapedine(f, [&p](Intercapedine& c) {
+        c.profondita = documento::numeroDelTesto(p.profonditaIntercapedine.testo());
+    });
     if (p.secondaDimensione)
-        scriviIntercapedine(f,
-                            [&p](Intercapedine& c) { c.spessoreRiempimento = p.secondaDimensione->testo(); });
+        scriviIntercapedine(f, [&p](Intercapedine& c) {
+            c.spessoreRiempimento = documento::numeroDelTesto(p.secondaDimensione->testo());
+        });
 }
 
 void applicaSolaio(Form1& f, const Progetto& p) {
@@ -383,8 +390,9 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         applicaIntercapedineSEA(f, p.intercSEA);
         applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
+            });
         break;
     case Famiglia::Rivestimento:
         azzeraSmorzanti(f, true);
@@ -396,8 +404,9 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
         applicaIntercapedineSEA(f, p.intercSEA);
         applicaFoglioSEA(f, 2, p.sea2, p.versione);
         if (p.spessoreIntercSEA)
-            scriviIntercapedineSEA(
-                f, [&](documento::IntercapedineSEA& v) { v.profondita = p.spessoreIntercSEA->testo(); });
+            scriviIntercapedineSEA(f, [&](documento::IntercapedineSEA& v) {
+                v.profondita = documento::numeroDelTesto(p.spessoreIntercSEA->testo());
+            });
         break;
     case Famiglia::Composta:
         applicaComposta(f, p);

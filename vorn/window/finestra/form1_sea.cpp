@@ -16,6 +16,11 @@ using FilaIntercSEA = PannelloIntercapedineSEA::Fila;
 
 namespace {
 
+// The window's language, in which a box shows a number written into it.
+runtime::NumberLanguage lingua(const Form1& f) {
+    return runtime::numberLanguageOf(f.st.Messaggi.language().toStdString());
+}
+
 // A material picked in a structural SEA row: the record into the row, its thickness into the box.
 void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA& row) {
     const DbTable* t = materiali::tabellaCatalogo(f, materiali::Famiglia::Strutturale);
@@ -27,7 +32,7 @@ void pickSeaMaterial(Form1& f, ui::LegacyCombo* combo, QLineEdit* box, StratoSEA
     row = toStratoSEA(*rec);
     row.MassaSuperficiale = massa;
     if (const auto v = numberField(*rec, col::Spessore))
-        box->setText(formatGeneral(*v));
+        box->setText(documento::testoDelNumero(v, lingua(f)));
     combo->setToolTip(combo->text());
     f.calcolo_spessore();
 }
@@ -40,8 +45,8 @@ auto& smorzantiSEA(LayerSets& s, int foglia) {
 }
 
 // A thickness as the records keep it: what the box holds, 0 when it holds no thickness.
-double spessoreDelTesto(const QString& testo) {
-    const auto step = rules::thicknessChange(testo);
+double spessoreDelNumero(const documento::Numero& n) {
+    const auto step = rules::thicknessChange(n);
     return step.kind == rules::ThicknessStep::Kind::Store ? step.value : 0.0;
 }
 
@@ -124,8 +129,8 @@ void Form1::stratiSEAMostrati(int foglia, int n) {
     auto reread = [t](StratoSEA& row, const auto& riga) {
         if (const DbRecord* rec = t ? t->seek(col::Materiale, riga.materiale) : nullptr)
             row = toStratoSEA(*rec);
-        if (const auto v = runtime::parseNumber(riga.spessore.trimmed().toStdString()))
-            row.Spessore = *v;
+        if (riga.spessore)
+            row.Spessore = *riga.spessore;
     };
     for (int k = 0; k < n; ++k) {
         const auto u = static_cast<std::size_t>(k);
@@ -155,9 +160,10 @@ void Form1::spessoreSEACambiato(int foglia, FilaSEA fila, int i) {
     const documento::PareteSEA& parete = intercapedini().pareteSEA(foglia);
     const auto u = static_cast<std::size_t>(i);
     if (fila == FilaSEA::Strato)
-        stratiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelTesto(parete.strati.at(u).spessore);
+        stratiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelNumero(parete.strati.at(u).spessore);
     else
-        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore = spessoreDelTesto(parete.smorzanti.at(u).spessore);
+        smorzantiSEA(st.sets, foglia).row(i + 1).Spessore =
+            spessoreDelNumero(parete.smorzanti.at(u).spessore);
     calcolo_spessore();
 }
 
@@ -188,7 +194,7 @@ void Form1::ComboMatFibraIntercSEA_Click(int i) {
         return;
     st.sets.StratiFibraIntercSEA.row(i + 1) = toStratoFibrosoSEA(*rec);
     if (const auto v = numberField(*rec, col::Spessore))
-        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(formatGeneral(*v));
+        p.casellaSpessore(FilaIntercSEA::Fibra, i)->setText(documento::testoDelNumero(v, lingua(*this)));
     combo->setToolTip(combo->text());
     calcolo_spessore();
 }
@@ -201,13 +207,13 @@ void Form1::spessoreIntercSEACambiato(FilaIntercSEA fila, int i) {
     const auto u = static_cast<std::size_t>(i);
     switch (fila) {
     case FilaIntercSEA::Massa:
-        st.sets.StratiMassaIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.masse.at(u).spessore);
+        st.sets.StratiMassaIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.masse.at(u).spessore);
         break;
     case FilaIntercSEA::Smorzante:
-        st.sets.StratiSmorzantiIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.smorzanti.at(u).spessore);
+        st.sets.StratiSmorzantiIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.smorzanti.at(u).spessore);
         break;
     case FilaIntercSEA::Fibra:
-        st.sets.StratiFibraIntercSEA.row(i + 1).Spessore = spessoreDelTesto(c.fibre.at(u).spessore);
+        st.sets.StratiFibraIntercSEA.row(i + 1).Spessore = spessoreDelNumero(c.fibre.at(u).spessore);
         break;
     }
 }

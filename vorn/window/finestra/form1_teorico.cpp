@@ -32,11 +32,16 @@ template <class Set> teorico::TabellaClassica tabella(const documento::GruppoStr
     return t;
 }
 
+// A count as the description reads it: its digits, none when no whole number was typed.
+QString testoConteggio(std::optional<int> n) {
+    return n ? QString::number(*n) : QString();
+}
+
 template <class Set>
 teorico::FogliaSEATesti foglia(const documento::PareteSEA& parete, const Set& set,
                                const LayerSet<StratoSEA, 6>& setSmorzanti) {
     teorico::FogliaSEATesti f;
-    f.strati = parete.righe;
+    f.strati = testoConteggio(parete.righe);
     for (std::size_t j = 0; j < 3; ++j) {
         f.materiale[j] = parete.strati[j].materiale;
         f.spessore[j] = set.row(static_cast<int>(j) + 1).Spessore;
@@ -112,11 +117,11 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     in.parete1 = tabella(documentoElemento.strati(documento::kParete1), s.StratiParete1);
     in.parete2 = tabella(documentoElemento.strati(documento::kParete2), s.StratiParete2);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
-    in.intercapedine.righe = cavita.righe;
+    in.intercapedine.righe = testoConteggio(cavita.righe);
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        in.intercapedine.voci.push_back(
-            {cavita.strati[u].materiale, cavita.lastre[u], s.StratiIntercapedine.row(i + 1).Spessore});
+        in.intercapedine.voci.push_back({cavita.strati[u].materiale, testoConteggio(cavita.lastre[u]),
+                                         s.StratiIntercapedine.row(i + 1).Spessore});
     }
     in.resilienti = tabella(documentoElemento.strati(documento::kResilienti), s.StratiResilienti);
     in.sea1 = foglia(intercapedini().pareteSEA(1), s.StratiSEA1, s.StratiSmorzantiSEA1);
@@ -124,19 +129,22 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     const documento::IntercapedineSEA& cavitaDoc = intercapedini().intercapedineSEA();
     auto& c = in.intercapedineSEA;
     c.tipo = cavitaDoc.tipo;
-    c.profondita = cavitaDoc.profondita;
+    // The description writes the cavity's numbers in the window's language.
+    const auto lingua = runtime::numberLanguageOf(st.Messaggi.language().toStdString());
+    const auto numero = [lingua](const documento::Numero& n) { return documento::testoDelNumero(n, lingua); };
+    c.profondita = numero(cavitaDoc.profondita);
     for (int r = 0; r < 3; ++r) {
         const auto u = static_cast<std::size_t>(r);
         const documento::RigaMateriale& fibra = cavitaDoc.fibre[u];
-        c.fibra[u] = {fibra.inUso, fibra.materiale, fibra.spessore,
+        c.fibra[u] = {fibra.inUso, fibra.materiale, numero(fibra.spessore),
                       s.StratiFibraIntercSEA.row(r + 1).Spessore};
         if (r == 2)
             continue;
         const documento::RigaMateriale& massa = cavitaDoc.masse[u];
         const documento::RigaSmorzante& smorzante = cavitaDoc.smorzanti[u];
-        c.massa[u] = {massa.inUso, massa.materiale, massa.spessore,
+        c.massa[u] = {massa.inUso, massa.materiale, numero(massa.spessore),
                       s.StratiMassaIntercSEA.row(r + 1).Spessore};
-        c.smorzante[u] = {smorzante.presente, smorzante.materiale, smorzante.spessore,
+        c.smorzante[u] = {smorzante.presente, smorzante.materiale, numero(smorzante.spessore),
                           s.StratiSmorzantiIntercSEA.row(r + 1).Spessore};
     }
     in.opzioneIntercapedine = cavita.riempimento;

@@ -5,6 +5,7 @@
 #include "vorn/window/comuni/righe_finestre.h"
 #include "vorn/window/finestra/form1.h"
 
+#include "platform/runtime/numbers.h"
 #include "platform/ui/mnemonics.h"
 
 #include <QAbstractButton>
@@ -139,7 +140,10 @@ void Form1::InitMess() {
     // Table 6: SEA pages.
     // The damping layers' captions until an element kind names them: the design's sides, as a page
     // made later shows them too.
+    const runtime::NumberLanguage lingua = runtime::numberLanguageOf(m.language().toStdString());
+    pannelloIntercapedineSEA().lingua(lingua);
     for (int foglia : {1, 2}) {
+        pannelloSEA(foglia).lingua(lingua);
         pannelloSEA(foglia).testi(m(riga::kNMateriali), m(riga::kMateriale), m(riga::kSpessoreMm));
         pannelloSEA(foglia).didascalieSmorzanti(testoFisso(m, QStringLiteral("Lato sx")),
                                                 testoFisso(m, QStringLiteral("Lato dx")));

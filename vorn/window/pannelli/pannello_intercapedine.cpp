@@ -27,7 +27,6 @@ namespace vorn::window {
 using costruisci::box;
 using costruisci::combo;
 using costruisci::label;
-using services::formatGeneral;
 using Parte = documento::DocumentoIntercapedini::Parte;
 using Riempimento = documento::Intercapedine::Riempimento;
 
@@ -49,6 +48,20 @@ private:
     std::function<void()> leggi_;
 };
 
+// A box shows the document's number; one that already holds it, in whatever
+// words, is left as it is (never rewritten under the user's typing).
+void mostraNumero(QLineEdit* b, const documento::Numero& n, runtime::NumberLanguage lingua) {
+    if (documento::numeroDelTesto(b->text()) != n)
+        b->setText(documento::testoDelNumero(n, lingua));
+}
+QString testoConteggio(std::optional<int> n) {
+    return n ? QString::number(*n) : QString();
+}
+void mostraConteggio(ui::LegacyCombo* c, std::optional<int> n) {
+    if (rules::wholeNumber(c->text()) != n)
+        c->setText(testoConteggio(n));
+}
+
 std::size_t at(int i) {
     return static_cast<std::size_t>(std::clamp(i, 0, PannelloIntercapedine::kRighe - 1));
 }
@@ -59,10 +72,10 @@ PannelloIntercapedine::PannelloIntercapedine(QWidget* p, documento::DocumentoEle
                                              Strati& strati)
     : QObject(p), documento_(documento), strati_(strati), pagina_(p) {
     // What a new page shows: an empty cavity 60 mm deep, one row of one sheet counted, no row in use.
-    vista_.profondita = QStringLiteral("60");
-    vista_.spessoreRiempimento = QStringLiteral("30");
-    vista_.righe = QStringLiteral("1 ");
-    vista_.lastre.fill(QStringLiteral("1 "));
+    vista_.profondita = 60;
+    vista_.spessoreRiempimento = 30;
+    vista_.righe = 1;
+    vista_.lastre.fill(1);
     aggiornaVista();
     documento_.intercapedini().osserva([this](Parte parte) {
         if (parte == Parte::Intercapedine)
@@ -78,17 +91,14 @@ void PannelloIntercapedine::costruisci() {
     eseguiAttesa();
     // What the page shows, written before the document and the handlers are connected:
     // the handling of each change ran when it was written.
-    auto scrivi = [](auto* c, const QString& t) {
-        if (c->text() != t)
-            c->setText(t);
-    };
-    scrivi(Text9, vista_.profondita);
-    scrivi(Text31, vista_.spessoreRiempimento);
-    scrivi(Combo18, vista_.righe);
+    mostraNumero(Text9, vista_.profondita, lingua_);
+    mostraNumero(Text31, vista_.spessoreRiempimento, lingua_);
+    mostraConteggio(Combo18, vista_.righe);
     for (std::size_t i = 0; i < Combo9.size(); ++i) {
-        scrivi(Combo9[i], vista_.strati[i].materiale);
-        scrivi(Text26[i], vista_.strati[i].spessore);
-        scrivi(Combo17[i], vista_.lastre[i]);
+        if (Combo9[i]->text() != vista_.strati[i].materiale)
+            Combo9[i]->setText(vista_.strati[i].materiale);
+        mostraNumero(Text26[i], vista_.strati[i].spessore, lingua_);
+        mostraConteggio(Combo17[i], vista_.lastre[i]);
         if (!suggerimenti_[i].isNull())
             Combo9[i]->setToolTip(suggerimenti_[i]);
     }
@@ -219,13 +229,14 @@ documento::Intercapedine PannelloIntercapedine::vista() const {
     v.riempimento = Option2[2]->isChecked()   ? Riempimento::Generico
                     : Option2[1]->isChecked() ? Riempimento::Fibroso
                                               : Riempimento::Vuota;
-    v.profondita = Text9->text();
-    v.spessoreRiempimento = Text31->text();
+    v.profondita = documento::numeroDelTesto(Text9->text());
+    v.spessoreRiempimento = documento::numeroDelTesto(Text31->text());
     v.spessoreRiempimentoInUso = riempimentoMostrato_;
-    v.righe = Combo18->text();
+    v.righe = rules::wholeNumber(Combo18->text());
     for (std::size_t i = 0; i < v.strati.size(); ++i) {
-        v.strati[i] = {Combo9[i]->text(), Text26[i]->text(), static_cast<int>(i) < righeMostrate_};
-        v.lastre[i] = Combo17[i]->text();
+        v.strati[i] = {Combo9[i]->text(), documento::numeroDelTesto(Text26[i]->text()),
+                       static_cast<int>(i) < righeMostrate_};
+        v.lastre[i] = rules::wholeNumber(Combo17[i]->text());
     }
     return v;
 }
@@ -246,19 +257,20 @@ void PannelloIntercapedine::mostraDocumento() {
     const documento::Intercapedine prima = vista();
     if (v.riempimento != prima.riempimento)
         Option2[static_cast<std::size_t>(std::clamp(v.riempimento, 0, 2))]->setChecked(true);
+    const auto numero = [this](const documento::Numero& n) { return documento::testoDelNumero(n, lingua_); };
     if (v.profondita != prima.profondita)
-        Text9->setText(v.profondita);
+        Text9->setText(numero(v.profondita));
     if (v.spessoreRiempimento != prima.spessoreRiempimento)
-        Text31->setText(v.spessoreRiempimento);
+        Text31->setText(numero(v.spessoreRiempimento));
     if (v.righe != prima.righe)
-        Combo18->setText(v.righe);
+        Combo18->setText(testoConteggio(v.righe));
     for (std::size_t i = 0; i < v.strati.size(); ++i) {
         if (v.strati[i].materiale != prima.strati[i].materiale)
             Combo9[i]->setText(v.strati[i].materiale);
         if (v.strati[i].spessore != prima.strati[i].spessore)
-            Text26[i]->setText(v.strati[i].spessore);
+            Text26[i]->setText(numero(v.strati[i].spessore));
         if (v.lastre[i] != prima.lastre[i])
-            Combo17[i]->setText(v.lastre[i]);
+            Combo17[i]->setText(testoConteggio(v.lastre[i]));
     }
     leggi();
 }
@@ -280,14 +292,14 @@ void PannelloIntercapedine::mostraIntestazioni(bool shown) const {
 }
 
 int PannelloIntercapedine::righeInUso() const {
-    return rules::wholeNumber(Combo18->text()).value_or(0);
+    return intercapedine().righe.value_or(0);
 }
 
 std::vector<std::pair<int, double>> PannelloIntercapedine::righeRiempite() const {
     std::vector<std::pair<int, double>> rows;
     const int n = righeInUso();
     for (int i = 0; i < std::min(n, kRighe); ++i) {
-        const int count = rules::wholeNumber(Combo17[static_cast<std::size_t>(i)]->text()).value_or(0);
+        const int count = intercapedine().lastre[static_cast<std::size_t>(i)].value_or(0);
         rows.emplace_back(count, strati_.row(i + 1).Spessore);
     }
     return rows;
@@ -304,7 +316,12 @@ double PannelloIntercapedine::spessoreRiempitoDoppio() const {
 void PannelloIntercapedine::alzaProfondita(double minimo) {
     const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (const auto raised = rules::depthFloor(depth, minimo))
-        Text9->setText(formatGeneral(*raised, 7));
+        Text9->setText(testoSingolo(*raised));
+}
+
+// A depth the page's rules raise, in single precision as they compute it, in the window's language.
+QString PannelloIntercapedine::testoSingolo(double v) const {
+    return QString::fromStdString(runtime::singleToText(static_cast<float>(v), runtime::localeOf(lingua_)));
 }
 
 // ---- the handlers ----
@@ -318,7 +335,7 @@ void PannelloIntercapedine::sceltoRiempimento() {
         const double f = spessoreRiempitoDoppio();
         const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
         if (f > depth) {
-            Text9->setText(formatGeneral(f, 15));
+            Text9->setText(documento::testoDelNumero(f, lingua_));
             return; // the cross-section is redrawn by the totals step of the new depth
         }
     } else {
@@ -377,7 +394,7 @@ void PannelloIntercapedine::prendiMateriale(int i) {
     // The group of fields this material does not define keeps the previous material's values.
     row = rules::toStratoFibroso(*rec, row);
     if (const auto s = rules::numberField(*rec, rules::col::Spessore))
-        Text26[u]->setText(formatGeneral(*s));
+        Text26[u]->setText(documento::testoDelNumero(s, lingua_));
     Combo9[u]->setToolTip(Combo9[u]->text());
     azioni_.ricalcola();
 }
@@ -411,7 +428,7 @@ void PannelloIntercapedine::riempimentoCambiato() {
         return;
     const double depth = runtime::parseNumber(Text9->text().trimmed().toStdString()).value_or(0.0);
     if (depth < *fill)
-        Text9->setText(formatGeneral(*fill, 7));
+        Text9->setText(testoSingolo(*fill));
     azioni_.ricalcola();
     azioni_.daSalvare();
 }
@@ -475,15 +492,18 @@ std::optional<QString> PannelloIntercapedine::assestaProfondita(const QString& s
     const documento::Intercapedine& c = documento_.intercapedini().intercapedine();
     double fill = 0;
     if (c.spessoreRiempimentoInUso && c.riempimento == Riempimento::Fibroso)
-        fill = runtime::parseNumber(c.spessoreRiempimento.toStdString()).value_or(0.0);
+        fill = c.spessoreRiempimento.value_or(0.0);
     else if (c.riempimento == Riempimento::Generico)
         fill = spessoreRiempito();
-    if (c.profondita.isEmpty())
-        Text9->setText(fill > 10 ? ui::numberText(fill) : QStringLiteral("10"));
-    const QString profondita = documento_.intercapedini().intercapedine().profondita;
-    if (const auto depth = runtime::parseNumber(profondita.toStdString())) {
+    // An empty depth: the default, which the box then shows (text that is no number stays, refused by name).
+    if (!c.profondita && !c.profondita.nonNumero()) {
+        documento::Intercapedine predefinita = c;
+        predefinita.profondita = std::max(fill, 10.0);
+        documento_.intercapedini().imposta(std::move(predefinita));
+    }
+    if (const auto depth = documento_.intercapedini().intercapedine().profondita) {
         if (const auto range = ui::boxRange(Text9); range && *depth < fill)
-            return ui::refusalText(Text9->accessibleName(), profondita, *range,
+            return ui::refusalText(Text9->accessibleName(), Text9->text(), *range,
                                    sottile.arg(ui::numberText(fill)));
     }
     profonditaLasciata();
@@ -506,6 +526,7 @@ void PannelloIntercapedine::testi(const rules::MessageTable& m) {
     testi_.scelte = {m(riga::kIntercapedineVuota), m(riga::kMatFibrosoPorosoMax),
                      m(riga::kMaterialeGenerico)};
     testi_.materiale = m(riga::kMateriale);
+    lingua_ = runtime::numberLanguageOf(m.language().toStdString());
     if (!costruito())
         return;
     Label25->setText(testi_.profondita);
@@ -543,9 +564,10 @@ void PannelloIntercapedine::scriviSpessore(int i, const QString& t) {
     // As the box would: a new text reaches the document, then the handler, which asks
     // no more of an empty or fibrous cavity than that the element changed.
     auto& spessore = vista_.strati[at(i)].spessore;
-    if (spessore == t)
+    const documento::Numero n = documento::numeroDelTesto(t);
+    if (spessore == n)
         return;
-    spessore = t;
+    spessore = n;
     aggiornaVista();
     if (collegato_)
         azioni_.modificato();

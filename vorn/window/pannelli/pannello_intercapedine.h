@@ -7,6 +7,7 @@
 // through `Azioni`. The controls are made when the page is first shown or
 // first asked for; until then the document holds the cavity.
 
+#include "platform/runtime/numbers.h"
 #include "vorn/documento/documento.h"
 #include "vorn/rules/layer_records.h"
 #include "vorn/rules/message_table.h"
@@ -148,6 +149,7 @@ private:
     [[nodiscard]] float spessoreRiempito() const;
     [[nodiscard]] double spessoreRiempitoDoppio() const;
     void alzaProfondita(double minimo);
+    [[nodiscard]] QString testoSingolo(double v) const;
 
     // The handlers of the page's controls.
     void sceltoRiempimento();
@@ -174,6 +176,8 @@ private:
     int righeMostrate_ = 0;
     bool riempimentoMostrato_ = false;
     Testi testi_;
+    // The window's language: how a number from elsewhere is shown.
+    runtime::NumberLanguage lingua_ = runtime::NumberLanguage::Italian;
 
     std::array<QRadioButton*, 3> Option2{};
     std::array<QLabel*, 3> LabelItercapedine{};

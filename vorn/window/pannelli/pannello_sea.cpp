@@ -72,9 +72,17 @@ void spunta(QCheckBox* c, bool on) {
         c->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
-void scriviRiga(ui::LegacyCombo* nome, QLineEdit* spessore, const auto& riga) {
+// A box shows the document's number; one that already holds it, in whatever
+// words, is left as it is (never rewritten under the user's typing).
+void mostraNumero(QLineEdit* b, const documento::Numero& n, runtime::NumberLanguage lingua) {
+    if (documento::numeroDelTesto(b->text()) != n)
+        b->setText(documento::testoDelNumero(n, lingua));
+}
+
+void scriviRiga(ui::LegacyCombo* nome, QLineEdit* spessore, const auto& riga,
+                runtime::NumberLanguage lingua) {
     nome->setText(riga.materiale);
-    spessore->setText(riga.spessore);
+    mostraNumero(spessore, riga.spessore, lingua);
 }
 
 void leggiCambi(QObject* pannello, ui::LegacyCombo* c, const std::function<void()>& leggi) {
@@ -110,7 +118,7 @@ template <class T, std::size_t N> T* at(const std::array<T*, N>& a, int i) {
 PannelloSEA::PannelloSEA(QWidget* pagina, int foglia, documento::DocumentoIntercapedini& documento)
     : QObject(pagina), foglia_(foglia), documento_(documento), pagina_(pagina) {
     // What a new page shows: the count "1", the first layer with its two damping rows.
-    vista_.righe = QStringLiteral("1");
+    vista_.righe = 1;
     vista_.strati[0].inUso = true;
     vista_.smorzanti[0].inUso = true;
     vista_.smorzanti[1].inUso = true;
@@ -133,14 +141,14 @@ void PannelloSEA::costruisci() {
     // The work asked of the controls before they were made, in its order.
     eseguiAttesa();
     // What the page shows, its tips and the texts in the configured language.
-    numero_->setText(vista_.righe);
+    mostraConteggio(vista_.righe);
     for (std::size_t k = 0; k < materiali_.size(); ++k) {
-        scriviRiga(materiali_[k], spessori_[k], vista_.strati[k]);
+        scriviRiga(materiali_[k], spessori_[k], vista_.strati[k], lingua_);
         if (!suggerimenti_[0][k].isNull())
             materiali_[k]->setToolTip(suggerimenti_[0][k]);
     }
     for (std::size_t j = 0; j < spunte_.size(); ++j) {
-        scriviRiga(materialiSmorzanti_[j], spessoriSmorzanti_[j], vista_.smorzanti[j]);
+        scriviRiga(materialiSmorzanti_[j], spessoriSmorzanti_[j], vista_.smorzanti[j], lingua_);
         if (!suggerimenti_[1][j].isNull())
             materialiSmorzanti_[j]->setToolTip(suggerimenti_[1][j]);
         spunte_[j]->setText(didascalieSmorzanti_[j]);
@@ -226,7 +234,7 @@ void PannelloSEA::impostaPredefiniti() {
     if (!costruito()) {
         // The list of counts waits for the controls; its text reaches the document now.
         predefiniti_ = true;
-        vista_.righe = QStringLiteral("1 ");
+        vista_.righe = 1;
         documento_.aggiornaDallaVista(foglia_, vista_);
         return;
     }
@@ -292,13 +300,14 @@ bool PannelloSEA::eventFilter(QObject* watched, QEvent* event) {
 
 void PannelloSEA::leggi() {
     documento::PareteSEA v;
-    v.righe = numero_->text();
+    v.righe = rules::wholeNumber(numero_->text());
     for (std::size_t k = 0; k < v.strati.size(); ++k)
-        v.strati[k] = {materiali_[k]->text(), spessori_[k]->text(), k < stratiMostrati_};
+        v.strati[k] = {materiali_[k]->text(), documento::numeroDelTesto(spessori_[k]->text()),
+                       k < stratiMostrati_};
     // A layer's two damping layers go with it.
     for (std::size_t j = 0; j < v.smorzanti.size(); ++j)
-        v.smorzanti[j] = {spuntata(spunte_[j]), materialiSmorzanti_[j]->text(), spessoriSmorzanti_[j]->text(),
-                          j / 2 < stratiMostrati_};
+        v.smorzanti[j] = {spuntata(spunte_[j]), materialiSmorzanti_[j]->text(),
+                          documento::numeroDelTesto(spessoriSmorzanti_[j]->text()), j / 2 < stratiMostrati_};
     documento_.aggiornaDallaVista(foglia_, v);
 }
 
@@ -310,14 +319,20 @@ void PannelloSEA::mostraDocumento() {
     const documento::PareteSEA v = parete();
     // Made showing the page before the change, so each control's handling runs on it.
     costruisci();
-    numero_->setText(v.righe);
+    mostraConteggio(v.righe);
     for (std::size_t k = 0; k < v.strati.size(); ++k)
-        scriviRiga(materiali_[k], spessori_[k], v.strati[k]);
+        scriviRiga(materiali_[k], spessori_[k], v.strati[k], lingua_);
     for (std::size_t j = 0; j < v.smorzanti.size(); ++j) {
         spunta(spunte_[j], v.smorzanti[j].presente);
-        scriviRiga(materialiSmorzanti_[j], spessoriSmorzanti_[j], v.smorzanti[j]);
+        scriviRiga(materialiSmorzanti_[j], spessoriSmorzanti_[j], v.smorzanti[j], lingua_);
     }
     leggi();
+}
+
+// The count as the combo shows it, written only when it holds another.
+void PannelloSEA::mostraConteggio(std::optional<int> n) {
+    if (rules::wholeNumber(numero_->text()) != n)
+        numero_->setText(n ? QString::number(*n) : QString());
 }
 
 // The widgets of layer k: its material row and its two damping rows.
@@ -407,7 +422,7 @@ QString PannelloSEA::didascaliaSmorzante(int j) const {
     return c ? c->text() : QString();
 }
 
-std::pair<QString*, QString*> PannelloSEA::rigaVista(Fila fila, int i) {
+std::pair<QString*, documento::Numero*> PannelloSEA::rigaVista(Fila fila, int i) {
     const int n = fila == Fila::Strato ? kStrati : kSmorzanti;
     if (i < 0 || i >= n)
         return {nullptr, nullptr};
@@ -447,10 +462,11 @@ void PannelloSEA::scriviSpessore(Fila fila, int i, const QString& t) {
         return;
     }
     // As the box would: a new text reaches the document, then the handler.
-    QString* s = rigaVista(fila, i).second;
-    if (!s || *s == t)
+    documento::Numero* s = rigaVista(fila, i).second;
+    const documento::Numero n = documento::numeroDelTesto(t);
+    if (!s || *s == n)
         return;
-    *s = t;
+    *s = n;
     documento_.aggiornaDallaVista(foglia_, vista_);
     if (collegato_ && azioni_.spessoreCambiato)
         azioni_.spessoreCambiato(fila, i);
@@ -495,7 +511,7 @@ PannelloIntercapedineSEA::PannelloIntercapedineSEA(QWidget* pagina,
                                                    documento::DocumentoIntercapedini& documento)
     : QObject(pagina), documento_(documento), pagina_(pagina) {
     // What a new page shows: no kind, the design's depth, every row in place, no damping layer.
-    vista_.profondita = QStringLiteral("50");
+    vista_.profondita = 50;
     for (auto& r : vista_.masse)
         r.inUso = true;
     for (auto& r : vista_.smorzanti)
@@ -519,9 +535,9 @@ void PannelloIntercapedineSEA::costruisci() {
     // The work asked of the controls before they were made, in its order.
     eseguiAttesa();
     // What the page shows, its tips and the texts in the configured language.
-    profondita_->setText(vista_.profondita);
+    mostraNumero(profondita_, vista_.profondita, lingua_);
     auto riga = [this](ui::LegacyCombo* c, QLineEdit* b, const auto& r, const QString& suggerimento) {
-        scriviRiga(c, b, r);
+        scriviRiga(c, b, r, lingua_);
         if (!suggerimento.isNull())
             c->setToolTip(suggerimento);
     };
@@ -616,7 +632,7 @@ void PannelloIntercapedineSEA::impostaPredefiniti() {
     if (!costruito()) {
         // The kinds and the heading wait for the controls; the depth reaches the document now.
         predefiniti_ = true;
-        vista_.profondita = QStringLiteral("30");
+        vista_.profondita = 30;
         documento_.aggiornaDallaVista(vista_);
         return;
     }
@@ -713,16 +729,19 @@ bool PannelloIntercapedineSEA::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PannelloIntercapedineSEA::leggi() {
+    using documento::numeroDelTesto;
     documento::IntercapedineSEA v;
     v.tipo = tipo_->currentIndex();
-    v.profondita = profondita_->text();
+    v.profondita = numeroDelTesto(profondita_->text());
     for (std::size_t i = 0; i < v.masse.size(); ++i) {
-        v.masse[i] = {materialiMasse_[i]->text(), spessoriMasse_[i]->text(), masseMostrate_[i]};
-        v.smorzanti[i] = {spuntata(spunte_[i]), materialiSmorzanti_[i]->text(), spessoriSmorzanti_[i]->text(),
-                          masseMostrate_[i]};
+        v.masse[i] = {materialiMasse_[i]->text(), numeroDelTesto(spessoriMasse_[i]->text()),
+                      masseMostrate_[i]};
+        v.smorzanti[i] = {spuntata(spunte_[i]), materialiSmorzanti_[i]->text(),
+                          numeroDelTesto(spessoriSmorzanti_[i]->text()), masseMostrate_[i]};
     }
     for (std::size_t i = 0; i < v.fibre.size(); ++i)
-        v.fibre[i] = {materialiFibre_[i]->text(), spessoriFibre_[i]->text(), fibreMostrate_[i]};
+        v.fibre[i] = {materialiFibre_[i]->text(), numeroDelTesto(spessoriFibre_[i]->text()),
+                      fibreMostrate_[i]};
     documento_.aggiornaDallaVista(v);
 }
 
@@ -732,14 +751,14 @@ void PannelloIntercapedineSEA::mostraDocumento() {
     costruisci();
     if (v.tipo != tipo_->currentIndex())
         tipo_->setListIndex(v.tipo);
-    profondita_->setText(v.profondita);
+    mostraNumero(profondita_, v.profondita, lingua_);
     for (std::size_t i = 0; i < v.masse.size(); ++i) {
-        scriviRiga(materialiMasse_[i], spessoriMasse_[i], v.masse[i]);
+        scriviRiga(materialiMasse_[i], spessoriMasse_[i], v.masse[i], lingua_);
         spunta(spunte_[i], v.smorzanti[i].presente);
-        scriviRiga(materialiSmorzanti_[i], spessoriSmorzanti_[i], v.smorzanti[i]);
+        scriviRiga(materialiSmorzanti_[i], spessoriSmorzanti_[i], v.smorzanti[i], lingua_);
     }
     for (std::size_t i = 0; i < v.fibre.size(); ++i)
-        scriviRiga(materialiFibre_[i], spessoriFibre_[i], v.fibre[i]);
+        scriviRiga(materialiFibre_[i], spessoriFibre_[i], v.fibre[i], lingua_);
     leggi();
 }
 
@@ -756,7 +775,7 @@ std::array<QWidget*, 4> PannelloIntercapedineSEA::rigaFibra(std::size_t k) const
 
 std::optional<int> PannelloIntercapedineSEA::spessoreStrati() const {
     // The rows in use and the damping layers taken, as the document holds them.
-    std::vector<QString> contati;
+    std::vector<documento::Numero> contati;
     const documento::IntercapedineSEA& v = intercapedine();
     for (std::size_t u = 0; u < 3; ++u) {
         if (u < kMasse && v.masse[u].inUso) {
@@ -767,14 +786,23 @@ std::optional<int> PannelloIntercapedineSEA::spessoreStrati() const {
         if (v.fibre[u].inUso)
             contati.push_back(v.fibre[u].spessore);
     }
-    return rules::seaCavitySum(contati);
+    // As the texts are summed: the first empty box waits (-1), text that is no number before it gives none.
+    std::vector<std::optional<double>> numeri;
+    for (const documento::Numero& n : contati) {
+        if (n.nonNumero())
+            return std::nullopt;
+        numeri.emplace_back(n);
+        if (!n)
+            break;
+    }
+    return rules::seaCavitySum(numeri);
 }
 
 bool PannelloIntercapedineSEA::seguiStrati() {
     const auto somma = spessoreStrati();
     if (!somma)
         return false;
-    const auto passo = rules::seaDepthFollowUp(profondita(), *somma);
+    const auto passo = rules::seaDepthFollowUp(intercapedine().profondita, *somma);
     if (passo.newDepth)
         scriviProfonditaInterna(*passo.newDepth);
     if (passo.recompute && azioni_.ricalcola)
@@ -866,7 +894,7 @@ void PannelloIntercapedineSEA::smorzanteSpuntato(int i) {
 }
 
 QString PannelloIntercapedineSEA::profondita() const {
-    return costruito() ? profondita_->text() : vista_.profondita;
+    return costruito() ? profondita_->text() : documento::testoDelNumero(vista_.profondita, lingua_);
 }
 
 // The depth written by code: as the box would, a new text reaches the document, then the handler.
@@ -875,9 +903,10 @@ void PannelloIntercapedineSEA::scriviProfonditaInterna(const QString& testo) {
         profondita_->setText(testo);
         return;
     }
-    if (vista_.profondita == testo)
+    const documento::Numero n = documento::numeroDelTesto(testo);
+    if (vista_.profondita == n)
         return;
-    vista_.profondita = testo;
+    vista_.profondita = n;
     documento_.aggiornaDallaVista(vista_);
     if (collegato_)
         profonditaCambiata();
@@ -932,10 +961,6 @@ void PannelloIntercapedineSEA::scegliTipo(int tipo) {
     pronto().tipo_->setListIndex(tipo);
 }
 
-void PannelloIntercapedineSEA::scriviProfondita(const QString& testo) {
-    pronto().profondita_->setText(testo);
-}
-
 QLineEdit* PannelloIntercapedineSEA::casellaProfondita() const {
     return pronto().profondita_;
 }
@@ -965,7 +990,7 @@ QString PannelloIntercapedineSEA::didascaliaSmorzante(int i) const {
     return c ? c->text() : QString();
 }
 
-std::pair<QString*, QString*> PannelloIntercapedineSEA::rigaVista(Fila fila, int i) {
+std::pair<QString*, documento::Numero*> PannelloIntercapedineSEA::rigaVista(Fila fila, int i) {
     const int n = fila == Fila::Fibra ? kFibre : kMasse;
     if (i < 0 || i >= n)
         return {nullptr, nullptr};
@@ -1011,10 +1036,11 @@ void PannelloIntercapedineSEA::scriviSpessore(Fila fila, int i, const QString& t
         return;
     }
     // As the box would: a new text reaches the document, then the handler, then the depth follows.
-    QString* s = rigaVista(fila, i).second;
-    if (!s || *s == t)
+    documento::Numero* s = rigaVista(fila, i).second;
+    const documento::Numero n = documento::numeroDelTesto(t);
+    if (!s || *s == n)
         return;
-    *s = t;
+    *s = n;
     documento_.aggiornaDallaVista(vista_);
     if (collegato_)
         spessoreCambiato(fila, i);

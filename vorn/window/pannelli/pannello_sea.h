@@ -7,6 +7,7 @@
 // are made when the page is first shown or first asked for; until then the
 // document holds what the page shows.
 
+#include "platform/runtime/numbers.h"
 #include "vorn/documento/intercapedini.h"
 #include "vorn/window/comuni/pagina_differita.h"
 
@@ -77,6 +78,8 @@ public:
 
     // The built-in texts in the configured language.
     void testi(const QString& numeroMateriali, const QString& materiale, const QString& spessore);
+    // The window's language: how a number from elsewhere is shown.
+    void lingua(runtime::NumberLanguage l) { lingua_ = l; }
     // The damping layers' captions by the element's kind: first and second of each layer.
     void didascalieSmorzanti(const QString& primo, const QString& secondo);
     [[nodiscard]] QString didascaliaSmorzante(int j) const;
@@ -102,9 +105,10 @@ private:
     void creaControlli(QWidget* p);
     void collegaControlli();
     // The row's texts in `vista_`: material and thickness; nullptr out of range.
-    [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
+    [[nodiscard]] std::pair<QString*, documento::Numero*> rigaVista(Fila fila, int i);
     void leggi();
     void mostraDocumento();
+    void mostraConteggio(std::optional<int> n);
     void numeroCambiato();
     void mostraStrati();
     void smorzanteSpuntato(int j);
@@ -119,6 +123,7 @@ private:
     bool collegato_ = false;
     bool predefiniti_ = false;
     documento::PareteSEA vista_;
+    runtime::NumberLanguage lingua_ = runtime::NumberLanguage::Italian;
     std::optional<std::array<QString, 3>> testi_;
     std::array<QString, kSmorzanti> didascalieSmorzanti_{};
     std::array<std::array<QString, kSmorzanti>, 2> suggerimenti_{}; // by Fila
@@ -174,8 +179,6 @@ public:
     void mostraTipi(const QStringList& tipi, int scelto);
     // The kind picked as the user picks it: its rows laid out again even when it stays.
     void scegliTipo(int tipo);
-    // The depth written as the user would type it.
-    void scriviProfondita(const QString& testo);
     // The depth box, for the message that refuses what it holds.
     [[nodiscard]] QLineEdit* casellaProfondita() const;
     // Thickness of the layers in use in whole mm; -1 with an empty box, nothing
@@ -188,6 +191,7 @@ public:
 
     void testi(const QString& stratigrafia, const QString& spessore, const QString& massa,
                const QString& smorzante, const QString& fibra);
+    void lingua(runtime::NumberLanguage l) { lingua_ = l; }
     [[nodiscard]] QString didascaliaSmorzante(int i) const;
 
     // A row written by code, as into its controls: a thickness runs its handler.
@@ -208,7 +212,7 @@ private:
     std::array<bool, 3> fibreMostrate_{true, true, true};
     void creaControlli(QWidget* p);
     void collegaControlli();
-    [[nodiscard]] std::pair<QString*, QString*> rigaVista(Fila fila, int i);
+    [[nodiscard]] std::pair<QString*, documento::Numero*> rigaVista(Fila fila, int i);
     // The depth as the box holds it, made or not.
     [[nodiscard]] QString profondita() const;
     void scriviProfonditaInterna(const QString& testo);
@@ -233,6 +237,7 @@ private:
     bool collegato_ = false;
     bool predefiniti_ = false;
     documento::IntercapedineSEA vista_;
+    runtime::NumberLanguage lingua_ = runtime::NumberLanguage::Italian;
     std::optional<std::array<QString, 5>> testi_;
     std::array<QString, kMasse> didascalieSmorzanti_{};
     std::array<std::array<QString, kFibre>, 3> suggerimenti_{}; // by Fila
