@@ -48,7 +48,7 @@ std::vector<Nome> nomi(const DocumentoElemento& d) {
 // The SEA leaf with its first layer in use and its damping layers not ticked.
 PareteSEA unoStrato() {
     PareteSEA p;
-    p.strati[0] = {QStringLiteral("Lastra"), QStringLiteral("12.5"), true};
+    p.strati[0] = {QStringLiteral("Lastra"), numeroDelTesto(QStringLiteral("12.5")), true};
     for (int j : {0, 1})
         p.smorzanti[static_cast<std::size_t>(j)].inUso = true;
     return p;
@@ -57,8 +57,8 @@ PareteSEA unoStrato() {
 // The SEA cavity with one fibrous layer in use.
 IntercapedineSEA unaFibra() {
     IntercapedineSEA c;
-    c.profondita = QStringLiteral("50");
-    c.fibre[0] = {QStringLiteral("Lana"), QStringLiteral("40"), true};
+    c.profondita = numeroDelTesto(QStringLiteral("50"));
+    c.fibre[0] = {QStringLiteral("Lana"), numeroDelTesto(QStringLiteral("40")), true};
     return c;
 }
 
@@ -194,7 +194,7 @@ std::vector<Caso> casi() {
              d.intercapedini().imposta(2, unoStrato());
              IntercapedineSEA c;
              c.masse[1].inUso = true;
-             c.smorzanti[1] = {true, QStringLiteral("Gomma"), QStringLiteral("2"), true};
+             c.smorzanti[1] = {true, QStringLiteral("Gomma"), numeroDelTesto(QStringLiteral("2")), true};
              c.smorzanti[0].presente = true; // under a mass layer not in use
              d.intercapedini().imposta(c);
          },
@@ -326,7 +326,7 @@ void doppia(DocumentoElemento& d, const QString& profondita) {
     pareteValida(d);
     spessore(d, kParete2, 0, QStringLiteral("100"));
     Intercapedine c;
-    c.profondita = profondita;
+    c.profondita = numeroDelTesto(profondita);
     d.intercapedini().imposta(c);
 }
 
@@ -428,7 +428,7 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
          [](DocumentoElemento& d) {
              d.impostaLati(QStringLiteral("4"), QStringLiteral("3"));
              PareteSEA p = unoStrato();
-             p.smorzanti[0].spessore = QStringLiteral("abc");
+             p.smorzanti[0].spessore = numeroDelTesto(QStringLiteral("abc"));
              d.intercapedini().imposta(1, p);
          },
          std::nullopt},
