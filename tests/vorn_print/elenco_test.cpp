@@ -299,7 +299,7 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
     for (const char* calcolo : {"CONTROPLACCAGGIO", "CONTROSOFFITTO"}) {
         const bool parete = calcolo[6] == 'P';
         auto e = tipo(calcolo, calcolo);
-        e.doc.imposta(0, {QStringLiteral("Muratura 25 (memorizzata)"), {}, {}, {}, {}, {}, {}});
+        e.doc.imposta(0, vorn::fixture::scelto("Muratura 25 (memorizzata)"));
         e.sets.StratiFibraIntercSEA.row(1) = vorn::fixture::fibraSEA("Lana", 50, 40);
         documento::IntercapedineSEA c;
         c.fibre[0] = vorn::fixture::riga(e.sets.StratiFibraIntercSEA.row(1));

@@ -83,25 +83,30 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
 
 TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTightness) {
     struct Caso {
-        const char* numero;
+        std::optional<int> numero; // nothing: the box held no whole number
         const char* salvato;
         std::size_t componenti;
         std::vector<int> tenuta;
     };
-    for (const Caso& k : {Caso{"3", "3", 3, {2, 0, 4}}, Caso{"tre", "1", 1, {2}}, Caso{"0", "0", 1, {}}}) {
-        SCOPED_TRACE(k.numero);
+    for (const Caso& k : {Caso{3, "3", 3, {2, 0, 4}}, Caso{std::nullopt, "1", 1, {2}}, Caso{0, "0", 1, {}}}) {
+        SCOPED_TRACE(k.salvato);
         Campione c;
         c.doc.impostaTipo({QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"),
                            QStringLiteral("Parete composta")});
         documento::SceltaComposta s;
-        s.numeroComponenti = QString::fromUtf8(k.numero);
+        s.numeroComponenti = k.numero;
         s.numeriUnici = false;
         s.tenutaAria = {2, 0, 4, 1, 1, 1, 1, 1, 1};
         c.doc.impostaComposta(s);
-        c.doc.imposta(0,
-                      {QStringLiteral("Muro"), {}, QStringLiteral("12"), QStringLiteral("52"), {}, {}, {}});
-        c.doc.imposta(
-            1, {QStringLiteral("Finestra"), {}, QStringLiteral("2"), QStringLiteral("38"), {}, {}, {}});
+        documento::ElementoScelto muro, finestra;
+        muro.nome = QStringLiteral("Muro");
+        muro.area = 12;
+        muro.indice = 52;
+        finestra.nome = QStringLiteral("Finestra");
+        finestra.area = 2;
+        finestra.indice = 38;
+        c.doc.imposta(0, muro);
+        c.doc.imposta(1, finestra);
         c.doc.impostaTotali({QStringLiteral("300"), QStringLiteral("410")});
         c.contorno.masse = {410, 25, 30, 35, 0, 0, 0, 0, 0, 0};
 

@@ -5,6 +5,7 @@
 // through the notification, and a user's edit there comes back here.
 
 #include "vorn/documento/intercapedini.h"
+#include "vorn/documento/numero.h"
 #include "vorn/documento/risultati.h"
 #include "vorn/models/spectrum.h"
 
@@ -12,18 +13,21 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorn::documento {
 
 // One picked or typed element: the base element (0) or component k (1..9).
 struct ElementoScelto {
-    QString nome;                                  // Combo14 / Combo16(k)
-    QString descrizione;                           // Text11 / Text22(k)
-    QString area;                                  // Text7 / Text23(k), m2
-    QString indice;                                // Text25 / Text24(k), Rw
-    QString c, ctr;                                // Text27, Text28 / Text29(k), Text30(k)
-    std::array<QString, models::kBandCount> bande; // Text13 / the component's spectrum
+    QString nome;        // Combo14 / Combo16(k)
+    QString descrizione; // Text11 / Text22(k)
+    Numero area;         // Text7 / Text23(k), m2
+    // Component k only: a small element rated by its Dn,e,w, without an area ("-" in its box).
+    bool senzaArea = false;
+    Numero indice;                                // Text25 / Text24(k): Rw, or Dn,e,w of a small element, dB
+    Numero c, ctr;                                // Text27, Text28 / Text29(k), Text30(k), dB
+    std::array<Numero, models::kBandCount> bande; // Text13 / the component's spectrum, dB
     friend bool operator==(const ElementoScelto&, const ElementoScelto&) = default;
 };
 
@@ -52,8 +56,8 @@ inline constexpr int kResilienti = 2;
 
 // The composite wall's choices as the user made them on "Parete base" and "Componenti".
 struct SceltaComposta {
-    QString numeroComponenti = QStringLiteral("1"); // Combo15, as typed
-    bool numeriUnici = true;                        // Check2 (Check1 in step): single numbers, no spectra
+    std::optional<int> numeroComponenti = 1; // Combo15: components; nothing when it holds no whole number
+    bool numeriUnici = true;                 // Check2 (Check1 in step): single numbers, no spectra
     // ComboTenutaAria(k - 1): the air-tightness class of component k as its list index, -1 none.
     std::array<int, 9> tenutaAria{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     friend bool operator==(const SceltaComposta&, const SceltaComposta&) = default;

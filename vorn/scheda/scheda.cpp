@@ -25,6 +25,13 @@ std::optional<double> letto(const QString& testo) {
     return *v;
 }
 
+// A document value as the sheet shows it; none for a box without a finite number.
+std::optional<double> finito(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return *n;
+}
+
 // A count as the run takes it: a whole number, 1 when the box holds none.
 int conteggio(const QString& testo) {
     return rules::wholeNumber(testo).value_or(1);
@@ -219,7 +226,7 @@ void strati(Scheda& s, const Ingresso& in) {
         const documento::ElementoScelto& base = doc.parteOpaca();
         Strato& b = e.aggiungi(Gruppo::Base, Genere::Base, base.nome, in.spessoreBase);
         b.massaBase = in.massaComponenti[0];
-        b.indiceBase = letto(base.indice);
+        b.indiceBase = finito(base.indice);
         cavitaSEA(e, in, true);
         e.fogliaSEA(Gruppo::Rivestimento, doc.intercapedini().pareteSEA(2), sets.StratiSEA2,
                     sets.StratiSmorzantiSEA2);
@@ -269,13 +276,13 @@ void composta(Scheda& s, const Ingresso& in) {
     const auto& doc = in.documento;
     const auto& ris = doc.risultati();
     const documento::ElementoScelto& o = doc.parteOpaca();
-    s.parti.push_back({o.nome, o.descrizione, ris.AreaParteOpaca, in.massaComponenti[0], letto(o.indice)});
+    s.parti.push_back({o.nome, o.descrizione, ris.AreaParteOpaca, in.massaComponenti[0], finito(o.indice)});
     const int n =
-        std::clamp(conteggio(doc.composta().numeroComponenti), 0, documento::DocumentoElemento::kComponenti);
+        std::clamp(doc.composta().numeroComponenti.value_or(1), 0, documento::DocumentoElemento::kComponenti);
     for (int k = 1; k <= n; ++k) {
         const documento::ElementoScelto& c = doc.componente(k);
-        s.parti.push_back({c.nome, c.descrizione, letto(c.area),
-                           in.massaComponenti[static_cast<std::size_t>(k)], letto(c.indice)});
+        s.parti.push_back({c.nome, c.descrizione, c.senzaArea ? std::nullopt : finito(c.area),
+                           in.massaComponenti[static_cast<std::size_t>(k)], finito(c.indice)});
     }
     s.percentualeArea = ris.PercentualeAreaComponenti;
 }
@@ -321,7 +328,7 @@ Scheda componi(const Ingresso& in) {
         composta(s, in);
     } else if (kinds::rivestimento(tipo)) {
         const documento::ElementoScelto& b = doc.parteOpaca();
-        s.parti.push_back({b.nome, b.descrizione, std::nullopt, in.massaComponenti[0], letto(b.indice)});
+        s.parti.push_back({b.nome, b.descrizione, std::nullopt, in.massaComponenti[0], finito(b.indice)});
     }
     return s;
 }

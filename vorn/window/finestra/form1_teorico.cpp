@@ -57,6 +57,18 @@ QString testo(const std::optional<double>& v, std::string_view pattern, const QS
     return v ? ui::formatNumber(*v, pattern) : QString();
 }
 
+// A stored value to the decimals its box has always shown, which the calculation takes; a missing
+// one is listed.
+documento::Numero arrotondato(const std::optional<double>& v, std::string_view pattern, const QString& campo,
+                              QStringList& vuoti) {
+    if (!v) {
+        vuoti << campo;
+        return std::nullopt;
+    }
+    return documento::numeroDelTesto(
+        QString::fromStdString(runtime::formatNumber(*v, pattern, runtime::NumberLocale::file())));
+}
+
 QString elencoVuoti(const QStringList& vuoti) {
     // The 21 bands are named as one range when every one is missing.
     const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
@@ -208,7 +220,7 @@ void Form1::Salva_Click() {
     v.SpettroDeltaR = r.SpettroDeltaR;
     v.Text3 = documentoElemento.totali().spessore;
     v.Text4 = documentoElemento.totali().massa;
-    v.Text25 = documentoElemento.parteOpaca().indice;
+    v.IndiceRwBase = documentoElemento.parteOpaca().indice;
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
     const auto modello = models::ModelloDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
@@ -274,14 +286,14 @@ void Form1::Combo14_Click() {
                 vuoti << QStringLiteral("Descrizione");
             if (!e.Rw)
                 vuoti << QStringLiteral("Rw (dB)");
-            base.indice = e.Rw ? formatGeneral(*e.Rw) : QString();
-            base.area = testo(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            base.indice = e.Rw;
+            base.area = arrotondato(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int k = 0; k < models::kBandCount; ++k)
                 base.bande[static_cast<std::size_t>(k)] =
-                    testo(e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal, bande[k], vuoti);
-            base.c = testo(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
-            base.ctr = testo(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+                    arrotondato(e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal, bande[k], vuoti);
+            base.c = arrotondato(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            base.ctr = arrotondato(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             documentoElemento.imposta(0, base);
             documento::TotaliElemento totali = documentoElemento.totali();
             totali.spessore = testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
@@ -311,9 +323,9 @@ void Form1::Combo14_Click() {
 void Form1::svuotaBase() {
     ElementoScelto base = documentoElemento.parteOpaca();
     base.descrizione.clear();
-    base.indice.clear();
-    base.c.clear();
-    base.ctr.clear();
+    base.indice.reset();
+    base.c.reset();
+    base.ctr.reset();
     base.bande = {};
     documentoElemento.imposta(0, base);
     st.MassaComponenti[0] = 0;
@@ -414,14 +426,15 @@ void Form1::Combo16_Click(int index) {
             c.descrizione = e.descrizione.value_or(QString());
             if (!e.descrizione)
                 vuoti << QStringLiteral("Descrizione");
-            c.indice = testo(e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
-            c.area = testo(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
-            c.c = testo(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
-            c.ctr = testo(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+            c.indice = arrotondato(e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
+            c.area = arrotondato(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            c.senzaArea = false;
+            c.c = arrotondato(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            c.ctr = arrotondato(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int b = 0; b < models::kBandCount; ++b)
                 c.bande[static_cast<std::size_t>(b)] =
-                    testo(e.R[static_cast<std::size_t>(b)], runtime::kOneDecimal, bande[b], vuoti);
+                    arrotondato(e.R[static_cast<std::size_t>(b)], runtime::kOneDecimal, bande[b], vuoti);
             documentoElemento.imposta(k, c);
             pannelloComponenti_->suggerimentiComponente(k);
             if (!e.massa)
