@@ -557,8 +557,8 @@ TEST_F(Form1English, AComponentAreaIsOneNumberInEitherLanguage) {
         f.Toolbar1_ButtonClick(11);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
         rw[i] = f.documentoElemento.risultati().IndiceRw;
-        const QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
-        services->onProjectFile = [salvato](bool) { return salvato; };
+        QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
+        services->onProjectFile = [&salvato](bool) { return salvato; };
         f.Salva_Progetto_Click();
         services->onProjectFile = nullptr;
         QFile file(salvato);
@@ -575,9 +575,9 @@ TEST_F(Form1English, AComponentAreaIsOneNumberInEitherLanguage) {
         const Caso& altra = casi[1 - i];
         ASSERT_NO_FATAL_FAILURE(apriFinestra(altra.italiano));
         Form1& f = *form;
-        const QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
+        QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
         f.st.ProgettoSalvato = true;
-        services->onProjectFile = [salvato](bool) { return salvato; };
+        services->onProjectFile = [&salvato](bool) { return salvato; };
         boxes.clear();
         f.Apri_Progetto_Click();
         services->onProjectFile = nullptr;

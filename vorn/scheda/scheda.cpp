@@ -27,9 +27,7 @@ std::optional<double> letto(const QString& testo) {
 
 // A document value as the sheet shows it; none for a box without a finite number.
 std::optional<double> finito(const documento::Numero& n) {
-    if (!n || !std::isfinite(*n))
-        return std::nullopt;
-    return *n;
+    return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
 // A count as the run takes it: a whole number, 1 when the box holds none.

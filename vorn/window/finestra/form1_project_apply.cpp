@@ -228,7 +228,7 @@ void statoComponente(Form1& f, int k) {
 void applicaTenuta(Form1& f, int k, int classe) {
     SceltaComposta scelta = f.documentoElemento.composta();
     scelta.tenutaAria.at(static_cast<std::size_t>(k - 1)) = classe;
-    f.documentoElemento.impostaComposta(std::move(scelta));
+    f.documentoElemento.impostaComposta(scelta);
 }
 
 // A component the file does not hold must not keep the previous project's values.
