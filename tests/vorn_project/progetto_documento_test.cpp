@@ -107,6 +107,16 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
         finestra.indice = 38;
         c.doc.imposta(0, muro);
         c.doc.imposta(1, finestra);
+        // A small element rated by its Dn,e,w without an area, and an area with decimals.
+        documento::ElementoScelto bocchetta, porta;
+        bocchetta.nome = QStringLiteral("Bocchetta");
+        bocchetta.senzaArea = true;
+        bocchetta.indice = 45;
+        porta.area = 2.25;
+        porta.indice = 30.5;
+        porta.c = -1;
+        c.doc.imposta(2, bocchetta);
+        c.doc.imposta(3, porta);
         c.doc.impostaTotali({QStringLiteral("300"), QStringLiteral("410")});
         c.contorno.masse = {410, 25, 30, 35, 0, 0, 0, 0, 0, 0};
 
@@ -122,6 +132,13 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
         EXPECT_EQ(p.componenti[0].massa, 25.0F);
         if (k.componenti == 3) {
             EXPECT_EQ(p.componenti[2].massa, 35.0F);
+            // The file's point whatever the window's language; "-" marks the small element.
+            EXPECT_EQ(p.componenti[1].area.testo(), "-");
+            EXPECT_EQ(p.componenti[1].indice.testo(), "45");
+            EXPECT_EQ(p.componenti[2].area.testo(), "2.25");
+            EXPECT_EQ(p.componenti[2].indice.testo(), "30.5");
+            EXPECT_EQ(p.componenti[2].c.testo(), "-1");
+            EXPECT_EQ(p.componenti[2].ctr.testo(), "");
         }
         EXPECT_EQ(p.tenuta, k.tenuta);
     }
