@@ -9,6 +9,7 @@
 #include "vorn/window/dialoghi/form6.h"
 #include "vorn/window/dialoghi/form7.h"
 #include "vorn/window/dialoghi/form9.h"
+#include "vorn/window/dialoghi/form_dimensioni_elemento.h"
 
 #include "vorn/project/project_file.h"
 #include "vorn/window/dialoghi/form_loader_iniziale.h"
@@ -608,6 +609,30 @@ TEST_F(Form1English, SizeDialogShowsTheSizeInTheWindowsNumberLocale) {
     EXPECT_EQ(larghezza, QStringLiteral("1.2"));
     EXPECT_EQ(altezza, QStringLiteral("2.85"));
     QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: under it_IT an English window's composite wall took the size dialog's area as
+// "3,9525" beside its own "10.8"; the area goes into the document and shows in the window's language.
+TEST_F(Form1English, SizeDialogsAreaShowsInTheWindowsLanguage) {
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    form = makeForm1(services);
+    form->Form_Load();
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    services->onModal = [](QDialog& d) {
+        auto& dlg = static_cast<FormDimensioniElemento&>(d);
+        fixture::controlloDi<QLineEdit>(d, "Text1")->setText(QStringLiteral("1,55"));
+        fixture::controlloDi<QLineEdit>(d, "Text2")->setText(QStringLiteral("2,55"));
+        dlg.Command1_Click();
+    };
+    boxes.clear();
+    f.Toolbar1_ButtonClick(15);
+    services->onModal = nullptr;
+    QLocale::setDefault(QLocale::system());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(fixture::Form1Page(f).baseAreaShown(), QStringLiteral("3.9525"));
+    EXPECT_DOUBLE_EQ(f.documentoElemento.parteOpaca().area.value_or(0), 1.55 * 2.55);
 }
 
 // Fault mended: the print preview opened at 377 x 554 on a 1600 x 1000 screen, its page too

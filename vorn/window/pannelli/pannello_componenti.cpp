@@ -561,10 +561,6 @@ void PannelloComponenti::impostaTenutaTutte(int classe) {
 
 // ---- the base element ----
 
-void PannelloComponenti::impostaAreaBase(const QString& testo) {
-    Text7->setText(testo);
-}
-
 bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent) {
     const auto area = ui::boxRange(Text7);
     if (!area)

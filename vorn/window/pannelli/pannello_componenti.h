@@ -91,7 +91,6 @@ public:
     void stileSchede(const std::function<void(QTabWidget*)>& stile) { stile(SSTab2); }
 
     // ---- the base element ----
-    void impostaAreaBase(const QString& testo);
     // The area box's refusal of a total the first `componenti` components fill, naming their
     // area boxes too, with its focus; false without a range.
     bool rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent);
