@@ -83,18 +83,20 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
 
 TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTightness) {
     struct Caso {
-        std::optional<int> numero; // nothing: the box held no whole number
+        const char* numero;
         const char* salvato;
         std::size_t componenti;
         std::vector<int> tenuta;
     };
-    for (const Caso& k : {Caso{3, "3", 3, {2, 0, 4}}, Caso{std::nullopt, "1", 1, {2}}, Caso{0, "0", 1, {}}}) {
-        SCOPED_TRACE(k.salvato);
+    // A count that is not whole is taken rounded, as its box always was, and stored as typed.
+    for (const Caso& k : {Caso{"3", "3", 3, {2, 0, 4}}, Caso{"tre", "1", 1, {2}}, Caso{"0", "0", 1, {}},
+                          Caso{"2,5", "2.5", 2, {2, 0}}}) {
+        SCOPED_TRACE(k.numero);
         Campione c;
         c.doc.impostaTipo({QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"),
                            QStringLiteral("Parete composta")});
         documento::SceltaComposta s;
-        s.numeroComponenti = k.numero;
+        s.numeroComponenti = documento::numeroDelTesto(QString::fromUtf8(k.numero));
         s.numeriUnici = false;
         s.tenutaAria = {2, 0, 4, 1, 1, 1, 1, 1, 1};
         c.doc.impostaComposta(s);

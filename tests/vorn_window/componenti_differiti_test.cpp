@@ -113,6 +113,6 @@ TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
                                          QLocale().decimalPoint() + QStringLiteral("5%"));
     EXPECT_FALSE(f->st.ProgettoSalvato);
     // Built with the change, the tab shows the document's number in the window's language.
-    EXPECT_EQ(page.component(1).indice, 31.25);
+    EXPECT_EQ(page.component(1).indice, vorn::documento::Numero(31.25));
     EXPECT_EQ(page.componentRwShown(1), "31,25");
 }

@@ -216,7 +216,7 @@ TEST_F(CompositeTest, TheChoicesAreTheDocumentsBothWays) {
     fixture::Form1Page page(f);
     wall();
     page.typeComponentCount(QStringLiteral("2"));
-    EXPECT_EQ(f.documentoElemento.composta().numeroComponenti, 2);
+    EXPECT_EQ(f.documentoElemento.composta().numeroComponenti, vorn::documento::Numero(2));
     page.useSingleNumbersForComponents(false);
     EXPECT_FALSE(f.documentoElemento.composta().numeriUnici);
     EXPECT_FALSE(page.singleNumbersChosen());

@@ -230,12 +230,12 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     // refuses it by name.
     page.typeComponentArea(2, QStringLiteral("abc"));
     EXPECT_EQ(page.componentAreaShown(2), QStringLiteral("abc"));
-    EXPECT_EQ(page.component(2).area, std::nullopt);
+    EXPECT_EQ(page.component(2).area, vorn::documento::Numero());
     EXPECT_FALSE(page.component(2).senzaArea);
     page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("30,0%"));
     // Hidden components keep their values (the example's).
-    EXPECT_EQ(page.component(3).area, 1.0);
+    EXPECT_EQ(page.component(3).area, vorn::documento::Numero(1.0));
 }
 
 TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {

@@ -553,7 +553,7 @@ TEST_F(Form1English, AComponentAreaIsOneNumberInEitherLanguage) {
         fixture::Form1Page page(f);
         f.cal_facciata_Click();
         page.typeComponentArea(1, QString::fromLatin1(c.digitato));
-        EXPECT_EQ(page.component(1).area, 2.5) << c.digitato;
+        EXPECT_EQ(page.component(1).area, vorn::documento::Numero(2.5)) << c.digitato;
         boxes.clear();
         f.Toolbar1_ButtonClick(11);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
@@ -584,7 +584,7 @@ TEST_F(Form1English, AComponentAreaIsOneNumberInEitherLanguage) {
         services->onProjectFile = nullptr;
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
         EXPECT_EQ(fixture::Form1Page(f).componentAreaShown(1), QString::fromLatin1(altra.mostrato)) << i;
-        EXPECT_EQ(f.documentoElemento.componente(1).area, 2.5) << i;
+        EXPECT_EQ(f.documentoElemento.componente(1).area, vorn::documento::Numero(2.5)) << i;
     }
 }
 

@@ -284,12 +284,12 @@ TEST_F(TeoricoTest, AStoredComponentsValuesAreTakenToTheirBoxesDecimals) {
     f.Combo16_ClickEsterno(0);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const vorn::documento::ElementoScelto& c = page.component(1);
-    EXPECT_EQ(c.indice, 41.3);
-    EXPECT_EQ(c.area, 2.3);
-    EXPECT_EQ(c.c, -2);
-    EXPECT_EQ(c.ctr, -4);
-    EXPECT_EQ(c.bande[0], 30.1);
-    EXPECT_EQ(c.bande[20], 50.1);
+    EXPECT_EQ(c.indice, vorn::documento::Numero(41.3));
+    EXPECT_EQ(c.area, vorn::documento::Numero(2.3));
+    EXPECT_EQ(c.c, vorn::documento::Numero(-2));
+    EXPECT_EQ(c.ctr, vorn::documento::Numero(-4));
+    EXPECT_EQ(c.bande[0], vorn::documento::Numero(30.1));
+    EXPECT_EQ(c.bande[20], vorn::documento::Numero(50.1));
     EXPECT_EQ(page.componentRwShown(1), QStringLiteral("41,3"));
     EXPECT_EQ(page.componentAreaShown(1), QStringLiteral("2,3"));
 }

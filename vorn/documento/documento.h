@@ -4,6 +4,7 @@
 // typed. Form1 shows and edits it; a change made here reaches Form1's controls
 // through the notification, and a user's edit there comes back here.
 
+#include "platform/runtime/rounding.h"
 #include "vorn/documento/intercapedini.h"
 #include "vorn/documento/numero.h"
 #include "vorn/documento/risultati.h"
@@ -56,8 +57,17 @@ inline constexpr int kResilienti = 2;
 
 // The composite wall's choices as the user made them on "Parete base" and "Componenti".
 struct SceltaComposta {
-    std::optional<int> numeroComponenti = 1; // Combo15: components; nothing when it holds no whole number
-    bool numeriUnici = true;                 // Check2 (Check1 in step): single numbers, no spectra
+    // Combo15: the number of components as typed; the run refuses one that is not whole, 0..9.
+    Numero numeroComponenti = 1.0;
+    // The count the tabs, the file and the sheet take: the number as a whole number (rounded, as
+    // its box's text always was read), nothing for no number or one out of a whole's range.
+    [[nodiscard]] std::optional<int> componenti() const {
+        if (!numeroComponenti)
+            return std::nullopt;
+        const auto n = runtime::toInt16(*numeroComponenti);
+        return n ? std::optional<int>(*n) : std::nullopt;
+    }
+    bool numeriUnici = true; // Check2 (Check1 in step): single numbers, no spectra
     // ComboTenutaAria(k - 1): the air-tightness class of component k as its list index, -1 none.
     std::array<int, 9> tenutaAria{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     friend bool operator==(const SceltaComposta&, const SceltaComposta&) = default;

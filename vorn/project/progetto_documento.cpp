@@ -174,8 +174,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.numeriUnici = scelta.numeriUnici ? Spunta::Si : Spunta::No;
         p.base = parteBase(d, c);
         // A count that is no whole number is stored as the one component shown.
-        const std::optional<int> letto = scelta.numeroComponenti;
-        p.numeroComponenti = NumeroCasella(QString::number(letto.value_or(1)));
+        const std::optional<int> letto = scelta.componenti();
+        p.numeroComponenti = letto ? casella(scelta.numeroComponenti) : NumeroCasella(QStringLiteral("1"));
         const int count = letto ? std::clamp(*letto, 0, DocumentoElemento::kComponenti) : 1;
         for (int k = 1; k <= std::max(count, 1); ++k) {
             const ElementoScelto& e = d.componente(k);

@@ -276,7 +276,7 @@ void composta(Scheda& s, const Ingresso& in) {
     const documento::ElementoScelto& o = doc.parteOpaca();
     s.parti.push_back({o.nome, o.descrizione, ris.AreaParteOpaca, in.massaComponenti[0], finito(o.indice)});
     const int n =
-        std::clamp(doc.composta().numeroComponenti.value_or(1), 0, documento::DocumentoElemento::kComponenti);
+        std::clamp(doc.composta().componenti().value_or(1), 0, documento::DocumentoElemento::kComponenti);
     for (int k = 1; k <= n; ++k) {
         const documento::ElementoScelto& c = doc.componente(k);
         s.parti.push_back({c.nome, c.descrizione, c.senzaArea ? std::nullopt : finito(c.area),

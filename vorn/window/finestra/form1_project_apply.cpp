@@ -11,7 +11,6 @@
 #include "vorn/window/finestra/form1_project.h"
 
 #include "vorn/rules/catalogue.h"
-#include "vorn/rules/layer_rules.h"
 #include "vorn/rules/reference_records.h"
 
 #include <algorithm>
@@ -245,7 +244,7 @@ void applicaComposta(Form1& f, const Progetto& p) {
     f.documentoElemento.impostaComposta(scelta);
     applicaBase(f, p.base, true);
     scelta = f.documentoElemento.composta();
-    scelta.numeroComponenti = rules::wholeNumber(p.numeroComponenti.testo());
+    scelta.numeroComponenti = documento::numeroDelTesto(p.numeroComponenti.testo());
     f.documentoElemento.impostaComposta(scelta);
     for (std::size_t i = 0; i < p.componenti.size(); ++i) {
         const auto& c = p.componenti[i];

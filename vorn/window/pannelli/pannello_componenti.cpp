@@ -315,7 +315,7 @@ void PannelloComponenti::leggiScelte() {
     if (mostrandoDocumento_)
         return;
     documento::SceltaComposta s = documento_.composta();
-    s.numeroComponenti = rules::wholeNumber(Combo15->text());
+    s.numeroComponenti = documento::numeroDelTesto(Combo15->text());
     s.numeriUnici = Check2->isChecked();
     if (schede_)
         for (std::size_t u = 0; u < 9; ++u)
@@ -328,8 +328,8 @@ void PannelloComponenti::mostraScelte() {
     const documento::SceltaComposta s = documento_.composta();
     {
         const QScopedValueRollback guardia(mostrandoDocumento_, true);
-        if (rules::wholeNumber(Combo15->text()) != s.numeroComponenti)
-            Combo15->setText(s.numeroComponenti ? QString::number(*s.numeroComponenti) : QString());
+        if (documento::numeroDelTesto(Combo15->text()) != s.numeroComponenti)
+            Combo15->setText(documento::testoDelNumero(s.numeroComponenti, lingua()));
         if (Check2->isChecked() != s.numeriUnici)
             Check2->setChecked(s.numeriUnici);
         if (schede_)
@@ -509,7 +509,7 @@ void PannelloComponenti::modoSchede(bool simple) {
 
 // The one reading of the count: the tabs, the area check and the calculation agree.
 std::optional<int> PannelloComponenti::numeroComponenti() const {
-    const auto n = documento_.composta().numeroComponenti;
+    const auto n = documento_.composta().componenti();
     if (!n)
         return std::nullopt;
     return std::clamp(*n, 0, 9);
@@ -578,7 +578,8 @@ bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, 
 }
 
 bool PannelloComponenti::baseDiEsempio() const {
-    return Text11->text() == esempioBase_ && documento_.parteOpaca().indice == kIndiceEsempio;
+    return Text11->text() == esempioBase_ &&
+           documento_.parteOpaca().indice == documento::Numero(kIndiceEsempio);
 }
 
 void PannelloComponenti::suggerimentiBase() {
