@@ -245,7 +245,7 @@ std::vector<Caso> casi() {
          Sottotipo::PareteComposta,
          [](DocumentoElemento& d) {
              SceltaComposta s;
-             s.numeroComponenti = QStringLiteral("3 ");
+             s.numeroComponenti = numeroDelTesto(QStringLiteral("3 "));
              d.impostaComposta(s);
          },
          {{AreaBase},
@@ -258,7 +258,7 @@ std::vector<Caso> casi() {
          Sottotipo::PareteComposta,
          [](DocumentoElemento& d) {
              SceltaComposta s;
-             s.numeroComponenti = QStringLiteral("x");
+             s.numeroComponenti = numeroDelTesto(QStringLiteral("x"));
              d.impostaComposta(s);
          },
          {{AreaBase}, {NumeroComponenti}}},
@@ -332,14 +332,15 @@ void doppia(DocumentoElemento& d, const QString& profondita) {
 
 void componenti(DocumentoElemento& d, const QString& n, const std::vector<QString>& aree) {
     SceltaComposta s;
-    s.numeroComponenti = n;
+    s.numeroComponenti = numeroDelTesto(n);
     d.impostaComposta(s);
     ElementoScelto base;
-    base.area = QStringLiteral("10");
+    base.area = 10.0;
     d.imposta(0, base);
     for (std::size_t k = 0; k < aree.size(); ++k) {
         ElementoScelto e;
-        e.area = aree[k];
+        e.senzaArea = aree[k].trimmed() == u"-";
+        e.area = e.senzaArea ? Numero() : numeroDelTesto(aree[k]);
         d.imposta(static_cast<int>(k) + 1, e);
     }
 }
@@ -454,7 +455,7 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
          [](DocumentoElemento& d) {
              componenti(d, QStringLiteral("1"), {QStringLiteral("2")});
              ElementoScelto base;
-             base.area = QStringLiteral("-");
+             base.area = numeroDelTesto(QStringLiteral("-"));
              d.imposta(0, base);
          },
          Nome{AreaBase}, Motivo::NessunNumero},

@@ -309,7 +309,7 @@ TEST_F(FoglioVorn, LiningBandsAndSingleNumberRatings) {
         g.tipo(c.tipo, c.sottotipo, c.struttura);
         g.doc.risultati().IndiceRw = 47.25;
         auto scelta = g.doc.composta();
-        scelta.numeroComponenti = QStringLiteral("0");
+        scelta.numeroComponenti = 0;
         scelta.numeriUnici = true;
         g.doc.impostaComposta(scelta);
         const bool composta = std::string(c.tipo) == "FACCIATA";
@@ -392,13 +392,13 @@ namespace {
 Elemento composta(double indice) {
     Elemento e;
     e.tipo("FACCIATA", "Parete composta", "Parete composta");
-    e.doc.imposta(0, {QStringLiteral("Muratura intonacata"), {}, {}, QStringLiteral("52"), {}, {}, {}});
-    e.doc.imposta(1,
-                  {QStringLiteral("Finestra"), {}, QStringLiteral("2,5"), QStringLiteral("35"), {}, {}, {}});
-    e.doc.imposta(2,
-                  {QStringLiteral("Cassonetto"), {}, QStringLiteral("-"), QStringLiteral("40"), {}, {}, {}});
+    e.doc.imposta(0, vorn::fixture::scelto("Muratura intonacata", "", {}, 52));
+    e.doc.imposta(1, vorn::fixture::scelto("Finestra", "", 2.5, 35));
+    auto cassonetto = vorn::fixture::scelto("Cassonetto", "", {}, 40);
+    cassonetto.senzaArea = true;
+    e.doc.imposta(2, cassonetto);
     auto c = e.doc.composta();
-    c.numeroComponenti = QStringLiteral("2");
+    c.numeroComponenti = 2;
     c.numeriUnici = false;
     e.doc.impostaComposta(c);
     e.risultato(indice, -1, -4, 1);
@@ -479,13 +479,15 @@ TEST_F(FoglioVorn, CompositeWallBlock) {
 
 // Nine components at most, as the run takes them (a count of ten is nine).
 TEST_F(FoglioVorn, CompositeComponentCounts) {
-    for (const auto& [typed, k] : {std::pair{"0", 0}, std::pair{"9", 9}, std::pair{"10", 9}}) {
+    for (const auto& [typed, k] : {std::pair{0, 0}, std::pair{9, 9}, std::pair{10, 9}}) {
         auto e = composta(43);
-        for (int i = 1; i <= 9; ++i)
-            e.doc.imposta(
-                i, {QStringLiteral("C%1").arg(i), {}, QStringLiteral("1"), QStringLiteral("30"), {}, {}, {}});
+        for (int i = 1; i <= 9; ++i) {
+            auto componente = vorn::fixture::scelto("", "", 1, 30);
+            componente.nome = QStringLiteral("C%1").arg(i);
+            e.doc.imposta(i, componente);
+        }
         auto c = e.doc.composta();
-        c.numeroComponenti = QString::fromLatin1(typed);
+        c.numeroComponenti = typed;
         e.doc.impostaComposta(c);
         auto d = dati(e);
         d.didascaliaArea = QStringLiteral("didascalia");
@@ -540,7 +542,7 @@ namespace rules = vorn::rules;
 Elemento controsoffitto() {
     Elemento e;
     e.tipo("CONTROSOFFITTO", "Controsoffitto SEA", "CONTROSOFFITTO");
-    e.doc.imposta(0, {QStringLiteral("Solaio in laterocemento"), {}, {}, QStringLiteral("50"), {}, {}, {}});
+    e.doc.imposta(0, vorn::fixture::scelto("Solaio in laterocemento", "", {}, 50));
     e.masse[0] = 300.25f;
     e.spessoreBase = 200;
     documento::IntercapedineSEA c;
@@ -727,7 +729,8 @@ TEST_F(FoglioVorn, DoubleWallCavityAndFill) {
     int i = 0;
     for (const auto& [nome, fogli, s, rho] : fill) {
         c.strati.at(static_cast<std::size_t>(i)) = {QString::fromUtf8(nome), {}, true};
-        c.lastre.at(static_cast<std::size_t>(i)) = vorn::rules::wholeNumber(QString::fromUtf8(fogli));
+        c.lastre.at(static_cast<std::size_t>(i)) =
+            vorn::documento::Conteggio::delTesto(QString::fromUtf8(fogli));
         auto& r = e.sets.StratiIntercapedine.row(++i);
         r.NomeMateriale = QString::fromUtf8(nome);
         r.Spessore = s;

@@ -299,7 +299,7 @@ TEST_F(Elenco, LiningsAndCeilingsListBaseCavityAndLining) {
     for (const char* calcolo : {"CONTROPLACCAGGIO", "CONTROSOFFITTO"}) {
         const bool parete = calcolo[6] == 'P';
         auto e = tipo(calcolo, calcolo);
-        e.doc.imposta(0, {QStringLiteral("Muratura 25 (memorizzata)"), {}, {}, {}, {}, {}, {}});
+        e.doc.imposta(0, vorn::fixture::scelto("Muratura 25 (memorizzata)"));
         e.sets.StratiFibraIntercSEA.row(1) = vorn::fixture::fibraSEA("Lana", 50, 40);
         documento::IntercapedineSEA c;
         c.fibre[0] = vorn::fixture::riga(e.sets.StratiFibraIntercSEA.row(1));
@@ -370,7 +370,7 @@ TEST_F(Elenco, TextsThatAreNoNumberGoAsTheRunTookThem) {
              c.riempimento = documento::Intercapedine::Generico;
              c.righe = 1;
              c.strati[0].materiale = QStringLiteral("Lana");
-             c.lastre[0] = std::nullopt; // "?" typed: no whole number
+             c.lastre[0] = vorn::documento::Conteggio::delTesto(QStringLiteral("?")); // "?" typed: no number
              e.sets.StratiIntercapedine.row(1).Spessore = 30;
              e.doc.intercapedini().imposta(c);
          },

@@ -88,20 +88,37 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
         std::size_t componenti;
         std::vector<int> tenuta;
     };
-    for (const Caso& k : {Caso{"3", "3", 3, {2, 0, 4}}, Caso{"tre", "1", 1, {2}}, Caso{"0", "0", 1, {}}}) {
+    // A count that is not whole is taken rounded, as its box always was, and stored as typed.
+    for (const Caso& k : {Caso{"3", "3", 3, {2, 0, 4}}, Caso{"tre", "1", 1, {2}}, Caso{"0", "0", 1, {}},
+                          Caso{"2,5", "2.5", 2, {2, 0}}}) {
         SCOPED_TRACE(k.numero);
         Campione c;
         c.doc.impostaTipo({QStringLiteral("FACCIATA"), QStringLiteral("Parete composta"),
                            QStringLiteral("Parete composta")});
         documento::SceltaComposta s;
-        s.numeroComponenti = QString::fromUtf8(k.numero);
+        s.numeroComponenti = documento::numeroDelTesto(QString::fromUtf8(k.numero));
         s.numeriUnici = false;
         s.tenutaAria = {2, 0, 4, 1, 1, 1, 1, 1, 1};
         c.doc.impostaComposta(s);
-        c.doc.imposta(0,
-                      {QStringLiteral("Muro"), {}, QStringLiteral("12"), QStringLiteral("52"), {}, {}, {}});
-        c.doc.imposta(
-            1, {QStringLiteral("Finestra"), {}, QStringLiteral("2"), QStringLiteral("38"), {}, {}, {}});
+        documento::ElementoScelto muro, finestra;
+        muro.nome = QStringLiteral("Muro");
+        muro.area = 12;
+        muro.indice = 52;
+        finestra.nome = QStringLiteral("Finestra");
+        finestra.area = 2;
+        finestra.indice = 38;
+        c.doc.imposta(0, muro);
+        c.doc.imposta(1, finestra);
+        // A small element rated by its Dn,e,w without an area, and an area with decimals.
+        documento::ElementoScelto bocchetta, porta;
+        bocchetta.nome = QStringLiteral("Bocchetta");
+        bocchetta.senzaArea = true;
+        bocchetta.indice = 45;
+        porta.area = 2.25;
+        porta.indice = 30.5;
+        porta.c = -1;
+        c.doc.imposta(2, bocchetta);
+        c.doc.imposta(3, porta);
         c.doc.impostaTotali({QStringLiteral("300"), QStringLiteral("410")});
         c.contorno.masse = {410, 25, 30, 35, 0, 0, 0, 0, 0, 0};
 
@@ -117,6 +134,13 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
         EXPECT_EQ(p.componenti[0].massa, 25.0F);
         if (k.componenti == 3) {
             EXPECT_EQ(p.componenti[2].massa, 35.0F);
+            // The file's point whatever the window's language; "-" marks the small element.
+            EXPECT_EQ(p.componenti[1].area.testo(), "-");
+            EXPECT_EQ(p.componenti[1].indice.testo(), "45");
+            EXPECT_EQ(p.componenti[2].area.testo(), "2.25");
+            EXPECT_EQ(p.componenti[2].indice.testo(), "30.5");
+            EXPECT_EQ(p.componenti[2].c.testo(), "-1");
+            EXPECT_EQ(p.componenti[2].ctr.testo(), "");
         }
         EXPECT_EQ(p.tenuta, k.tenuta);
     }

@@ -81,24 +81,23 @@ TEST(CompositeWall, AreaShareLabelAndColour) {
     ItalianLocale it;
     const QString prefix = QStringLiteral("Area componenti: ");
     // 3 + 7 of 10 m2: 100 % exactly, in red.
-    auto s = areaShare(QStringLiteral("10"), {QStringLiteral("3"), QStringLiteral("7")}, prefix);
+    auto s = areaShare(10.0, {3.0, 7.0}, prefix);
     ASSERT_TRUE(s.computed);
     EXPECT_EQ(s.caption, QStringLiteral("Area componenti: 100,0%"));
     EXPECT_TRUE(s.red);
     // 3 + 6.9 = 9.9 of 10 m2: 99.0 %, grey.
-    s = areaShare(QStringLiteral("10"), {QStringLiteral("3"), QStringLiteral("6.9")}, prefix);
+    s = areaShare(10.0, {3.0, 6.9}, prefix);
     EXPECT_EQ(s.caption, QStringLiteral("Area componenti: 99,0%"));
     EXPECT_FALSE(s.red);
-    // "-" counts as 0 m2; "1.5" and "1,5" read alike; areas taken as absolute values.
-    s = areaShare(QStringLiteral("-6"), {QStringLiteral("-"), QStringLiteral("1.5"), QStringLiteral("1,5")},
-                  prefix);
+    // A small element without area counts as 0 m2; areas taken as absolute values.
+    s = areaShare(-6.0, {std::nullopt, 1.5, -1.5}, prefix);
     EXPECT_DOUBLE_EQ(s.PercentualeAreaComponenti, 50.0);
     EXPECT_EQ(s.AreeComponenti, (std::vector<double>{0, 1.5, 1.5}));
     // No components: 0.0 %.
-    EXPECT_EQ(areaShare(QStringLiteral("10"), {}, prefix).caption, QStringLiteral("Area componenti: 0,0%"));
+    EXPECT_EQ(areaShare(10.0, {}, prefix).caption, QStringLiteral("Area componenti: 0,0%"));
     // A zero or empty total cannot be computed.
-    EXPECT_FALSE(areaShare(QStringLiteral("0"), {QStringLiteral("1")}, prefix).computed);
-    EXPECT_FALSE(areaShare(QString(), {}, prefix).computed);
+    EXPECT_FALSE(areaShare(0.0, {1.0}, prefix).computed);
+    EXPECT_FALSE(areaShare(std::nullopt, {}, prefix).computed);
 }
 
 TEST(SeaCavity, SumOfTheCountedLayers) {

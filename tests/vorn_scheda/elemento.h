@@ -43,6 +43,20 @@ inline documento::RigaSmorzante smorzante(const rules::StratoSEA& r) {
     return {true, r.NomeMateriale, r.Spessore, true};
 }
 
+// A picked element: name, description, area (m2), rating and its terms (dB); no spectrum.
+inline documento::ElementoScelto scelto(const char* nome, const char* descrizione = "",
+                                        documento::Numero area = {}, documento::Numero indice = {},
+                                        documento::Numero c = {}, documento::Numero ctr = {}) {
+    documento::ElementoScelto e;
+    e.nome = QString::fromUtf8(nome);
+    e.descrizione = QString::fromUtf8(descrizione);
+    e.area = area;
+    e.indice = indice;
+    e.c = c;
+    e.ctr = ctr;
+    return e;
+}
+
 struct Elemento {
     documento::DocumentoElemento doc;
     rules::LayerSets sets;

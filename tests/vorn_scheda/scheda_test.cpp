@@ -143,11 +143,20 @@ TEST_F(Scheda, FloatingFloorFromTheTopDownWithItsImprovement) {
 TEST_F(Scheda, CompositeWallListsItsPartsWithTheirValues) {
     doc.impostaTipo(tipo(kinds::TipoCalcolo::Facciata, kinds::Sottotipo::PareteComposta,
                          kinds::Struttura::PareteComposta));
-    doc.imposta(0, {QStringLiteral("Mattone 200 mm."), {}, {}, QStringLiteral("50.5"), {}, {}, {}});
-    doc.imposta(1, {QStringLiteral("Finestra"), {}, QStringLiteral("4"), QStringLiteral("30"), {}, {}, {}});
-    doc.imposta(2, {QStringLiteral("Bocchetta"), {}, QStringLiteral("-"), QStringLiteral("45"), {}, {}, {}});
+    documento::ElementoScelto base, finestra, bocchetta;
+    base.nome = QStringLiteral("Mattone 200 mm.");
+    base.indice = 50.5;
+    finestra.nome = QStringLiteral("Finestra");
+    finestra.area = 4;
+    finestra.indice = 30;
+    bocchetta.nome = QStringLiteral("Bocchetta");
+    bocchetta.senzaArea = true; // a small element, rated by its Dn,e,w
+    bocchetta.indice = 45;
+    doc.imposta(0, base);
+    doc.imposta(1, finestra);
+    doc.imposta(2, bocchetta);
     auto c = doc.composta();
-    c.numeroComponenti = QStringLiteral("2");
+    c.numeroComponenti = 2;
     doc.impostaComposta(c);
     doc.risultati().AreaParteOpaca = 6.8;
     const auto s = componi();

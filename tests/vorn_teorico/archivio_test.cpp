@@ -67,7 +67,7 @@ protected:
         }
         v.Text3 = QStringLiteral("120,5");
         v.Text4 = QStringLiteral("216");
-        v.Text25 = QStringLiteral("50,5");
+        v.IndiceRwBase = 50.5;
         v.SpessoreRivestimento = 62.54;
         v.MassaRivestimento = 10.25;
         return v;
@@ -178,7 +178,7 @@ TEST_F(Archivio, LiningRecordStoresTheAreaAndTheBaseRwApart) {
 
     // Without a base Rw and by the generic relation (no bands published).
     auto v = valori();
-    v.Text25.clear();
+    v.IndiceRwBase.reset();
     v.SpettroRisultato = {};
     v.AreaElemento = 0;
     ASSERT_EQ(salvaRecord(file, Tabella::DRw, record("CONTROSOFFITTO", QStringLiteral("Generico"), v)),

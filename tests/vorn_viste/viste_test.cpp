@@ -80,8 +80,7 @@ Elemento intelaiata() {
 Elemento rivestimento(const char* calcolo, const char* sottotipo, const char* profondita) {
     Elemento e;
     e.tipo(calcolo, sottotipo, calcolo);
-    e.doc.imposta(
-        0, {QStringLiteral("Muratura"), QStringLiteral("Laterizio"), {}, QStringLiteral("45"), {}, {}, {}});
+    e.doc.imposta(0, fixture::scelto("Muratura", "Laterizio", {}, 45));
     e.masse[0] = 180;
     e.spessoreBase = 200;
     documento::IntercapedineSEA c;
@@ -178,29 +177,11 @@ Elemento cartongessoSEA() {
 Elemento composta() {
     Elemento e;
     e.tipo("FACCIATA", "Parete composta", "Parete composta");
-    e.doc.imposta(0, {QStringLiteral("Muratura"),
-                      QStringLiteral("Laterizio 30 cm"),
-                      {},
-                      QStringLiteral("50"),
-                      QStringLiteral("-1"),
-                      QStringLiteral("-5"),
-                      {}});
-    e.doc.imposta(1, {QStringLiteral("Finestra A"),
-                      {},
-                      QStringLiteral("1.69"),
-                      QStringLiteral("32"),
-                      QStringLiteral("-1"),
-                      QStringLiteral("-3"),
-                      {}});
-    e.doc.imposta(2, {QStringLiteral("Finestra B"),
-                      {},
-                      QStringLiteral("1.8"),
-                      QStringLiteral("35"),
-                      QStringLiteral("-1"),
-                      QStringLiteral("-4"),
-                      {}});
+    e.doc.imposta(0, fixture::scelto("Muratura", "Laterizio 30 cm", {}, 50, -1, -5));
+    e.doc.imposta(1, fixture::scelto("Finestra A", "", 1.69, 32, -1, -3));
+    e.doc.imposta(2, fixture::scelto("Finestra B", "", 1.8, 35, -1, -4));
     auto c = e.doc.composta();
-    c.numeroComponenti = QStringLiteral("2");
+    c.numeroComponenti = 2;
     c.numeriUnici = true;
     e.doc.impostaComposta(c);
     auto& r = e.doc.risultati();

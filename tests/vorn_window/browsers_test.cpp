@@ -568,10 +568,10 @@ TEST_F(BrowsersTest, MeasuredRecordWithNullsAfterAFullOneShowsNothingStale) {
     // The pick is in the document, and the window shows it.
     EXPECT_EQ(page.base().nome, "A pieno");
     EXPECT_EQ(page.base().descrizione, "laterizio");
-    EXPECT_EQ(page.base().indice, "50");
-    EXPECT_EQ(page.base().c, "-2");
-    EXPECT_EQ(page.base().ctr, "-6");
-    EXPECT_EQ(page.base().bande[20], "60");
+    EXPECT_EQ(page.base().indice, vorn::documento::Numero(50));
+    EXPECT_EQ(page.base().c, vorn::documento::Numero(-2));
+    EXPECT_EQ(page.base().ctr, vorn::documento::Numero(-6));
+    EXPECT_EQ(page.base().bande[20], vorn::documento::Numero(60));
     EXPECT_EQ(page.baseNameShown(), "A pieno");
     EXPECT_EQ(page.baseRwShown(), "50");
     EXPECT_EQ(page.baseBandShown(20), "60");
@@ -595,9 +595,10 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     EXPECT_EQ(f.form9(), nullptr);
     fixture::Form1Page page(f);
     EXPECT_EQ(page.component(4).nome, "Bocchetta");
-    EXPECT_EQ(page.component(4).area, "-");
-    EXPECT_EQ(page.component(4).indice, "45");
-    EXPECT_EQ(page.component(4).bande[0], "20");
+    EXPECT_TRUE(page.component(4).senzaArea);
+    EXPECT_EQ(page.component(4).area, vorn::documento::Numero());
+    EXPECT_EQ(page.component(4).indice, vorn::documento::Numero(45));
+    EXPECT_EQ(page.component(4).bande[0], vorn::documento::Numero(20));
     EXPECT_EQ(page.componentNameShown(4), "Bocchetta");
     EXPECT_EQ(page.componentAreaShown(4), "-");
     EXPECT_FALSE(page.componentAreaEditable(4));
@@ -615,7 +616,8 @@ TEST_F(BrowsersTest, SmallElementIntoComponentFourThenAWall) {
     pick(elenco(w), "A pieno");
     pulsante(w, "Command2")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(page.component(4).area, "10");
+    EXPECT_EQ(page.component(4).area, vorn::documento::Numero(10));
+    EXPECT_FALSE(page.component(4).senzaArea);
     EXPECT_EQ(page.componentAreaShown(4), "10");
     EXPECT_TRUE(page.componentAreaEditable(4));
     EXPECT_TRUE(page.componentPanelShown(4));

@@ -53,7 +53,7 @@ TEST_F(ComponentiDifferiti, TheStartBuildsNoneAndTheirPageBuildsThem) {
     EXPECT_TRUE(page.componentNameVisible(1));
     EXPECT_FALSE(page.componentNameVisible(2)); // a tab not in front
     EXPECT_EQ(page.componentNameShown(1), "componente 1");
-    EXPECT_EQ(page.componentAreaShown(1), "1.00");
+    EXPECT_EQ(page.componentAreaShown(1), "1");
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
 }
 
@@ -105,13 +105,14 @@ TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
     f->st.ProgettoSalvato = true;
     fixture::Form1Page page(*f);
     ElementoScelto c = page.component(1);
-    c.area = QStringLiteral("2");
-    c.indice = QStringLiteral("x"); // refused by its box
+    c.area = 2;
+    c.indice = 31.25;
     f->documentoElemento.imposta(1, c);
     // 2 m2 of the design's 10.8 m2 wall: 18.5 %.
     EXPECT_EQ(page.areaShareShown(), f->st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("18") +
                                          QLocale().decimalPoint() + QStringLiteral("5%"));
     EXPECT_FALSE(f->st.ProgettoSalvato);
-    EXPECT_EQ(page.component(1).indice, "");
-    EXPECT_EQ(page.componentRwShown(1), "");
+    // Built with the change, the tab shows the document's number in the window's language.
+    EXPECT_EQ(page.component(1).indice, vorn::documento::Numero(31.25));
+    EXPECT_EQ(page.componentRwShown(1), "31,25");
 }

@@ -216,7 +216,7 @@ TEST_F(CompositeTest, TheChoicesAreTheDocumentsBothWays) {
     fixture::Form1Page page(f);
     wall();
     page.typeComponentCount(QStringLiteral("2"));
-    EXPECT_EQ(f.documentoElemento.composta().numeroComponenti, QStringLiteral("2"));
+    EXPECT_EQ(f.documentoElemento.composta().numeroComponenti, vorn::documento::Numero(2));
     page.useSingleNumbersForComponents(false);
     EXPECT_FALSE(f.documentoElemento.composta().numeriUnici);
     EXPECT_FALSE(page.singleNumbersChosen());
@@ -226,7 +226,7 @@ TEST_F(CompositeTest, TheChoicesAreTheDocumentsBothWays) {
     EXPECT_EQ(f.classeTenutaAria(2), 3);
 
     SceltaComposta scelta = f.documentoElemento.composta();
-    scelta.numeroComponenti = QStringLiteral("3");
+    scelta.numeroComponenti = 3;
     scelta.numeriUnici = true;
     scelta.tenutaAria[0] = 2;
     f.documentoElemento.impostaComposta(scelta);

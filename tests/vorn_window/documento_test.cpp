@@ -20,12 +20,12 @@ TEST(DocumentoElemento, TellsOfARealChangeOnly) {
     d.osserva([&](int slot) { sentiti.push_back(slot); });
     ElementoScelto e;
     e.nome = QStringLiteral("Finestra");
-    e.bande[3] = QStringLiteral("21");
+    e.bande[3] = 21;
     d.imposta(2, e);
     d.imposta(2, e); // the same again: nothing to tell
     d.aggiornaDallaVista(0, e);
     EXPECT_EQ(sentiti, std::vector<int>{2});
-    EXPECT_EQ(d.componente(2).bande[3], "21");
+    EXPECT_EQ(d.componente(2).bande[3], vorn::documento::Numero(21));
     EXPECT_EQ(d.parteOpaca().nome, "Finestra");
     EXPECT_EQ(d.componente(1), ElementoScelto{});
     EXPECT_THROW((void)d.componente(0), std::out_of_range);
@@ -46,16 +46,16 @@ TEST_F(DocumentoTest, WhatTheUserTypesIsInTheDocument) {
     page.typeComponentArea(2, QStringLiteral("1.5"));
     page.typeComponentCtr(2, QStringLiteral("-3"));
     page.typeComponentBand(2, 0, QStringLiteral("18"));
-    EXPECT_EQ(page.base().area, "12");
-    EXPECT_EQ(page.base().indice, "52");
-    EXPECT_EQ(page.base().bande[20], "61");
-    EXPECT_EQ(page.component(2).area, "1.5");
-    EXPECT_EQ(page.component(2).ctr, "-3");
-    EXPECT_EQ(page.component(2).bande[0], "18");
+    EXPECT_EQ(page.base().area, vorn::documento::Numero(12));
+    EXPECT_EQ(page.base().indice, vorn::documento::Numero(52));
+    EXPECT_EQ(page.base().bande[20], vorn::documento::Numero(61));
+    EXPECT_EQ(page.component(2).area, vorn::documento::Numero(1.5));
+    EXPECT_EQ(page.component(2).ctr, vorn::documento::Numero(-3));
+    EXPECT_EQ(page.component(2).bande[0], vorn::documento::Numero(18));
     // A text the box refuses never reaches the document.
     page.typeComponentRw(2, QStringLiteral("abc"));
     EXPECT_EQ(page.componentRwShown(2), "");
-    EXPECT_EQ(page.component(2).indice, "");
+    EXPECT_EQ(page.component(2).indice, vorn::documento::Numero());
 }
 
 TEST_F(DocumentoTest, TheDocumentReachesTheControlsAndTheirHandling) {
@@ -65,8 +65,8 @@ TEST_F(DocumentoTest, TheDocumentReachesTheControlsAndTheirHandling) {
     f.st.DatiModificati = false;
     ElementoScelto e = page.base();
     e.nome = QStringLiteral("Muro");
-    e.area = QStringLiteral("9");
-    e.bande[0] = QStringLiteral("33");
+    e.area = 9;
+    e.bande[0] = 33;
     f.documentoElemento.imposta(0, e);
     EXPECT_EQ(page.baseNameShown(), "Muro");
     EXPECT_EQ(page.baseAreaShown(), "9");
@@ -74,14 +74,14 @@ TEST_F(DocumentoTest, TheDocumentReachesTheControlsAndTheirHandling) {
     // The area box's own change handling ran, as for a user's edit.
     EXPECT_TRUE(f.st.DatiModificati);
 
-    // A value the control refuses: the document keeps what the control shows.
+    // A component without a rating: its box shows none, and the document holds none.
     ElementoScelto c = page.component(1);
-    c.indice = QStringLiteral("x1");
+    c.indice.reset();
     c.descrizione = QStringLiteral("porta");
     f.documentoElemento.imposta(1, c);
     EXPECT_EQ(page.componentDescriptionShown(1), "porta");
     EXPECT_EQ(page.componentRwShown(1), "");
-    EXPECT_EQ(page.component(1).indice, "");
+    EXPECT_EQ(page.component(1).indice, vorn::documento::Numero());
     EXPECT_EQ(page.component(1).descrizione, "porta");
 }
 

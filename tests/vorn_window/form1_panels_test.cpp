@@ -226,13 +226,17 @@ TEST_F(PanelsTest, ComponentCountAndAreaShare) {
     page.typeComponentArea(2, QStringLiteral("6.9"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("99,0%"));
     EXPECT_FALSE(page.areaShareInRed());
-    // What is no number stays as typed: the calculation refuses it by name.
+    // What is no number stays in its box as typed and leaves none in the document: the calculation
+    // refuses it by name.
     page.typeComponentArea(2, QStringLiteral("abc"));
-    EXPECT_EQ(page.component(2).area, QStringLiteral("abc"));
+    EXPECT_EQ(page.componentAreaShown(2), QStringLiteral("abc"));
+    EXPECT_FALSE(page.component(2).area.has_value());
+    EXPECT_TRUE(page.component(2).area.nonNumero());
+    EXPECT_FALSE(page.component(2).senzaArea);
     page.typeComponentArea(2, QStringLiteral("-"));
     EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("30,0%"));
-    // Hidden components keep their values (the example's, in the window's number locale).
-    EXPECT_EQ(page.component(3).area, ui::formatNumber(1.0, "0.00"));
+    // Hidden components keep their values (the example's).
+    EXPECT_EQ(page.component(3).area, vorn::documento::Numero(1.0));
 }
 
 TEST_F(PanelsTest, ExperimentalDataButtonsNameTheirTarget) {

@@ -9,7 +9,9 @@
 #include "vorn/window/dialoghi/form6.h"
 #include "vorn/window/dialoghi/form7.h"
 #include "vorn/window/dialoghi/form9.h"
+#include "vorn/window/dialoghi/form_dimensioni_elemento.h"
 
+#include "vorn/project/project_file.h"
 #include "vorn/window/dialoghi/form_loader_iniziale.h"
 #include "vorn/window/finestra/form1.h"
 #include <QLabel>
@@ -43,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace vorn::window;
@@ -487,20 +490,26 @@ TEST_F(Form1English, StoredResultsAndMaterialWindowsSpeakOneLanguage) {
 }
 
 // Fault mended: under it_IT the composite wall's example read 50.5, 10.8 and 33.5 beside
-// "12,5"; it is written in the window's number locale, as a user types.
+// "12,5". The example's numbers are shown in the window's language, whatever the system's
+// locale, the base element's and the components' alike.
 TEST_F(Form1English, CompositeExampleInTheWindowsNumberLocale) {
     struct Caso {
         QLocale locale;
+        bool italiano;
         const char *area, *rw, *rwComponente, *areaComponente, *banda, *bandaComponente;
     };
     for (const Caso& c :
-         {Caso{QLocale(QLocale::Italian, QLocale::Italy), "10,8", "50,5", "33,5", "1,00", "38,5", "17,5"},
-          Caso{QLocale(QLocale::English, QLocale::UnitedStates), "10.8", "50.5", "33.5", "1.00", "38.5",
-               "17.5"}}) {
+         {Caso{QLocale(QLocale::Italian, QLocale::Italy), false, "10.8", "50.5", "33.5", "1", "38.5", "17.5"},
+          Caso{QLocale(QLocale::English, QLocale::UnitedStates), true, "10,8", "50,5", "33,5", "1", "38,5",
+               "17,5"}}) {
         form.reset();
         QLocale::setDefault(c.locale);
-        form = makeForm1(services);
-        form->Form_Load();
+        if (c.italiano) {
+            ASSERT_NO_FATAL_FAILURE(riapriInItaliano());
+        } else {
+            form = makeForm1(services);
+            form->Form_Load();
+        }
         form->cal_facciata_Click();
         const fixture::Form1Page page(*form);
         const std::string dove = c.locale.name().toStdString();
@@ -512,6 +521,71 @@ TEST_F(Form1English, CompositeExampleInTheWindowsNumberLocale) {
         EXPECT_EQ(page.componentBandShown(1, 1), QString::fromLatin1(c.bandaComponente)) << dove;
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: a component's area was kept and saved as typed, so "2,5" in an Italian window
+// went to the project file with a comma and came back as "2,5" in an English one. The document
+// holds the number: either language's typing gives the same run and the same line ("2.5"), and
+// a project shows it in the window's language wherever it was saved.
+TEST_F(Form1English, AComponentAreaIsOneNumberInEitherLanguage) {
+    QTemporaryDir cartella;
+    struct Caso {
+        bool italiano;
+        const char *digitato, *mostrato;
+    };
+    const std::array<Caso, 2> casi{Caso{false, "2.5", "2.5"}, Caso{true, "2,5", "2,5"}};
+    auto apriFinestra = [this](bool italiano) {
+        if (italiano) {
+            riapriInItaliano();
+        } else {
+            form.reset();
+            ASSERT_TRUE(data->usaMessaggiSpediti(QStringLiteral("English")));
+            ZumaroCommonModule::AzzeraMemoria();
+            form = makeForm1(services);
+            form->Form_Load();
+        }
+    };
+    std::array<double, 2> rw{};
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const Caso& c = casi[i];
+        ASSERT_NO_FATAL_FAILURE(apriFinestra(c.italiano));
+        Form1& f = *form;
+        fixture::Form1Page page(f);
+        f.cal_facciata_Click();
+        page.typeComponentArea(1, QString::fromLatin1(c.digitato));
+        EXPECT_EQ(page.component(1).area, vorn::documento::Numero(2.5)) << c.digitato;
+        boxes.clear();
+        f.Toolbar1_ButtonClick(11);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        rw[i] = f.documentoElemento.risultati().IndiceRw;
+        QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
+        services->onProjectFile = [&salvato](bool) { return salvato; };
+        f.Salva_Progetto_Click();
+        services->onProjectFile = nullptr;
+        QFile file(salvato);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto letto = vorn::progetto::LeggiProgetto(file.readAll());
+        ASSERT_TRUE(letto);
+        ASSERT_FALSE(letto->componenti.empty());
+        EXPECT_EQ(letto->componenti[0].area.testo(), QStringLiteral("2.5")) << c.digitato;
+    }
+    EXPECT_GT(rw[0], 0);
+    EXPECT_EQ(rw[0], rw[1]);
+    // Each project opened in the other language's window.
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        const Caso& altra = casi[1 - i];
+        ASSERT_NO_FATAL_FAILURE(apriFinestra(altra.italiano));
+        Form1& f = *form;
+        QString salvato = cartella.filePath(QStringLiteral("%1.vorn").arg(i));
+        f.st.ProgettoSalvato = true;
+        services->onProjectFile = [&salvato](bool) { return salvato; };
+        boxes.clear();
+        f.Apri_Progetto_Click();
+        services->onProjectFile = nullptr;
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        EXPECT_EQ(fixture::Form1Page(f).componentAreaShown(1), QString::fromLatin1(altra.mostrato)) << i;
+        EXPECT_EQ(f.documentoElemento.componente(1).area, vorn::documento::Numero(2.5)) << i;
+    }
 }
 
 // Fault mended: a project saved under it_IT showed its element's size as "1,2" in the size
@@ -535,6 +609,30 @@ TEST_F(Form1English, SizeDialogShowsTheSizeInTheWindowsNumberLocale) {
     EXPECT_EQ(larghezza, QStringLiteral("1.2"));
     EXPECT_EQ(altezza, QStringLiteral("2.85"));
     QLocale::setDefault(QLocale::system());
+}
+
+// Fault mended: under it_IT an English window's composite wall took the size dialog's area as
+// "3,9525" beside its own "10.8"; the area goes into the document and shows in the window's language.
+TEST_F(Form1English, SizeDialogsAreaShowsInTheWindowsLanguage) {
+    form.reset();
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    form = makeForm1(services);
+    form->Form_Load();
+    Form1& f = *form;
+    f.cal_facciata_Click();
+    services->onModal = [](QDialog& d) {
+        auto& dlg = static_cast<FormDimensioniElemento&>(d);
+        fixture::controlloDi<QLineEdit>(d, "Text1")->setText(QStringLiteral("1,55"));
+        fixture::controlloDi<QLineEdit>(d, "Text2")->setText(QStringLiteral("2,55"));
+        dlg.Command1_Click();
+    };
+    boxes.clear();
+    f.Toolbar1_ButtonClick(15);
+    services->onModal = nullptr;
+    QLocale::setDefault(QLocale::system());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(fixture::Form1Page(f).baseAreaShown(), QStringLiteral("3.9525"));
+    EXPECT_DOUBLE_EQ(f.documentoElemento.parteOpaca().area.value_or(0), 1.55 * 2.55);
 }
 
 // Fault mended: the print preview opened at 377 x 554 on a 1600 x 1000 screen, its page too

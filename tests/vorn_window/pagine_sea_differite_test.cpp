@@ -208,7 +208,7 @@ TEST_F(PagineSEADifferite, AControlAskedForByNameIsMadeShowingTheDocument) {
     };
     const std::vector<Caso> casi{
         {"ComboMatSEA1",
-         [](const Form1& f) { return QString::number(*f.intercapedini().pareteSEA(1).righe); }},
+         [](const Form1& f) { return QString::number(*f.intercapedini().pareteSEA(1).righe.intero()); }},
         {"TextSpessoreMatSEA2(0)",
          [](const Form1& f) { return italiano(f.intercapedini().pareteSEA(2).strati[0].spessore); }},
         {"ComboMatSmorzanteSEA1(1)",

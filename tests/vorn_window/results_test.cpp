@@ -136,9 +136,8 @@ TEST(DimensionsDialog, AcceptsTwoNonZeroNumbers) {
     EXPECT_FALSE(DimensioniValide(QString(), QStringLiteral("3")));
     EXPECT_FALSE(DimensioniValide(QStringLiteral(","), QStringLiteral("3")));
     EXPECT_TRUE(DimensioniValide(QStringLiteral("4,50"), QStringLiteral("3")));
-    QLocale::setDefault(QLocale(QLocale::Italian));
-    EXPECT_EQ(AreaFacciata(QStringLiteral("4"), QStringLiteral("2,7")), QStringLiteral("10,8"));
+    EXPECT_DOUBLE_EQ(AreaFacciata(QStringLiteral("4"), QStringLiteral("2,7")).value_or(0), 10.8);
     // Fault mended: the area was rounded to a tenth (4,0 computed for 3,9525 m²).
-    EXPECT_EQ(AreaFacciata(QStringLiteral("1,55"), QStringLiteral("2,55")), QStringLiteral("3,9525"));
-    QLocale::setDefault(QLocale::c());
+    EXPECT_DOUBLE_EQ(AreaFacciata(QStringLiteral("1,55"), QStringLiteral("2.55")).value_or(0), 3.9525);
+    EXPECT_FALSE(AreaFacciata(QStringLiteral("4"), QStringLiteral("x")));
 }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vorn::window;
 using fixture::screenshot;
 
@@ -165,7 +167,7 @@ TEST_F(TeoricoTest, ANewUserComputesALiningOnAShippedWall) {
     EXPECT_FALSE(page.baseRwShown().isEmpty());
     EXPECT_EQ(f.st.MassaComponenti[0], 460.0f);
     EXPECT_DOUBLE_EQ(f.st.SpessoreParteBase, 200);
-    EXPECT_EQ(page.baseAreaShown(), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    EXPECT_EQ(page.baseAreaShown(), QStringLiteral("10,8")); // in the window's language
     // The totals start from the base element at once.
     EXPECT_GT(form->calcoloSpessoreRuns, runs);
     EXPECT_FALSE(f.menu.at(QStringLiteral("Salva"))->isEnabled());
@@ -256,6 +258,42 @@ TEST_F(TeoricoTest, AnUnknownNameKeepsTheAreaTyped) {
     }
 }
 
+// A stored component's values go into the document to the decimals its boxes have always shown,
+// which the calculation took: Rw and the bands to the tenth, C and Ctr whole, half away from zero.
+TEST_F(TeoricoTest, AStoredComponentsValuesAreTakenToTheirBoxesDecimals) {
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    f.cal_facciata_Click();
+    {
+        dao::Database db = dao::Database::open(file, dao::OpenMode::ReadWrite);
+        dao::Recordset rs = db.openTable(QStringLiteral("Potere_fonoisolante"));
+        rs.addNew();
+        rs.setField(QStringLiteral("Nome"), QStringLiteral("Fine"));
+        rs.setField(QStringLiteral("Descrizione"), QStringLiteral("valori fini"));
+        rs.setField(QStringLiteral("Rw (dB)"), 41.25);
+        rs.setField(QStringLiteral("Area (m²)"), 2.349);
+        rs.setField(QStringLiteral("C (dB)"), -1.5);
+        rs.setField(QStringLiteral("Ctr (dB)"), -4.49);
+        const QStringList bande = vorn::teorico::campiBande(vorn::teorico::Tabella::PotereFonoisolante);
+        for (int b = 0; b < 21; ++b)
+            rs.setField(bande[b], 30.05 + b);
+        rs.setField(QStringLiteral("m' (kg/m²)"), 25.0);
+        rs.update();
+    }
+    page.typeComponentName(1, QStringLiteral("Fine"));
+    f.Combo16_ClickEsterno(0);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const vorn::documento::ElementoScelto& c = page.component(1);
+    EXPECT_EQ(c.indice, vorn::documento::Numero(41.3));
+    EXPECT_EQ(c.area, vorn::documento::Numero(2.3));
+    EXPECT_EQ(c.c, vorn::documento::Numero(-2));
+    EXPECT_EQ(c.ctr, vorn::documento::Numero(-4));
+    EXPECT_EQ(c.bande[0], vorn::documento::Numero(30.1));
+    EXPECT_EQ(c.bande[20], vorn::documento::Numero(50.1));
+    EXPECT_EQ(page.componentRwShown(1), QStringLiteral("41,3"));
+    EXPECT_EQ(page.componentAreaShown(1), QStringLiteral("2,3"));
+}
+
 TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
     Form1& f = *form;
     fixture::Form1Page page(f);
@@ -277,7 +315,7 @@ TEST_F(TeoricoTest, NullFieldsEmptyTheirBoxesAndAreReported) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("R - 50Hz (dB) ... R - 5000Hz (dB)")))
         << boxes[0].toStdString();
-    EXPECT_EQ(page.baseRwShown(), QStringLiteral("41") + QLocale().decimalPoint() + QStringLiteral("5"));
+    EXPECT_EQ(page.baseRwShown(), QStringLiteral("41,5"));
     for (int band = 0; band < 21; ++band)
         EXPECT_TRUE(page.baseBandShown(band).isEmpty()) << band;
     EXPECT_TRUE(page.baseDescriptionShown().isEmpty());
@@ -332,7 +370,7 @@ TEST_F(TeoricoTest, ANewCompositeWallsBaseHoldsTheValuesOfTheElementItNames) {
     const vorn::documento::ElementoScelto& base = f.documentoElemento.parteOpaca();
     EXPECT_EQ(base.nome, QStringLiteral("ZUMAROpro - Muratura in mattoni pieni 240 mm"));
     EXPECT_NE(base.descrizione, QStringLiteral("Mattone 200 mm."));
-    EXPECT_EQ(runtime::parseNumber(base.indice.toStdString()).value_or(0), 55.0);
+    EXPECT_EQ(base.indice.value_or(0), 55.0);
     EXPECT_EQ(f.st.MassaComponenti[0], 432.0f);
     // The sheet every report fills from carries the same pair.
     const auto s = f.schedaRisultati();
@@ -355,17 +393,20 @@ TEST_F(TeoricoTest, AComponentPickChangesThatComponentAlone) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(page.componentDescriptionShown(4), "Calcestruzzo normale 200 mm (Spessore. 200 mm)");
     EXPECT_EQ(page.componentDescriptionTip(4), page.componentDescriptionShown(4));
-    EXPECT_EQ(page.componentAreaShown(4),
-              QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("8"));
+    EXPECT_EQ(page.componentAreaShown(4), QStringLiteral("10,8"));
     EXPECT_TRUE(page.componentAreaEditable(4));
     EXPECT_TRUE(page.componentPanelShown(4));
     EXPECT_EQ(page.componentRatingCaption(4), "Rw (dB)");
     for (const QString& caption : page.componentBandCaptions(4))
         EXPECT_EQ(caption, "Ri [dB]");
-    // Rw with one decimal, C and Ctr whole, bands with one decimal.
-    EXPECT_TRUE(page.componentRwShown(4).contains(QLocale().decimalPoint()));
-    EXPECT_FALSE(page.componentCShown(4).contains(QLocale().decimalPoint()));
-    EXPECT_TRUE(page.componentBandShown(4, 0).contains(QLocale().decimalPoint()));
+    // Rw with one decimal, C and Ctr whole, bands with one decimal, as their boxes have always taken them.
+    const auto& preso = page.component(4);
+    ASSERT_TRUE(preso.indice && preso.c && preso.bande[0]);
+    EXPECT_DOUBLE_EQ(std::round(*preso.indice * 10) / 10, *preso.indice);
+    EXPECT_DOUBLE_EQ(std::round(*preso.c), *preso.c);
+    EXPECT_DOUBLE_EQ(std::round(*preso.bande[0] * 10) / 10, *preso.bande[0]);
+    EXPECT_EQ(page.componentBandShown(4, 0),
+              vorn::documento::testoDelNumero(preso.bande[0], runtime::NumberLanguage::Italian));
     EXPECT_EQ(f.st.MassaComponenti[4], 460.0f);
     EXPECT_EQ(f.st.MassaComponenti[0], massaBase);
     EXPECT_EQ(page.componentDescriptionShown(3), altro);

@@ -154,7 +154,7 @@ protected:
         c.spessoreRiempimentoInUso = true;
         c.righe = 1;
         c.strati[0] = {QStringLiteral("Lana"), {}, true};
-        c.lastre[0] = rules::wholeNumber(QString::fromUtf8(lastre));
+        c.lastre[0] = documento::Conteggio::delTesto(QString::fromUtf8(lastre));
         e.doc.intercapedini().imposta(c);
     }
     Letto compilaStrati(office::WordDocument& doc, const DatiParte1& p, const Elemento& e,
@@ -441,23 +441,14 @@ namespace {
 Elemento composta(int componenti, bool singoliNumeri) {
     Elemento e;
     e.tipo("FACCIATA", "Parete composta", "Parete composta");
-    e.doc.imposta(0, {QStringLiteral("Muratura"),
-                      QStringLiteral("Laterizio 30 cm"),
-                      {},
-                      QStringLiteral("53"),
-                      {},
-                      {},
-                      {}});
-    for (int k = 1; k <= componenti; ++k)
-        e.doc.imposta(k, {QStringLiteral("Finestra %1").arg(k),
-                          {},
-                          QStringLiteral("1,5"),
-                          QStringLiteral("38"),
-                          {},
-                          {},
-                          {}});
+    e.doc.imposta(0, vorn::fixture::scelto("Muratura", "Laterizio 30 cm", {}, 53));
+    for (int k = 1; k <= componenti; ++k) {
+        auto finestra = vorn::fixture::scelto("", "", 1.5, 38);
+        finestra.nome = QStringLiteral("Finestra %1").arg(k);
+        e.doc.imposta(k, finestra);
+    }
     auto c = e.doc.composta();
-    c.numeroComponenti = QString::number(componenti);
+    c.numeroComponenti = componenti;
     c.numeriUnici = singoliNumeri;
     e.doc.impostaComposta(c);
     e.doc.risultati().AreaParteOpaca = 6.8; // the opaque part, not the wall's 12 m²
@@ -779,7 +770,7 @@ TEST_F(WordReportSEA, BadCountsAndThicknessesGoAsTheRunTookThem) {
         auto e = semplice(p);
         cavitaSEA(e, {1, c.profondita, {true}, {}, {}, c.fibra});
         auto leaf = e.doc.intercapedini().pareteSEA(1);
-        leaf.righe = rules::wholeNumber(QString::fromUtf8(c.righe));
+        leaf.righe = documento::Conteggio::delTesto(QString::fromUtf8(c.righe));
         e.doc.intercapedini().imposta(1, leaf);
         const auto s = e.scheda();
         const Letto l = compila(p, e);
@@ -805,13 +796,7 @@ protected:
     static Elemento dati(const DatiParte1& p) {
         Elemento e;
         e.doc.impostaTipo({p.TipoCalcoloElemento, p.SottotipoCalcolo, p.TipoStruttura});
-        e.doc.imposta(0, {QStringLiteral("Muratura in laterizio"),
-                          QStringLiteral("Forati 8 cm intonacati"),
-                          {},
-                          {},
-                          {},
-                          {},
-                          {}});
+        e.doc.imposta(0, vorn::fixture::scelto("Muratura in laterizio", "Forati 8 cm intonacati"));
         e.spessoreBase = 200;
         e.masse[0] = 180;
         documento::IntercapedineSEA c;
@@ -919,7 +904,7 @@ TEST_F(WordReportLining, SeaCeilingKeepsTheHangerPassageAndTheCeilingPictures) {
     auto e = dati(p);
     cavitaVuota(e, "");
     auto base = e.doc.parteOpaca();
-    base.indice = QStringLiteral("55");
+    base.indice = 55;
     e.doc.imposta(0, base);
     senzaSmorzanti(e);
     const Letto l = compila(p, e, 4, QStringLiteral("Pendino a molla"));
@@ -1089,7 +1074,7 @@ TEST_F(WordReportLining, UnreadableTextsGoAsTheRunTookThem) {
     auto foglia = [](const char* n) {
         return [n](Elemento& e) {
             auto f = e.doc.intercapedini().pareteSEA(2);
-            f.righe = rules::wholeNumber(QString::fromUtf8(n));
+            f.righe = documento::Conteggio::delTesto(QString::fromUtf8(n));
             e.doc.intercapedini().imposta(2, f);
         };
     };
@@ -1107,7 +1092,7 @@ TEST_F(WordReportLining, UnreadableTextsGoAsTheRunTookThem) {
         {"Rw alto",
          [](Elemento& e) {
              auto b = e.doc.parteOpaca();
-             b.indice = QStringLiteral("alto");
+             b.indice.reset(); // a base Rw that was no number: the document holds none
              e.doc.imposta(0, b);
          },
          5},
@@ -1188,11 +1173,10 @@ TEST_F(WordReport, CompositeWallHasNoSurfaceMassInEitherLanguage) {
         p.TipoStruttura = QStringLiteral("Parete composta");
         Elemento e;
         e.tipo("FACCIATA", "Parete composta", "Parete composta");
-        e.doc.imposta(0, {QStringLiteral("Muratura"), {}, {}, QStringLiteral("50"), {}, {}, {}});
-        e.doc.imposta(
-            1, {QStringLiteral("Finestra"), {}, QStringLiteral("4"), QStringLiteral("30"), {}, {}, {}});
+        e.doc.imposta(0, vorn::fixture::scelto("Muratura", "", {}, 50));
+        e.doc.imposta(1, vorn::fixture::scelto("Finestra", "", 4, 30));
         auto sc = e.doc.composta();
-        sc.numeroComponenti = QStringLiteral("1");
+        sc.numeroComponenti = 1;
         sc.numeriUnici = true;
         e.doc.impostaComposta(sc);
         e.doc.risultati().AreaParteOpaca = 6.8;

@@ -4,7 +4,9 @@
 // typed. Form1 shows and edits it; a change made here reaches Form1's controls
 // through the notification, and a user's edit there comes back here.
 
+#include "platform/runtime/rounding.h"
 #include "vorn/documento/intercapedini.h"
+#include "vorn/documento/numero.h"
 #include "vorn/documento/risultati.h"
 #include "vorn/models/spectrum.h"
 
@@ -12,18 +14,21 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorn::documento {
 
 // One picked or typed element: the base element (0) or component k (1..9).
 struct ElementoScelto {
-    QString nome;                                  // Combo14 / Combo16(k)
-    QString descrizione;                           // Text11 / Text22(k)
-    QString area;                                  // Text7 / Text23(k), m2
-    QString indice;                                // Text25 / Text24(k), Rw
-    QString c, ctr;                                // Text27, Text28 / Text29(k), Text30(k)
-    std::array<QString, models::kBandCount> bande; // Text13 / the component's spectrum
+    QString nome;        // Combo14 / Combo16(k)
+    QString descrizione; // Text11 / Text22(k)
+    Numero area;         // Text7 / Text23(k), m2
+    // Component k only: a small element rated by its Dn,e,w, without an area ("-" in its box).
+    bool senzaArea = false;
+    Numero indice;                                // Text25 / Text24(k): Rw, or Dn,e,w of a small element, dB
+    Numero c, ctr;                                // Text27, Text28 / Text29(k), Text30(k), dB
+    std::array<Numero, models::kBandCount> bande; // Text13 / the component's spectrum, dB
     friend bool operator==(const ElementoScelto&, const ElementoScelto&) = default;
 };
 
@@ -52,8 +57,17 @@ inline constexpr int kResilienti = 2;
 
 // The composite wall's choices as the user made them on "Parete base" and "Componenti".
 struct SceltaComposta {
-    QString numeroComponenti = QStringLiteral("1"); // Combo15, as typed
-    bool numeriUnici = true;                        // Check2 (Check1 in step): single numbers, no spectra
+    // Combo15: the number of components as typed; the run refuses one that is not whole, 0..9.
+    Numero numeroComponenti = 1.0;
+    // The count the tabs, the file and the sheet take: the number as a whole number (rounded, as
+    // its box's text always was read), nothing for no number or one out of a whole's range.
+    [[nodiscard]] std::optional<int> componenti() const {
+        if (!numeroComponenti)
+            return std::nullopt;
+        const auto n = runtime::toInt16(*numeroComponenti);
+        return n ? std::optional<int>(*n) : std::nullopt;
+    }
+    bool numeriUnici = true; // Check2 (Check1 in step): single numbers, no spectra
     // ComboTenutaAria(k - 1): the air-tightness class of component k as its list index, -1 none.
     std::array<int, 9> tenutaAria{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     friend bool operator==(const SceltaComposta&, const SceltaComposta&) = default;

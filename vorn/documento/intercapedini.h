@@ -41,16 +41,16 @@ struct Intercapedine {
     Numero profondita;               // mm; nothing: the model's default
     Numero spessoreRiempimento;      // fibrous fill, mm
     bool spessoreRiempimentoInUso{}; // the element's type asks for it
-    std::optional<int> righe;        // rows of "Materiale generico", 1 to 7; nothing: no whole number
+    Conteggio righe;                 // rows of "Materiale generico", 1 to 7
     std::array<RigaMateriale, kRighe> strati{};
-    std::array<std::optional<int>, kRighe> lastre{}; // sheets of each row
+    std::array<Conteggio, kRighe> lastre{}; // sheets of each row
     friend bool operator==(const Intercapedine&, const Intercapedine&) = default;
 };
 
 // "Parete 1 SEA" / "Parete 2 SEA": up to three layers, two damping layers each
 // (2k and 2k + 1 belong to layer k).
 struct PareteSEA {
-    std::optional<int> righe; // layers, 1 to 3; nothing: no whole number
+    Conteggio righe; // layers, 1 to 3
     std::array<RigaMateriale, 3> strati{};
     std::array<RigaSmorzante, 6> smorzanti{};
     friend bool operator==(const PareteSEA&, const PareteSEA&) = default;

@@ -3,6 +3,7 @@
 // project is read; nothing while the box is empty or holds no number.
 
 #include "platform/runtime/numbers.h"
+#include "platform/runtime/rounding.h"
 
 #include <QString>
 
@@ -35,6 +36,30 @@ private:
     bool nonNumero_ = false;
 };
 
+// A count typed in a box (rows, sheets, components): the number as typed, so that the run
+// refuses "1,5" by name, and the whole number every reader takes, rounded as the box was
+// always read; nothing for no number or one beyond a whole's range.
+class Conteggio {
+public:
+    Conteggio() = default;
+    explicit Conteggio(Numero n) : numero_(n) {}
+    // NOLINTNEXTLINE(google-explicit-constructor): a whole count is a count.
+    Conteggio(int n) : numero_(static_cast<double>(n)) {}
+    // What a count's box or file line holds.
+    [[nodiscard]] static Conteggio delTesto(const QString& testo);
+    [[nodiscard]] const Numero& numero() const { return numero_; }
+    [[nodiscard]] std::optional<int> intero() const {
+        if (!numero_)
+            return std::nullopt;
+        const auto n = runtime::toInt16(*numero_);
+        return n ? std::optional<int>(*n) : std::nullopt;
+    }
+    friend bool operator==(const Conteggio&, const Conteggio&) = default;
+
+private:
+    Numero numero_;
+};
+
 // What a box or a file line holds, as a number.
 [[nodiscard]] inline Numero numeroDelTesto(const QString& testo) {
     const QString t = testo.trimmed();
@@ -53,6 +78,14 @@ private:
 // The number as the project file writes a box: "." whatever the language.
 [[nodiscard]] inline QString testoFile(const Numero& n) {
     return n ? QString::fromStdString(runtime::numberToText(*n, runtime::NumberLocale::file())) : QString();
+}
+
+inline Conteggio Conteggio::delTesto(const QString& testo) {
+    return Conteggio(numeroDelTesto(testo));
+}
+
+[[nodiscard]] inline QString testoFile(const Conteggio& n) {
+    return testoFile(n.numero());
 }
 
 } // namespace vorn::documento

@@ -22,14 +22,6 @@ std::size_t u(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// A count the document keeps as typed, or as a whole number.
-std::optional<int> conteggio(const QString& testo) {
-    return rules::wholeNumber(testo);
-}
-[[maybe_unused]] std::optional<int> conteggio(std::optional<int> n) {
-    return n;
-}
-
 } // namespace
 
 std::vector<Pagina> pagineDelPulsante(int bottone, Sottotipo s) {
@@ -126,6 +118,10 @@ Valore valoreDi(const std::optional<int>& n) {
     return valoreDi(n ? Numero(*n) : std::nullopt);
 }
 
+Valore valoreDi(const Conteggio& n) {
+    return valoreDi(n.numero());
+}
+
 Valore valoreDi(int n) {
     return valoreDi(Numero(n));
 }
@@ -173,7 +169,7 @@ std::vector<Campo> campiDelCalcolo(const DocumentoElemento& d) {
         case Pagina::Componenti:
             if (t == TipoCalcolo::Facciata) {
                 campo(Cosa::NumeroComponenti, 0, 0, kNumeroComponenti);
-                const int n = conteggio(d.composta().numeroComponenti).value_or(0);
+                const int n = d.composta().componenti().value_or(0);
                 for (int k = 1; k <= std::clamp(n, 0, DocumentoElemento::kComponenti); ++k)
                     campo(Cosa::AreaComponente, 0, k, kAreaComponente);
             }
@@ -242,8 +238,11 @@ Valore valore(const DocumentoElemento& d, const Campo& c) {
         return valoreDi(d.parteOpaca().area);
     case Cosa::NumeroComponenti:
         return valoreDi(d.composta().numeroComponenti);
-    case Cosa::AreaComponente:
-        return valoreDi(d.componente(c.riga).area);
+    case Cosa::AreaComponente: {
+        // A small element has no area: its box shows "-".
+        const ElementoScelto& e = d.componente(c.riga);
+        return e.senzaArea ? Valore{{}, false, true} : valoreDi(e.area);
+    }
     case Cosa::SpessoreSEA:
         return valoreDi(d.intercapedini().pareteSEA(c.gruppo).strati.at(r).spessore);
     case Cosa::SmorzanteSEA:

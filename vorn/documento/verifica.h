@@ -107,6 +107,7 @@ struct Valore {
 [[nodiscard]] Valore valoreDi(const QString& testo);
 [[nodiscard]] Valore valoreDi(const Numero& n);
 [[nodiscard]] Valore valoreDi(const std::optional<int>& n);
+[[nodiscard]] Valore valoreDi(const Conteggio& n);
 [[nodiscard]] Valore valoreDi(int n);
 
 // The numeric fields the run of the element reads, in the order a user meets them:

@@ -19,6 +19,12 @@ int righeMostrate(const QString& righe, int lo, int hi) {
 int righeMostrate(std::optional<int> righe, int lo, int hi) {
     return std::clamp(righe.value_or(lo), lo, hi);
 }
+int righeMostrate(const documento::Conteggio& righe, int lo, int hi) {
+    return righeMostrate(righe.intero(), lo, hi);
+}
+int lastre(const documento::Conteggio& n) {
+    return n.intero().value_or(1);
+}
 
 // The name and description the file keeps are first lines only: a copy is cut, the record stays.
 template <typename R> R tagliato(R r) {
@@ -73,11 +79,21 @@ IntercapedineSEA intercapedineSEA(const DocumentoElemento& d, const rules::Layer
     return c;
 }
 
+// A document number as the file writes it: "." whatever the window's language.
+NumeroCasella casella(const documento::Numero& n) {
+    return NumeroCasella(documento::testoFile(n));
+}
+
 std::array<NumeroCasella, 21> bande(const ElementoScelto& e) {
     std::array<NumeroCasella, 21> out;
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = NumeroCasella(e.bande[i]);
+        out[i] = casella(e.bande[i]);
     return out;
+}
+
+// A component's area: "-" for a small element rated without one.
+NumeroCasella areaComponente(const ElementoScelto& e) {
+    return e.senzaArea ? NumeroCasella(QStringLiteral("-")) : casella(e.area);
 }
 
 ParteBase parteBase(const DocumentoElemento& d, const Contorno& c) {
@@ -85,14 +101,14 @@ ParteBase parteBase(const DocumentoElemento& d, const Contorno& c) {
     ParteBase b;
     b.nome = e.nome;
     b.descrizione = e.descrizione;
-    b.indice = NumeroCasella(e.indice);
-    b.area = NumeroCasella(e.area);
+    b.indice = casella(e.indice);
+    b.area = casella(e.area);
     b.spessoreTotale = NumeroCasella(d.totali().spessore);
     b.spessore = c.spessoreParteBase;
     b.massa = c.masse[0];
     b.bande = bande(e);
-    b.c = NumeroCasella(e.c);
-    b.ctr = NumeroCasella(e.ctr);
+    b.c = casella(e.c);
+    b.ctr = casella(e.ctr);
     return b;
 }
 
@@ -131,7 +147,7 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
             for (int i = 0; i < righeMostrate(cavita.righe, 1, 7); ++i)
                 p.intercapedine.push_back({tagliato(sets.StratiIntercapedine.row(i + 1)),
                                            {},
-                                           cavita.lastre[static_cast<std::size_t>(i)].value_or(1)});
+                                           lastre(cavita.lastre[static_cast<std::size_t>(i)])});
         break;
     }
     case Famiglia::Solaio:
@@ -169,20 +185,20 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.numeriUnici = scelta.numeriUnici ? Spunta::Si : Spunta::No;
         p.base = parteBase(d, c);
         // A count that is no whole number is stored as the one component shown.
-        const auto letto = rules::wholeNumber(scelta.numeroComponenti);
-        p.numeroComponenti = NumeroCasella(letto ? scelta.numeroComponenti : QStringLiteral("1"));
+        const std::optional<int> letto = scelta.componenti();
+        p.numeroComponenti = letto ? casella(scelta.numeroComponenti) : NumeroCasella(QStringLiteral("1"));
         const int count = letto ? std::clamp(*letto, 0, DocumentoElemento::kComponenti) : 1;
         for (int k = 1; k <= std::max(count, 1); ++k) {
             const ElementoScelto& e = d.componente(k);
             Componente comp;
             comp.nome = e.nome;
             comp.descrizione = e.descrizione;
-            comp.indice = NumeroCasella(e.indice);
-            comp.area = NumeroCasella(e.area);
+            comp.indice = casella(e.indice);
+            comp.area = areaComponente(e);
             comp.massa = c.masse[static_cast<std::size_t>(k)];
             comp.bande = bande(e);
-            comp.c = NumeroCasella(e.c);
-            comp.ctr = NumeroCasella(e.ctr);
+            comp.c = casella(e.c);
+            comp.ctr = casella(e.ctr);
             p.componenti.push_back(comp);
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)

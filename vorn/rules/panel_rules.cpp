@@ -57,23 +57,15 @@ AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
     return runtime::parseNumber(text.toStdString()) ? AreaStep::Check : AreaStep::Empty;
 }
 
-AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts,
+AreaShare areaShare(std::optional<double> total, const std::vector<std::optional<double>>& componentAreas,
                     const QString& prefix) {
     AreaShare out;
-    const auto total = runtime::parseNumber(totalText.toStdString());
     if (!total)
         return out;
     std::vector<std::optional<double>> areas; // nothing: a small element without area
-    for (const QString& t : componentTexts) {
-        if (t == u"-") {
-            areas.emplace_back(std::nullopt);
-            continue;
-        }
-        const auto v = runtime::parseNumber(t.toStdString());
-        if (!v)
-            return out;
-        areas.emplace_back(std::abs(*v));
-    }
+    areas.reserve(componentAreas.size());
+    for (const auto& a : componentAreas)
+        areas.push_back(a ? std::optional<double>(std::abs(*a)) : std::nullopt);
     const auto share = models::VerificaAreaComponenti(*total, areas);
     if (!share)
         return out;

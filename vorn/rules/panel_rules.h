@@ -52,7 +52,10 @@ struct AreaShare {
     QString caption;  // prefix + share "###0.0" + "%"
     bool red = false; // share of 100 % or more
 };
-[[nodiscard]] AreaShare areaShare(const QString& totalText, const std::vector<QString>& componentTexts,
+// The total in m2 (nothing: not computed); each component's area in m2, nothing for a small
+// element rated without one.
+[[nodiscard]] AreaShare areaShare(std::optional<double> total,
+                                  const std::vector<std::optional<double>>& componentAreas,
                                   const QString& prefix);
 
 // ---- SEA cavity ----

@@ -39,6 +39,9 @@ int conteggio(const QString& testo) {
 int conteggio(std::optional<int> n) {
     return n.value_or(1);
 }
+int conteggio(const documento::Conteggio& n) {
+    return conteggio(n.intero());
+}
 
 class Elenco {
 public:
@@ -279,10 +282,10 @@ void composta(Scheda& s, const Ingresso& in) {
     const documento::ElementoScelto& o = doc.parteOpaca();
     s.parti.push_back({o.nome, o.descrizione, ris.AreaParteOpaca, in.massaComponenti[0], letto(o.indice)});
     const int n =
-        std::clamp(conteggio(doc.composta().numeroComponenti), 0, documento::DocumentoElemento::kComponenti);
+        std::clamp(doc.composta().componenti().value_or(1), 0, documento::DocumentoElemento::kComponenti);
     for (int k = 1; k <= n; ++k) {
         const documento::ElementoScelto& c = doc.componente(k);
-        s.parti.push_back({c.nome, c.descrizione, letto(c.area),
+        s.parti.push_back({c.nome, c.descrizione, c.senzaArea ? std::nullopt : letto(c.area),
                            in.massaComponenti[static_cast<std::size_t>(k)], letto(c.indice)});
     }
     s.percentualeArea = ris.PercentualeAreaComponenti;

@@ -268,8 +268,7 @@ std::expected<Campi, QString> campiRecord(const Famiglia& f, const QString& desc
         }
         c.emplace_back(QStringLiteral("C (dB)"), inBande ? QVariant(v.AdattamentoC) : nullo());
         c.emplace_back(QStringLiteral("Ctr (dB)"), inBande ? QVariant(v.AdattamentoCtr) : nullo());
-        if (!testo(kCampoRwBase, v.Text25))
-            return std::unexpected(v.Text25);
+        c.emplace_back(kCampoRwBase, v.IndiceRwBase ? QVariant(*v.IndiceRwBase) : nullo());
         break;
     }
     }

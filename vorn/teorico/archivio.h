@@ -66,8 +66,8 @@ struct ValoriRisultato {
     double IndiceLnw = 0, AdattamentoCi = 0, IndiceDeltaRw = 0;
     models::Spectrum21 SpettroRisultato{}; // 0 marks a band without value
     models::Spectrum21 SpettroDeltaR{};
-    QString Text3, Text4;                                   // total thickness and mass as shown
-    QString Text25;                                         // Rw of the base element of a lining or ceiling
+    QString Text3, Text4;               // total thickness and mass as shown
+    std::optional<double> IndiceRwBase; // Rw of the base element of a lining or ceiling, dB; nothing: none
     double SpessoreRivestimento = 0, MassaRivestimento = 0; // the lining or ceiling layers
 };
 

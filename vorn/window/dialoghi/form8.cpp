@@ -386,7 +386,7 @@ rules::ComparisonInputs Form8::datiConfronto() const {
         models::Spectrum21 base;
         for (int i = in.prima; i <= in.ultima; ++i) {
             // A box that holds no number has no value.
-            const auto v = runtime::parseNumber(bande[static_cast<std::size_t>(i)].trimmed().toStdString());
+            const documento::Numero& v = bande[static_cast<std::size_t>(i)];
             base[i] = v && std::isfinite(*v) ? static_cast<float>(*v) : 0;
         }
         in.base = base;

@@ -492,16 +492,18 @@ void Form9::Command2_Click() {
 }
 
 namespace {
+// The record's values as numbers; an area "-" marks a small element rated without one.
 ElementoScelto elementoDelRecord(const rules::RecordView& v, const QString& nome, const QString& area) {
-    ElementoScelto e{nome,
-                     v.description,
-                     area,
-                     v.rating.value_or(QString()),
-                     v.c.value_or(QString()),
-                     v.ctr.value_or(QString()),
-                     {}};
+    ElementoScelto e;
+    e.nome = nome;
+    e.descrizione = v.description;
+    e.senzaArea = area.trimmed() == u"-";
+    e.area = documento::numeroDelTesto(area);
+    e.indice = documento::numeroDelTesto(v.rating.value_or(QString()));
+    e.c = documento::numeroDelTesto(v.c.value_or(QString()));
+    e.ctr = documento::numeroDelTesto(v.ctr.value_or(QString()));
     for (int i = 0; i < models::kBandCount; ++i)
-        e.bande[static_cast<std::size_t>(i)] = services::formatGeneral(v.bands[i]);
+        e.bande[static_cast<std::size_t>(i)] = v.bands[i];
     return e;
 }
 } // namespace

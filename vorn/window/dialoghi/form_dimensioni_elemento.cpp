@@ -37,12 +37,12 @@ bool DimensioniValide(const QString& l, const QString& a) {
     return numero(l) && numero(a);
 }
 
-std::optional<QString> AreaFacciata(const QString& l, const QString& a) {
+std::optional<double> AreaFacciata(const QString& l, const QString& a) {
     const auto x = numero(l), y = numero(a);
     if (!x || !y || !std::isfinite(*x * *y))
         return std::nullopt;
     // The product as it is (4 x 2.7 = 10.8, 1.55 x 2.55 = 3.9525): never rounded to a tenth.
-    return ui::numberText(*x * *y);
+    return *x * *y;
 }
 
 FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QString& tipo, QWidget* parent)

@@ -50,9 +50,9 @@ private:
 // Width and height of an element, metres.
 inline constexpr ui::NumberRange kLatoElemento{0, 100, false};
 
-// The area written into Text7 of a composite wall: width x height, unrounded;
+// The area of a composite wall's base element (Text7), m2: width x height, unrounded;
 // nothing when either text is not a side the element can have.
-[[nodiscard]] std::optional<QString> AreaFacciata(const QString& larghezza, const QString& altezza);
+[[nodiscard]] std::optional<double> AreaFacciata(const QString& larghezza, const QString& altezza);
 // Whether OK accepts these texts: both sides within kLatoElemento.
 [[nodiscard]] bool DimensioniValide(const QString& larghezza, const QString& altezza);
 

@@ -39,12 +39,19 @@ void Form1::VerificaAreaComponenti() {
         risultati_->quotaAreaNonCalcolata();
         return;
     }
-    std::vector<QString> texts;
-    texts.reserve(static_cast<std::size_t>(std::max(0, *n)));
-    for (int i = 0; i < *n; ++i)
-        texts.push_back(documentoElemento.componente(i + 1).area);
+    std::vector<std::optional<double>> aree;
+    aree.reserve(static_cast<std::size_t>(std::max(0, *n)));
+    for (int i = 0; i < *n; ++i) {
+        const documento::ElementoScelto& c = documentoElemento.componente(i + 1);
+        // A component whose area box holds no number leaves the share uncomputed.
+        if (!c.area && !c.senzaArea) {
+            risultati_->quotaAreaNonCalcolata();
+            return;
+        }
+        aree.push_back(c.senzaArea ? std::nullopt : c.area);
+    }
     const auto share =
-        rules::areaShare(documentoElemento.parteOpaca().area, texts, st.Messaggi(riga::kAreaComponenti3));
+        rules::areaShare(documentoElemento.parteOpaca().area, aree, st.Messaggi(riga::kAreaComponenti3));
     if (!share.computed) {
         risultati_->quotaAreaNonCalcolata();
         return;
@@ -60,29 +67,20 @@ void Form1::VerificaAreaComponenti() {
 
 void Form1::Text7_Change() {
     st.DatiModificati = true;
-    switch (rules::areaFieldChange(documentoElemento.parteOpaca().area, false)) {
     // A text that is no number stays as typed: the calculation refuses it by name.
-    case rules::AreaStep::Ignore:
-    case rules::AreaStep::Empty:
+    if (!documentoElemento.parteOpaca().area)
         return;
-    case rules::AreaStep::Check:
-        VerificaAreaComponenti();
-        Nuovo_modifica(1);
-        return;
-    }
+    VerificaAreaComponenti();
+    Nuovo_modifica(1);
 }
 
 void Form1::Text23_Change(int index) {
     st.DatiModificati = true;
-    switch (rules::areaFieldChange(documentoElemento.componente(index + 1).area, true)) {
-    case rules::AreaStep::Ignore:
-    case rules::AreaStep::Empty:
+    const documento::ElementoScelto& c = documentoElemento.componente(index + 1);
+    if (!c.area && !c.senzaArea)
         return;
-    case rules::AreaStep::Check:
-        VerificaAreaComponenti();
-        Nuovo_modifica(1);
-        return;
-    }
+    VerificaAreaComponenti();
+    Nuovo_modifica(1);
 }
 
 void Form1::Check1_Click() {

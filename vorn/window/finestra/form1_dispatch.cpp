@@ -209,8 +209,11 @@ void Form1::Toolbar1_ButtonClick(int index) {
             if (kinds::pareteAerea(t) || t == T::Calpestio) {
                 documentoElemento.impostaLati(l, a);
             } else if (t == T::Facciata) {
-                if (const auto area = AreaFacciata(l, a))
-                    pannelloComponenti_->impostaAreaBase(*area);
+                if (const auto area = AreaFacciata(l, a)) {
+                    documento::ElementoScelto base = documentoElemento.parteOpaca();
+                    base.area = area;
+                    documentoElemento.imposta(0, base);
+                }
             }
         };
         services_->runModal(dlg);

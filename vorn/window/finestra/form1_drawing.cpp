@@ -49,11 +49,17 @@ int numero(std::optional<int> n) {
         throw InputNonValido{};
     return *n;
 }
+int numero(const documento::Conteggio& n) {
+    return numero(n.intero());
+}
 int righe(std::optional<int> n, int massimo) {
     const int k = numero(n);
     if (k > massimo)
         throw InputNonValido{};
     return k;
+}
+int righe(const documento::Conteggio& n, int massimo) {
+    return righe(n.intero(), massimo);
 }
 // An empty box: one that holds no text, not text that is no number.
 bool vuota(const documento::Numero& n) {

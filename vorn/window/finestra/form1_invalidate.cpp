@@ -159,10 +159,10 @@ bool Form1::sommaTotali() {
             // A generic fill adds its mass; its depth is the cavity's, counted once below.
             for (int i = 0; i < 7; ++i) {
                 const auto u = static_cast<std::size_t>(i);
-                if (i >= cavita.righe.value_or(0))
+                if (i >= cavita.righe.intero().value_or(0))
                     break;
                 const auto& row = s.StratiIntercapedine.row(i + 1);
-                if (const int n = cavita.lastre[u].value_or(0); n > 0)
+                if (const int n = cavita.lastre[u].intero().value_or(0); n > 0)
                     aggiungiMassa(row.Densita * row.Spessore * n / 1000.0, nullptr);
             }
         }

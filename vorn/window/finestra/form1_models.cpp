@@ -70,6 +70,9 @@ std::optional<double> numero(const documento::Numero& n) {
 int intero(std::optional<int> n, int fallback = 1) {
     return n.value_or(fallback);
 }
+int intero(const documento::Conteggio& n, int fallback = 1) {
+    return intero(n.intero(), fallback);
+}
 std::optional<float> singola(const documento::Numero& n) {
     if (!n || !std::isfinite(*n))
         return std::nullopt;
@@ -511,7 +514,7 @@ bool Form1::rifiutaBandeMancanti(int componenti) {
         const ElementoScelto& e =
             slot == 0 ? documentoElemento.parteOpaca() : documentoElemento.componente(slot);
         for (int i = acoustics::Hz100; i <= acoustics::Hz3150; ++i) {
-            const auto v = runtime::parseNumber(e.bande[static_cast<std::size_t>(i)].toStdString());
+            const documento::Numero& v = e.bande[static_cast<std::size_t>(i)];
             if (v && *v != 0)
                 continue;
             const QString area = aree[static_cast<std::size_t>(slot)]->accessibleName();
@@ -534,16 +537,16 @@ void Form1::CalcolaPareteComposta() {
     // a failed run, never a value of 0, and the refusal names the first one.
     QString illeggibile;
     QString chi;
-    auto leggi = [&illeggibile, &chi](const QString& testo, bool assoluto, const QString& cosa) {
-        const auto v = runtime::parseNumber(testo.toStdString());
+    // A value the document lacks (its box empty or no number) is named with an empty text.
+    auto leggi = [&illeggibile, &chi](const documento::Numero& v, bool assoluto, const QString& cosa) {
         if (!v || !std::isfinite(*v)) {
             if (illeggibile.isEmpty())
-                illeggibile = QStringLiteral("%1, %2: \"%3\"").arg(chi, cosa, testo.trimmed());
+                illeggibile = QStringLiteral("%1, %2: \"\"").arg(chi, cosa);
             return 0.0;
         }
         return assoluto ? std::abs(*v) : *v;
     };
-    auto spettro = [&leggi](const std::array<QString, models::kBandCount>& bande) {
+    auto spettro = [&leggi](const std::array<documento::Numero, models::kBandCount>& bande) {
         models::Spectrum21 s;
         for (int i = 0; i < models::kBandCount; ++i)
             s[i] = leggi(bande[static_cast<std::size_t>(i)], true,
@@ -571,7 +574,7 @@ void Form1::CalcolaPareteComposta() {
         chi =
             e.nome.trimmed().isEmpty() ? st.Messaggi(riga::kEsempioComponente).arg(k + 1) : e.nome.trimmed();
         models::ComponenteFacciata c;
-        if (e.area != u"-")
+        if (!e.senzaArea)
             c.Area = leggi(e.area, true, QStringLiteral("S"));
         if (d.ModoIndiceUnico) {
             c.Rw = leggi(e.indice, true, QStringLiteral("Rw"));
@@ -650,9 +653,9 @@ void Form1::CalcolaControparete() {
     in.modello = *modello;
     in.MassaBase = st.MassaComponenti[0];
     const ElementoScelto& base = documentoElemento.parteOpaca();
-    in.IndiceRwBase = base.indice.isEmpty() ? std::nullopt : numero(base.indice);
+    in.IndiceRwBase = numero(base.indice);
     for (std::size_t i = 0; i < base.bande.size(); ++i)
-        in.SpettroBase[i] = base.bande[i].isEmpty() ? std::nullopt : numero(base.bande[i]);
+        in.SpettroBase[i] = numero(base.bande[i]);
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.rivestimento = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);

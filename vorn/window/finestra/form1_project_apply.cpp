@@ -178,18 +178,25 @@ void applicaIntercapedineSEA(Form1& f, const progetto::IntercapedineSEA& c) {
     }
 }
 
-std::array<QString, 21> testi(const std::array<progetto::NumeroCasella, 21>& bande) {
-    std::array<QString, 21> out;
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = bande[i].testo();
-    return out;
+// An element's lines as the document holds them; a component's area "-" marks a small element.
+template <class Parte> ElementoScelto elementoDelFile(const Parte& p, bool componente) {
+    ElementoScelto e;
+    e.nome = p.nome;
+    e.descrizione = p.descrizione;
+    e.senzaArea = componente && p.area.testo().trimmed() == u"-";
+    e.area = documento::numeroDelTesto(p.area.testo());
+    e.indice = documento::numeroDelTesto(p.indice.testo());
+    e.c = documento::numeroDelTesto(p.c.testo());
+    e.ctr = documento::numeroDelTesto(p.ctr.testo());
+    for (std::size_t i = 0; i < e.bande.size(); ++i)
+        e.bande[i] = documento::numeroDelTesto(p.bande[i].testo());
+    return e;
 }
 
 // The base element goes into the document, which writes its controls in the
 // order a pick does; the thickness and mass are the window's own.
 void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
-    f.documentoElemento.imposta(0, ElementoScelto{b.nome, b.descrizione, b.area.testo(), b.indice.testo(),
-                                                  b.c.testo(), b.ctr.testo(), testi(b.bande)});
+    f.documentoElemento.imposta(0, elementoDelFile(b, false));
     documento::TotaliElemento totali = f.documentoElemento.totali();
     if (composta)
         totali.spessore = b.spessoreTotale.testo();
@@ -213,7 +220,7 @@ void applicaCollegamento(Form1& f, const std::optional<progetto::NumeroCasella>&
 
 // Area "-" marks a small element: no area, no air-tightness class, Dn columns.
 void statoComponente(Form1& f, int k) {
-    const bool piccolo = f.documentoElemento.componente(k).area.trimmed() == u"-";
+    const bool piccolo = f.documentoElemento.componente(k).senzaArea;
     f.pannelloComponenti().statoComponente(k, piccolo);
 }
 
@@ -221,7 +228,7 @@ void statoComponente(Form1& f, int k) {
 void applicaTenuta(Form1& f, int k, int classe) {
     SceltaComposta scelta = f.documentoElemento.composta();
     scelta.tenutaAria.at(static_cast<std::size_t>(k - 1)) = classe;
-    f.documentoElemento.impostaComposta(std::move(scelta));
+    f.documentoElemento.impostaComposta(scelta);
 }
 
 // A component the file does not hold must not keep the previous project's values.
@@ -238,14 +245,13 @@ void applicaComposta(Form1& f, const Progetto& p) {
     f.documentoElemento.impostaComposta(scelta);
     applicaBase(f, p.base, true);
     scelta = f.documentoElemento.composta();
-    scelta.numeroComponenti = p.numeroComponenti.testo();
+    scelta.numeroComponenti = documento::numeroDelTesto(p.numeroComponenti.testo());
     f.documentoElemento.impostaComposta(scelta);
     for (std::size_t i = 0; i < p.componenti.size(); ++i) {
         const auto& c = p.componenti[i];
         const int k = static_cast<int>(i) + 1;
         f.st.MassaComponenti[i + 1] = c.massa;
-        f.documentoElemento.imposta(k, ElementoScelto{c.nome, c.descrizione, c.area.testo(), c.indice.testo(),
-                                                      c.c.testo(), c.ctr.testo(), testi(c.bande)});
+        f.documentoElemento.imposta(k, elementoDelFile(c, true));
         statoComponente(f, k);
     }
     for (int k = static_cast<int>(p.componenti.size()) + 1; k <= 9; ++k)

@@ -41,7 +41,7 @@ template <class Set>
 teorico::FogliaSEATesti foglia(const documento::PareteSEA& parete, const Set& set,
                                const LayerSet<StratoSEA, 6>& setSmorzanti) {
     teorico::FogliaSEATesti f;
-    f.strati = testoConteggio(parete.righe);
+    f.strati = testoConteggio(parete.righe.intero());
     for (std::size_t j = 0; j < 3; ++j) {
         f.materiale[j] = parete.strati[j].materiale;
         f.spessore[j] = set.row(static_cast<int>(j) + 1).Spessore;
@@ -60,6 +60,18 @@ QString testo(const std::optional<double>& v, std::string_view pattern, const QS
     if (!v)
         vuoti << campo;
     return v ? ui::formatNumber(*v, pattern) : QString();
+}
+
+// A stored value to the decimals its box has always shown, which the calculation takes; a missing
+// one is listed.
+documento::Numero arrotondato(const std::optional<double>& v, std::string_view pattern, const QString& campo,
+                              QStringList& vuoti) {
+    if (!v) {
+        vuoti << campo;
+        return std::nullopt;
+    }
+    return documento::numeroDelTesto(
+        QString::fromStdString(runtime::formatNumber(*v, pattern, runtime::NumberLocale::file())));
 }
 
 QString elencoVuoti(const QStringList& vuoti) {
@@ -117,10 +129,11 @@ teorico::IngressoDescrizione Form1::ingressoDescrizione() const {
     in.parete1 = tabella(documentoElemento.strati(documento::kParete1), s.StratiParete1);
     in.parete2 = tabella(documentoElemento.strati(documento::kParete2), s.StratiParete2);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
-    in.intercapedine.righe = testoConteggio(cavita.righe);
+    in.intercapedine.righe = testoConteggio(cavita.righe.intero());
     for (int i = 0; i < 7; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        in.intercapedine.voci.push_back({cavita.strati[u].materiale, testoConteggio(cavita.lastre[u]),
+        in.intercapedine.voci.push_back({cavita.strati[u].materiale,
+                                         testoConteggio(cavita.lastre[u].intero()),
                                          s.StratiIntercapedine.row(i + 1).Spessore});
     }
     in.resilienti = tabella(documentoElemento.strati(documento::kResilienti), s.StratiResilienti);
@@ -216,7 +229,7 @@ void Form1::Salva_Click() {
     v.SpettroDeltaR = r.SpettroDeltaR;
     v.Text3 = documentoElemento.totali().spessore;
     v.Text4 = documentoElemento.totali().massa;
-    v.Text25 = documentoElemento.parteOpaca().indice;
+    v.IndiceRwBase = documentoElemento.parteOpaca().indice;
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
     const auto modello = models::ModelloDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
@@ -282,14 +295,14 @@ void Form1::Combo14_Click() {
                 vuoti << QStringLiteral("Descrizione");
             if (!e.Rw)
                 vuoti << QStringLiteral("Rw (dB)");
-            base.indice = e.Rw ? formatGeneral(*e.Rw) : QString();
-            base.area = testo(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            base.indice = e.Rw;
+            base.area = arrotondato(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int k = 0; k < models::kBandCount; ++k)
                 base.bande[static_cast<std::size_t>(k)] =
-                    testo(e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal, bande[k], vuoti);
-            base.c = testo(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
-            base.ctr = testo(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+                    arrotondato(e.R[static_cast<std::size_t>(k)], runtime::kOneDecimal, bande[k], vuoti);
+            base.c = arrotondato(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            base.ctr = arrotondato(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             documentoElemento.imposta(0, base);
             documento::TotaliElemento totali = documentoElemento.totali();
             totali.spessore = testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
@@ -319,9 +332,9 @@ void Form1::Combo14_Click() {
 void Form1::svuotaBase() {
     ElementoScelto base = documentoElemento.parteOpaca();
     base.descrizione.clear();
-    base.indice.clear();
-    base.c.clear();
-    base.ctr.clear();
+    base.indice.reset();
+    base.c.reset();
+    base.ctr.reset();
     base.bande = {};
     documentoElemento.imposta(0, base);
     st.MassaComponenti[0] = 0;
@@ -422,14 +435,15 @@ void Form1::Combo16_Click(int index) {
             c.descrizione = e.descrizione.value_or(QString());
             if (!e.descrizione)
                 vuoti << QStringLiteral("Descrizione");
-            c.indice = testo(e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
-            c.area = testo(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
-            c.c = testo(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
-            c.ctr = testo(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
+            c.indice = arrotondato(e.Rw, runtime::kOneDecimal, QStringLiteral("Rw (dB)"), vuoti);
+            c.area = arrotondato(e.area, runtime::kOneDecimal, QStringLiteral("Area (m²)"), vuoti);
+            c.senzaArea = false;
+            c.c = arrotondato(e.C, runtime::kWhole, QStringLiteral("C (dB)"), vuoti);
+            c.ctr = arrotondato(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             const QStringList bande = teorico::campiBande(teorico::Tabella::PotereFonoisolante);
             for (int b = 0; b < models::kBandCount; ++b)
                 c.bande[static_cast<std::size_t>(b)] =
-                    testo(e.R[static_cast<std::size_t>(b)], runtime::kOneDecimal, bande[b], vuoti);
+                    arrotondato(e.R[static_cast<std::size_t>(b)], runtime::kOneDecimal, bande[b], vuoti);
             documentoElemento.imposta(k, c);
             pannelloComponenti_->suggerimentiComponente(k);
             if (!e.massa)

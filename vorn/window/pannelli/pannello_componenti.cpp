@@ -65,6 +65,21 @@ using costruisci::label;
 
 namespace {
 
+// The base element's example Rw, dB.
+constexpr double kIndiceEsempio = 50.5;
+
+// A component's area box holding "-": a small element rated without an area.
+bool segnaSenzaArea(const QString& testo) {
+    return testo.trimmed() == u"-";
+}
+
+// A document number into its box; a box that already reads as that number keeps its text (as typed).
+void mostraNumero(QLineEdit* box, const documento::Numero& n, runtime::NumberLanguage l) {
+    if (n && documento::numeroDelTesto(box->text()) == n)
+        return;
+    box->setText(documento::testoDelNumero(n, l));
+}
+
 // A box of a stored or measured value: a text it cannot show is emptied.
 void svuotaSeRifiutato(QLineEdit* box) {
     ui::onChange(box, [box] {
@@ -77,9 +92,9 @@ void readOnly(QLineEdit* box) {
     box->setReadOnly(true);
 }
 
-// The example's figures in the window's number locale, as a user types them.
+// The example's figures as the document shows them; `testi` shows them again in the window's language.
 QString designNumber(double v) {
-    return ui::numberText(v);
+    return documento::testoDelNumero(v, runtime::NumberLanguage::Italian);
 }
 
 const std::array<double, 21> kComponent1Spectrum{15,   17.5, 18,   20.3, 27.1, 24.7, 22.7,
@@ -213,23 +228,22 @@ void PannelloComponenti::costruisciControlliSchede() {
 void PannelloComponenti::impostaPredefiniti() {
     Text7->setText(designNumber(10.8));
     Text11->setText(QStringLiteral("Mattone 200 mm."));
-    Text25->setText(designNumber(50.5));
+    Text25->setText(designNumber(kIndiceEsempio));
     Text27->setText(QStringLiteral("-2"));
     Text28->setText(QStringLiteral("-6"));
     for (std::size_t b = 0; b < Text13.size(); ++b)
         Text13[b]->setText(designNumber(kBaseSpectrum[b]));
     // The components' into the document: their controls are built from it.
     for (int k = 1; k <= DocumentoElemento::kComponenti; ++k) {
-        ElementoScelto e{QStringLiteral("componente %1").arg(k),
-                         QStringLiteral("componente %1").arg(k),
-                         ui::formatNumber(1.0, "0.00"),
-                         designNumber(33.5),
-                         QStringLiteral("-1"),
-                         QStringLiteral("-4"),
-                         {}};
+        ElementoScelto e;
+        e.nome = e.descrizione = QStringLiteral("componente %1").arg(k);
+        e.area = 1.0;
+        e.indice = 33.5;
+        e.c = -1;
+        e.ctr = -4;
         const auto& spectrum = k == 1 ? kComponent1Spectrum : kComponentSpectrum;
         for (std::size_t b = 0; b < e.bande.size(); ++b)
-            e.bande[b] = designNumber(spectrum[b]);
+            e.bande[b] = spectrum[b];
         documento_.imposta(k, e);
     }
     Combo15->lineEdit()->setReadOnly(false);
@@ -301,7 +315,7 @@ void PannelloComponenti::leggiScelte() {
     if (mostrandoDocumento_)
         return;
     documento::SceltaComposta s = documento_.composta();
-    s.numeroComponenti = Combo15->text();
+    s.numeroComponenti = documento::numeroDelTesto(Combo15->text());
     s.numeriUnici = Check2->isChecked();
     if (schede_)
         for (std::size_t u = 0; u < 9; ++u)
@@ -314,8 +328,8 @@ void PannelloComponenti::mostraScelte() {
     const documento::SceltaComposta s = documento_.composta();
     {
         const QScopedValueRollback guardia(mostrandoDocumento_, true);
-        if (Combo15->text() != s.numeroComponenti)
-            Combo15->setText(s.numeroComponenti);
+        if (documento::numeroDelTesto(Combo15->text()) != s.numeroComponenti)
+            Combo15->setText(documento::testoDelNumero(s.numeroComponenti, lingua()));
         if (Check2->isChecked() != s.numeriUnici)
             Check2->setChecked(s.numeriUnici);
         if (schede_)
@@ -358,6 +372,7 @@ void PannelloComponenti::testi(const rules::MessageTable& m, std::function<void(
         testiSchede(false);
     else
         tenutaNonCostruita(-1); // as the emptied and refilled lists select nothing
+    mostraNumeriNellaLingua();
 }
 
 void PannelloComponenti::testiSchede(bool conTestiFissi) {
@@ -494,7 +509,7 @@ void PannelloComponenti::modoSchede(bool simple) {
 
 // The one reading of the count: the tabs, the area check and the calculation agree.
 std::optional<int> PannelloComponenti::numeroComponenti() const {
-    const auto n = rules::wholeNumber(Combo15->text());
+    const auto n = documento_.composta().componenti();
     if (!n)
         return std::nullopt;
     return std::clamp(*n, 0, 9);
@@ -546,10 +561,6 @@ void PannelloComponenti::impostaTenutaTutte(int classe) {
 
 // ---- the base element ----
 
-void PannelloComponenti::impostaAreaBase(const QString& testo) {
-    Text7->setText(testo);
-}
-
 bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent) {
     const auto area = ui::boxRange(Text7);
     if (!area)
@@ -567,7 +578,8 @@ bool PannelloComponenti::rifiutaAreaBase(const QString& motivo, int componenti, 
 }
 
 bool PannelloComponenti::baseDiEsempio() const {
-    return Text11->text() == esempioBase_ && Text25->text() == designNumber(50.5);
+    return Text11->text() == esempioBase_ &&
+           documento_.parteOpaca().indice == documento::Numero(kIndiceEsempio);
 }
 
 void PannelloComponenti::suggerimentiBase() {
@@ -714,15 +726,16 @@ void PannelloComponenti::leggiSlot(int slot) {
     if (!controlliSlot)
         return;
     const ControlliSlot& c = *controlliSlot;
-    ElementoScelto e{c.nome->text(),
-                     c.descrizione->text(),
-                     c.area->text(),
-                     c.indice->text(),
-                     c.c->text(),
-                     c.ctr->text(),
-                     {}};
+    ElementoScelto e;
+    e.nome = c.nome->text();
+    e.descrizione = c.descrizione->text();
+    e.senzaArea = slot > 0 && segnaSenzaArea(c.area->text());
+    e.area = e.senzaArea ? documento::Numero() : documento::numeroDelTesto(c.area->text());
+    e.indice = documento::numeroDelTesto(c.indice->text());
+    e.c = documento::numeroDelTesto(c.c->text());
+    e.ctr = documento::numeroDelTesto(c.ctr->text());
     for (std::size_t i = 0; i < e.bande.size(); ++i)
-        e.bande[i] = (*c.bande)[i]->text();
+        e.bande[i] = documento::numeroDelTesto((*c.bande)[i]->text());
     documento_.aggiornaDallaVista(slot, e);
 }
 
@@ -746,13 +759,49 @@ bool PannelloComponenti::scriviSlot(int slot) {
     const QScopedValueRollback guardia(mostrandoDocumento_, true);
     c.nome->setText(e.nome);
     c.descrizione->setText(e.descrizione);
-    c.area->setText(e.area);
-    c.indice->setText(e.indice);
-    c.c->setText(e.c);
-    c.ctr->setText(e.ctr);
+    const runtime::NumberLanguage l = lingua();
+    if (e.senzaArea) {
+        if (!segnaSenzaArea(c.area->text()))
+            c.area->setText(QStringLiteral("-"));
+    } else {
+        mostraNumero(c.area, e.area, l);
+    }
+    mostraNumero(c.indice, e.indice, l);
+    mostraNumero(c.c, e.c, l);
+    mostraNumero(c.ctr, e.ctr, l);
     for (std::size_t i = 0; i < e.bande.size(); ++i)
-        (*c.bande)[i]->setText(e.bande[i]);
+        mostraNumero((*c.bande)[i], e.bande[i], l);
     return true;
+}
+
+runtime::NumberLanguage PannelloComponenti::lingua() const {
+    return messaggi_ ? runtime::numberLanguageOf(messaggi_->language().toStdString())
+                     : runtime::NumberLanguage::Italian;
+}
+
+// The numbers of every slot built, in the window's language, where a box shows one.
+void PannelloComponenti::mostraNumeriNellaLingua() {
+    const runtime::NumberLanguage l = lingua();
+    for (int slot = 0; slot <= DocumentoElemento::kComponenti; ++slot) {
+        const auto c = controlli(slot);
+        if (!c)
+            continue;
+        const ElementoScelto& e = documento_.slot(slot);
+        // The same numbers in other words: no edit, so no handler runs.
+        auto nellaLingua = [l](QLineEdit* box, const documento::Numero& n) {
+            if (!n)
+                return;
+            const QSignalBlocker quiet(box);
+            box->setText(documento::testoDelNumero(n, l));
+        };
+        if (!e.senzaArea)
+            nellaLingua(c->area, e.area);
+        nellaLingua(c->indice, e.indice);
+        nellaLingua(c->c, e.c);
+        nellaLingua(c->ctr, e.ctr);
+        for (std::size_t i = 0; i < e.bande.size(); ++i)
+            nellaLingua((*c->bande)[i], e.bande[i]);
+    }
 }
 
 } // namespace vorn::window

@@ -74,8 +74,7 @@ public:
     [[nodiscard]] QString nomeScheda(int k) const;
 
     // ---- choices ----
-    // Number of components as the box shows it (0..9; nothing when no whole number), for
-    // its handlers; the document holds it as typed.
+    // Number of components as the document holds it, 0..9; nothing when the box holds no whole number.
     [[nodiscard]] std::optional<int> numeroComponenti() const;
     // Check1 clicked: Check2 takes its state; false when it had it already (its handler did not run).
     bool seguiNumeriUniciComponenti();
@@ -92,7 +91,6 @@ public:
     void stileSchede(const std::function<void(QTabWidget*)>& stile) { stile(SSTab2); }
 
     // ---- the base element ----
-    void impostaAreaBase(const QString& testo);
     // The area box's refusal of a total the first `componenti` components fill, naming their
     // area boxes too, with its focus; false without a range.
     bool rifiutaAreaBase(const QString& motivo, int componenti, QWidget* parent);
@@ -147,6 +145,9 @@ private:
     void leggiScelte();
     void mostraScelte();
     void tenutaNonCostruita(int classe);
+    // The language document numbers are shown in: the message table's.
+    [[nodiscard]] runtime::NumberLanguage lingua() const;
+    void mostraNumeriNellaLingua();
 
     documento::DocumentoElemento& documento_;
     Gestori gestori_;

@@ -54,11 +54,12 @@ void mostraNumero(QLineEdit* b, const documento::Numero& n, runtime::NumberLangu
     if (documento::numeroDelTesto(b->text()) != n)
         b->setText(documento::testoDelNumero(n, lingua));
 }
-QString testoConteggio(std::optional<int> n) {
-    return n ? QString::number(*n) : QString();
+// A count as typed: a whole number, or what the run refuses.
+QString testoConteggio(const documento::Conteggio& n) {
+    return documento::testoFile(n);
 }
-void mostraConteggio(ui::LegacyCombo* c, std::optional<int> n) {
-    if (rules::wholeNumber(c->text()) != n)
+void mostraConteggio(ui::LegacyCombo* c, const documento::Conteggio& n) {
+    if (documento::Conteggio::delTesto(c->text()) != n)
         c->setText(testoConteggio(n));
 }
 
@@ -232,11 +233,11 @@ documento::Intercapedine PannelloIntercapedine::vista() const {
     v.profondita = documento::numeroDelTesto(Text9->text());
     v.spessoreRiempimento = documento::numeroDelTesto(Text31->text());
     v.spessoreRiempimentoInUso = riempimentoMostrato_;
-    v.righe = rules::wholeNumber(Combo18->text());
+    v.righe = documento::Conteggio::delTesto(Combo18->text());
     for (std::size_t i = 0; i < v.strati.size(); ++i) {
         v.strati[i] = {Combo9[i]->text(), documento::numeroDelTesto(Text26[i]->text()),
                        static_cast<int>(i) < righeMostrate_};
-        v.lastre[i] = rules::wholeNumber(Combo17[i]->text());
+        v.lastre[i] = documento::Conteggio::delTesto(Combo17[i]->text());
     }
     return v;
 }
@@ -292,14 +293,14 @@ void PannelloIntercapedine::mostraIntestazioni(bool shown) const {
 }
 
 int PannelloIntercapedine::righeInUso() const {
-    return intercapedine().righe.value_or(0);
+    return intercapedine().righe.intero().value_or(0);
 }
 
 std::vector<std::pair<int, double>> PannelloIntercapedine::righeRiempite() const {
     std::vector<std::pair<int, double>> rows;
     const int n = righeInUso();
     for (int i = 0; i < std::min(n, kRighe); ++i) {
-        const int count = intercapedine().lastre[static_cast<std::size_t>(i)].value_or(0);
+        const int count = intercapedine().lastre[static_cast<std::size_t>(i)].intero().value_or(0);
         rows.emplace_back(count, strati_.row(i + 1).Spessore);
     }
     return rows;

@@ -329,8 +329,7 @@ void PannelloRisultati::disegnaRisultatoConBase(int prima, int ultima) {
     models::Spectrum21 base;
     for (int i = prima; i <= ultima; ++i) {
         // A box that is empty or no number has no value (no point, bridged).
-        const auto v =
-            runtime::parseNumber(documento_.parteOpaca().bande[static_cast<std::size_t>(i)].toStdString());
+        const documento::Numero& v = documento_.parteOpaca().bande[static_cast<std::size_t>(i)];
         base[i] = v && std::isfinite(*v) ? *v : 0;
     }
     d.base = base;

@@ -300,7 +300,7 @@ bool PannelloSEA::eventFilter(QObject* watched, QEvent* event) {
 
 void PannelloSEA::leggi() {
     documento::PareteSEA v;
-    v.righe = rules::wholeNumber(numero_->text());
+    v.righe = documento::Conteggio::delTesto(numero_->text());
     for (std::size_t k = 0; k < v.strati.size(); ++k)
         v.strati[k] = {materiali_[k]->text(), documento::numeroDelTesto(spessori_[k]->text()),
                        k < stratiMostrati_};
@@ -330,9 +330,9 @@ void PannelloSEA::mostraDocumento() {
 }
 
 // The count as the combo shows it, written only when it holds another.
-void PannelloSEA::mostraConteggio(std::optional<int> n) {
-    if (rules::wholeNumber(numero_->text()) != n)
-        numero_->setText(n ? QString::number(*n) : QString());
+void PannelloSEA::mostraConteggio(const documento::Conteggio& n) {
+    if (documento::Conteggio::delTesto(numero_->text()) != n)
+        numero_->setText(documento::testoFile(n));
 }
 
 // The widgets of layer k: its material row and its two damping rows.

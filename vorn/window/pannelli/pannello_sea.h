@@ -108,7 +108,7 @@ private:
     [[nodiscard]] std::pair<QString*, documento::Numero*> rigaVista(Fila fila, int i);
     void leggi();
     void mostraDocumento();
-    void mostraConteggio(std::optional<int> n);
+    void mostraConteggio(const documento::Conteggio& n);
     void numeroCambiato();
     void mostraStrati();
     void smorzanteSpuntato(int j);

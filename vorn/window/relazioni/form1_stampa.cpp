@@ -98,7 +98,7 @@ stampa::DatiGraficoStampa datiGraficoStampa(const Form1& f) {
         for (int i = g.prima; i <= g.ultima; ++i) {
             const auto u = static_cast<std::size_t>(i);
             // A band that is empty or no number has no value.
-            if (const auto v = runtime::parseNumber(parteBase.bande[u].toStdString()); v && std::isfinite(*v))
+            if (const documento::Numero& v = parteBase.bande[u]; v && std::isfinite(*v))
                 base[u] = *v;
         }
         g.base = base;
