@@ -27,8 +27,12 @@ std::optional<QString> rowCountCorrection(const QString& text, int maximum) {
 }
 
 ThicknessStep thicknessChange(const QString& text) {
-    ThicknessStep step;
     const auto v = runtime::parseNumber(text.trimmed().toStdString());
+    return thicknessChange(v ? std::optional<double>(*v) : std::nullopt);
+}
+
+ThicknessStep thicknessChange(std::optional<double> v) {
+    ThicknessStep step;
     if (!v || std::abs(*v) > 3.4028234663852886e38)
         return step;
     const float single = static_cast<float>(*v);

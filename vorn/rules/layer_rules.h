@@ -25,6 +25,8 @@ struct ThicknessStep {
     double value = 0; // Store: the thickness, single precision kept as double
 };
 [[nodiscard]] ThicknessStep thicknessChange(const QString& text);
+// The same for the number a box holds (none for a text that is no number).
+[[nodiscard]] ThicknessStep thicknessChange(std::optional<double> value);
 
 // Cavity row thickness: nothing for an empty text or a lone separator.
 [[nodiscard]] std::optional<double> cavityThickness(const QString& text, bool& failed);

@@ -58,7 +58,7 @@ public:
             // A resilient row without thickness is no layer: the drawing draws none.
             if (e == Genere::Resiliente && !(r.Spessore > 0))
                 continue;
-            Strato& st = aggiungi(g, e, righe[i].materiale, r.Spessore, conteggio(righe[i].numero));
+            Strato& st = aggiungi(g, e, righe[i].materiale, r.Spessore, righe[i].numero.value_or(1));
             st.densita = r.Densita;
             if constexpr (requires { r.ModuloYoung; })
                 st.moduloYoung = r.ModuloYoung, st.fattorePerdita = r.FattorePerdita;
@@ -291,9 +291,9 @@ Scheda componi(const Ingresso& in) {
     const auto sotto = kinds::sottotipo(doc.tipo().sottotipo);
     const auto struttura = kinds::struttura(doc.tipo().struttura);
     strati(s, in);
-    const QString spessore = doc.totali().spessore.trimmed();
-    s.spessoreTotale = spessore == u"-" ? std::nullopt : letto(spessore);
-    s.massaTotale = letto(doc.totali().massa).value_or(0);
+    const auto finito = [](const documento::Numero& n) { return n && std::isfinite(*n) ? n : std::nullopt; };
+    s.spessoreTotale = doc.totali().spessoreIgnoto ? std::nullopt : finito(doc.totali().spessore);
+    s.massaTotale = finito(doc.totali().massa).value_or(0);
 
     s.calpestio = tipo == TipoCalcolo::Calpestio;
     const bool generico =

@@ -29,11 +29,23 @@ int numero(const QString& text) {
     return *n;
 }
 
-int righe(const QString& text, int massimo) {
-    const int n = numero(text);
+int numero(const std::optional<int>& n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
+}
+
+template <class Conteggio> int righe(const Conteggio& c, int massimo) {
+    const int n = numero(c);
     if (n > massimo)
         throw InputNonValido{};
     return n;
+}
+
+double millimetri(const documento::Numero& n) {
+    if (!n)
+        throw InputNonValido{};
+    return *n;
 }
 
 double millimetri(const QString& text) {
@@ -211,14 +223,13 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
 }
 
 void Form1::DisegnaStruttura() {
-    // A total of "0" keeps the drawing that is there.
-    const QString& spessore = documentoElemento.totali().spessore;
-    if (spessore == u"0")
+    // A total of 0 keeps the drawing that is there.
+    const documento::Numero& spessore = documentoElemento.totali().spessore;
+    if (spessore == 0.0)
         return;
     std::optional<double> totale = totaleDisegnato_;
     if (!totale)
-        if (const auto t = runtime::parseNumber(spessore.toStdString()))
-            totale = *t;
+        totale = spessore;
     if (!totale)
         return;
     disegno::Quadro q;

@@ -50,6 +50,19 @@ std::optional<double> numero(const QString& testo) {
     return std::abs(*v);
 }
 
+// A size of the document, sign dropped; a value out of range is none.
+std::optional<double> misura(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return std::abs(*n);
+}
+
+std::optional<float> singola(const documento::Numero& n) {
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    return static_cast<float>(*n);
+}
+
 std::optional<float> singola(const QString& testo) {
     const auto v = runtime::parseNumber(testo.toStdString());
     if (!v || !std::isfinite(*v))
@@ -71,7 +84,7 @@ std::vector<models::RigaStrato> righe(const documento::GruppoStrati& g,
     std::vector<models::RigaStrato> out;
     out.reserve(static_cast<std::size_t>(std::max(g.inUso, 0)));
     for (int i = 0; i < g.inUso; ++i)
-        out.push_back({materiale(set.row(i + 1)), intero(g[i].numero)});
+        out.push_back({materiale(set.row(i + 1)), g[i].numero.value_or(1)});
     return out;
 }
 
@@ -119,7 +132,7 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
     const documento::GruppoStrati& g = f.documentoElemento.strati(documento::kResilienti);
     for (int i = 0; i < g.inUso; ++i) {
         const auto& r = f.st.sets.StratiResilienti.row(i + 1);
-        out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, intero(g[i].numero)});
+        out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, g[i].numero.value_or(1)});
     }
     return out;
 }
@@ -237,8 +250,8 @@ struct VerificaFinestra {
 // ---- the models ----
 
 void Form1::CalcolaPareteSingola() {
-    const auto g = models::Geometria{numero(documentoElemento.misure().larghezza).value_or(0),
-                                     numero(documentoElemento.misure().altezza).value_or(0)};
+    const auto g = models::Geometria{misura(documentoElemento.misure().larghezza).value_or(0),
+                                     misura(documentoElemento.misure().altezza).value_or(0)};
     models::DatiPareteSingola dati{
         righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1), g};
     if (!(g.Lx > 0) || !(g.Ly > 0) || !righeValide(dati.StratiParete1)) {
@@ -260,8 +273,8 @@ void Form1::CalcolaPareteSingola() {
 }
 
 void Form1::CalcolaSolaioGalleggiante() {
-    const auto g = models::Geometria{numero(documentoElemento.misure().larghezza).value_or(0),
-                                     numero(documentoElemento.misure().altezza).value_or(0)};
+    const auto g = models::Geometria{misura(documentoElemento.misure().larghezza).value_or(0),
+                                     misura(documentoElemento.misure().altezza).value_or(0)};
     models::DatiSolaioGalleggiante dati{
         righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1),
         righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2), resilientiInUso(*this),
@@ -300,8 +313,8 @@ void Form1::CalcolaPareteDoppia() {
     }
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
     models::PareteDoppiaInput in;
-    in.geometria = {numero(documentoElemento.misure().larghezza).value_or(0),
-                    numero(documentoElemento.misure().altezza).value_or(0)};
+    in.geometria = {misura(documentoElemento.misure().larghezza).value_or(0),
+                    misura(documentoElemento.misure().altezza).value_or(0)};
     in.ProfonditaIntercapedine = cavita.profondita.isEmpty() ? std::nullopt : numero(cavita.profondita);
     in.riempimento = cavita.riempimento == documento::Intercapedine::Fibroso
                          ? models::RiempimentoIntercapedine::Fibroso
@@ -319,11 +332,11 @@ void Form1::CalcolaPareteDoppia() {
                                           s.ModuloYoung, s.Poisson, s.FattorePerdita,
                                           intero(cavita.lastre[u])});
     }
-    in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
+    in.SpessoreTotale = misura(documentoElemento.totali().spessore).value_or(0);
     const auto depth = numero(cavita.profondita);
     const bool depthOk = cavita.profondita.isEmpty() || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
-        !righeValide(in.Parete2) || !depthOk || !numero(documentoElemento.totali().spessore)) {
+        !righeValide(in.Parete2) || !depthOk || !misura(documentoElemento.totali().spessore)) {
         erroreCalcolo();
         return;
     }
@@ -345,18 +358,16 @@ void Form1::CalcolaPareteDoppia() {
 
 void Form1::CalcolaPareteLeggeraDoppia() {
     models::PareteLeggeraDoppiaInput in;
-    in.Larghezza = numero(documentoElemento.misure().larghezza).value_or(0);
-    in.Altezza = numero(documentoElemento.misure().altezza).value_or(0);
-    in.DistanzaSupporti = documentoElemento.misure().distanzaSupporti.isEmpty()
-                              ? std::nullopt
-                              : numero(documentoElemento.misure().distanzaSupporti);
+    in.Larghezza = misura(documentoElemento.misure().larghezza).value_or(0);
+    in.Altezza = misura(documentoElemento.misure().altezza).value_or(0);
+    in.DistanzaSupporti = misura(documentoElemento.misure().distanzaSupporti);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
     in.ProfonditaIntercapedine = cavita.profondita.isEmpty() ? std::nullopt : numero(cavita.profondita);
     in.Parete1 = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Parete2 = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.IntercapedineVuota = cavita.riempimento == documento::Intercapedine::Vuota;
     const auto c = models::CollegamentoDaSottotipo(documentoElemento.tipo().sottotipo.toStdString());
-    in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
+    in.SpessoreTotale = misura(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
         (!cavita.profondita.isEmpty() && !(numero(cavita.profondita).value_or(0) > 0))) {
@@ -370,7 +381,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         return;
     }
     if (r->DistanzaSupportiPredefinita)
-        documentoElemento.impostaDistanzaSupporti(QStringLiteral("10"));
+        documentoElemento.impostaDistanzaSupporti(10.0);
     if (r->ProfonditaPredefinita)
         profonditaPredefinita(documentoElemento);
     registraElemento(documentoElemento.risultati(), valori(r->elemento));
@@ -393,8 +404,8 @@ models::RisultatoElemento comeElemento(const models::RisultatoPareteSEA& r) {
 
 void Form1::CalcolaPareteSEASingola() {
     models::IngressoPareteSEASingola in;
-    in.Lx = numero(documentoElemento.misure().larghezza).value_or(0);
-    in.Ly = numero(documentoElemento.misure().altezza).value_or(0);
+    in.Lx = misura(documentoElemento.misure().larghezza).value_or(0);
+    in.Ly = misura(documentoElemento.misure().altezza).value_or(0);
     in.foglia = fogliaSEA(*this, 1);
     const auto r = models::CalcolaPareteSEASingola(in);
     if (!r) {
@@ -410,16 +421,14 @@ void Form1::CalcolaPareteSEA() {
         return;
     models::IngressoPareteDoppiaSEA in;
     in.SottotipoCalcolo = documentoElemento.tipo().sottotipo.toStdString();
-    in.Lx = numero(documentoElemento.misure().larghezza).value_or(0);
-    in.Ly = numero(documentoElemento.misure().altezza).value_or(0);
+    in.Lx = misura(documentoElemento.misure().larghezza).value_or(0);
+    in.Ly = misura(documentoElemento.misure().altezza).value_or(0);
     in.foglia1 = fogliaSEA(*this, 1);
     in.foglia2 = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.CheckDesolidarizza = documentoElemento.misure().desolidarizza;
-    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
-                                ? std::nullopt
-                                : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = misura(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
     if (depth &&
@@ -440,8 +449,8 @@ void Form1::CalcolaPareteSEA() {
 
 void Form1::CalcolaCalpestio() {
     models::CalpestioInput in;
-    in.geometria = {numero(documentoElemento.misure().larghezza).value_or(0),
-                    numero(documentoElemento.misure().altezza).value_or(0)};
+    in.geometria = {misura(documentoElemento.misure().larghezza).value_or(0),
+                    misura(documentoElemento.misure().altezza).value_or(0)};
     in.SolaioBase = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
     in.Massetto = righe(documentoElemento.strati(documento::kParete2), st.sets.StratiParete2);
     in.StratiResilienti = resilientiInUso(*this);
@@ -636,9 +645,7 @@ void Form1::CalcolaControparete() {
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.rivestimento = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
-    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
-                                ? std::nullopt
-                                : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = misura(documentoElemento.misure().distanzaSupporti);
     in.ComboTipoAppendino = documentoElemento.misure().tipoAppendino;
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)
