@@ -225,25 +225,20 @@ void PannelloStrati::leggi() {
 // The document's rows into the controls, as a user would have typed them: each
 // control's handling runs and, as for a user's edit, finds in the document what
 // the controls show at that moment; at the end the document holds what they show.
-// A control that already holds the document's number keeps its text (the user's
-// "12,50", or a text being typed).
+// A number shows in the window's language, whatever separator wrote it before
+// (the document's rows change only from elsewhere: a project read, never a key).
 void PannelloStrati::mostraDocumento(int gruppo) {
     if (gruppo != gruppo_)
         return;
     const documento::GruppoStrati g = documento_.strati(gruppo_);
     // Made showing the rows before the change, so each control's handling runs on it.
     costruisci();
-    auto conteggio = [](ui::LegacyCombo* c, const std::optional<int>& n) {
-        if (documento::conteggioDelTesto(c->text()) != n)
-            c->setText(documento::testoDelConteggio(n));
-    };
-    conteggio(righe_, g.righe);
+    righe_->setText(documento::testoDelConteggio(g.righe));
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         materiale_[u]->setText(g.riga[u].materiale);
-        if (documento::numeroDelTesto(spessore_[u]->text()) != g.riga[u].spessore)
-            spessore_[u]->setText(documento::testoDelNumero(g.riga[u].spessore, lingua_));
-        conteggio(numero_[u], g.riga[u].numero);
+        spessore_[u]->setText(documento::testoDelNumero(g.riga[u].spessore, lingua_));
+        numero_[u]->setText(documento::testoDelConteggio(g.riga[u].numero));
     }
     leggi();
 }
