@@ -3,7 +3,10 @@
 
 Whether a row is in use, which model runs, whether a report may be made: the
 program's state says it, not isHidden(), isVisible(), isEnabled() or isChecked()
-of a control. Checked in the files of each program that build a calculation's
+of a control, nor whether a tab is offered (isTabVisible(), isTabEnabled()). In
+Vorn the run's check reads the document too: no walk of the widget tree for the
+boxes shown (ui::checkBoxes) in its glue; the other programs' windows still check
+their boxes so. Checked in the files of each program that build a calculation's
 input, read or write a project, or fill a report (the glue files of the window
 folders, found under the folder wherever they sit in it) and in the libraries of
 the models, the project files, the reports and the print, whole.
@@ -22,7 +25,7 @@ import lista_eccezioni
 # Per program: files of its window folder (by name, anywhere under the folder) and whole folders.
 GLUE = {
     "vorn": ("vorn/window", ["form1_models.cpp", "form1_project*.cpp", "form1_stampa.cpp",
-                             "form1_word.cpp", "form1_excel.cpp"]),
+                             "form1_word.cpp", "form1_excel.cpp", "form1_inputs.cpp"]),
     "pirn": ("pirn/window", ["torbin_results.cpp", "torbin_progetto.cpp", "torbin_stampa.cpp",
                              "progetto_pirn.cpp"]),
     "qex": ("qex/window", ["formcalcolo_calcolo.cpp", "formcalcolo.cpp", "formcalcolo_geometria.cpp",
@@ -37,7 +40,10 @@ WHOLE = [
     "qex/calcoli", "qex/core", "qex/reports",
     "wob/core", "ondaret/core", "dimensioni/core",
 ]
-READ = re.compile(r"\b(?:isHidden|isVisible|isVisibleTo|isEnabled|isChecked)\s*\([^()]*\)")
+READ = re.compile(r"\b(?:isHidden|isVisible|isVisibleTo|isEnabled|isChecked|isTabVisible|isTabEnabled)"
+                  r"\s*\([^()]*\)")
+# Read in Vorn's files only.
+READ_VORN = re.compile(r"\bcheckBoxes\s*\([^()]*\)")
 COMMENT = re.compile(r"//.*$")
 
 
@@ -92,7 +98,10 @@ def main():
         rel = path.relative_to(root).as_posix()
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
             code = COMMENT.sub("", line)
-            for hit in READ.finditer(code):
+            hits = list(READ.finditer(code))
+            if rel.startswith("vorn/"):
+                hits += READ_VORN.finditer(code)
+            for hit in sorted(hits, key=lambda h: h.start()):
                 read = code[receiver(code, hit.start()):hit.end()]
                 if (rel, read) in allowed:
                     seen.add((rel, read))

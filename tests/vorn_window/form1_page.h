@@ -133,10 +133,11 @@ public:
     [[nodiscard]] const documento::GruppoStrati& layers(int leaf) const {
         return f_.documentoElemento.strati(leaf - 1);
     }
-    // Every numeric box the calculation of the element shown reads, named and
-    // ranged, in the window's Tab order.
+    // Every numeric box the window shows for the element, named and ranged, in its
+    // Tab order: the boxes of the tabs offered, found by the widgets themselves (every
+    // page made, as a control asked for by name makes them).
     [[nodiscard]] std::vector<QLineEdit*> numberBoxes() const {
-        f_.costruisciPagineInUso();
+        (void)w<QLineEdit>("Text9");
         f_.regoleCaselle();
         return ui::ruledBoxes(&f_);
     }

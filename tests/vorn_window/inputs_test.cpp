@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,24 @@ protected:
         emptySeaCavity(QStringLiteral("50"));
     }
 
+    // The boxes of the fields the run checks, but the sides (kept in hidden boxes, typed in their dialog).
+    std::vector<QLineEdit*> checkedByTheRun() {
+        std::vector<QLineEdit*> out;
+        for (const auto& c : vorn::documento::campiDelCalcolo(form->documentoElemento))
+            if (c.cosa != vorn::documento::Cosa::Larghezza && c.cosa != vorn::documento::Cosa::Altezza)
+                out.push_back(form->casellaDelCampo(c));
+        form->regoleCaselle();
+        return out;
+    }
+    static std::vector<std::string> sortedNames(const std::vector<QLineEdit*>& v) {
+        std::vector<std::string> out;
+        out.reserve(v.size());
+        for (const QLineEdit* e : v)
+            out.push_back(e->accessibleName().toStdString());
+        std::ranges::sort(out);
+        return out;
+    }
+
     // Each text of the walk typed key by key into every numeric box the window
     // shows, then the calculation run. The element is laid out again before
     // each text, so a box is walked on it, not on what the text before left.
@@ -205,6 +224,8 @@ protected:
         ASSERT_FALSE(page.result().isEmpty()) << kind << ": " << boxes.join('|').toStdString();
         const auto walked = page.numberBoxes();
         ASSERT_FALSE(walked.empty()) << kind;
+        // The run checks the document, not the widgets: its fields are the boxes shown, no more, no fewer.
+        EXPECT_EQ(sortedNames(walked), sortedNames(checkedByTheRun())) << kind;
         // A refusal names its box: no two boxes shown go by one name.
         std::map<QString, int> nomi;
         for (QLineEdit* w : walked)
@@ -306,6 +327,23 @@ TEST_P(WalkTest, EveryNumericBoxOfTheKind) {
             elementOf(r);
             fixture::Form1Page(*form).useSingleNumbers(false);
         });
+}
+
+// The tabs a kind shows are the pages its run checks: the window lays them out by the same table.
+TEST_P(WalkTest, TheTabsShownAreThePagesTheRunChecks) {
+    namespace catalogo = vorn::rules::catalogo;
+    const auto& r = catalogo::righe()[static_cast<std::size_t>(GetParam())];
+    form->menu.at(catalogo::nomeMenu(r))->trigger();
+    const auto* schede = form->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(schede, nullptr);
+    std::vector<int> mostrate;
+    for (int i = 0; i < schede->count(); ++i)
+        if (schede->isTabVisible(i) && schede->isTabEnabled(i))
+            mostrate.push_back(i);
+    std::vector<int> controllate;
+    for (const auto p : vorn::documento::pagineInUso(form->documentoElemento.tipo()))
+        controllate.push_back(static_cast<int>(p));
+    EXPECT_EQ(mostrate, controllate) << catalogo::nomeMenu(r).toStdString();
 }
 
 namespace {

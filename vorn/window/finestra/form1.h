@@ -3,6 +3,7 @@
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
 #include "platform/ui/legacycombo.h"
+#include "vorn/documento/verifica.h"
 #include "vorn/rules/catalogue.h"
 #include "vorn/rules/stored_results.h"
 #include "vorn/scheda/scheda.h"
@@ -89,11 +90,12 @@ public:
     void Nuovo_modifica(int index);
     // Names and ranges of the numeric boxes of the pages made (form1_inputs).
     void regoleCaselle();
-    // The pages the element lays out, made if they are not: their boxes take part in a run.
-    void costruisciPagineInUso();
-    // Every box the calculation reads holds a number it takes; the first that
-    // does not is named in a message. False then, and nothing is computed.
+    // Every field the calculation reads holds a number it takes (the document's check); the
+    // first that does not is named in a message by its box, its page shown, the focus on it.
+    // False then, and nothing is computed.
     bool caselleValide();
+    // The box of a field of the check, its page made.
+    QLineEdit* casellaDelCampo(const documento::Campo& c);
     // Cross-section of the element in its panel, from the layers and the total thickness.
     void DisegnaStruttura();
     // The element's classification by its structure kind and model key.

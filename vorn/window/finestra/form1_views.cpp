@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace vorn::window {
 
 namespace {
@@ -103,11 +105,12 @@ void Form1::vistaStruttura(int button) {
             pannelloComponenti_->costruisciSchede();
     });
     const auto k = sottotipo(documentoElemento.tipo());
-    auto tabsOnly = [this](std::initializer_list<int> shown) {
-        for (int i = 0; i < 9; ++i)
-            SSTab1->setTabVisible(i, false);
-        for (int i : shown)
-            SSTab1->setTabVisible(i, true);
+    // The pages the kind lays out: the same table tells a run which fields it checks.
+    auto tabsOnly = [this, k](int pulsante) {
+        const auto pagine = documento::pagineDelPulsante(pulsante, k);
+        for (int i = 0; i < documento::kPagine; ++i)
+            SSTab1->setTabVisible(i, std::ranges::find(pagine, static_cast<documento::Pagina>(i)) !=
+                                         pagine.end());
     };
     auto picture = [this](int tab, int n) {
         SSTab1->setTabText(tab, QString());
@@ -123,7 +126,7 @@ void Form1::vistaStruttura(int button) {
     case 17: {
         const bool sea = k == kinds::Sottotipo::LaterizioSEASingola;
         const int t = sea ? 6 : 0;
-        tabsOnly({t});
+        tabsOnly(17);
         SSTab1->setCurrentIndex(t);
         pannelloGeometria_->mostraDesolidarizza(false);
         if (inGruppo(k, kPareteSingola))
@@ -148,7 +151,7 @@ void Form1::vistaStruttura(int button) {
         }
         pannelloGeometria_->mostraDesolidarizza(k == kinds::Sottotipo::LaterizioSEA);
         const bool sea = inGruppo(k, kSEADoppia);
-        tabsOnly({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        tabsOnly(18);
         SSTab1->setCurrentIndex(sea ? 6 : 0);
         if (inGruppo(k, kPareteDoppia)) {
             picture(0, 2), picture(1, 3), picture(2, 6);
@@ -161,25 +164,14 @@ void Form1::vistaStruttura(int button) {
         risultati_->layoutAereo();
         risultati_->mostraRigaDeltaRw(k == kinds::Sottotipo::SolaioLaterocementoGalleggiante);
         mostraDisegno(true);
-        if (sea)
-            for (int i = 0; i <= 5; ++i)
-                SSTab1->setTabVisible(i, false);
-        else
-            for (int i = 3; i <= 8; ++i)
-                SSTab1->setTabVisible(i, false);
         SSTab1->raise();
         break;
     }
     case 19: {
         pannelloGeometria_->mostraDesolidarizza(false);
-        for (int i : {6, 7, 8})
-            SSTab1->setTabVisible(i, false);
-        for (int i : {0, 1, 3}) {
-            SSTab1->setTabVisible(i, true);
+        tabsOnly(19);
+        for (int i : {0, 1, 3})
             SSTab1->setTabEnabled(i, true);
-        }
-        for (int i : {2, 4, 5})
-            SSTab1->setTabVisible(i, false);
         SSTab1->setCurrentIndex(0);
         picture(0, 4), picture(1, 7), picture(3, 8);
         mostraFrame2(true);
@@ -200,7 +192,7 @@ void Form1::vistaStruttura(int button) {
         documentoElemento.impostaTipo(std::move(tipo));
         st.ProgettoSalvato = false;
         pannelloGeometria_->mostraDesolidarizza(false);
-        tabsOnly({4, 5});
+        tabsOnly(20);
         SSTab1->setTabEnabled(4, true);
         SSTab1->setCurrentIndex(4);
         picture(4, 9), picture(5, 5);
@@ -219,7 +211,7 @@ void Form1::vistaStruttura(int button) {
     case 22: {
         st.ProgettoSalvato = false;
         pannelloGeometria_->mostraDesolidarizza(false);
-        tabsOnly({4, 7, 8});
+        tabsOnly(button);
         for (int i : {4, 7, 8})
             SSTab1->setTabEnabled(i, true);
         SSTab1->setCurrentIndex(4);

@@ -1,0 +1,2 @@
+// A glue file with no read.
+void esporta() {}
