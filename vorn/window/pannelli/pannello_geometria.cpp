@@ -126,14 +126,16 @@ void PannelloGeometria::leggiMisure() {
 
 // A value set in the document reaches its control, in the window's language, whose
 // handler runs as on an edit (the sides and the spacing change here from elsewhere only:
-// a dialog, a type picked, a project read, a model's default; never a key).
+// a dialog, a type picked, a project read, a model's default; never a key). A text that
+// is no number stays for the run to refuse while the document holds no number for it.
 void PannelloGeometria::mostraMisure() {
     const MisureElemento m = documento_.misure();
     {
         const QScopedValueRollback guardia(mostrandoMisure_, true);
         for (auto [casella, numero] : {std::pair{Text1, m.larghezza}, std::pair{Text2, m.altezza},
                                        std::pair{Text8, m.distanzaSupporti}})
-            if (casella->text() != testo(numero))
+            if (documento::numeroDelTesto(casella->text()) != numero ||
+                (numero && casella->text() != testo(numero)))
                 casella->setText(testo(numero));
         if (ComboTipoAppendino->currentIndex() != m.tipoAppendino)
             ComboTipoAppendino->setListIndex(m.tipoAppendino);

@@ -237,7 +237,11 @@ void PannelloStrati::mostraDocumento(int gruppo) {
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         materiale_[u]->setText(g.riga[u].materiale);
-        spessore_[u]->setText(documento::testoDelNumero(g.riga[u].spessore, lingua_));
+        const documento::Numero& mm = g.riga[u].spessore;
+        // A text that is no number stays, for the run to refuse, while the row holds none.
+        if (documento::numeroDelTesto(spessore_[u]->text()) != mm ||
+            (mm && spessore_[u]->text() != testo(mm)))
+            spessore_[u]->setText(testo(mm));
         numero_[u]->setText(documento::testoDelConteggio(g.riga[u].numero));
     }
     leggi();

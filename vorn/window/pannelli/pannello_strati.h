@@ -113,6 +113,9 @@ private:
     void mostraDocumento(int gruppo);
     void collegaControlli();
     void cambiaRiga(int i, const std::function<void(documento::RigaStrato&)>& cambia);
+    [[nodiscard]] QString testo(const documento::Numero& n) const {
+        return documento::testoDelNumero(n, lingua_);
+    }
 
     int gruppo_;
     documento::DocumentoElemento& documento_;
