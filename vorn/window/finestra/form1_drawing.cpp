@@ -225,7 +225,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
 void Form1::DisegnaStruttura() {
     // A total of 0 keeps the drawing that is there.
     const documento::Numero& spessore = documentoElemento.totali().spessore;
-    if (spessore == 0.0)
+    if (spessore && *spessore == 0.0)
         return;
     std::optional<double> totale = totaleDisegnato_;
     if (!totale)
