@@ -145,4 +145,21 @@ TEST_F(NumeriDocumento, EitherSeparatorIsOneNumberSavedWithAPointAndShownInTheWi
     }
 }
 
+// Fault a box rewritten from the document would have: the spacing typed as no number
+// became empty when the sides changed, and the run took the model's default for it.
+TEST_F(NumeriDocumento, ASpacingThatIsNoNumberStaysWhenTheSidesChange) {
+    avvia(QStringLiteral("Italiano"));
+    Form1& f = *form;
+    fixture::Form1Page page(f);
+    f.TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(0);
+    page.typeStudSpacing(QStringLiteral("6-0"));
+    lati(QStringLiteral("4"), QStringLiteral("2,7"));
+    EXPECT_EQ(f.documentoElemento.misure().altezza, 2.7);
+    EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("Text8"))->text(), "6-0");
+    EXPECT_TRUE(f.documentoElemento.misure().distanzaSupporti.nonNumero());
+    // A number from elsewhere replaces it, in the window's separator.
+    f.documentoElemento.impostaDistanzaSupporti(12.5);
+    EXPECT_EQ(f.controllo<QLineEdit>(QStringLiteral("Text8"))->text(), "12,5");
+}
+
 } // namespace
