@@ -76,7 +76,7 @@ void DocumentoElemento::impostaTipo(TipoElemento t) {
 }
 
 void DocumentoElemento::impostaTotali(TotaliElemento t) {
-    cambia(totali_, std::move(t), osservatoriTotali_);
+    cambia(totali_, t, osservatoriTotali_);
 }
 
 void DocumentoElemento::impostaLati(Numero larghezza, Numero altezza) {

@@ -18,7 +18,7 @@ public:
     using std::optional<double>::optional;
     Numero() = default;
     // NOLINTNEXTLINE(google-explicit-constructor): read as the optional it is.
-    Numero(std::optional<double> v) : std::optional<double>(std::move(v)) {}
+    Numero(std::optional<double> v) : std::optional<double>(v) {}
     [[nodiscard]] static Numero testoNonNumerico() {
         Numero n;
         n.nonNumero_ = true;
