@@ -310,14 +310,14 @@ struct CasoRifiuto {
 // A single wall of 200 mm, 4 m x 3 m: every field taken.
 void pareteValida(DocumentoElemento& d) {
     GruppoStrati g;
-    g.riga[0].spessore = QStringLiteral("200");
+    g.riga[0].spessore = numeroDelTesto(QStringLiteral("200"));
     d.impostaStrati(kParete1, g);
-    d.impostaLati(QStringLiteral("4"), QStringLiteral("3"));
+    d.impostaLati(numeroDelTesto(QStringLiteral("4")), numeroDelTesto(QStringLiteral("3")));
 }
 
 void spessore(DocumentoElemento& d, int gruppo, int riga, const QString& t) {
     GruppoStrati g = d.strati(gruppo);
-    g.riga[static_cast<std::size_t>(riga)].spessore = t;
+    g.riga[static_cast<std::size_t>(riga)].spessore = numeroDelTesto(t); // as the box reads it
     d.impostaStrati(gruppo, g);
 }
 
@@ -391,13 +391,13 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
         {"a width of 0 m, after the layers", TipoCalcolo::Singola, Sottotipo::PareteSingolaGenerica,
          [](DocumentoElemento& d) {
              pareteValida(d);
-             d.impostaLati(QStringLiteral("0"), QStringLiteral("3"));
+             d.impostaLati(numeroDelTesto(QStringLiteral("0")), numeroDelTesto(QStringLiteral("3")));
          },
          Nome{Larghezza}, Motivo::FuoriIntervallo},
         {"a height of 101 m", TipoCalcolo::Singola, Sottotipo::PareteSingolaGenerica,
          [](DocumentoElemento& d) {
              pareteValida(d);
-             d.impostaLati(QStringLiteral("4"), QStringLiteral("101"));
+             d.impostaLati(numeroDelTesto(QStringLiteral("4")), numeroDelTesto(QStringLiteral("101")));
          },
          Nome{Altezza}, Motivo::FuoriIntervallo},
         {"an empty depth is the model's default", TipoCalcolo::Doppia, Sottotipo::PareteDoppiaGenerica,
@@ -414,7 +414,7 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
          Nome{SpessoreStrato, kParete2}, Motivo::Vuoto},
         {"a half spacing of point fixings", TipoCalcolo::Sea, Sottotipo::CartongessoSEAPuntuale,
          [](DocumentoElemento& d) {
-             d.impostaDistanzaSupporti(QStringLiteral("20,5"));
+             d.impostaDistanzaSupporti(numeroDelTesto(QStringLiteral("20,5")));
              d.intercapedini().imposta(1, PareteSEA{}); // no layer in use: the spacing comes first anyway
          },
          Nome{Distanza}, Motivo::NonIntero},
@@ -422,12 +422,12 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
          Sottotipo::LeggeraLineaLinea,
          [](DocumentoElemento& d) {
              doppia(d, QStringLiteral("60"));
-             d.impostaDistanzaSupporti(QString());
+             d.impostaDistanzaSupporti(numeroDelTesto(QString()));
          },
          std::nullopt},
         {"a damping layer not ticked is not read", TipoCalcolo::SeaSingolo, Sottotipo::LaterizioSEASingola,
          [](DocumentoElemento& d) {
-             d.impostaLati(QStringLiteral("4"), QStringLiteral("3"));
+             d.impostaLati(numeroDelTesto(QStringLiteral("4")), numeroDelTesto(QStringLiteral("3")));
              PareteSEA p = unoStrato();
              p.smorzanti[0].spessore = numeroDelTesto(QStringLiteral("abc"));
              d.intercapedini().imposta(1, p);
@@ -435,7 +435,7 @@ TEST(Verifica, TheFirstRefusalNamesItsFieldAndWhy) {
          std::nullopt},
         {"a damping layer ticked is", TipoCalcolo::SeaSingolo, Sottotipo::LaterizioSEASingola,
          [](DocumentoElemento& d) {
-             d.impostaLati(QStringLiteral("4"), QStringLiteral("3"));
+             d.impostaLati(numeroDelTesto(QStringLiteral("4")), numeroDelTesto(QStringLiteral("3")));
              PareteSEA p = unoStrato();
              p.smorzanti[0].presente = true;
              d.intercapedini().imposta(1, p);

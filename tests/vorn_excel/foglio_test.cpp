@@ -508,8 +508,8 @@ TEST_F(FoglioVorn, UnreadableInputsGoAsTheRunTookThemOrStopTheExport) {
     {
         auto e = pareteSingola();
         auto g = e.doc.strati(documento::kParete1);
-        g.righe = QStringLiteral("tre"); // the page lays out three rows
-        g.riga[1].numero.clear();        // no count: one sheet
+        g.righe = std::nullopt;   // no whole number: the page lays out three rows
+        g.riga[1].numero.reset(); // no count: one sheet
         e.doc.impostaStrati(documento::kParete1, g);
         auto wb = riempi(dati(e));
         ASSERT_TRUE(wb);
@@ -800,7 +800,7 @@ TEST_F(FoglioVorn, FloatingFloorOfTheDoubleElement) {
     // No resilient layer: the base floor follows the screed with the next number.
     auto g = e.doc.strati(documento::kResilienti);
     g.inUso = 0;
-    g.righe = QStringLiteral("0");
+    g.righe = 0;
     e.doc.impostaStrati(documento::kResilienti, g);
     auto w0 = riempi(dati(e));
     ASSERT_TRUE(w0);

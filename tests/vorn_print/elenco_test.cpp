@@ -358,7 +358,7 @@ TEST_F(Elenco, TextsThatAreNoNumberGoAsTheRunTookThem) {
         {"count",
          [](Elemento& e) {
              auto g = e.doc.strati(documento::kParete2);
-             g.righe = QStringLiteral("due");
+             g.righe = documento::conteggioDelTesto(QStringLiteral("due"));
              e.doc.impostaStrati(documento::kParete2, g);
          },
          {"2: " + m(vorn::riga::kIntercapedineAria) + " " + S() + " 60,0mm"},
@@ -397,10 +397,9 @@ TEST_F(Elenco, AListThatReachesThePageBorderIsCutAndMarked) {
     auto e = tipo("DOPPIA", "verticale doppia");
     documento::GruppoStrati g;
     g.inUso = 10;
-    g.righe = QStringLiteral("10");
+    g.righe = 10;
     for (int i = 0; i < 10; ++i) {
-        g.riga.at(static_cast<std::size_t>(i)) = {
-            QStringLiteral("Strato %1").arg(i + 1), {}, QStringLiteral("1")};
+        g.riga.at(static_cast<std::size_t>(i)) = {QStringLiteral("Strato %1").arg(i + 1), {}, 1};
         e.sets.StratiParete2.row(i + 1).Spessore = 10;
     }
     e.doc.impostaStrati(documento::kParete2, g);

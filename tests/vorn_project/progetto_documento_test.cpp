@@ -20,10 +20,10 @@ struct Campione {
 void righe(documento::DocumentoElemento& d, int gruppo, const QString& n,
            std::initializer_list<const char*> lastre) {
     documento::GruppoStrati g = d.strati(gruppo);
-    g.righe = n;
+    g.righe = documento::conteggioDelTesto(n);
     int i = 0;
     for (const char* l : lastre)
-        g.riga.at(static_cast<std::size_t>(i++)).numero = QString::fromUtf8(l);
+        g.riga.at(static_cast<std::size_t>(i++)).numero = documento::conteggioDelTesto(QString::fromUtf8(l));
     d.impostaStrati(gruppo, g);
 }
 
@@ -36,7 +36,7 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
         Campione c;
         c.doc.impostaTipo({QStringLiteral("DOPPIA"), QStringLiteral("Parete doppia Generica"),
                            QStringLiteral("verticale doppia")});
-        c.doc.impostaMisure({QStringLiteral("4"), QStringLiteral("2,7"), {}, -1, {}, false});
+        c.doc.impostaMisure({4.0, 2.7, {}, -1, {}, false});
         righe(c.doc, documento::kParete1, QStringLiteral("2"), {"2", " 3 "});
         righe(c.doc, documento::kParete2, QStringLiteral("x"), {}); // no number: one row
         c.sets.StratiParete1.row(1).NomeMateriale = QStringLiteral("Mattone\r\nforato");
@@ -55,7 +55,7 @@ TEST(ProgettoDelDocumento, DoubleWallTakesTheRowsShownAndCutsTheRecordsToTheirFi
         EXPECT_EQ(p.SottotipoCalcolo, "Parete doppia Generica");
         EXPECT_EQ(p.TipoStruttura, "verticale doppia");
         EXPECT_EQ(p.larghezza.testo(), "4");
-        EXPECT_EQ(p.altezza.testo(), "2,7");
+        EXPECT_EQ(p.altezza.testo(), "2.7"); // the file writes a point whatever the language
         ASSERT_EQ(p.parete1.size(), 2U);
         EXPECT_EQ(p.parete1[0].r.NomeMateriale, "Mattone");
         EXPECT_EQ(p.parete1[0].r.Descrizione, "prima");
@@ -119,7 +119,7 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
         porta.c = -1;
         c.doc.imposta(2, bocchetta);
         c.doc.imposta(3, porta);
-        c.doc.impostaTotali({QStringLiteral("300"), QStringLiteral("410")});
+        c.doc.impostaTotali({300.0, 410.0});
         c.contorno.masse = {410, 25, 30, 35, 0, 0, 0, 0, 0, 0};
 
         const Progetto p = c.progetto();
@@ -149,7 +149,7 @@ TEST(ProgettoDelDocumento, CompositeWallStoresTheComponentsCountedAndTheirAirTig
 TEST(ProgettoDelDocumento, SeaWallKeepsTheDampingLayersChosenAndTheCavityRowsInUse) {
     Campione c;
     c.doc.impostaTipo({QStringLiteral("SEA"), QStringLiteral("Cartongesso SEA puntuale"), {}});
-    c.doc.impostaMisure({QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("60"), -1, {}, true});
+    c.doc.impostaMisure({4.0, 3.0, 60.0, -1, {}, true});
     documento::PareteSEA foglia;
     foglia.righe = 2;
     foglia.smorzanti.at(1).presente = true; // row 0, "Lato dx"

@@ -76,11 +76,12 @@ struct Elemento {
     void strati(int gruppo, std::initializer_list<Riga> righe) {
         documento::GruppoStrati g;
         g.inUso = static_cast<int>(righe.size());
-        g.righe = QString::number(g.inUso);
+        g.righe = g.inUso;
         int i = 0;
         for (const Riga& r : righe) {
+            // The sheets as their combo would hold the text: none for one that is no whole number.
             g.riga.at(static_cast<std::size_t>(i)) = {
-                QString::fromUtf8(r.nome), {}, QString::fromUtf8(r.fogli)};
+                QString::fromUtf8(r.nome), {}, documento::conteggioDelTesto(QString::fromUtf8(r.fogli))};
             ++i;
             if (gruppo == documento::kResilienti) {
                 auto& rec = sets.StratiResilienti.row(i);
@@ -100,7 +101,10 @@ struct Elemento {
         doc.impostaStrati(gruppo, g);
     }
     void totali(const char* spessore, const char* massa) {
-        doc.impostaTotali({QString::fromUtf8(spessore), QString::fromUtf8(massa)});
+        // As the boxes show them: "-" is a thickness that cannot be known.
+        const QString s = QString::fromUtf8(spessore);
+        doc.impostaTotali(
+            {documento::numeroDelTesto(s), documento::numeroDelTesto(QString::fromUtf8(massa)), s == u"-"});
     }
     // A single-number result with its terms and bands `30 + passo * i`.
     void risultato(double indice, double C, double Ctr, double passo = 1.5) {

@@ -22,10 +22,11 @@ documento::TipoElemento tipo(kinds::TipoCalcolo c, kinds::Sottotipo s, kinds::St
 documento::GruppoStrati gruppo(std::initializer_list<std::pair<const char*, const char*>> righe) {
     documento::GruppoStrati g;
     g.inUso = static_cast<int>(righe.size());
-    g.righe = QString::number(g.inUso);
+    g.righe = g.inUso;
     int i = 0;
     for (const auto& [nome, fogli] : righe)
-        g.riga.at(static_cast<std::size_t>(i++)) = {QString::fromUtf8(nome), {}, QString::fromUtf8(fogli)};
+        g.riga.at(static_cast<std::size_t>(i++)) = {
+            QString::fromUtf8(nome), {}, documento::conteggioDelTesto(QString::fromUtf8(fogli))};
     return g;
 }
 
@@ -47,7 +48,7 @@ protected:
         c.spessoreRiempimento = documento::numeroDelTesto(riempimento);
         c.spessoreRiempimentoInUso = true;
         doc.intercapedini().imposta(c);
-        doc.impostaTotali({QStringLiteral("112.5"), QStringLiteral("33.75")});
+        doc.impostaTotali({112.5, 33.75});
     }
 
     scheda::Scheda componi() { return scheda::componi({doc, sets}); }

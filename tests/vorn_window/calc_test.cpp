@@ -229,7 +229,7 @@ TEST_F(CalcTest, ViewsAndTheDimensionsDialog) {
     f.TIPO_PARETE_SINGOLA_Click(0);
     f.Toolbar1_ButtonClick(15);
     EXPECT_EQ(page.widthShown(), "4");
-    EXPECT_EQ(page.heightShown(), "2.5");
+    EXPECT_EQ(page.heightShown(), "2,5"); // the document's number, in the window's language
 }
 
 TEST_F(CalcTest, ExitStaysOpenUnlessSaved) {

@@ -90,8 +90,8 @@ TEST(DocumentoElemento, TellsOfARealChangeOfTheLayerRowsOnly) {
     std::vector<int> sentiti;
     d.osservaStrati([&](int gruppo) { sentiti.push_back(gruppo); });
     documento::GruppoStrati g;
-    g.righe = QStringLiteral("2");
-    g.riga[1] = {QStringLiteral("Sughero"), QStringLiteral("20"), QStringLiteral("1")};
+    g.righe = 2;
+    g.riga[1] = {QStringLiteral("Sughero"), 20.0, 1};
     d.impostaStrati(documento::kResilienti, g);
     d.impostaStrati(documento::kResilienti, g); // the same again: nothing to tell
     d.aggiornaStratiDallaVista(documento::kParete1, g);
@@ -102,7 +102,7 @@ TEST(DocumentoElemento, TellsOfARealChangeOfTheLayerRowsOnly) {
     EXPECT_THROW(d.impostaStrati(-1, g), std::out_of_range);
 }
 
-TEST_F(DocumentoTest, TheLayerRowsTypedAreInTheDocumentAsTyped) {
+TEST_F(DocumentoTest, TheLayerRowsTypedAreInTheDocumentAsNumbers) {
     Form1& f = *form;
     fixture::Form1Page page(f);
     f.cal_solaio_Click();
@@ -111,15 +111,16 @@ TEST_F(DocumentoTest, TheLayerRowsTypedAreInTheDocumentAsTyped) {
     page.layerCountBox(2, 2)->setText(QStringLiteral("2"));
     page.layerMaterialBox(3, 0)->setText(QStringLiteral("Sughero"));
     const documento::GruppoStrati& p2 = page.layers(2);
-    EXPECT_EQ(p2.righe, "3");
+    EXPECT_EQ(p2.righe, 3);
     EXPECT_EQ(p2.inUso, 3);
-    EXPECT_EQ(p2[2].spessore, "12,50");
-    EXPECT_EQ(p2[2].numero, "2");
+    EXPECT_EQ(p2[2].spessore, 12.5);
+    EXPECT_EQ(p2[2].numero, 2);
     EXPECT_EQ(page.layers(3)[0].materiale, "Sughero");
-    // Fewer rows: those beyond are out of use, their texts kept as the page keeps them.
+    // Fewer rows: those beyond are out of use, their values kept as the page keeps them.
     page.layerRowCountBox(2)->setListIndex(0);
     EXPECT_EQ(page.layers(2).inUso, 1);
-    EXPECT_EQ(page.layers(2)[2].spessore, "12,50");
+    EXPECT_EQ(page.layers(2)[2].spessore, 12.5);
+    EXPECT_EQ(page.layerThicknessBox(2, 2)->text(), "12,50"); // the box keeps what was typed
 }
 
 TEST_F(DocumentoTest, TheLayerRowsOfTheDocumentReachThePageAndItsHandling) {
@@ -127,8 +128,8 @@ TEST_F(DocumentoTest, TheLayerRowsOfTheDocumentReachThePageAndItsHandling) {
     fixture::Form1Page page(f);
     f.TIPO_PARETE_SINGOLA_Click(0);
     documento::GruppoStrati g = page.layers(1);
-    g.righe = QStringLiteral("2");
-    g.riga[1] = {QStringLiteral("Calcestruzzo"), QStringLiteral("150"), QStringLiteral("1")};
+    g.righe = 2;
+    g.riga[1] = {QStringLiteral("Calcestruzzo"), 150.0, 1};
     f.documentoElemento.impostaStrati(documento::kParete1, g);
     EXPECT_EQ(page.layerRowCountBox(1)->text(), "2");
     EXPECT_EQ(page.layerMaterialBox(1, 1)->text(), "Calcestruzzo");
@@ -140,12 +141,12 @@ TEST_F(DocumentoTest, TheLayerRowsOfTheDocumentReachThePageAndItsHandling) {
 
     // A value the page corrects: the document holds what the page shows.
     documento::GruppoStrati p2 = page.layers(2);
-    p2.righe = QStringLiteral("12");
-    p2.riga[0].numero.clear();
+    p2.righe = 12;
+    p2.riga[0].numero.reset();
     f.documentoElemento.impostaStrati(documento::kParete2, p2);
     EXPECT_EQ(page.layerRowCountBox(2)->text(), "10");
-    EXPECT_EQ(page.layers(2).righe, "10");
+    EXPECT_EQ(page.layers(2).righe, 10);
     EXPECT_EQ(page.layers(2).inUso, 10);
     EXPECT_EQ(page.layerCountBox(2, 0)->text(), "1");
-    EXPECT_EQ(page.layers(2)[0].numero, "1");
+    EXPECT_EQ(page.layers(2)[0].numero, 1);
 }

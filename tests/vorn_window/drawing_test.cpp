@@ -8,8 +8,6 @@
 #include "vorn/window/comuni/form1_drawing_paint.h"
 #include "vorn/window/finestra/form1.h"
 
-#include "platform/ui/numbers.h"
-
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -305,11 +303,11 @@ TEST_F(DrawingForm, SingleWallTotalsAndCaption) {
     f.calcolo_spessore();
     // 2 x 12.5 + 100 = 125 mm; 2 x 12.5 x 900 / 1000 + 100 x 800 / 1000 = 22.5 + 80 = 102.5 kg/m2.
     EXPECT_EQ(page.totalThickness(), "125");
-    EXPECT_EQ(page.surfaceMass(), QLocale().toString(102.5));
+    EXPECT_EQ(page.surfaceMass(), "102,5"); // in the window's language
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(125.0, 'f', 2) + " (mm)");
     // The reports and the project file read the totals in the document, as shown.
-    EXPECT_EQ(f.documentoElemento.totali().spessore, "125");
-    EXPECT_EQ(f.documentoElemento.totali().massa, QLocale().toString(102.5));
+    EXPECT_EQ(f.documentoElemento.totali().spessore, 125.0);
+    EXPECT_EQ(f.documentoElemento.totali().massa, 102.5);
     EXPECT_FALSE(f.st.ProgettoSalvato);
     // Three bands: 12.5 mm = 99 units at scale 7.92.
     EXPECT_EQ(edges(), (std::vector<int>{99, 198, 990}));
@@ -409,7 +407,7 @@ TEST_F(DrawingForm, SeaDoubleWallMassFibreMass) {
     f.controllo<QCheckBox>(QStringLiteral("ChecklMatSmorzanteIntercSEA(1)"))->setChecked(false);
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("80"));
     f.calcolo_spessore();
-    EXPECT_EQ(page.totalThickness(), ui::singleText(117.5f));
+    EXPECT_EQ(page.totalThickness(), "117,5");
     ASSERT_TRUE(f.pannelloDisegno().quadro().schema);
     std::vector<int> fills;
     for (const auto& d : f.pannelloDisegno().quadro().schema->bande)
@@ -458,7 +456,7 @@ TEST_F(DrawingForm, LiningTotalsAndSection) {
     // A known base counts: 240 + 12.5 + 50 = 302.5 mm.
     f.st.SpessoreParteBase = 240;
     f.calcolo_spessore();
-    EXPECT_EQ(page.totalThickness(), ui::singleText(302.5f));
+    EXPECT_EQ(page.totalThickness(), "302,5");
     EXPECT_EQ(page.drawingCaption(), QLocale().toString(302.5, 'f', 2) + " (mm)");
     EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
 }
@@ -472,7 +470,7 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoIntercSEA"))->setListIndex(0);
     f.controllo<QLineEdit>(QStringLiteral("TextSpessoreIntercSEA"))->setText(QStringLiteral("100"));
     f.calcolo_spessore();
-    EXPECT_EQ(page.totalThickness(), ui::singleText(312.5f));
+    EXPECT_EQ(page.totalThickness(), "312,5");
     EXPECT_DOUBLE_EQ(f.st.SpessoreControsoffitto, 112.5);
     EXPECT_EQ(edges(), (std::vector<int>{634, 951, 991}));
     EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
@@ -480,7 +478,7 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     // A known base is drawn at its own thickness: 300 of 412.5 mm is 720 of 990 units.
     f.st.SpessoreParteBase = 300;
     f.calcolo_spessore();
-    EXPECT_EQ(page.totalThickness(), ui::singleText(412.5f));
+    EXPECT_EQ(page.totalThickness(), "412,5");
     EXPECT_EQ(f.pannelloDisegno().quadro().schema->bande.front().fine, 720);
     EXPECT_FALSE(f.pannelloDisegno().quadro().schema->bande.front().fuoriScala);
     f.st.SpessoreParteBase = 200;
@@ -507,7 +505,7 @@ TEST_F(DrawingForm, CeilingAndFloorsAreDrawnTopDown) {
     f.calcolo_spessore();
     // 200 + 50 + 5 mm; 200 + 100 + 0.5 kg/m2.
     EXPECT_EQ(page.totalThickness(), "255");
-    EXPECT_EQ(page.surfaceMass(), QLocale().toString(300.5));
+    EXPECT_EQ(page.surfaceMass(), "300,5"); // in the window's language
     EXPECT_EQ(edges(), (std::vector<int>{194, 213, 989}));
     EXPECT_GT(pixelsOf(picture("vorn_section_floating_floor.png"), 0xC0C0C0), 20);
 }

@@ -415,12 +415,12 @@ public:
     // Leaves a stale total so a test sees whether it is worked out again.
     void markTotalThickness(const QString& t) {
         documento::TotaliElemento totali = f_.documentoElemento.totali();
-        totali.spessore = t;
+        totali.spessore = documento::numeroDelTesto(t);
         f_.documentoElemento.impostaTotali(totali);
     }
     void markSurfaceMass(const QString& t) {
         documento::TotaliElemento totali = f_.documentoElemento.totali();
-        totali.massa = t;
+        totali.massa = documento::numeroDelTesto(t);
         f_.documentoElemento.impostaTotali(totali);
     }
     // The thickness written beside the cross-section.

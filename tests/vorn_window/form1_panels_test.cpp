@@ -834,18 +834,18 @@ TEST_F(PanelsTest, TheSidesAndTheConnectionAreTheDocuments) {
     page.typeStudSpacing(QStringLiteral("45"));
     f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->setListIndex(1);
     const MisureElemento& misure = f.documentoElemento.misure();
-    EXPECT_EQ(misure.larghezza, QStringLiteral("4,5"));
-    EXPECT_EQ(misure.distanzaSupporti, QStringLiteral("45"));
+    EXPECT_EQ(misure.larghezza, 4.5);
+    EXPECT_EQ(misure.distanzaSupporti, 45.0);
     EXPECT_EQ(misure.tipoAppendino, 1);
     EXPECT_EQ(misure.testoAppendino,
               f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->itemText(1));
 
     MisureElemento nuove = misure;
-    nuove.altezza = QStringLiteral("2.7");
+    nuove.altezza = 2.7;
     nuove.tipoAppendino = 2;
     nuove.desolidarizza = true;
     f.documentoElemento.impostaMisure(nuove);
-    EXPECT_EQ(page.heightShown(), QStringLiteral("2.7"));
+    EXPECT_EQ(page.heightShown(), QStringLiteral("2,7")); // in the window's language
     EXPECT_EQ(f.controllo<ui::LegacyCombo>(QStringLiteral("ComboTipoAppendino"))->currentIndex(), 2);
     EXPECT_TRUE(f.controllo<QCheckBox>(QStringLiteral("CheckDesolidarizza"))->isChecked());
     EXPECT_EQ(page.widthShown(), QStringLiteral("4,5"));
@@ -858,7 +858,7 @@ TEST_F(PanelsTest, TheSidesAndTheConnectionAreTheDocuments) {
 TEST_F(PanelsTest, TheTotalsShownAreTheDocuments) {
     Form1& f = *form;
     const fixture::Form1Page page(f);
-    f.documentoElemento.impostaTotali({QStringLiteral("188,5"), QStringLiteral("250")});
+    f.documentoElemento.impostaTotali({188.5, 250.0});
     EXPECT_EQ(page.totalThickness(), QStringLiteral("188,5"));
     EXPECT_EQ(page.surfaceMass(), QStringLiteral("250"));
     for (const char* nome : {"Text3", "Text4"})

@@ -10,8 +10,8 @@
 #include "vorn/window/finestra/form1.h"
 
 #include "platform/ui/inputs.h"
-#include "platform/ui/numbers.h"
 #include "righe/vorn.h"
+#include "vorn/documento/numero.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,12 @@ protected:
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
         return form->documentoElemento.risultati().IndiceRw;
     }
+    // The sides as the window shows them: in its language, Italian here.
     static QString sides(double w, double h) {
-        return ui::numberText(w) + QStringLiteral(" × ") + ui::numberText(h);
+        auto testo = [](double x) {
+            return vorn::documento::testoDelNumero(x, runtime::NumberLanguage::Italian);
+        };
+        return testo(w) + QStringLiteral(" × ") + testo(h);
     }
 };
 
@@ -47,7 +51,7 @@ TEST_F(LatiElemento, TheSizeACalculationTakesIsShownAndATypeThatSetsItSaysSo) {
     form->TIPO_PARETE_SEA_Click(1);
     const QString sea = form->pannelloGeometria().tipoParete();
     EXPECT_TRUE(shown().startsWith(form->st.Messaggi(vorn::riga::kDimensioniElementoCalcolo)
-                                       .arg(ui::numberText(1.2), ui::numberText(2.8))))
+                                       .arg(QStringLiteral("1,2"), QStringLiteral("2,8"))))
         << shown().toStdString();
     EXPECT_TRUE(shown().contains(sides(4, 3))) << shown().toStdString();
     EXPECT_TRUE(shown().contains(ui::boxName(sea))) << shown().toStdString();
@@ -60,7 +64,7 @@ TEST_F(LatiElemento, TheSizeACalculationTakesIsShownAndATypeThatSetsItSaysSo) {
     fixture::screenshot(form.get(), QStringLiteral("form1_dimensioni_dal_tipo.png"));
 
     // Sides the user gives again end the note; the same size rates as at the start.
-    form->documentoElemento.impostaLati(QStringLiteral("4"), QStringLiteral("3"));
+    form->documentoElemento.impostaLati(4.0, 3.0);
     EXPECT_EQ(shown(), form->st.Messaggi(vorn::riga::kDimensioniElementoCalcolo)
                            .arg(QStringLiteral("4"), QStringLiteral("3")));
     EXPECT_EQ(concreteWall(), fresh);

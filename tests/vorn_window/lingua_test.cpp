@@ -597,7 +597,7 @@ TEST_F(Form1English, SizeDialogShowsTheSizeInTheWindowsNumberLocale) {
     form->Form_Load();
     Form1& f = *form;
     f.TIPO_PARETE_SINGOLA_Click(0);
-    f.documentoElemento.impostaLati(QStringLiteral("1,2"), QStringLiteral("2,85"));
+    f.documentoElemento.impostaLati(1.2, 2.85);
     QString larghezza, altezza;
     services->onModal = [&](QDialog& d) {
         larghezza = fixture::controlloDi<QLineEdit>(d, "Text1")->text();

@@ -564,8 +564,10 @@ TEST_F(ProjectWindow, EveryGoldenProjectSurvivesTheWindow) {
         EXPECT_EQ(a->SottotipoCalcolo, b->SottotipoCalcolo);
         const auto fam = famiglia(chiaveSezione(*a), a->SottotipoCalcolo);
         if (fam != Famiglia::Composta && fam != Famiglia::Rivestimento && fam != Famiglia::Nessuna) {
-            EXPECT_EQ(a->larghezza, b->larghezza);
-            EXPECT_EQ(a->altezza, b->altezza);
+            // The same sides; written again with a point ("2,7" comes back "2.7").
+            EXPECT_EQ(a->larghezza.valore(), b->larghezza.valore());
+            EXPECT_EQ(a->altezza.valore(), b->altezza.valore());
+            EXPECT_FALSE(b->altezza.testo().contains(u','));
         }
         auto nomi = [](const auto& righe) {
             QStringList l;

@@ -2,6 +2,8 @@
 
 #include "vorn/documento/cambio.h"
 
+#include "platform/runtime/rounding.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +21,18 @@ std::size_t gruppoStrati(int gruppo) {
     return static_cast<std::size_t>(gruppo);
 }
 } // namespace
+
+std::optional<int> conteggioDelTesto(const QString& testo) {
+    const Numero v = numeroDelTesto(testo);
+    if (!v)
+        return std::nullopt;
+    const auto n = runtime::toInt16(*v);
+    return n ? std::optional<int>(*n) : std::nullopt;
+}
+
+QString testoDelConteggio(const std::optional<int>& n) {
+    return n ? QString::number(*n) : QString();
+}
 
 const ElementoScelto& DocumentoElemento::componente(int k) const {
     if (k < 1)
@@ -62,19 +76,19 @@ void DocumentoElemento::impostaTipo(TipoElemento t) {
 }
 
 void DocumentoElemento::impostaTotali(TotaliElemento t) {
-    cambia(totali_, std::move(t), osservatoriTotali_);
+    cambia(totali_, t, osservatoriTotali_);
 }
 
-void DocumentoElemento::impostaLati(QString larghezza, QString altezza) {
+void DocumentoElemento::impostaLati(Numero larghezza, Numero altezza) {
     MisureElemento m = misure_;
-    m.larghezza = std::move(larghezza);
-    m.altezza = std::move(altezza);
+    m.larghezza = larghezza;
+    m.altezza = altezza;
     impostaMisure(std::move(m));
 }
 
-void DocumentoElemento::impostaDistanzaSupporti(QString distanza) {
+void DocumentoElemento::impostaDistanzaSupporti(Numero distanza) {
     MisureElemento m = misure_;
-    m.distanzaSupporti = std::move(distanza);
+    m.distanzaSupporti = distanza;
     impostaMisure(std::move(m));
 }
 

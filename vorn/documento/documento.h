@@ -32,19 +32,26 @@ struct ElementoScelto {
     friend bool operator==(const ElementoScelto&, const ElementoScelto&) = default;
 };
 
-// One layer row of leaf 1, leaf 2 or the resilient layers, as the user typed it.
+// One layer row of leaf 1, leaf 2 or the resilient layers.
 struct RigaStrato {
     QString materiale; // Combo3 / Combo4 / Combo11
-    QString spessore;  // Text5 / Text6 / Text10, mm
-    QString numero;    // Combo2 / Combo6 / Combo13: layers of the material
+    Numero spessore;   // Text5 / Text6 / Text10, mm
+    std::optional<int>
+        numero; // Combo2 / Combo6 / Combo13: sheets of the material; none while no whole number
     friend bool operator==(const RigaStrato&, const RigaStrato&) = default;
 };
+
+// A count as its combo holds it: the whole number (16-bit, half to even), none for an empty
+// combo or one that holds no whole number.
+[[nodiscard]] std::optional<int> conteggioDelTesto(const QString& testo);
+// How a combo shows a count: empty for none.
+[[nodiscard]] QString testoDelConteggio(const std::optional<int>& n);
 
 // The rows of one group: "Parete 1", "Parete 2" or "Tab 3" (resilient layers).
 struct GruppoStrati {
     static constexpr int kRighe = 10;
-    QString righe; // Combo1 / Combo5 / Combo12, as typed
-    int inUso = 1; // rows laid out on the page: the first `inUso` count
+    std::optional<int> righe; // Combo1 / Combo5 / Combo12: rows asked for; none while no whole number
+    int inUso = 1;            // rows laid out on the page: the first `inUso` count
     std::array<RigaStrato, kRighe> riga{};
     [[nodiscard]] const RigaStrato& operator[](int i) const { return riga.at(static_cast<std::size_t>(i)); }
     friend bool operator==(const GruppoStrati&, const GruppoStrati&) = default;
@@ -75,8 +82,8 @@ struct SceltaComposta {
 
 // The element's sides and the connection of its leaves, as typed or picked.
 struct MisureElemento {
-    QString larghezza, altezza; // Text1, Text2, m
-    QString distanzaSupporti;   // Text8, cm
+    Numero larghezza, altezza;  // Text1, Text2, m
+    Numero distanzaSupporti;    // Text8, cm
     int tipoAppendino = -1;     // ComboTipoAppendino's list index
     QString testoAppendino;     // and the text it shows
     bool desolidarizza = false; // CheckDesolidarizza
@@ -94,8 +101,9 @@ struct TipoElemento {
 // The element's totals as "Caratteristiche parete" shows them: counted from the layers, or typed
 // where the element takes them (a lining's or ceiling's base).
 struct TotaliElemento {
-    QString spessore; // Text3, mm
-    QString massa;    // Text4, kg/m2
+    Numero spessore;             // Text3, mm
+    Numero massa;                // Text4, kg/m2
+    bool spessoreIgnoto = false; // the thickness cannot be known (a base of unknown thickness): "-"
     friend bool operator==(const TotaliElemento&, const TotaliElemento&) = default;
 };
 
@@ -142,10 +150,10 @@ public:
     // The sides and the connection, as `composta`.
     [[nodiscard]] const MisureElemento& misure() const { return misure_; }
     void impostaMisure(MisureElemento m);
-    // The sides alone, as typed; the connection kept.
-    void impostaLati(QString larghezza, QString altezza);
-    // The supports' spacing alone, as typed; the rest kept.
-    void impostaDistanzaSupporti(QString distanza);
+    // The sides alone, m; the connection kept.
+    void impostaLati(Numero larghezza, Numero altezza);
+    // The supports' spacing alone, cm; the rest kept.
+    void impostaDistanzaSupporti(Numero distanza);
     void aggiornaMisureDallaVista(const MisureElemento& m) { misure_ = m; }
     void osservaMisure(std::function<void()> o) { osservatoriMisure_.push_back(std::move(o)); }
 

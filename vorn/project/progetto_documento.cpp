@@ -13,9 +13,6 @@ namespace {
 using documento::DocumentoElemento;
 using documento::ElementoScelto;
 
-int righeMostrate(const QString& righe, int lo, int hi) {
-    return std::clamp(rules::wholeNumber(righe).value_or(lo), lo, hi);
-}
 int righeMostrate(std::optional<int> righe, int lo, int hi) {
     return std::clamp(righe.value_or(lo), lo, hi);
 }
@@ -39,7 +36,7 @@ std::vector<RigaStrutturale> righeStrutturali(const Set& set, const documento::G
     const int n = righeMostrate(g.righe, 1, 10);
     out.reserve(static_cast<std::size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i)
-        out.push_back({tagliato(set.row(i + 1)), {}, lastreDaTesto(g[i].numero)});
+        out.push_back({tagliato(set.row(i + 1)), {}, g[i].numero.value_or(1)});
     return out;
 }
 
@@ -103,7 +100,7 @@ ParteBase parteBase(const DocumentoElemento& d, const Contorno& c) {
     b.descrizione = e.descrizione;
     b.indice = casella(e.indice);
     b.area = casella(e.area);
-    b.spessoreTotale = NumeroCasella(d.totali().spessore);
+    b.spessoreTotale = NumeroCasella(documento::testoFile(d.totali().spessore));
     b.spessore = c.spessoreParteBase;
     b.massa = c.masse[0];
     b.bande = bande(e);
@@ -127,8 +124,8 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
     p.SottotipoCalcolo = tipo.sottotipo;
     p.TipoStruttura = tipo.struttura;
     const documento::MisureElemento& misure = d.misure();
-    p.larghezza = NumeroCasella(misure.larghezza);
-    p.altezza = NumeroCasella(misure.altezza);
+    p.larghezza = NumeroCasella(documento::testoFile(misure.larghezza));
+    p.altezza = NumeroCasella(documento::testoFile(misure.altezza));
     const documento::DocumentoIntercapedini& intercapedini = d.intercapedini();
     switch (famiglia(p.TipoCalcoloElemento, p.SottotipoCalcolo)) {
     case Famiglia::Singola:
@@ -154,14 +151,15 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
         p.parete1 = righeStrutturali(sets.StratiParete1, parete1);
         p.parete2 = righeStrutturali(sets.StratiParete2, parete2);
         for (int i = 0; i < righeMostrate(resilienti.righe, 0, 10); ++i)
-            p.resilienti.push_back(
-                {tagliato(sets.StratiResilienti.row(i + 1)), {}, NumeroCasella(resilienti[i].numero)});
+            p.resilienti.push_back({tagliato(sets.StratiResilienti.row(i + 1)),
+                                    {},
+                                    NumeroCasella(documento::testoDelConteggio(resilienti[i].numero))});
         break;
     case Famiglia::SeaSingolo:
         p.sea1 = righeSEA(d, sets, 1);
         break;
     case Famiglia::Sea:
-        p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
+        p.distanzaSupporti = NumeroCasella(documento::testoFile(misure.distanzaSupporti));
         p.desolidarizza = misure.desolidarizza;
         p.sea1 = righeSEA(d, sets, 1);
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);
@@ -171,7 +169,7 @@ Progetto progettoDelDocumento(const DocumentoElemento& d, const Contorno& c) {
             NumeroCasella(documento::testoFile(intercapedini.intercapedineSEA().profondita));
         break;
     case Famiglia::Rivestimento:
-        p.distanzaSupporti = NumeroCasella(misure.distanzaSupporti);
+        p.distanzaSupporti = NumeroCasella(documento::testoFile(misure.distanzaSupporti));
         p.tipoAppendino = std::max(misure.tipoAppendino, 0);
         p.base = parteBase(d, c);
         p.tipoIntercapedine = std::max(intercapedini.intercapedineSEA().tipo, 0);

@@ -17,14 +17,6 @@ using documento::GruppoStrati;
 using kinds::Sottotipo;
 using kinds::TipoCalcolo;
 
-// A typed value as the run reads it; none for an empty or unreadable box.
-std::optional<double> letto(const QString& testo) {
-    const auto v = runtime::parseNumber(testo.toStdString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return *v;
-}
-
 // A document number as the run reads it; none for a value beyond range.
 std::optional<double> letto(const documento::Numero& n) {
     if (!n || !std::isfinite(*n))
@@ -33,9 +25,6 @@ std::optional<double> letto(const documento::Numero& n) {
 }
 
 // A count as the run takes it: a whole number, 1 when the box holds none.
-int conteggio(const QString& testo) {
-    return rules::wholeNumber(testo).value_or(1);
-}
 int conteggio(std::optional<int> n) {
     return n.value_or(1);
 }
@@ -71,7 +60,7 @@ public:
             // A resilient row without thickness is no layer: the drawing draws none.
             if (e == Genere::Resiliente && !(r.Spessore > 0))
                 continue;
-            Strato& st = aggiungi(g, e, righe[i].materiale, r.Spessore, conteggio(righe[i].numero));
+            Strato& st = aggiungi(g, e, righe[i].materiale, r.Spessore, righe[i].numero.value_or(1));
             st.densita = r.Densita;
             if constexpr (requires { r.ModuloYoung; })
                 st.moduloYoung = r.ModuloYoung, st.fattorePerdita = r.FattorePerdita;
@@ -302,9 +291,9 @@ Scheda componi(const Ingresso& in) {
     const auto sotto = kinds::sottotipo(doc.tipo().sottotipo);
     const auto struttura = kinds::struttura(doc.tipo().struttura);
     strati(s, in);
-    const QString spessore = doc.totali().spessore.trimmed();
-    s.spessoreTotale = spessore == u"-" ? std::nullopt : letto(spessore);
-    s.massaTotale = letto(doc.totali().massa).value_or(0);
+    const auto finito = [](const documento::Numero& n) { return n && std::isfinite(*n) ? n : std::nullopt; };
+    s.spessoreTotale = doc.totali().spessoreIgnoto ? std::nullopt : finito(doc.totali().spessore);
+    s.massaTotale = finito(doc.totali().massa).value_or(0);
 
     s.calpestio = tipo == TipoCalcolo::Calpestio;
     const bool generico =

@@ -46,7 +46,7 @@ std::optional<double> AreaFacciata(const QString& l, const QString& a) {
 }
 
 FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QString& tipo, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), lingua_(runtime::numberLanguageOf(m.language().toStdString())) {
     setWindowTitle(QStringLiteral("ZUMAROpro"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ui::twipsToPixels(3105), ui::twipsToPixels(1935));
@@ -81,15 +81,11 @@ FormDimensioniElemento::FormDimensioniElemento(const MessageTable& m, const QStr
     InitMess(m);
 }
 
-void FormDimensioniElemento::impostaDimensioni(const QString& larghezza, const QString& altezza) {
-    // A size saved under another locale ("1,2" opened under en_US) is shown in the window's;
-    // a text that is no number is shown as it is, for the user to mend.
-    auto inLocale = [](const QString& t) {
-        const auto v = runtime::parseNumber(t.trimmed().toStdString());
-        return v && std::isfinite(*v) ? ui::numberText(*v) : t;
-    };
-    Text1->setText(inLocale(larghezza));
-    Text2->setText(inLocale(altezza));
+void FormDimensioniElemento::impostaDimensioni(const documento::Numero& larghezza,
+                                               const documento::Numero& altezza) {
+    // A size saved under one language ("1,2") shows in this window's separator.
+    Text1->setText(documento::testoDelNumero(larghezza, lingua_));
+    Text2->setText(documento::testoDelNumero(altezza, lingua_));
 }
 
 bool FormDimensioniElemento::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 // Form3: width and height of the element in metres, or the total area of a
 // composite wall.
 
+#include "vorn/documento/numero.h"
 #include "vorn/rules/message_table.h"
 #include "vorn/window/comuni/rules_names.h"
 
@@ -23,8 +24,8 @@ public:
     // `tipo` is TipoCalcoloElemento at loading (the frame caption follows it).
     FormDimensioniElemento(const MessageTable& messaggi, const QString& tipo, QWidget* parent = nullptr);
 
-    // The boxes show these texts, as the element window holds them.
-    void impostaDimensioni(const QString& larghezza, const QString& altezza);
+    // The boxes show the element's sides, m, in the messages' language.
+    void impostaDimensioni(const documento::Numero& larghezza, const documento::Numero& altezza);
 
     // Every key press in either box (ProgettoSalvato of the main window cleared).
     std::function<void()> onKeyPress;
@@ -39,6 +40,7 @@ protected:
 private:
     void InitMess(const MessageTable& m);
 
+    runtime::NumberLanguage lingua_;
     QGroupBox* Frame1 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;

@@ -20,7 +20,7 @@ const catalogo::RigaCatalogo& riga(catalogo::MenuControl control, int index) {
 // the panel then says which type set them, and what they were.
 void lati(documento::DocumentoElemento& d, PannelloGeometria& p, double larghezza, double altezza) {
     const documento::MisureElemento prima = d.misure();
-    d.impostaLati(ui::numberText(larghezza), ui::numberText(altezza));
+    d.impostaLati(larghezza, altezza);
     p.latiDalTipo(p.tipoParete(), prima.larghezza, prima.altezza);
 }
 
@@ -157,7 +157,7 @@ void Form1::TIPO_PARETE_SEA_Click(int index) {
     didascalieSmorzanti(2, riga::kLastraAggiuntivaLatoEsterno, riga::kLastraAggiuntivaLatoInterno);
     pannelloGeometria_->didascaliaDistanza(
         st.Messaggi(index == 0 ? riga::kPassoCollegamentiCm : riga::kMontantiMetro) + u':');
-    documentoElemento.impostaDistanzaSupporti(index == 0 ? QStringLiteral("20") : QStringLiteral("1"));
+    documentoElemento.impostaDistanzaSupporti(index == 0 ? 20.0 : 1.0);
     lati(documentoElemento, *pannelloGeometria_, 1.2, 2.8);
     impostaTipo(r);
     prnFrame1->show();
@@ -200,7 +200,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
     if (index <= 2) {
         pannelloGeometria_->mostraDistanza(true);
         if (index >= 1)
-            documentoElemento.impostaDistanzaSupporti(QStringLiteral("60"));
+            documentoElemento.impostaDistanzaSupporti(60.0);
         etichetteTeoria(r);
         pannelloGeometria_->didascaliaDistanza(
             st.Messaggi(index == 2 ? riga::kDistanzaCollegamentiPuntualiCm : riga::kDistanzaSupportiCm));
@@ -208,7 +208,7 @@ void Form1::TIPO_PARETE_DOPPIA_LEGGERA_LLPI_Click(int index) {
         pannelloGeometria_->mostraDistanza(false);
         etichetteTeoria(r);
     }
-    documentoElemento.impostaDistanzaSupporti(QStringLiteral("60"));
+    documentoElemento.impostaDistanzaSupporti(60.0);
     impostaTipo(r);
     prnFrame1->show();
     SSTab1->show();
@@ -279,7 +279,7 @@ void Form1::mnuCalcoloControplaccaggiScelta_Click(int index) {
         // Studs: a line connection, their count per metre; no type to choose.
         pannelloGeometria_->titoloCollegamento(st.Messaggi(riga::kCollegamentoLineare2));
         pannelloGeometria_->didascaliaDistanza(st.Messaggi(riga::kMontantiMetro) + u':');
-        documentoElemento.impostaDistanzaSupporti(QStringLiteral("1"));
+        documentoElemento.impostaDistanzaSupporti(1.0);
     } else {
         pannelloGeometria_->mostraCollegamento(false);
     }

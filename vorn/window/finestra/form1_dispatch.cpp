@@ -207,7 +207,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
         dlg.onAccept = [this](const QString& l, const QString& a) {
             const T t = tipoCalcolo(documentoElemento.tipo());
             if (kinds::pareteAerea(t) || t == T::Calpestio) {
-                documentoElemento.impostaLati(l, a);
+                documentoElemento.impostaLati(documento::numeroDelTesto(l), documento::numeroDelTesto(a));
             } else if (t == T::Facciata) {
                 if (const auto area = AreaFacciata(l, a)) {
                     documento::ElementoScelto base = documentoElemento.parteOpaca();

@@ -22,29 +22,8 @@ namespace colore = disegno::colore;
 // A text the section cannot be drawn from: the picture stays empty.
 struct InputNonValido {};
 
-int numero(const QString& text) {
-    const auto n = rules::wholeNumber(text);
-    if (!n)
-        throw InputNonValido{};
-    return *n;
-}
-
-int righe(const QString& text, int massimo) {
-    const int n = numero(text);
-    if (n > massimo)
-        throw InputNonValido{};
-    return n;
-}
-
-double millimetri(const QString& text) {
-    const auto v = runtime::parseNumber(text.toStdString());
-    if (!v)
-        throw InputNonValido{};
-    return *v;
-}
-
-// The same of a document's count and number.
-int numero(std::optional<int> n) {
+// A count or a thickness the section cannot be drawn without.
+int numero(const std::optional<int>& n) {
     if (!n)
         throw InputNonValido{};
     return *n;
@@ -52,23 +31,20 @@ int numero(std::optional<int> n) {
 int numero(const documento::Conteggio& n) {
     return numero(n.intero());
 }
-int righe(std::optional<int> n, int massimo) {
-    const int k = numero(n);
-    if (k > massimo)
+template <class C> int righe(const C& c, int massimo) {
+    const int n = numero(c);
+    if (n > massimo)
         throw InputNonValido{};
-    return k;
-}
-int righe(const documento::Conteggio& n, int massimo) {
-    return righe(n.intero(), massimo);
-}
-// An empty box: one that holds no text, not text that is no number.
-bool vuota(const documento::Numero& n) {
-    return !n && !n.nonNumero();
+    return n;
 }
 double millimetri(const documento::Numero& n) {
     if (!n)
         throw InputNonValido{};
     return *n;
+}
+// An empty box: one that holds no text, not text that is no number.
+bool vuota(const documento::Numero& n) {
+    return !n && !n.nonNumero();
 }
 
 } // namespace
@@ -239,14 +215,13 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
 }
 
 void Form1::DisegnaStruttura() {
-    // A total of "0" keeps the drawing that is there.
-    const QString& spessore = documentoElemento.totali().spessore;
-    if (spessore == u"0")
+    // A total of 0 keeps the drawing that is there.
+    const documento::Numero& spessore = documentoElemento.totali().spessore;
+    if (spessore && *spessore == 0.0)
         return;
     std::optional<double> totale = totaleDisegnato_;
     if (!totale)
-        if (const auto t = runtime::parseNumber(spessore.toStdString()))
-            totale = *t;
+        totale = spessore;
     if (!totale)
         return;
     disegno::Quadro q;

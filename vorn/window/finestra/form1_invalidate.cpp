@@ -75,7 +75,7 @@ bool Form1::sommaTotali() {
             *coppiaS += conteggio * s;
         aggiungiMassa(densita * s * conteggio / 1000.0, coppiaM);
     };
-    auto numeroStrati = [](const QString& t) { return rules::wholeNumber(t).value_or(0); };
+    auto numeroStrati = [](const std::optional<int>& n) { return n.value_or(0); };
     // Rows in use (shown) with their count of identical sheets; a count of 0 adds nothing.
     auto foglia = [&](int gruppo, auto& set) {
         const documento::GruppoStrati& g = documentoElemento.strati(gruppo);
@@ -134,7 +134,7 @@ bool Form1::sommaTotali() {
     auto& s = st.sets;
     switch (formaElemento()) {
     case Forma::Nessuna:
-        documentoElemento.impostaTotali({QStringLiteral("0"), QStringLiteral("0")});
+        documentoElemento.impostaTotali({0.0, 0.0});
         return false;
     case Forma::Composta:
         break;
@@ -179,8 +179,7 @@ bool Form1::sommaTotali() {
                 continue;
             // The typed thickness, taken positive, for the depth; the stored one for the mass.
             const auto& row = s.StratiResilienti.row(i + 1);
-            spessore +=
-                n * std::abs(runtime::parseNumber(resilienti[i].spessore.toStdString()).value_or(0.0));
+            spessore += n * std::abs(resilienti[i].spessore.value_or(0.0));
             aggiungiMassa(row.Spessore * row.Densita * n / 1000.0, nullptr);
         }
         break;
@@ -207,12 +206,16 @@ bool Form1::sommaTotali() {
         // The total is not known: the dash, never a figure with the stand-in in it.
         if (const auto t = runtime::parseNumber(ui::singleText(*singolo).toStdString()))
             totaleDisegnato_ = *t;
-        documentoElemento.impostaTotali({QStringLiteral("-"), ui::numberText(massa)});
+        documentoElemento.impostaTotali({std::nullopt, massa, true});
         pannelloDisegno_->didascalia(QStringLiteral("- (mm)"));
         return true;
     }
+    // A single-precision total is the number its 7 digits show.
     documentoElemento.impostaTotali(
-        {singolo ? ui::singleText(*singolo) : ui::numberText(spessore), ui::numberText(massa)});
+        {singolo ? documento::numeroDelTesto(
+                       QString::fromStdString(runtime::singleToText(*singolo, runtime::NumberLocale::file())))
+                 : documento::Numero(spessore),
+         massa});
     const float mostrato = singolo ? *singolo : static_cast<float>(spessore);
     pannelloDisegno_->didascalia(QLocale().toString(static_cast<double>(mostrato), 'f', 2) +
                                  QStringLiteral(" (mm)"));

@@ -116,7 +116,7 @@ void Form1::rowCountClick(PannelloStrati& g) {
     const DbTable* t = materiali::tabellaCatalogo(*this, tableOf(group));
     for (int row = 1; row <= n; ++row) {
         const DbRecord* rec = t ? t->seek(col::Materiale, g.materiale(row - 1)) : nullptr;
-        const auto box = runtime::parseNumber(g.spessore(row - 1).trimmed().toStdString());
+        const documento::Numero box = g.spessore(row - 1);
         if (group == kResilient) {
             auto& r = st.sets.StratiResilienti.row(row);
             if (rec)
@@ -166,10 +166,10 @@ void Form1::leafMaterialClick(PannelloStrati& g, int index) {
     auto& row = group == kLeaf1 ? st.sets.StratiParete1.row(index + 1) : st.sets.StratiParete2.row(index + 1);
     row = toStratoMateriale(*rec);
     if (const auto s = numberField(*rec, col::Spessore)) {
-        g.scriviSpessore(index, formatGeneral(*s));
+        g.scriviSpessore(index, documento::Numero(*s));
     }
     // The box stays the source of the thickness.
-    if (const auto box = runtime::parseNumber(g.spessore(index).trimmed().toStdString()))
+    if (const auto box = g.spessore(index))
         row.Spessore = static_cast<float>(*box);
     g.suggerimentoMateriale(index);
     calcolo_spessore();
@@ -193,8 +193,8 @@ void Form1::Combo11_Click(int index) {
     auto& row = st.sets.StratiResilienti.row(index + 1);
     row = toStratoResiliente(*rec);
     if (numberField(*rec, col::Spessore))
-        g.scriviSpessore(index, formatGeneral(row.Spessore));
-    if (const auto box = runtime::parseNumber(g.spessore(index).trimmed().toStdString()))
+        g.scriviSpessore(index, documento::Numero(row.Spessore));
+    if (const auto box = g.spessore(index))
         row.Spessore = static_cast<float>(*box);
     g.suggerimentoMateriale(index);
 }
@@ -203,8 +203,8 @@ void Form1::Combo11_Click(int index) {
 
 void Form1::countChangeEmptyToOne(PannelloStrati& g, int index) {
     st.DatiModificati = true;
-    if (g.numero(index).isEmpty()) {
-        g.scriviNumero(index, QStringLiteral("1"));
+    if (!g.numero(index)) {
+        g.scriviNumero(index, 1);
         return;
     }
     calcolo_spessore();

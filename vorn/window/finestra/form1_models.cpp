@@ -46,18 +46,6 @@ void profonditaSEAScelta(DocumentoElemento& d, double profondita) {
     d.intercapedini().imposta(std::move(c));
 }
 
-int intero(const QString& testo, int fallback = 1) {
-    return rules::wholeNumber(testo).value_or(fallback);
-}
-
-std::optional<double> numero(const QString& testo) {
-    // A size as typed, sign dropped; a value out of range is none.
-    const auto v = runtime::parseNumber(testo.toStdString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return std::abs(*v);
-}
-
 // The same of a document's number and count; an empty box is no typed text that is no number.
 bool vuota(const documento::Numero& n) {
     return !n && !n.nonNumero();
@@ -79,13 +67,6 @@ std::optional<float> singola(const documento::Numero& n) {
     return static_cast<float>(*n);
 }
 
-std::optional<float> singola(const QString& testo) {
-    const auto v = runtime::parseNumber(testo.toStdString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return static_cast<float>(*v);
-}
-
 models::StratoMateriale materiale(const StratoMateriale& s) {
     return {s.Spessore, s.Densita, s.ModuloYoung, s.FattorePerdita, s.Poisson};
 }
@@ -100,7 +81,7 @@ std::vector<models::RigaStrato> righe(const documento::GruppoStrati& g,
     std::vector<models::RigaStrato> out;
     out.reserve(static_cast<std::size_t>(std::max(g.inUso, 0)));
     for (int i = 0; i < g.inUso; ++i)
-        out.push_back({materiale(set.row(i + 1)), intero(g[i].numero)});
+        out.push_back({materiale(set.row(i + 1)), g[i].numero.value_or(1)});
     return out;
 }
 
@@ -148,7 +129,7 @@ std::vector<models::StratoResiliente> resilientiInUso(const Form1& f) {
     const documento::GruppoStrati& g = f.documentoElemento.strati(documento::kResilienti);
     for (int i = 0; i < g.inUso; ++i) {
         const auto& r = f.st.sets.StratiResilienti.row(i + 1);
-        out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, intero(g[i].numero)});
+        out.push_back({r.Spessore, r.Densita, r.RigidezzaDinamica, g[i].numero.value_or(1)});
     }
     return out;
 }
@@ -372,9 +353,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     models::PareteLeggeraDoppiaInput in;
     in.Larghezza = numero(documentoElemento.misure().larghezza).value_or(0);
     in.Altezza = numero(documentoElemento.misure().altezza).value_or(0);
-    in.DistanzaSupporti = documentoElemento.misure().distanzaSupporti.isEmpty()
-                              ? std::nullopt
-                              : numero(documentoElemento.misure().distanzaSupporti);
+    in.DistanzaSupporti = numero(documentoElemento.misure().distanzaSupporti);
     const documento::Intercapedine& cavita = intercapedini().intercapedine();
     in.ProfonditaIntercapedine = numero(cavita.profondita);
     in.Parete1 = righe(documentoElemento.strati(documento::kParete1), st.sets.StratiParete1);
@@ -395,7 +374,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
         return;
     }
     if (r->DistanzaSupportiPredefinita)
-        documentoElemento.impostaDistanzaSupporti(QStringLiteral("10"));
+        documentoElemento.impostaDistanzaSupporti(10.0);
     if (r->ProfonditaPredefinita)
         profonditaPredefinita(documentoElemento);
     registraElemento(documentoElemento.risultati(), valori(r->elemento));
@@ -442,9 +421,7 @@ void Form1::CalcolaPareteSEA() {
     in.intercapedine = intercapedineSEA(*this);
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.CheckDesolidarizza = documentoElemento.misure().desolidarizza;
-    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
-                                ? std::nullopt
-                                : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = numero(documentoElemento.misure().distanzaSupporti);
     const auto r = models::CalcolaPareteSEA(in);
     const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA;
     if (depth)
@@ -659,9 +636,7 @@ void Form1::CalcolaControparete() {
     in.SpessoreIntercSEA = profonditaSEA(*this);
     in.rivestimento = fogliaSEA(*this, 2);
     in.intercapedine = intercapedineSEA(*this);
-    in.FattoreConnessione = documentoElemento.misure().distanzaSupporti.isEmpty()
-                                ? std::nullopt
-                                : numero(documentoElemento.misure().distanzaSupporti);
+    in.FattoreConnessione = numero(documentoElemento.misure().distanzaSupporti);
     in.ComboTipoAppendino = documentoElemento.misure().tipoAppendino;
     const auto r = models::CalcolaControparete(in);
     if (const auto depth = r ? r->SpessoreIntercSEA : r.error().SpessoreIntercSEA)

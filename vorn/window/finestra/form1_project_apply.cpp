@@ -57,16 +57,17 @@ void scriviIntercapedine(Form1& f, const std::function<void(documento::Intercape
 
 template <typename Set>
 void applicaStrutturale(Form1& f, int gruppo, Set& set, const std::vector<progetto::RigaStrutturale>& righe) {
-    scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) { g.righe = QString::number(righe.size()); });
+    scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) { g.righe = static_cast<int>(righe.size()); });
     // The file's reader takes no more rows than a page has.
     for (std::size_t i = 0; i < std::min<std::size_t>(righe.size(), documento::GruppoStrati::kRighe); ++i) {
         const auto& riga = righe[i];
         StratoMateriale& r = set.row(static_cast<int>(i) + 1);
         scriviStrati(f, gruppo,
                      [&](documento::GruppoStrati& g) { g.riga[i].materiale = riga.r.NomeMateriale; });
-        scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) { g.riga[i].spessore = riga.spessoreLetto; });
-        scriviStrati(f, gruppo,
-                     [&](documento::GruppoStrati& g) { g.riga[i].numero = QString::number(riga.lastre); });
+        scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) {
+            g.riga[i].spessore = documento::numeroDelTesto(riga.spessoreLetto);
+        });
+        scriviStrati(f, gruppo, [&](documento::GruppoStrati& g) { g.riga[i].numero = riga.lastre; });
         copiaStrutturale(r, riga.r);
     }
 }
@@ -199,10 +200,10 @@ void applicaBase(Form1& f, const progetto::ParteBase& b, bool composta) {
     f.documentoElemento.imposta(0, elementoDelFile(b, false));
     documento::TotaliElemento totali = f.documentoElemento.totali();
     if (composta)
-        totali.spessore = b.spessoreTotale.testo();
+        totali.spessore = documento::numeroDelTesto(b.spessoreTotale.testo());
     else
         f.st.SpessoreParteBase = b.spessore;
-    totali.massa = b.massaLetta;
+    totali.massa = documento::numeroDelTesto(b.massaLetta);
     f.documentoElemento.impostaTotali(totali);
     f.st.MassaComponenti[0] = b.massa;
 }
@@ -212,7 +213,7 @@ void applicaCollegamento(Form1& f, const std::optional<progetto::NumeroCasella>&
                          std::optional<bool> desolidarizza) {
     documento::MisureElemento m = f.documentoElemento.misure();
     if (distanza)
-        m.distanzaSupporti = distanza->testo();
+        m.distanzaSupporti = documento::numeroDelTesto(distanza->testo());
     if (desolidarizza)
         m.desolidarizza = *desolidarizza;
     f.documentoElemento.impostaMisure(m);
@@ -320,21 +321,25 @@ void applicaSolaio(Form1& f, const Progetto& p) {
     const auto scrivi = [&f](const std::function<void(documento::GruppoStrati&)>& cambia) {
         scriviStrati(f, documento::kResilienti, cambia);
     };
-    scrivi([&](documento::GruppoStrati& g) { g.righe = QString::number(p.resilienti.size()); });
+    scrivi([&](documento::GruppoStrati& g) { g.righe = static_cast<int>(p.resilienti.size()); });
     for (std::size_t i = 0; i < std::min<std::size_t>(p.resilienti.size(), documento::GruppoStrati::kRighe);
          ++i) {
         const auto& riga = p.resilienti[i];
         StratoResiliente& r = s.StratiResilienti.row(static_cast<int>(i) + 1);
         // "Niente" marks a floor without a resilient layer.
         if (riga.r.NomeMateriale == u"Niente")
-            scrivi([](documento::GruppoStrati& g) { g.righe = QStringLiteral("0"); });
+            scrivi([](documento::GruppoStrati& g) { g.righe = 0; });
         else
             scrivi([&](documento::GruppoStrati& g) { g.riga[i].materiale = riga.r.NomeMateriale; });
         r.NomeMateriale = riga.r.NomeMateriale;
         r.Descrizione = riga.r.Descrizione;
-        scrivi([&](documento::GruppoStrati& g) { g.riga[i].spessore = riga.spessoreLetto; });
+        scrivi([&](documento::GruppoStrati& g) {
+            g.riga[i].spessore = documento::numeroDelTesto(riga.spessoreLetto);
+        });
         r.Spessore = riga.r.Spessore;
-        scrivi([&](documento::GruppoStrati& g) { g.riga[i].numero = riga.lastre.testo(); });
+        scrivi([&](documento::GruppoStrati& g) {
+            g.riga[i].numero = documento::conteggioDelTesto(riga.lastre.testo());
+        });
         r.Densita = riga.r.Densita;
         r.RigidezzaDinamica = riga.r.RigidezzaDinamica;
     }
@@ -371,25 +376,30 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
 
     switch (progetto::famiglia(progetto::chiaveSezione(p), p.SottotipoCalcolo)) {
     case Famiglia::Singola:
-        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(documento::numeroDelTesto(p.larghezza.testo()),
+                                        documento::numeroDelTesto(p.altezza.testo()));
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, p.parete1);
         break;
     case Famiglia::Doppia:
-        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(documento::numeroDelTesto(p.larghezza.testo()),
+                                        documento::numeroDelTesto(p.altezza.testo()));
         applicaParete(f, p);
         break;
     case Famiglia::Solaio:
-        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(documento::numeroDelTesto(p.larghezza.testo()),
+                                        documento::numeroDelTesto(p.altezza.testo()));
         applicaSolaio(f, p);
         break;
     case Famiglia::SeaSingolo:
         azzeraSmorzanti(f, false);
-        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(documento::numeroDelTesto(p.larghezza.testo()),
+                                        documento::numeroDelTesto(p.altezza.testo()));
         applicaFoglioSEA(f, 1, p.sea1, p.versione);
         break;
     case Famiglia::Sea:
         azzeraSmorzanti(f, true);
-        f.documentoElemento.impostaLati(p.larghezza.testo(), p.altezza.testo());
+        f.documentoElemento.impostaLati(documento::numeroDelTesto(p.larghezza.testo()),
+                                        documento::numeroDelTesto(p.altezza.testo()));
         applicaCollegamento(f, p.distanzaSupporti, p.desolidarizza);
         applicaFoglioSEA(f, 1, p.sea1, p.versione);
         f.pannelloIntercapedineSEA().scegliTipo(p.tipoIntercapedine);
@@ -420,7 +430,7 @@ void applicaProgetto(Form1& f, const Progetto& letto) {
     case Famiglia::Nessuna:
         // A project saved before its element was chosen: nothing of the
         // previous element stays on the page.
-        f.documentoElemento.impostaLati(QString(), QString());
+        f.documentoElemento.impostaLati(std::nullopt, std::nullopt);
         applicaStrutturale(f, documento::kParete1, st.sets.StratiParete1, {});
         applicaStrutturale(f, documento::kParete2, st.sets.StratiParete2, {});
         break;

@@ -270,7 +270,7 @@ void Form1::fillStructuralThicknesses(const DbTable& A1) {
         const auto s = numberField(*rec, col::Spessore);
         const QString sText = s ? formatGeneral(*s) : QString();
         for (const int g : {documento::kParete1, documento::kParete2})
-            pannelloStrati(g).scriviSpessore(i, sText);
+            pannelloStrati(g).scriviSpessore(i, s ? documento::Numero(*s) : std::nullopt);
         // Written as into the boxes, in their order: each runs its handler.
         for (const auto& [fila, n] : {std::pair{FilaSEA::Smorzante, PannelloSEA::kSmorzanti},
                                       std::pair{FilaSEA::Strato, PannelloSEA::kStrati}})
@@ -406,10 +406,7 @@ void Form1::finishDatabaseLoad() {
 }
 
 void Form1::fillSeaRowsFromStructural(const DbRecord& r, int i) {
-    auto spessore = [](const QString& box, double fallback) {
-        const auto v = runtime::parseNumber(box.trimmed().toStdString());
-        return v ? *v : fallback;
-    };
+    auto spessore = [](const documento::Numero& box, double fallback) { return box.value_or(fallback); };
     auto& s = st.sets;
     if (i == 0) {
         StratoMateriale leaf = toStratoMateriale(r);

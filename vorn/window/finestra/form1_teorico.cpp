@@ -26,9 +26,10 @@ namespace {
 
 template <class Set> teorico::TabellaClassica tabella(const documento::GruppoStrati& g, const Set& set) {
     teorico::TabellaClassica t;
-    t.righe = g.righe;
+    t.righe = documento::testoDelConteggio(g.righe);
     for (int i = 0; i < documento::GruppoStrati::kRighe; ++i)
-        t.voci.push_back({g[i].materiale, g[i].numero, set.row(i + 1).Spessore});
+        t.voci.push_back(
+            {g[i].materiale, documento::testoDelConteggio(g[i].numero), set.row(i + 1).Spessore});
     return t;
 }
 
@@ -227,8 +228,10 @@ void Form1::Salva_Click() {
     v.IndiceDeltaRw = r.IndiceDeltaRw;
     v.SpettroRisultato = r.SpettroRisultato;
     v.SpettroDeltaR = r.SpettroDeltaR;
-    v.Text3 = documentoElemento.totali().spessore;
-    v.Text4 = documentoElemento.totali().massa;
+    // The totals as the file writes a number; a thickness that cannot be known is the dash it shows.
+    const documento::TotaliElemento& totali = documentoElemento.totali();
+    v.Text3 = totali.spessoreIgnoto ? QStringLiteral("-") : documento::testoFile(totali.spessore);
+    v.Text4 = documento::testoFile(totali.massa);
     v.IndiceRwBase = documentoElemento.parteOpaca().indice;
     // Models that give single numbers publish no bands: whatever the arrays
     // still hold is not this result's.
@@ -305,13 +308,11 @@ void Form1::Combo14_Click() {
             base.ctr = arrotondato(e.Ctr, runtime::kWhole, QStringLiteral("Ctr (dB)"), vuoti);
             documentoElemento.imposta(0, base);
             documento::TotaliElemento totali = documentoElemento.totali();
-            totali.spessore = testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti);
+            totali.spessore = documento::numeroDelTesto(
+                testo(e.spessore, runtime::kOneDecimal, QStringLiteral("s (mm)"), vuoti));
             documentoElemento.impostaTotali(totali);
             // The thickness as shown; none stored gives the lining's default base.
-            st.SpessoreParteBase =
-                totali.spessore.isEmpty()
-                    ? 0
-                    : runtime::parseNumber(totali.spessore.trimmed().toStdString()).value_or(0);
+            st.SpessoreParteBase = totali.spessore.value_or(0);
             if (!e.massa)
                 vuoti << QStringLiteral("m' (kg/m²)");
             st.MassaComponenti[0] = static_cast<float>(e.massa.value_or(0));

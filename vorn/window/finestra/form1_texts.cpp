@@ -124,6 +124,8 @@ void Form1::InitMess() {
     risultati_->testi(m);
 
     // Table 3: "Parete 1" to "Tab 3".
+    for (const int g : {documento::kParete1, documento::kParete2, documento::kResilienti})
+        pannelloStrati(g).lingua(runtime::numberLanguageOf(m.language().toStdString()));
     for (const int g : {documento::kParete1, documento::kParete2}) {
         pannelloStrati(g).testi(m(riga::kMateriale), m(riga::kNMateriali), m(riga::kTipologiaMateriale),
                                 m(riga::kSpessoreMm), m(riga::kNStrati));

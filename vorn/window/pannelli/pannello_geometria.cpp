@@ -106,7 +106,8 @@ void PannelloGeometria::collega(Gestori g, QObject* filtro) {
     leggiMisure();
     documento_.osservaMisure([this] { mostraMisure(); });
     documento_.osservaTipo([this] { mostraLati(); });
-    documento_.aggiornaTotaliDallaVista({Text3->text(), Text4->text()});
+    documento_.aggiornaTotaliDallaVista(
+        {documento::numeroDelTesto(Text3->text()), documento::numeroDelTesto(Text4->text())});
     documento_.osservaTotali([this] { mostraTotaliDocumento(); });
 }
 
@@ -114,24 +115,28 @@ void PannelloGeometria::leggiMisure() {
     if (mostrandoMisure_)
         return;
     MisureElemento m;
-    m.larghezza = Text1->text();
-    m.altezza = Text2->text();
-    m.distanzaSupporti = Text8->text();
+    m.larghezza = documento::numeroDelTesto(Text1->text());
+    m.altezza = documento::numeroDelTesto(Text2->text());
+    m.distanzaSupporti = documento::numeroDelTesto(Text8->text());
     m.tipoAppendino = ComboTipoAppendino->currentIndex();
     m.testoAppendino = ComboTipoAppendino->text();
     m.desolidarizza = CheckDesolidarizza->checkState() != Qt::Unchecked;
     documento_.aggiornaMisureDallaVista(m);
 }
 
-// A value set in the document reaches its control, whose handler runs as on an edit.
+// A value set in the document reaches its control, in the window's language, whose
+// handler runs as on an edit (the sides and the spacing change here from elsewhere only:
+// a dialog, a type picked, a project read, a model's default; never a key). A text that
+// is no number stays for the run to refuse while the document holds no number for it.
 void PannelloGeometria::mostraMisure() {
     const MisureElemento m = documento_.misure();
     {
         const QScopedValueRollback guardia(mostrandoMisure_, true);
-        for (auto [casella, testo] : {std::pair{Text1, m.larghezza}, std::pair{Text2, m.altezza},
-                                      std::pair{Text8, m.distanzaSupporti}})
-            if (casella->text() != testo)
-                casella->setText(testo);
+        for (auto [casella, numero] : {std::pair{Text1, m.larghezza}, std::pair{Text2, m.altezza},
+                                       std::pair{Text8, m.distanzaSupporti}})
+            if (documento::numeroDelTesto(casella->text()) != numero ||
+                (numero && casella->text() != testo(numero)))
+                casella->setText(testo(numero));
         if (ComboTipoAppendino->currentIndex() != m.tipoAppendino)
             ComboTipoAppendino->setListIndex(m.tipoAppendino);
         if ((CheckDesolidarizza->checkState() != Qt::Unchecked) != m.desolidarizza)
@@ -154,12 +159,13 @@ QString PannelloGeometria::latiMostrati() const {
     return lati_->isHidden() ? QString() : lati_->text();
 }
 
-void PannelloGeometria::latiDalTipo(const QString& tipo, const QString& larghezza, const QString& altezza) {
+void PannelloGeometria::latiDalTipo(const QString& tipo, const documento::Numero& larghezza,
+                                    const documento::Numero& altezza) {
     const MisureElemento m = documento_.misure();
     if (m.larghezza == larghezza && m.altezza == altezza)
         return;
-    latiDelTipo_ = m.larghezza + u'x' + m.altezza;
-    notaLati_ = testoDalTipo_.arg(ui::boxName(tipo), larghezza, altezza);
+    latiDelTipo_ = std::pair{m.larghezza, m.altezza};
+    notaLati_ = testoDalTipo_.arg(ui::boxName(tipo), testo(larghezza), testo(altezza));
     mostraLati();
 }
 
@@ -168,24 +174,26 @@ void PannelloGeometria::mostraLati() {
     if (testoLati_.isEmpty())
         return; // before the texts
     const MisureElemento m = documento_.misure();
-    if (!notaLati_.isEmpty() && m.larghezza + u'x' + m.altezza != latiDelTipo_)
+    if (!notaLati_.isEmpty() && std::pair{m.larghezza, m.altezza} != latiDelTipo_)
         notaLati_.clear();
-    QString testo = testoLati_.arg(m.larghezza, m.altezza);
+    QString lati = testoLati_.arg(testo(m.larghezza), testo(m.altezza));
     if (!notaLati_.isEmpty())
-        testo += QStringLiteral(" (") + notaLati_ + u')';
-    lati_->setText(testo);
-    lati_->setToolTip(testo);
+        lati += QStringLiteral(" (") + notaLati_ + u')';
+    lati_->setText(lati);
+    lati_->setToolTip(lati);
     lati_->setVisible(latiNelCalcolo(tipoCalcolo(documento_.tipo())));
 }
 
-// The totals are never typed in their boxes: what the document holds, they show.
+// The totals are never typed in their boxes: what the document holds, they show; a
+// thickness that cannot be known is the dash.
 void PannelloGeometria::mostraTotaliDocumento() {
     const documento::TotaliElemento& t = documento_.totali();
-    Text3->setText(t.spessore);
-    Text4->setText(t.massa);
+    Text3->setText(t.spessoreIgnoto ? QStringLiteral("-") : testo(t.spessore));
+    Text4->setText(testo(t.massa));
 }
 
 void PannelloGeometria::testi(const rules::MessageTable& m) {
+    lingua_ = runtime::numberLanguageOf(m.language().toStdString());
     LabelIntestazioneCaratParete[0]->setText(m(riga::kCaratteristicheParete));
     LabelTipoCollegamento[0]->setText(m(riga::kTipoCollegamento));
     LabelIntestazioneCaratParete[1]->setText(m(riga::kTeoriaApplicata));

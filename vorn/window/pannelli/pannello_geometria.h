@@ -8,10 +8,14 @@
 #include "vorn/documento/documento.h"
 #include "vorn/rules/message_table.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -56,9 +60,10 @@ public:
     // The element's size as the calculation takes it, shown where it enters the
     // calculation (the kind decides); "" where it does not.
     [[nodiscard]] QString latiMostrati() const;
-    // A type `tipo` just set the sides, which were `larghezza` x `altezza`: while
+    // A type `tipo` just set the sides, which were `larghezza` x `altezza` (m): while
     // they stay as it set them, the size shown says so.
-    void latiDalTipo(const QString& tipo, const QString& larghezza, const QString& altezza);
+    void latiDalTipo(const QString& tipo, const documento::Numero& larghezza,
+                     const documento::Numero& altezza);
 
     // ---- "Teoria applicata" ----
     void teoria(const QString& tipo, const QString& teoria);
@@ -89,9 +94,14 @@ private:
     void mostraTotaliDocumento();
     void mostraLati();
 
+    [[nodiscard]] QString testo(const documento::Numero& n) const {
+        return documento::testoDelNumero(n, lingua_);
+    }
+
     documento::DocumentoElemento& documento_;
     QWidget* frame_;
     bool mostrandoMisure_ = false;
+    runtime::NumberLanguage lingua_ = runtime::NumberLanguage::Italian; // the configured language's
 
     // "Caratteristiche parete"
     std::array<QLabel*, 2> LabelIntestazioneCaratParete{};
@@ -104,7 +114,8 @@ private:
     QLabel* lati_ = nullptr;               // the size the calculation takes
     QString testoLati_, testoDalTipo_;     // the captions, in the configured language
     // What a type set the sides to, and the note that says so.
-    QString latiDelTipo_, notaLati_;
+    std::optional<std::pair<documento::Numero, documento::Numero>> latiDelTipo_;
+    QString notaLati_;
     // "Teoria applicata"
     std::array<QLabel*, 2> LabelTeoriaApplicata{};
     // The connection frame

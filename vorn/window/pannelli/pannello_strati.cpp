@@ -77,10 +77,10 @@ std::size_t at(int i) {
 PannelloStrati::PannelloStrati(QWidget* p, int gruppo, documento::DocumentoElemento& documento)
     : QObject(p), gruppo_(gruppo), documento_(documento), pagina_(p) {
     // What a new page shows: the count "1", one row laid out, one layer of each material.
-    vista_.righe = QStringLiteral("1");
+    vista_.righe = 1;
     vista_.inUso = 1;
     for (auto& r : vista_.riga)
-        r.numero = QStringLiteral("1");
+        r.numero = 1;
     documento_.aggiornaStratiDallaVista(gruppo_, vista_);
     documento_.osservaStrati([this](int g) { mostraDocumento(g); });
 }
@@ -130,12 +130,12 @@ void PannelloStrati::costruisci() {
         if (c->text() != t)
             c->setText(t);
     };
-    scrivi(righe_, vista_.righe);
+    scrivi(righe_, documento::testoDelConteggio(vista_.righe));
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         scrivi(materiale_[u], vista_.riga[u].materiale);
-        scrivi(spessore_[u], vista_.riga[u].spessore);
-        scrivi(numero_[u], vista_.riga[u].numero);
+        scrivi(spessore_[u], documento::testoDelNumero(vista_.riga[u].spessore, lingua_));
+        scrivi(numero_[u], documento::testoDelConteggio(vista_.riga[u].numero));
         if (!suggerimenti_[u].isNull())
             materiale_[u]->setToolTip(suggerimenti_[u]);
     }
@@ -211,12 +211,13 @@ bool PannelloStrati::eventFilter(QObject* watched, QEvent* event) {
 
 void PannelloStrati::leggi() {
     documento::GruppoStrati g;
-    g.righe = righe_->text();
+    g.righe = documento::conteggioDelTesto(righe_->text());
     // The rows laid out are those the count asked for when they were last laid out.
     g.inUso = righeMostrate_;
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        g.riga[u] = {materiale_[u]->text(), spessore_[u]->text(), numero_[u]->text()};
+        g.riga[u] = {materiale_[u]->text(), documento::numeroDelTesto(spessore_[u]->text()),
+                     documento::conteggioDelTesto(numero_[u]->text())};
     }
     documento_.aggiornaStratiDallaVista(gruppo_, g);
 }
@@ -224,32 +225,38 @@ void PannelloStrati::leggi() {
 // The document's rows into the controls, as a user would have typed them: each
 // control's handling runs and, as for a user's edit, finds in the document what
 // the controls show at that moment; at the end the document holds what they show.
+// A number shows in the window's language, whatever separator wrote it before
+// (the document's rows change only from elsewhere: a project read, never a key).
 void PannelloStrati::mostraDocumento(int gruppo) {
     if (gruppo != gruppo_)
         return;
     const documento::GruppoStrati g = documento_.strati(gruppo_);
     // Made showing the rows before the change, so each control's handling runs on it.
     costruisci();
-    righe_->setText(g.righe);
+    righe_->setText(documento::testoDelConteggio(g.righe));
     for (int i = 0; i < kRighe; ++i) {
         const auto u = static_cast<std::size_t>(i);
         materiale_[u]->setText(g.riga[u].materiale);
-        spessore_[u]->setText(g.riga[u].spessore);
-        numero_[u]->setText(g.riga[u].numero);
+        const documento::Numero& mm = g.riga[u].spessore;
+        // A text that is no number stays, for the run to refuse, while the row holds none.
+        if (documento::numeroDelTesto(spessore_[u]->text()) != mm ||
+            (mm && spessore_[u]->text() != testo(mm)))
+            spessore_[u]->setText(testo(mm));
+        numero_[u]->setText(documento::testoDelConteggio(g.riga[u].numero));
     }
     leggi();
 }
 
 QString PannelloStrati::testoRighe() const {
-    return righe().righe;
+    return costruito() ? righe_->text() : documento::testoDelConteggio(righe().righe);
 }
 QString PannelloStrati::materiale(int i) const {
     return righe()[i].materiale;
 }
-QString PannelloStrati::spessore(int i) const {
+documento::Numero PannelloStrati::spessore(int i) const {
     return righe()[i].spessore;
 }
-QString PannelloStrati::numero(int i) const {
+std::optional<int> PannelloStrati::numero(int i) const {
     return righe()[i].numero;
 }
 QString PannelloStrati::parola() const {
@@ -277,15 +284,24 @@ void PannelloStrati::scriviSpessore(int i, const QString& t) {
         spessore_[at(i)]->setText(t);
         return;
     }
-    // As the box would: a new text reaches the document, then the handler.
-    if (vista_.riga[at(i)].spessore == t)
+    scriviSpessore(i, documento::numeroDelTesto(t));
+}
+void PannelloStrati::scriviSpessore(int i, const documento::Numero& mm) {
+    if (costruito()) {
+        QLineEdit* box = spessore_[at(i)];
+        if (documento::numeroDelTesto(box->text()) != mm)
+            box->setText(documento::testoDelNumero(mm, lingua_));
         return;
-    cambiaRiga(i, [&t](documento::RigaStrato& r) { r.spessore = t; });
+    }
+    // As the box would: a new number reaches the document, then the handler.
+    if (vista_.riga[at(i)].spessore == mm)
+        return;
+    cambiaRiga(i, [&mm](documento::RigaStrato& r) { r.spessore = mm; });
     if (collegato_ && azioni_.spessoreCambiato)
         azioni_.spessoreCambiato(static_cast<int>(at(i)));
 }
-void PannelloStrati::scriviNumero(int i, const QString& t) {
-    pronto().numero_[at(i)]->setText(t);
+void PannelloStrati::scriviNumero(int i, int n) {
+    pronto().numero_[at(i)]->setText(QString::number(n));
 }
 void PannelloStrati::scriviParola(const QString& t) {
     pronto().parola_->setText(t);

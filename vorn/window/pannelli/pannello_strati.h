@@ -8,11 +8,14 @@
 #include "vorn/documento/documento.h"
 #include "vorn/window/comuni/pagina_differita.h"
 
+#include "platform/runtime/numbers.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -58,11 +61,15 @@ public:
     [[nodiscard]] int gruppo() const { return gruppo_; }
     [[nodiscard]] const documento::GruppoStrati& righe() const { return documento_.strati(gruppo_); }
 
+    // The language the boxes show the document's numbers in.
+    void lingua(runtime::NumberLanguage l) { lingua_ = l; }
+
     // ---- what the user typed, as the document holds it ----
+    // The count's text as the combo shows it (the document's count until the page is made).
     [[nodiscard]] QString testoRighe() const;
     [[nodiscard]] QString materiale(int i) const;
-    [[nodiscard]] QString spessore(int i) const;
-    [[nodiscard]] QString numero(int i) const;
+    [[nodiscard]] documento::Numero spessore(int i) const; // mm
+    [[nodiscard]] std::optional<int> numero(int i) const;
     [[nodiscard]] QString parola() const;
 
     // ---- written as a user's edit: the handlers run ----
@@ -70,8 +77,12 @@ public:
     void scegliRighe(int voce);
     void scriviMateriale(int i, const QString& t);
     void scegliMateriale(int i, int voce);
+    // A text typed into the thickness box.
     void scriviSpessore(int i, const QString& t);
-    void scriviNumero(int i, const QString& t);
+    // A thickness from elsewhere (a picked material), mm: the box shows it in the window's
+    // language, and is left as it is when it already holds that number.
+    void scriviSpessore(int i, const documento::Numero& mm);
+    void scriviNumero(int i, int n);
     void scriviParola(const QString& t);
     // The row's tip: its material's full name.
     void suggerimentoMateriale(int i);
@@ -102,11 +113,15 @@ private:
     void mostraDocumento(int gruppo);
     void collegaControlli();
     void cambiaRiga(int i, const std::function<void(documento::RigaStrato&)>& cambia);
+    [[nodiscard]] QString testo(const documento::Numero& n) const {
+        return documento::testoDelNumero(n, lingua_);
+    }
 
     int gruppo_;
     documento::DocumentoElemento& documento_;
     QWidget* pagina_;
     Azioni azioni_;
+    runtime::NumberLanguage lingua_ = runtime::NumberLanguage::Italian;
 
     ui::LegacyCombo* righe_ = nullptr;                 // Combo1 / Combo5 / Combo12
     std::array<ui::LegacyCombo*, kRighe> materiale_{}; // Combo3 / Combo4 / Combo11
