@@ -20,6 +20,14 @@ namespace {
 class PagineNonMostrate : public PagineDifferite {
 protected:
     void costruisciPrima(Form1&) override {}
+    // An Italian window whose project is saved in a folder of its own.
+    std::unique_ptr<CountingForm1> avviaConProgetto() {
+        prepara(QStringLiteral("Italiano"));
+        EXPECT_TRUE(cartella.isValid());
+        progetto = cartella.filePath(QStringLiteral("parete.vorn"));
+        return avvia(false);
+    }
+    QTemporaryDir cartella;
 };
 
 // The pages a single wall never shows, each with whether it is made.
@@ -40,11 +48,7 @@ void nessunaFatta(const Form1& f, const char* dopo) {
 } // namespace
 
 TEST_F(PagineNonMostrate, CalculateSaveAndWordReportOfASingleWallMakeNoCavityOrSeaPage) {
-    prepara(QStringLiteral("Italiano"));
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    progetto = cartella.filePath(QStringLiteral("parete.vorn"));
-    auto f = avvia(false);
+    auto f = avviaConProgetto();
     nessunaFatta(*f, "the start");
 
     f->TIPO_PARETE_SINGOLA_Click(0);
@@ -105,11 +109,7 @@ QTabWidget* schede(Form1& f) {
 // then, in front, the focus on the box.
 TEST_F(PagineNonMostrate, ADoubleWallChecksAnUnmadeLeafFromTheDocument) {
     using namespace vorn::documento;
-    prepara(QStringLiteral("Italiano"));
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    progetto = cartella.filePath(QStringLiteral("parete.vorn"));
-    auto f = avvia(false);
+    auto f = avviaConProgetto();
     f->TIPO_PARETE_DOPPIA_Click(0);
     PannelloStrati& foglia1 = f->pannelloStrati(kParete1);
     const int i = foglia1.listaMateriali(0)->findText(QStringLiteral("Calcestruzzo"));
@@ -162,11 +162,7 @@ TEST_F(PagineNonMostrate, ADoubleWallChecksAnUnmadeLeafFromTheDocument) {
 // checked from the document and the page made when refused; the other pages stay as they were.
 TEST_F(PagineNonMostrate, AnSeaWallChecksAnUnmadeLeafFromTheDocument) {
     using namespace vorn::documento;
-    prepara(QStringLiteral("Italiano"));
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    progetto = cartella.filePath(QStringLiteral("parete.vorn"));
-    auto f = avvia(false);
+    auto f = avviaConProgetto();
     f->TIPO_PARETE_SEA_Click(1);
     f->pannelloSEA(1).scriviSpessore(PannelloSEA::Fila::Strato, 0, QStringLiteral("12.5"));
     f->pannelloSEA(2).scriviSpessore(PannelloSEA::Fila::Strato, 0, QStringLiteral("0")); // more than 0 mm

@@ -27,6 +27,8 @@ public:
     }
     // Text was typed, and it is no number.
     [[nodiscard]] bool nonNumero() const { return !has_value() && nonNumero_; }
+    // Nothing was typed: a box that may mean the model's default.
+    [[nodiscard]] bool vuoto() const { return !has_value() && !nonNumero_; }
     friend bool operator==(const Numero& a, const Numero& b) {
         return static_cast<const std::optional<double>&>(a) == static_cast<const std::optional<double>&>(b) &&
                a.nonNumero() == b.nonNumero();

@@ -111,7 +111,7 @@ Valore valoreDi(const QString& testo) {
 }
 
 Valore valoreDi(const Numero& n) {
-    return {n, !n.has_value() && !n.nonNumero(), false};
+    return {n, n.vuoto(), false};
 }
 
 Valore valoreDi(const std::optional<int>& n) {

@@ -42,10 +42,6 @@ double millimetri(const documento::Numero& n) {
         throw InputNonValido{};
     return *n;
 }
-// An empty box: one that holds no text, not text that is no number.
-bool vuota(const documento::Numero& n) {
-    return !n && !n.nonNumero();
-}
 
 } // namespace
 
@@ -153,7 +149,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
         break;
     }
     case Forma::DoppiaSEA: {
-        if (vuota(cavitaDoc.profondita))
+        if (cavitaDoc.profondita.vuoto())
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         fogliaSEA(1);
@@ -174,7 +170,7 @@ std::vector<disegno::Banda> Form1::bandeSezione(disegno::Forma forma) {
     }
     case Forma::Controplaccaggio:
     case Forma::Controsoffitto: {
-        if (vuota(cavitaDoc.profondita))
+        if (cavitaDoc.profondita.vuoto())
             return b;
         const float d = static_cast<float>(millimetri(cavitaDoc.profondita));
         // A base of unknown thickness keeps it unknown: a stand-in, marked as not to scale.

@@ -46,10 +46,6 @@ void profonditaSEAScelta(DocumentoElemento& d, double profondita) {
     d.intercapedini().imposta(std::move(c));
 }
 
-// The same of a document's number and count; an empty box is no typed text that is no number.
-bool vuota(const documento::Numero& n) {
-    return !n && !n.nonNumero();
-}
 std::optional<double> numero(const documento::Numero& n) {
     if (!n || !std::isfinite(*n))
         return std::nullopt;
@@ -327,7 +323,7 @@ void Form1::CalcolaPareteDoppia() {
     }
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     const auto depth = numero(cavita.profondita);
-    const bool depthOk = vuota(cavita.profondita) || (depth && *depth > 0);
+    const bool depthOk = cavita.profondita.vuoto() || (depth && *depth > 0);
     if (!(in.geometria.Lx > 0) || !(in.geometria.Ly > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) || !depthOk || !numero(documentoElemento.totali().spessore)) {
         erroreCalcolo();
@@ -363,7 +359,7 @@ void Form1::CalcolaPareteLeggeraDoppia() {
     in.SpessoreTotale = numero(documentoElemento.totali().spessore).value_or(0);
     if (!c || !(in.Larghezza > 0) || !(in.Altezza > 0) || !righeValide(in.Parete1) ||
         !righeValide(in.Parete2) ||
-        (!vuota(cavita.profondita) && !(numero(cavita.profondita).value_or(0) > 0))) {
+        (!cavita.profondita.vuoto() && !(numero(cavita.profondita).value_or(0) > 0))) {
         erroreCalcolo();
         return;
     }
