@@ -97,7 +97,7 @@ void DocumentoElemento::impostaMisure(MisureElemento m) {
 }
 
 void DocumentoElemento::impostaComposta(SceltaComposta s) {
-    cambia(composta_, std::move(s), osservatoriComposta_);
+    cambia(composta_, s, osservatoriComposta_);
 }
 
 } // namespace vorn::documento
