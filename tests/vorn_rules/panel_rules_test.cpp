@@ -78,26 +78,30 @@ TEST(CompositeWall, AreaAndDisplayFieldGuards) {
 }
 
 TEST(CompositeWall, AreaShareLabelAndColour) {
-    ItalianLocale it;
+    // The system's locale is Italian: an English window's caption has its point all the same.
+    ItalianLocale sistema;
+    const auto it = runtime::NumberLanguage::Italian;
     const QString prefix = QStringLiteral("Area componenti: ");
     // 3 + 7 of 10 m2: 100 % exactly, in red.
-    auto s = areaShare(10.0, {3.0, 7.0}, prefix);
+    auto s = areaShare(10.0, {3.0, 7.0}, prefix, it);
     ASSERT_TRUE(s.computed);
     EXPECT_EQ(s.caption, QStringLiteral("Area componenti: 100,0%"));
     EXPECT_TRUE(s.red);
     // 3 + 6.9 = 9.9 of 10 m2: 99.0 %, grey.
-    s = areaShare(10.0, {3.0, 6.9}, prefix);
+    s = areaShare(10.0, {3.0, 6.9}, prefix, it);
     EXPECT_EQ(s.caption, QStringLiteral("Area componenti: 99,0%"));
     EXPECT_FALSE(s.red);
     // A small element without area counts as 0 m2; areas taken as absolute values.
-    s = areaShare(-6.0, {std::nullopt, 1.5, -1.5}, prefix);
+    s = areaShare(-6.0, {std::nullopt, 1.5, -1.5}, prefix, it);
     EXPECT_DOUBLE_EQ(s.PercentualeAreaComponenti, 50.0);
     EXPECT_EQ(s.AreeComponenti, (std::vector<double>{0, 1.5, 1.5}));
     // No components: 0.0 %.
-    EXPECT_EQ(areaShare(10.0, {}, prefix).caption, QStringLiteral("Area componenti: 0,0%"));
+    EXPECT_EQ(areaShare(10.0, {}, prefix, it).caption, QStringLiteral("Area componenti: 0,0%"));
     // A zero or empty total cannot be computed.
-    EXPECT_FALSE(areaShare(0.0, {1.0}, prefix).computed);
-    EXPECT_FALSE(areaShare(std::nullopt, {}, prefix).computed);
+    EXPECT_FALSE(areaShare(0.0, {1.0}, prefix, it).computed);
+    EXPECT_FALSE(areaShare(std::nullopt, {}, prefix, it).computed);
+    EXPECT_EQ(areaShare(10.0, {3.0, 6.9}, prefix, runtime::NumberLanguage::English).caption,
+              QStringLiteral("Area componenti: 99.0%"));
 }
 
 TEST(SeaCavity, SumOfTheCountedLayers) {

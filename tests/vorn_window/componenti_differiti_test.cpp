@@ -109,8 +109,7 @@ TEST_F(ComponentiDifferiti, AChangeBeforeTheTabIsBuiltRunsItsHandling) {
     c.indice = 31.25;
     f->documentoElemento.imposta(1, c);
     // 2 m2 of the design's 10.8 m2 wall: 18.5 %.
-    EXPECT_EQ(page.areaShareShown(), f->st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("18") +
-                                         QLocale().decimalPoint() + QStringLiteral("5%"));
+    EXPECT_EQ(page.areaShareShown(), f->st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("18,5%"));
     EXPECT_FALSE(f->st.ProgettoSalvato);
     // Built with the change, the tab shows the document's number in the window's language.
     EXPECT_EQ(page.component(1).indice, vorn::documento::Numero(31.25));

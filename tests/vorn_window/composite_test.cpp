@@ -104,8 +104,7 @@ TEST_F(CompositeTest, CountZeroLeavesTheWallAlone) {
     page.typeComponentCount(QStringLiteral("0"));
     for (int k = 0; k < 9; ++k)
         EXPECT_FALSE(page.componentTabShown(k + 1)) << k;
-    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("0") +
-                                         QLocale().decimalPoint() + QStringLiteral("0%"));
+    EXPECT_EQ(page.areaShareShown(), f.st.Messaggi(vorn::riga::kAreaComponenti3) + QStringLiteral("0,0%"));
     EXPECT_EQ(f.numeroComponenti(), 0);
     f.Toolbar1_ButtonClick(11);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();

@@ -58,7 +58,7 @@ AreaStep areaFieldChange(const QString& text, bool dashAllowed) {
 }
 
 AreaShare areaShare(std::optional<double> total, const std::vector<std::optional<double>>& componentAreas,
-                    const QString& prefix) {
+                    const QString& prefix, runtime::NumberLanguage language) {
     AreaShare out;
     if (!total)
         return out;
@@ -74,7 +74,9 @@ AreaShare areaShare(std::optional<double> total, const std::vector<std::optional
     for (const auto& a : areas)
         out.AreeComponenti.push_back(a.value_or(0.0));
     out.PercentualeAreaComponenti = share->PercentualeAreaComponenti;
-    out.caption = prefix + formatNumber(out.PercentualeAreaComponenti, runtime::kOneDecimal) + u'%';
+    out.caption = prefix +
+                  QString::fromStdString(runtime::formatValue(out.PercentualeAreaComponenti, 1, language)) +
+                  u'%';
     out.red = share->piena;
     return out;
 }

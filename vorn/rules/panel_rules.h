@@ -2,6 +2,8 @@
 // Pure rules of the keyword filters, the composite-wall components and the SEA
 // cavity: what the window handlers decide, without the window.
 
+#include "platform/runtime/numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,14 +51,14 @@ struct AreaShare {
     double AreaElemento = 0;
     std::vector<double> AreeComponenti; // first n components, 0 for "-"
     double PercentualeAreaComponenti = 0;
-    QString caption;  // prefix + share "###0.0" + "%"
+    QString caption;  // prefix + share with one decimal, in the window's language, + "%"
     bool red = false; // share of 100 % or more
 };
 // The total in m2 (nothing: not computed); each component's area in m2, nothing for a small
-// element rated without one.
+// element rated without one. The caption is written in `language`, never the system's locale.
 [[nodiscard]] AreaShare areaShare(std::optional<double> total,
                                   const std::vector<std::optional<double>>& componentAreas,
-                                  const QString& prefix);
+                                  const QString& prefix, runtime::NumberLanguage language);
 
 // ---- SEA cavity ----
 

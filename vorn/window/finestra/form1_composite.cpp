@@ -51,7 +51,8 @@ void Form1::VerificaAreaComponenti() {
         aree.push_back(c.senzaArea ? std::nullopt : c.area);
     }
     const auto share =
-        rules::areaShare(documentoElemento.parteOpaca().area, aree, st.Messaggi(riga::kAreaComponenti3));
+        rules::areaShare(documentoElemento.parteOpaca().area, aree, st.Messaggi(riga::kAreaComponenti3),
+                         runtime::numberLanguageOf(st.Messaggi.language().toStdString()));
     if (!share.computed) {
         risultati_->quotaAreaNonCalcolata();
         return;
