@@ -1,3 +1,4 @@
+#include "common/anticipo_avvio.h"
 #include "common/avvio.h"
 #include "common/stile_avvio.h"
 #include "dimensioni/window/aspetto.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ZumaroCommonModule::AnticipoAvvio anticipo;
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Dimensioni"));
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
     // The data folder holds the message table; Qt's own texts take its language.
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    anticipo.attendi();
     // The pictures of the drawings sit in the program's own folder.
     dimensioni::Dimensioni2 window(QCoreApplication::applicationDirPath());
     ui::openAtContentSize(&window);

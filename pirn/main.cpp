@@ -1,3 +1,4 @@
+#include "common/anticipo_avvio.h"
 #include "common/avvio.h"
 #include "common/istanza_unica.h"
 #include "common/pictures.h"
@@ -14,12 +15,14 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ZumaroCommonModule::AnticipoAvvio anticipo;
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Pirn"));
     ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    anticipo.attendi();
     // One copy per user and data folder: a second start brings the running
     // window forward, or says that Pirn is open when that window does not answer.
     ZumaroCommonModule::IstanzaUnica istanza(QStringLiteral("pirn"), ZumaroCommonModule::LeggiCartellaDati());

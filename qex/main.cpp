@@ -1,3 +1,4 @@
+#include "common/anticipo_avvio.h"
 #include "common/avvio.h"
 #include "common/pictures.h"
 #include "common/stile_avvio.h"
@@ -8,12 +9,14 @@
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
+    ZumaroCommonModule::AnticipoAvvio anticipo;
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Qex"));
     ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    anticipo.attendi();
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     // The library of noise sources, and the project of the command line, once the window is painted.
     qex::window::MDIFormMain window(nullptr, nullptr, qex::window::MDIFormMain::Sorgenti::DopoLaPittura);

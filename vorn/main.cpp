@@ -1,3 +1,4 @@
+#include "common/anticipo_avvio.h"
 #include "common/avvio.h"
 #include "common/startup_heap.h"
 #include "common/stile_avvio.h"
@@ -11,12 +12,14 @@
 
 int main(int argc, char* argv[]) {
     ZumaroCommonModule::prepareStartupHeap();
+    ZumaroCommonModule::AnticipoAvvio anticipo;
     QApplication app(argc, argv);
     ui::ordinaTabDeiDialoghi();
     QApplication::setApplicationName(QStringLiteral("Vorn"));
     ZumaroCommonModule::InstallaStileAvvio();
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
+    anticipo.attendi();
     QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     vorn::window::Form1 window;
     // The lists of materials and stored elements are filled once the window is up.
