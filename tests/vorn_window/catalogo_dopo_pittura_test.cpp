@@ -97,11 +97,19 @@ QStringList statoIntero(const Form1& f) {
 
 } // namespace
 
-// Until the window is painted the lists wait: the material tree holds its three roots alone.
+// Until the window is painted the lists wait: the material list is not made, and
+// made when asked for it holds its three roots alone.
 TEST_F(CatalogoDopoLaPittura, NothingIsReadBeforeTheWindowIsPainted) {
     prepara(QStringLiteral("Italiano"));
     auto f = avviaDopoLaPittura(false);
     QApplication::processEvents();
+    const auto listeMateriali = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += dynamic_cast<FormSceltaMateriali*>(w) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(listeMateriali(), 0);
     const auto* albero = f->formSceltaMateriali()->findChild<QTreeWidget*>();
     ASSERT_NE(albero, nullptr);
     ASSERT_EQ(albero->topLevelItemCount(), 3);

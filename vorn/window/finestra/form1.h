@@ -170,7 +170,8 @@ public:
     [[nodiscard]] PannelloSEA& pannelloSEA(int foglia) const;
     [[nodiscard]] PannelloIntercapedineSEA& pannelloIntercapedineSEA() const { return *intercapedineSEA_; }
 
-    FormSceltaMateriali* formSceltaMateriali() const { return sceltaMateriali_.get(); }
+    // The material list: made when first asked for (the first paint shows none).
+    FormSceltaMateriali* formSceltaMateriali() const;
     // The material window: loaded (with DestinazioneMateriale as it stands) by the first call.
     Form2* form2();
     [[nodiscard]] Form2* form2IfLoaded() const;
@@ -538,9 +539,13 @@ private:
     void abilitaCalcolo();
     void ripiegoIntercapedine();
     void didascalieSmorzanti(int foglia, int a, int b);
+    // The list's texts and its three roots, once the message table is read.
+    void radiciSceltaMateriali();
     void riempiTipiIntercSEA(bool rivestimento);
 
-    std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    mutable std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    // The message table and material database were found: the list gets its three roots.
+    bool radiciMateriali_ = false;
     std::unique_ptr<Form1Services> services_ = std::make_unique<DesktopForm1Services>();
     QPointer<FormTabellaRisultati> form4_;
     QPointer<Form2> form2_;

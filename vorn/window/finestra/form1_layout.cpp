@@ -145,10 +145,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
 
     connectHandlers();
     connectDispatch();
-    sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
-    sceltaMateriali_->catalogo = [this](materiali::Famiglia f) {
-        return materiali::tabellaCatalogo(*this, f);
-    };
     connectPanelHandlers();
     connectMenuHandlers();
     connectBrowsers();

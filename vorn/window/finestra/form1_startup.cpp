@@ -125,13 +125,31 @@ bool Form1::preparaCatalogo() {
         showCritical(st.Messaggi(riga::kDatabaseMaterialiNonTrovato) + u'\n' + fileName(materials));
         return false;
     }
-    sceltaMateriali_->Form_Load(st.Messaggi);
-    sceltaMateriali_->addRoot(QStringLiteral("Materiali strutturali"),
-                              st.Messaggi(riga::kMaterialiStrutturali), 8421504);
-    sceltaMateriali_->addRoot(QStringLiteral("Materiali fibrosi"), st.Messaggi(riga::kMaterialiFibrosi), 238);
-    sceltaMateriali_->addRoot(QStringLiteral("Materiali resilienti"), st.Messaggi(riga::kMaterialiResilienti),
-                              32768);
+    radiciMateriali_ = true;
+    if (sceltaMateriali_)
+        radiciSceltaMateriali();
     return true;
+}
+
+FormSceltaMateriali* Form1::formSceltaMateriali() const {
+    if (!sceltaMateriali_) {
+        sceltaMateriali_ = std::make_unique<FormSceltaMateriali>(nullptr);
+        auto* form = const_cast<Form1*>(this);
+        sceltaMateriali_->catalogo = [form](materiali::Famiglia f) {
+            return materiali::tabellaCatalogo(*form, f);
+        };
+        if (radiciMateriali_)
+            form->radiciSceltaMateriali();
+    }
+    return sceltaMateriali_.get();
+}
+
+void Form1::radiciSceltaMateriali() {
+    FormSceltaMateriali& lista = *sceltaMateriali_;
+    lista.Form_Load(st.Messaggi);
+    lista.addRoot(QStringLiteral("Materiali strutturali"), st.Messaggi(riga::kMaterialiStrutturali), 8421504);
+    lista.addRoot(QStringLiteral("Materiali fibrosi"), st.Messaggi(riga::kMaterialiFibrosi), 238);
+    lista.addRoot(QStringLiteral("Materiali resilienti"), st.Messaggi(riga::kMaterialiResilienti), 32768);
 }
 
 void Form1::ComboTenutaAria_Click(int) {
@@ -218,8 +236,8 @@ bool Form1::loadStructuralMaterials(const DbTable& A1, const materiali::ModelloF
                 c.listaMateriali(fila, i)->addSorted(nomiStrutturali);
     });
     for (const QString& name : nomiStrutturali)
-        sceltaMateriali_->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name,
-                                   name);
+        formSceltaMateriali()->addChild(QStringLiteral("Materiali strutturali"), QStringLiteral("MS") + name,
+                                        name);
     stepLoader(NS);
     const QString firstName = textField(A1.rows.front(), col::Materiale).value_or(QString());
     for (int i = 0; i < 10; ++i) {
@@ -299,7 +317,8 @@ void Form1::loadFibrousMaterials(const DbTable& A2, const materiali::ModelloFami
             c.listaMateriali(PannelloIntercapedineSEA::Fila::Fibra, i)->addSorted(nomiFibrosi);
     });
     for (const QString& name : nomiFibrosi)
-        sceltaMateriali_->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name, name);
+        formSceltaMateriali()->addChild(QStringLiteral("Materiali fibrosi"), QStringLiteral("MF") + name,
+                                        name);
     stepLoader(NF);
     std::vector<std::optional<QString>> parole;
     for (const auto& rec : A2.rows) {
@@ -362,7 +381,8 @@ void Form1::loadResilientMaterials(const DbTable& A3, const materiali::ModelloFa
             p.listaMateriali(i)->addSorted(nomiResilienti);
     });
     for (const QString& name : nomiResilienti)
-        sceltaMateriali_->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + name, name);
+        formSceltaMateriali()->addChild(QStringLiteral("Materiali resilienti"), QStringLiteral("MR") + name,
+                                        name);
     stepLoader(NR);
     if (NR > 0) {
         const DbRecord& first = A3.rows.front();
