@@ -138,7 +138,8 @@ private:
 } // namespace
 
 Form1::Form1(std::unique_ptr<Form1Services> services)
-    : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()) {
+    : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()),
+      informazioni_(SchedaInformazioni::iniziale(st.Messaggi)) {
     costruisci();
 }
 
@@ -391,6 +392,7 @@ void Form1::Form_Load() {
     }
     st.Messaggi = std::move(*letti);
     st.messaggiCaricati = true;
+    informazioni_ = SchedaInformazioni::iniziale(st.Messaggi);
     InitMess();
     ModuleToolbarColor::SetToolbarColor(Toolbar1, ModuleToolbarColor::PennelloDaImmagine(PictureToolbar), 1);
     st.EtichetteBanda.clear();
@@ -535,10 +537,15 @@ QString Form1::testoLista() const {
 Form2& Form1::form2() {
     if (!form2_) {
         form2_ = std::make_unique<Form2>(st.Messaggi, this);
-        if (std::exchange(form2DaSvuotare_, false))
-            ResetValoriForm2();
+        form2_->mostra(informazioni_);
+        form2_->seguiGiorno([this](const QDate& giorno) { informazioni_.scegliGiorno(giorno); });
     }
     return *form2_;
+}
+
+void Form1::mostraInformazioni() {
+    if (form2_)
+        form2_->mostra(informazioni_);
 }
 
 void Form1::CommandInfoAgg_Click() {
