@@ -309,8 +309,8 @@ void Form1::costruisci() {
                              QSize(ui::twipsToPixels(kLarghezzaClient), ui::twipsToPixels(kAltezzaClient)));
     ui::resizeTwips(this, kLarghezzaClient, kAltezzaClient);
     setMinimumSize(400, 300);
-    ResetDimensioni(true);
-    ResetDimensioni(false);
+    a_ = b_ = c_ = 0; // the design's places, as both ResetDimensioni give them
+    posiziona();
     DisegnaSpettro();
 }
 
@@ -420,8 +420,11 @@ void Form1::Form_Load() {
         QTreeWidgetItem* radice = TreeView1->topLevelItem(TreeView1->topLevelItemCount() - 1);
         const QDir cartella(PercorsoDatabases() + QStringLiteral("/Database/") +
                             QString::fromUtf8(category(c.codice)->cartella));
-        for (const QString& file : cartella.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
-            new QTreeWidgetItem(radice, {file.left(file.size() - 3)});
+        // The databases are the files named "*.db" in any case; matched by hand, as a name filter
+        // would compile a pattern for each folder.
+        for (const QString& file : cartella.entryList(QDir::Files, QDir::Name))
+            if (file.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+                new QTreeWidgetItem(radice, {file.left(file.size() - 3)});
     }
     TreeView1->expandItem(personale);
 }

@@ -334,6 +334,25 @@ TEST_F(Ondaret, DayPickedOnTheInformationCalendarCarriesToTheNextUndatedRecord) 
     });
 }
 
+// A collection lists the database files of its folder, "*.db" in any case, by name: not its
+// other files, hidden files or folders.
+TEST_F(Ondaret, CollectionListsTheDatabaseFilesOfItsFolder) {
+    for (const char* nome : {"gamma", "Alfa", "Beta"})
+        data->addCollection(s("Infissi"), s(nome), s("Infissi"));
+    const QString cartella = data->path() + s("/Databases/Database/Infissi/");
+    ASSERT_TRUE(QFile::rename(cartella + s("Beta.db"), cartella + s("Beta.DB")));
+    for (const char* altro : {"note.txt", ".nascosto.db", "vecchio.db.bak", "db"}) {
+        QFile f(cartella + s(altro));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << altro;
+    }
+    ASSERT_TRUE(QDir(cartella).mkdir(s("cartella.db")));
+    carica();
+    QStringList figli;
+    for (int i = 0; i < radice(7)->childCount(); ++i)
+        figli << radice(7)->child(i)->text(0);
+    EXPECT_EQ(figli, (QStringList{s("Alfa"), s("Beta"), s("gamma")}));
+}
+
 TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     data = std::make_unique<ondaret::fixture::DataFolder>(false);
     carica();
