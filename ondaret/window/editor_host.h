@@ -1,8 +1,8 @@
 #pragma once
 // What the record editor asks of the browser: the program's state (messages,
 // the tree's category, the shown record's values), what the record view
-// shows of the record, the information window and a reload of the list after
-// a save. The editor sees this, never the browser.
+// shows of the record, what the information window shows and a reload of the
+// list after a save. The editor sees this, never the browser.
 
 #include "ondaret/window/scheda.h"
 #include "ondaret/window/stato.h"

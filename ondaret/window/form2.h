@@ -1,7 +1,7 @@
 #pragma once
 // Form2: the read-only window of the shown record's test information and
-// geometry; filled by the record view while hidden, opened by the browser's
-// "Informazioni aggiuntive..." button. Form4: the record picture enlarged.
+// geometry: it shows what the record view keeps, and is made when the browser's
+// "Informazioni aggiuntive..." button first opens it. Form4: the record picture enlarged.
 
 #include "ondaret/window/scheda.h"
 #include "platform/ui/controlarray.h"
