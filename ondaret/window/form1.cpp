@@ -153,11 +153,7 @@ void Form1::costruisci() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // The controls are made on the page that scrolls below the design size (above it Form_Resize
-    // spreads them), rather than made here and moved there.
-    QWidget* pagina = ui::scrollPlacedControls(
-        this, QSize(ui::twipsToPixels(kLarghezzaClient), ui::twipsToPixels(kAltezzaClient)));
-    Toolbar1 = new QToolBar(pagina);
+    Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(20, 20));
@@ -182,7 +178,7 @@ void Form1::costruisci() {
         p.fillRect(PictureToolbar.rect(), g);
     }
 
-    TreeView1 = new QTreeWidget(pagina);
+    TreeView1 = new QTreeWidget(this);
     TreeView1->setHeaderHidden(true);
     // Long database names go on to a second line: read whole without scrolling sideways.
     TreeView1->header()->setStretchLastSection(true);
@@ -193,32 +189,32 @@ void Form1::costruisci() {
     TreeView1->setItemDelegate(new RigheACapo(TreeView1));
     QObject::connect(TreeView1, &QTreeWidget::itemClicked, this,
                      [this](QTreeWidgetItem* item, int) { TreeView1_NodeClick(item); });
-    Label7 = etichetta(pagina, {});
+    Label7 = etichetta(this, {});
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = etichetta(pagina, {});
-    Combo1 = new QComboBox(pagina);
+    Label1 = etichetta(this, {});
+    Combo1 = new QComboBox(this);
     QObject::connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
-    List1 = new QListWidget(pagina);
+    List1 = new QListWidget(this);
     List1->setSortingEnabled(true);
     List1->setUniformItemSizes(true); // one line a name: a large table is laid out at once
     ui::onClick(List1, [this] { List1_Click(); });
     QObject::connect(List1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaComandiSelezione(); });
     QObject::connect(List1, &QListWidget::itemDoubleClicked, this,
                      [this](QListWidgetItem*) { List1_DblClick(); });
-    Label5 = etichetta(pagina, {});
-    Image1 = new QLabel(pagina);
+    Label5 = etichetta(this, {});
+    Image1 = new QLabel(this);
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
-    CommandInfoAgg = new QPushButton(pagina);
+    CommandInfoAgg = new QPushButton(this);
     QObject::connect(CommandInfoAgg, &QPushButton::clicked, this, [this] { CommandInfoAgg_Click(); });
-    Label2 = etichetta(pagina, {});
-    Text2 = new QPlainTextEdit(pagina);
+    Label2 = etichetta(this, {});
+    Text2 = new QPlainTextEdit(this);
     Text2->setReadOnly(true); // selectable and copyable, never typed into
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Label3 = etichetta(pagina, {});
+    Label3 = etichetta(this, {});
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAutoFillBackground(true);
     {
@@ -231,7 +227,7 @@ void Form1::costruisci() {
         Label3->setFont(f);
     }
 
-    Frame1 = new QGroupBox(pagina);
+    Frame1 = new QGroupBox(this);
     const double topEtichette[3] = {235, 860, 1485}, topValori[3] = {475, 1100, 1725};
     QFont testaRiga = font(); // the row heads share the 1245 twips left of the first band
     testaRiga.setPointSizeF(7.5);
@@ -258,27 +254,27 @@ void Form1::costruisci() {
         }
     }
 
-    Picture1 = new ui::Canvas(pagina);
+    Picture1 = new ui::Canvas(this);
     Picture1->setScale(ui::UserScale::fromCorners(0, 90, 20, 0));
     Picture1->setBackColor(QColor(224, 224, 224));
     QFont piccolo = font();
     piccolo.setPointSizeF(7);
     const char* testi4[6] = {"63", "4000", "", "max", "min", "500"};
     for (int i = 0; i < 6; ++i) {
-        auto* l = etichetta(pagina, QString::fromLatin1(testi4[i]));
+        auto* l = etichetta(this, QString::fromLatin1(testi4[i]));
         l->setFont(piccolo);
         Label4.set(i, l);
     }
     Label4[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label6 = etichetta(pagina, QStringLiteral("[dB]"));
+    Label6 = etichetta(this, QStringLiteral("[dB]"));
     Label6->setFont(piccolo);
     for (int i : {0, 2, 3, 4, 5})
-        Line1.set(i, linea(pagina));
+        Line1.set(i, linea(this));
 
     // Hidden: their commands are the toolbar's and the information button's.
-    Command1 = new QPushButton(pagina);
-    Command2 = new QPushButton(pagina);
+    Command1 = new QPushButton(this);
+    Command2 = new QPushButton(this);
     for (auto* c : {Command1, Command2}) {
         c->hide();
         c->setEnabled(false);
@@ -308,9 +304,9 @@ void Form1::costruisci() {
     ui::nomina(Command1, "Command1");
     ui::nomina(Command2, "Command2");
 
-    // Shown with the page, as the page shows what is placed on it; hidden ones stay hidden.
-    for (auto* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setVisible(!(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)));
+    // Below its design size the window scrolls; above it, Form_Resize spreads the controls.
+    ui::scrollPlacedControls(this,
+                             QSize(ui::twipsToPixels(kLarghezzaClient), ui::twipsToPixels(kAltezzaClient)));
     ui::resizeTwips(this, kLarghezzaClient, kAltezzaClient);
     setMinimumSize(400, 300);
     a_ = b_ = c_ = 0; // the design's places, as both ResetDimensioni give them
