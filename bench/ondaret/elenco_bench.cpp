@@ -1,5 +1,6 @@
 // Ondaret's first click on a table of 100 000 records: the record list filled (one read, one sort) and
 // the first record shown, offscreen. The window must be back within a second or two.
+// Also the window's start on a first table with a few records: built and loaded, its first record shown.
 #include "ondaret/window/form1.h"
 #include "tests/ondaret/fixture.h"
 #include "tests/support/fake_ondaret_services.h"
@@ -70,6 +71,32 @@ void BM_ElencoDiCentomilaRecord(benchmark::State& state) {
     state.counters["messages"] = messaggi;
 }
 
+// The window built and loaded until it shows the first of `n` records; the information window
+// is not part of it until it is opened.
+void BM_AvvioSulPrimoRecord(benchmark::State& state) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SUITE_DATA_DIR", BENCH_DATA_DIR);
+    qputenv("SUITE_BIN_DIR", BENCH_BIN_DIR);
+    app();
+    int messaggi = 0;
+    const ui::ScopedMsgResponder risposte([&messaggi](const ui::MsgRequest&) {
+        ++messaggi;
+        return ui::MsgResult::Ok;
+    });
+    ondaret::fixture::DataFolder data;
+    riempi(data.sperimentale(), static_cast<int>(state.range(0)));
+    bool informazioni = false;
+    for (auto _ : state) {
+        ondaret::window::Form1 form(std::make_unique<ondaret::window::FakeForm1Services>());
+        form.Form_Load();
+        benchmark::DoNotOptimize(form.testoLista());
+        informazioni = form.form2Caricato();
+    }
+    state.counters["information_window_made"] = informazioni ? 1 : 0;
+    state.counters["messages"] = messaggi;
+}
+
 } // namespace
 
+BENCHMARK(BM_AvvioSulPrimoRecord)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ElencoDiCentomilaRecord)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

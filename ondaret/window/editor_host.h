@@ -1,9 +1,10 @@
 #pragma once
 // What the record editor asks of the browser: the program's state (messages,
 // the tree's category, the shown record's values), what the record view
-// shows of the record, the information window and a reload of the list after
-// a save. The editor sees this, never the browser.
+// shows of the record, what the information window shows and a reload of the
+// list after a save. The editor sees this, never the browser.
 
+#include "ondaret/window/scheda.h"
 #include "ondaret/window/stato.h"
 
 #include <QString>
@@ -12,8 +13,6 @@
 class QWidget;
 
 namespace ondaret::window {
-
-class Form2;
 
 class EditorHost {
 public:
@@ -32,8 +31,8 @@ public:
     [[nodiscard]] virtual QString nomeRecord() const = 0;
     [[nodiscard]] virtual QString descrizioneRecord() const = 0;
     [[nodiscard]] virtual QString valoreBanda(int i) const = 0;
-    // The information window of the shown record.
-    virtual Form2& informazioni() = 0;
+    // What the information window shows of the record, whether the window was made or not.
+    [[nodiscard]] virtual const SchedaInformazioni& informazioni() const = 0;
     // A record was saved: the list is read again.
     virtual void recordSalvato() = 0;
 };

@@ -138,7 +138,8 @@ private:
 } // namespace
 
 Form1::Form1(std::unique_ptr<Form1Services> services)
-    : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()) {
+    : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()),
+      informazioni_(SchedaInformazioni::iniziale(st.Messaggi)) {
     costruisci();
 }
 
@@ -308,8 +309,8 @@ void Form1::costruisci() {
                              QSize(ui::twipsToPixels(kLarghezzaClient), ui::twipsToPixels(kAltezzaClient)));
     ui::resizeTwips(this, kLarghezzaClient, kAltezzaClient);
     setMinimumSize(400, 300);
-    ResetDimensioni(true);
-    ResetDimensioni(false);
+    a_ = b_ = c_ = 0; // the design's places, as both ResetDimensioni give them
+    posiziona();
     DisegnaSpettro();
 }
 
@@ -391,6 +392,7 @@ void Form1::Form_Load() {
     }
     st.Messaggi = std::move(*letti);
     st.messaggiCaricati = true;
+    informazioni_ = SchedaInformazioni::iniziale(st.Messaggi);
     InitMess();
     ModuleToolbarColor::SetToolbarColor(Toolbar1, ModuleToolbarColor::PennelloDaImmagine(PictureToolbar), 1);
     st.EtichetteBanda.clear();
@@ -418,8 +420,11 @@ void Form1::Form_Load() {
         QTreeWidgetItem* radice = TreeView1->topLevelItem(TreeView1->topLevelItemCount() - 1);
         const QDir cartella(PercorsoDatabases() + QStringLiteral("/Database/") +
                             QString::fromUtf8(category(c.codice)->cartella));
-        for (const QString& file : cartella.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
-            new QTreeWidgetItem(radice, {file.left(file.size() - 3)});
+        // The databases are the files named "*.db" in any case; matched by hand, as a name filter
+        // would compile a pattern for each folder.
+        for (const QString& file : cartella.entryList(QDir::Files, QDir::Name))
+            if (file.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+                new QTreeWidgetItem(radice, {file.left(file.size() - 3)});
     }
     TreeView1->expandItem(personale);
 }
@@ -535,10 +540,15 @@ QString Form1::testoLista() const {
 Form2& Form1::form2() {
     if (!form2_) {
         form2_ = std::make_unique<Form2>(st.Messaggi, this);
-        if (std::exchange(form2DaSvuotare_, false))
-            ResetValoriForm2();
+        form2_->mostra(informazioni_);
+        form2_->seguiGiorno([this](const QDate& giorno) { informazioni_.scegliGiorno(giorno); });
     }
     return *form2_;
+}
+
+void Form1::mostraInformazioni() {
+    if (form2_)
+        form2_->mostra(informazioni_);
 }
 
 void Form1::CommandInfoAgg_Click() {

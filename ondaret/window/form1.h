@@ -66,7 +66,7 @@ public:
     [[nodiscard]] int spostamentoB() const { return b_; }
     [[nodiscard]] int spostamentoC() const { return c_; }
 
-    // The information window, loaded at its first use; the keyword filter unloads it.
+    // The information window, made at its first opening or reading; the keyword filter unloads it.
     Form2& form2();
     [[nodiscard]] bool form2Caricato() const { return form2_ != nullptr; }
     // The enlarged picture, once shown.
@@ -126,7 +126,7 @@ private:
     [[nodiscard]] QString nomeRecord() const override { return testoLista(); }
     [[nodiscard]] QString descrizioneRecord() const override;
     [[nodiscard]] QString valoreBanda(int i) const override;
-    Form2& informazioni() override { return form2(); }
+    [[nodiscard]] const SchedaInformazioni& informazioni() const override { return informazioni_; }
     void recordSalvato() override { CaricaElenco(); }
 
     void costruisci();
@@ -144,8 +144,12 @@ private:
     void aggiornaComandiSelezione();
     bool modificabile_ = false; // the collection shown takes modify and delete
 
+    // The shown record's information, and the window that shows it once made.
+    SchedaInformazioni informazioni_;
     std::unique_ptr<Form2> form2_;
-    bool form2DaSvuotare_ = false; // emptied before it was made: made empty
+    void mostraInformazioni();
+    // Reads record `nome` into the record view, the state and the information.
+    void leggiRecord(const QString& nome);
     std::unique_ptr<Form4> form4_;
     QPixmap immagine_;
     QString percorsoImmagine_;

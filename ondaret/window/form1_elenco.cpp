@@ -267,7 +267,7 @@ void Form1::Combo1_Click() {
     aggiornaComandiSelezione();
     Command2->setEnabled(false);
     form2_.reset(); // unloaded: its next use loads it in its design state
-    form2DaSvuotare_ = false;
+    informazioni_ = SchedaInformazioni::iniziale(st.Messaggi);
     const auto& m = st.Messaggi;
     const auto* cat = category(st.TipoCategoria);
     const bool tutti = Combo1->currentIndex() <= 0;
@@ -315,11 +315,18 @@ void Form1::List1_Click() {
     if (nome.isEmpty())
         return;
     aggiornaComandiSelezione();
+    leggiRecord(nome);
+    // The information window is made when first opened: until then only what it will show is kept.
+    mostraInformazioni();
+    DisegnaSpettro();
+}
+
+void Form1::leggiRecord(const QString& nome) {
     const auto& m = st.Messaggi;
-    Form2& f2 = form2();
-    const QDate giorno = f2.giorno();
+    SchedaInformazioni& f2 = informazioni_;
+    const QDate giorno = f2.giorno;
     f2.scegliGiorno(QDate(giorno.year(), giorno.month(), 1));
-    ResetValoriForm2();
+    f2.svuotaCampi();
     // Every value of the previous record goes before this one is read, so a
     // Null field shows empty and the editor never takes an old value over.
     st.azzeraRecord();
@@ -333,7 +340,6 @@ void Form1::List1_Click() {
             rs.setIndex(t("Nome"));
             if (!rs.seek(nome)) {
                 mostraSegnaposto();
-                DisegnaSpettro();
                 return;
             }
             // Picture: a stored name is reduced to a bare file name inside the category's folder.
@@ -467,7 +473,6 @@ void Form1::List1_Click() {
     } catch (const dao::DaoError& e) {
         mostraErrore(e.text());
     }
-    DisegnaSpettro();
 }
 
 void Form1::caricaImmagine(const QString& percorso) {
@@ -546,12 +551,8 @@ void Form1::ResetValoriForm1() {
 }
 
 void Form1::ResetValoriForm2() {
-    // A dialog not made yet is made with its boxes empty when first asked for.
-    if (!form2_) {
-        form2DaSvuotare_ = true;
-        return;
-    }
-    form2_->svuotaCampi();
+    informazioni_.svuotaCampi();
+    mostraInformazioni();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {

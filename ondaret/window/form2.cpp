@@ -58,7 +58,6 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
         Label1.set(i, l);
         Text1.set(i, t);
     }
-    Text1[1]->setText(QStringLiteral("01/01/2000"));
     auto coppia = [this](int i, double left, double top, double width) {
         ui::placeTwips(Label1[i], left, top, width, 255);
         ui::placeTwips(Text1[i], left, top + 240, width, 315);
@@ -78,7 +77,6 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     MonthView1->setLocale(ZumaroCommonModule::LocaleLingua(messaggi.language()));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    MonthView1->setSelectedDate(QDate(2000, 1, 1));
     QFont piccolo = font();
     piccolo.setPointSizeF(8);
     MonthView1->setFont(piccolo);
@@ -93,38 +91,45 @@ Form2::Form2(const dao::MessageTable& messaggi, QWidget* parent) : QDialog(paren
     ui::nomina(MonthView1, "MonthView1");
     ui::nomina(Command2, "Command2");
     InitMess(messaggi);
+    mostra(SchedaInformazioni::iniziale(messaggi));
+}
+
+SchedaInformazioni SchedaInformazioni::iniziale(const dao::MessageTable& messaggi) {
+    SchedaInformazioni s;
+    s.testi[1] = QStringLiteral("01/01/2000");
+    s.testi[5] = messaggi(riga::kSenzaImmagine);
+    s.mostrati.fill(true);
+    s.abilitati.fill(true);
+    s.giorno = QDate(2000, 1, 1);
+    return s;
+}
+
+void Form2::mostra(const SchedaInformazioni& scheda) {
+    for (const auto& [k, t] : Text1) {
+        const auto i = static_cast<std::size_t>(k);
+        t->setText(scheda.testi[i]);
+        t->setVisible(scheda.mostrati[i]);
+        Label1[k]->setVisible(scheda.mostrati[i]);
+        t->setEnabled(scheda.abilitati[i]);
+        if (!scheda.didascalie[i].isEmpty())
+            Label1[k]->setText(scheda.didascalie[i]);
+    }
+    MonthView1->setSelectedDate(scheda.giorno);
+    MonthView1->setEnabled(scheda.calendarioAbilitato);
+}
+
+void Form2::seguiGiorno(std::function<void(const QDate&)> giornoScelto) {
+    QObject::connect(
+        MonthView1, &QCalendarWidget::selectionChanged, this,
+        [this, giornoScelto = std::move(giornoScelto)] { giornoScelto(MonthView1->selectedDate()); });
 }
 
 QString Form2::campo(int k) const {
     return Text1[k]->text();
 }
-void Form2::scriviCampo(int k, const QString& testo) {
-    Text1[k]->setText(testo);
-}
-void Form2::svuotaCampi() {
-    for (const auto& [k, t] : Text1)
-        t->clear();
-}
-void Form2::mostraCampo(int k, bool mostrato) {
-    Text1[k]->setVisible(mostrato);
-    Label1[k]->setVisible(mostrato);
-}
-void Form2::abilitaCampo(int k, bool abilitato) {
-    Text1[k]->setEnabled(abilitato);
-}
-void Form2::scriviDidascalia(int k, const QString& testo) {
-    Label1[k]->setText(testo);
-}
 QDate Form2::giorno() const {
     return MonthView1->selectedDate();
 }
-void Form2::scegliGiorno(const QDate& giorno) {
-    MonthView1->setSelectedDate(giorno);
-}
-void Form2::abilitaCalendario(bool abilitato) {
-    MonthView1->setEnabled(abilitato);
-}
-
 void Form2::InitMess(const dao::MessageTable& m) {
     if (!m(riga::kInformazioniAggiuntive2).isEmpty())
         setWindowTitle(m(riga::kInformazioniAggiuntive2));
@@ -139,7 +144,6 @@ void Form2::InitMess(const dao::MessageTable& m) {
     Label1[3]->setText(m(riga::kSocietaRichiedente));
     Label1[1]->setText(m(riga::kDataProva));
     Command2->setText(m(riga::kChiudi));
-    Text1[5]->setText(m(riga::kSenzaImmagine));
     setWindowTitle(m(riga::kInformazioniAggiuntive));
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // Form2: the read-only window of the shown record's test information and
-// geometry; filled by the record view while hidden, opened by the browser's
-// "Informazioni aggiuntive..." button. Form4: the record picture enlarged.
+// geometry: it shows what the record view keeps, and is made when the browser's
+// "Informazioni aggiuntive..." button first opens it. Form4: the record picture enlarged.
 
+#include "ondaret/window/scheda.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controlli.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QPixmap>
+
+#include <functional>
 
 class QCalendarWidget;
 class QLabel;
@@ -25,20 +28,17 @@ class Form2 : public QDialog {
 public:
     Form2(const dao::MessageTable& messaggi, QWidget* parent = nullptr);
 
+    // Shows `scheda` whole.
+    void mostra(const SchedaInformazioni& scheda);
+    // `giornoScelto` hears each day chosen on the calendar, by the user or by `mostra`.
+    void seguiGiorno(std::function<void(const QDate&)> giornoScelto);
+
     void Command2_Click();
 
-    // Field k of the record (0 certificate, 1 test date, 4 notes, 5 picture, 6 .. 10 structure, 11 site).
+    // Field k as shown (0 certificate, 1 test date, 4 notes, 5 picture, 6 .. 10 structure, 11 site).
     [[nodiscard]] QString campo(int k) const;
-    void scriviCampo(int k, const QString& testo);
-    void svuotaCampi();
-    // A field that the record's category has not: its box and caption go.
-    void mostraCampo(int k, bool mostrato);
-    void abilitaCampo(int k, bool abilitato);
-    void scriviDidascalia(int k, const QString& testo);
     // The test date on the calendar.
     [[nodiscard]] QDate giorno() const;
-    void scegliGiorno(const QDate& giorno);
-    void abilitaCalendario(bool abilitato);
 
     // A control by its control name ("Text1(3)"), as `kControlliForm2` lists them.
     template <class T> [[nodiscard]] T* controllo(const QString& nome) const {

@@ -9,7 +9,6 @@
 #include "ondaret/core/record.h"
 #include "ondaret/window/editor_host.h"
 #include "ondaret/window/form1_services.h"
-#include "ondaret/window/form2.h"
 #include "ondaret/window/righe_finestre.h"
 #include "platform/runtime/rounding.h"
 #include "platform/ui/numbers.h"
@@ -411,7 +410,7 @@ void Form3::InitMateriale() {
         Text14->setText(ui::numberText(0.01));
 
     if (modifica && isMeasurement(codice)) {
-        Form2& f2 = browser_.informazioni();
+        const SchedaInformazioni& f2 = browser_.informazioni();
         Text15->setText(browser_.nomeRecord());
         Text3->setText(joinLines(browser_.descrizioneRecord()));
         Text8->setText(f2.campo(4));
@@ -428,10 +427,10 @@ void Form3::InitMateriale() {
             MonthView1->setSelectedDate(*dataProva);
             senzaData_ = false;
         } else {
-            MonthView1->setSelectedDate(f2.giorno());
+            MonthView1->setSelectedDate(f2.giorno);
             senzaData_ = true; // kept without a date unless the user picks one
         }
-        std::vector<std::pair<int, int>> copie; // (box, element of Form2.Text1)
+        std::vector<std::pair<int, int>> copie; // (box, field of the information)
         switch (codice) {
         case 1:
         case 2:

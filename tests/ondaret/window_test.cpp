@@ -204,6 +204,155 @@ TEST_F(Ondaret, InformationDialogMadeLaterShowsTheEmptiedBoxes) {
         EXPECT_TRUE(f2.campo(i).isEmpty()) << i << ' ' << f2.campo(i).toStdString();
 }
 
+namespace {
+
+// Everything the information dialog shows, read from its controls.
+QString quadroInformazioni(Form2& f) {
+    QStringList righe;
+    for (int k = 0; k < 12; ++k) {
+        const auto* t = f.controllo<QLineEdit>(ui::nomeControllo("Text1", k));
+        const auto* l = f.controllo<QLabel>(ui::nomeControllo("Label1", k));
+        righe << QStringLiteral("%1 [%2] \"%3\"%4%5")
+                     .arg(k)
+                     .arg(l->text(), t->text(), t->isHidden() || l->isHidden() ? s(" hidden") : QString(),
+                          t->isEnabled() ? QString() : s(" off"));
+    }
+    const auto* c = f.controllo<QCalendarWidget>(QStringLiteral("MonthView1"));
+    righe << c->selectedDate().toString(Qt::ISODate) + (c->isEnabled() ? QString() : s(" off"));
+    return righe.join(u'\n');
+}
+
+// Records of the user's first table, a collection and the database of calculated elements: with
+// and without test date, picture, structure data and building site.
+void semina(ondaret::fixture::DataFolder& d) {
+    ondaret::fixture::runSql(
+        d.sperimentale(),
+        s("INSERT INTO Rw_laboratorio (\"Nome\", \"Parola chiave\", \"Certificato\", \"Data Prova\", "
+          "\"Ente di prova\", \"Società richiedente\", \"Descrizione\", \"Informazione addizionale\", "
+          "\"Immagine\", \"m' (kg/m²)\", \"s (mm)\", \"Area (m²)\", \"fc (Hz)\", \"Eta int\", \"Rw (dB)\", "
+          "\"C (dB)\", \"Ctr (dB)\", \"R - 500Hz (dB)\") VALUES ('Parete A', 'laterizio', 'CERT-7', "
+          "'12/03/2019', 'Lab Uno', 'Ditta Due', 'Muro', 'nota', 'senza', 200, 120, 10.5, 150, 0.01, 52, -1, "
+          "-4, 48)"));
+    ondaret::fixture::runSql(d.sperimentale(),
+                             s("INSERT INTO Rw_laboratorio (\"Nome\", \"Rw (dB)\") VALUES ('Parete B', 40)"));
+    ondaret::fixture::runSql(
+        d.sperimentale(),
+        s("INSERT INTO Rw_in_opera (\"Nome\", \"Data Prova\", \"V ricevente (m³)\", \"V emittente (m³)\", "
+          "\"Cantiere\", \"Rw (dB)\") VALUES ('Opera 1', '1/7/2020', 50, 60, 'Via Roma', 51)"));
+    const QString coll = d.addCollection(s("Infissi"), s("Finestre Alfa"), s("Infissi"));
+    ondaret::fixture::runSql(coll, s("INSERT INTO \"Finestre Alfa\" (\"Nome\", \"Rw (dB)\", \"Area (m²)\") "
+                                     "VALUES ('F1', 38, 1.82)"));
+    ondaret::fixture::runSql(d.teorico(), s("INSERT INTO Potere_fonoisolante (\"Nome\", \"Rw (dB)\", "
+                                            "\"fc (Hz)\") VALUES ('Calc 1', 50, 120)"));
+}
+
+} // namespace
+
+// A first table with records starts on its first record without making the information dialog;
+// the record editor, opened before the dialog was ever made, still takes the record's information.
+TEST_F(Ondaret, FirstRecordShownAndEditedWithoutMakingTheInformationDialog) {
+    semina(*data);
+    carica();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+    EXPECT_EQ(form->testoLista(), s("Parete A"));
+    EXPECT_EQ(page().ratingLine(), s("Rw(C,Ctr)= 52(-1, -4) dB"));
+    EXPECT_FALSE(form->form2Caricato());
+    editor(2, [](EditorPage& e) {
+        EXPECT_EQ(e.name(), s("Parete A"));
+        EXPECT_EQ(e.testDate(), QDate(2019, 3, 12));
+        EXPECT_EQ(e.pictureName(), s("senza"));
+        EXPECT_EQ(e.structure(10), s("200"));
+        EXPECT_EQ(e.structure(12), s("10,5"));
+        EXPECT_EQ(e.dialog().controllo<QLineEdit>(QStringLiteral("Text4"))->text(), s("CERT-7"));
+        EXPECT_EQ(e.dialog().controllo<QLineEdit>(QStringLiteral("Text6"))->text(), s("Lab Uno"));
+        EXPECT_EQ(e.dialog().controllo<QLineEdit>(QStringLiteral("Text8"))->text(), s("nota"));
+        e.cancel();
+    });
+    EXPECT_FALSE(form->form2Caricato());
+    EXPECT_EQ(page().info(0), s("CERT-7"));
+    EXPECT_EQ(page().info(1), s("12/03/2019"));
+}
+
+// After every step of a walk through records of each kind, in each language, the information
+// dialog made only then shows what the one made at the start shows.
+TEST_F(Ondaret, InformationDialogMadeLateShowsWhatOneMadeAtOnceShows) {
+    semina(*data);
+    const auto passi = std::to_array<std::pair<int, QString>>({
+        {0, s("Parete A")}, // root 1, table 0: tested, dated, with picture and structure
+        {0, s("Parete B")}, // nothing but a name and an index
+        {0, s("Parete A")},
+        {4, s("Opera 1")}, // root 1, table 4: building site and volumes
+        {-7, s("F1")},     // the window collection: no date, no calendar
+        {-2, s("Calc 1")}, // calculated elements: "-" for the test data
+        {-20, s("all")},   // the keyword filter unloads the dialog
+        {0, s("Parete B")},
+    });
+    const auto fai = [&](const std::pair<int, QString>& passo) {
+        if (passo.first == -20) {
+            page().filterByKeyword(0);
+            return;
+        }
+        if (passo.first < 0)
+            scegli(passo.first == -7 ? radice(7) : radice(2)->child(0));
+        else
+            scegli(radice(1)->child(passo.first));
+        scegliRecord(passo.second);
+    };
+    for (const char* lingua : {"Italiano", "English"}) {
+        ASSERT_NO_FATAL_FAILURE(scegliLingua(lingua));
+        for (std::size_t n = 1; n <= passi.size(); ++n) {
+            carica();
+            (void)form->form2(); // made at once
+            for (std::size_t i = 0; i < n; ++i)
+                fai(passi[i]);
+            const QString atteso = quadroInformazioni(form->form2());
+            carica();
+            for (std::size_t i = 0; i < n; ++i)
+                fai(passi[i]);
+            EXPECT_FALSE(form->form2Caricato()) << lingua << ' ' << n;
+            EXPECT_EQ(quadroInformazioni(form->form2()).toStdString(), atteso.toStdString())
+                << lingua << " after step " << n;
+        }
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(s(" | ")).toStdString();
+}
+
+// The day a user picks on the dialog's calendar is the month the next undated record opens on,
+// and the day the editor starts from, as when the dialog held it alone.
+TEST_F(Ondaret, DayPickedOnTheInformationCalendarCarriesToTheNextUndatedRecord) {
+    semina(*data);
+    carica();
+    form->form2()
+        .controllo<QCalendarWidget>(QStringLiteral("MonthView1"))
+        ->setSelectedDate(QDate(2021, 6, 17));
+    scegliRecord(s("Parete B"));
+    EXPECT_EQ(form->form2().giorno(), QDate(2021, 6, 1));
+    editor(2, [](EditorPage& e) {
+        EXPECT_EQ(e.testDate(), QDate(2021, 6, 1));
+        EXPECT_TRUE(e.withoutDate());
+        e.cancel();
+    });
+}
+
+// A collection lists the database files of its folder, "*.db" in any case, by name: not its
+// other files, hidden files or folders.
+TEST_F(Ondaret, CollectionListsTheDatabaseFilesOfItsFolder) {
+    for (const char* nome : {"gamma", "Alfa", "Beta"})
+        data->addCollection(s("Infissi"), s(nome), s("Infissi"));
+    const QString cartella = data->path() + s("/Databases/Database/Infissi/");
+    ASSERT_TRUE(QFile::rename(cartella + s("Beta.db"), cartella + s("Beta.DB")));
+    for (const char* altro : {"note.txt", ".nascosto.db", "vecchio.db.bak", "db"}) {
+        QFile f(cartella + s(altro));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << altro;
+    }
+    ASSERT_TRUE(QDir(cartella).mkdir(s("cartella.db")));
+    carica();
+    QStringList figli;
+    for (int i = 0; i < radice(7)->childCount(); ++i)
+        figli << radice(7)->child(i)->text(0);
+    EXPECT_EQ(figli, (QStringList{s("Alfa"), s("Beta"), s("gamma")}));
+}
+
 TEST_F(Ondaret, MissingMessageDatabaseLeavesTheWindowEmpty) {
     data = std::make_unique<ondaret::fixture::DataFolder>(false);
     carica();
