@@ -15,6 +15,7 @@
 #include "wob/esporta.h"
 #include "wob/form2.h"
 #include "wob/icone.h"
+#include "wob/testi_bande.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,10 +211,9 @@ void Form1::costruisciToolbar() {
     Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QString());
 }
 
-QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
-                                      ui::ControlArray<QLineEdit>& caselle, QLabel*& frequenza,
-                                      QLabel*& valori, const QString& intestazione, QLineEdit*& posizione,
-                                      QScrollBar*& barra, QPushButton*& media) {
+QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int colonna, ui::ControlArray<QLineEdit>& caselle,
+                                      QLabel*& frequenza, QLabel*& valori, const QString& intestazione,
+                                      QLineEdit*& posizione, QScrollBar*& barra, QPushButton*& media) {
     auto* g = new QGridLayout(frame);
     g->setContentsMargins(6, 6, 6, 6);
     g->setHorizontalSpacing(4);
@@ -228,15 +228,17 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     frequenza->setMinimumHeight(2 * frequenza->fontMetrics().lineSpacing());
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
+    // The bands' frequencies beside their boxes, in the column's colour (costruisci) until a
+    // calculation marks a band.
+    auto* frequenze = new TestiBande(Qt::AlignRight | Qt::AlignVCenter, frame);
+    Label3.set(colonna, frequenze);
+    g->addWidget(frequenze, 1, 0, kBande, 1);
     for (int b = 0; b < kBande; ++b) {
-        // Its colour is the column's (costruisci), until a calculation marks the band.
-        auto* l = new QLabel(testoBanda(b), frame);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label3.set(primaEtichetta + b, l);
-        g->addWidget(l, b + 1, 0);
         auto* e = nuovaCasella(frame);
         caselle.set(b, e);
         g->addWidget(e, b + 1, 1);
+        frequenze->setTesto(b, testoBanda(b));
+        frequenze->setRiga(b, e);
     }
     auto* riga = new QHBoxLayout;
     posizione = new QLineEdit(QStringLiteral("1"), frame);
@@ -259,7 +261,7 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
 
 void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     Frame2 = new QGroupBox(centro);
-    costruisciColonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
+    costruisciColonna(Frame2, 1, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
                       Command4);
     Frame1 = new QGroupBox(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
@@ -268,18 +270,19 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(Label10, 0, 2, 1, 2);
+    // The background's marks beside its boxes, empty until a calculation.
+    LabelWarning = new TestiBande(Qt::AlignLeft | Qt::AlignVCenter, Frame1);
+    LabelWarning->setFixedWidth(14);
+    coloreTesto(LabelWarning, kRosso);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);
         TextRumoreFondo.set(b, e);
         g->addWidget(e, b + 1, 2);
-        auto* w = new QLabel(Frame1);
-        w->setFixedWidth(14);
-        coloreTesto(w, kRosso);
-        LabelWarning.set(b, w);
-        g->addWidget(w, b + 1, 3);
+        LabelWarning->setRiga(b, e);
     }
+    g->addWidget(LabelWarning, 1, 3, kBande, 1);
     Frame3 = new QGroupBox(centro);
-    costruisciColonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
+    costruisciColonna(Frame3, 2, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
                       Command5);
 
     griglia->addWidget(Frame2, 0, 0, 2, 1);
@@ -524,8 +527,8 @@ void Form1::NuovoCalcolo() {
     risultatoSuperato();
     for (int b = 0; b < kBande; ++b) {
         m_.MediaEmittente[b] = m_.MediaRicevente[b] = m_.MediaTempi[b] = 0;
-        coloreTesto(Label3[b], kTestoNormale);
-        LabelWarning[b]->clear();
+        Label3[0]->setColore(b, std::nullopt);
+        LabelWarning->setTesto(b, QString());
         m_.SpettroIndice[b] = 0;
         for (int p = 0; p < kPosizioni; ++p)
             m_.LivelliEmittente[p][b] = m_.LivelliRicevente[p][b] = m_.TempiRiverbero[p][b] = 0;
@@ -564,8 +567,8 @@ void Form1::risultatoSuperato() {
     m_.RisultatoCorrente = false;
     Label12->clear();
     for (int b = 0; b < kBande; ++b) {
-        coloreTesto(Label3[b], kTestoNormale);
-        LabelWarning[b]->clear();
+        Label3[0]->setColore(b, std::nullopt);
+        LabelWarning->setTesto(b, QString());
     }
     Toolbar1->button(7)->setEnabled(false);
     Toolbar1->button(8)->setEnabled(false);
@@ -709,10 +712,10 @@ void Form1::CalcolaComando() {
     m_.Marcatori = r->marcatori;
     for (int b = 0; b < kBande; ++b) {
         const Marcatore mk = r->marcatori[static_cast<std::size_t>(b)];
-        coloreTesto(Label3[b], mk == Marcatore::Nessuno ? kTestoNormale : kRosso);
-        LabelWarning[b]->setText(mk == Marcatore::Stella      ? QStringLiteral("*")
-                                 : mk == Marcatore::DueStelle ? QStringLiteral("**")
-                                                              : QString());
+        Label3[0]->setColore(b, mk == Marcatore::Nessuno ? std::nullopt : std::optional(kRosso));
+        LabelWarning->setTesto(b, mk == Marcatore::Stella      ? QStringLiteral("*")
+                                  : mk == Marcatore::DueStelle ? QStringLiteral("**")
+                                                               : QString());
     }
     m_.SpettroIndice = r->SpettroIndice;
     m_.CurvaValutazione = r->CurvaValutazione;
