@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -76,6 +77,26 @@ constexpr ui::NumberRange kLivello{0, 150, true, false, false};
 constexpr ui::NumberRange kTempo{0, 20, true, false, false};
 constexpr ui::NumberRange kArea{0, 10000, false};
 constexpr ui::NumberRange kVolume{0, 100000, false};
+
+// The dotted rule between a caption and its box: a line of dots along its top edge, painted
+// here rather than through a style sheet, which would give the window a style of its own to make.
+class LineaPunteggiata : public QFrame {
+public:
+    explicit LineaPunteggiata(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::HLine);
+        setFrameShadow(QFrame::Plain);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen penna(kTestoNormale, 1, Qt::DotLine);
+        penna.setCapStyle(Qt::FlatCap);
+        p.setPen(penna);
+        p.drawLine(QLineF(0, 0, width() - 1, 0));
+    }
+};
 
 QLineEdit* nuovaCasella(QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -296,10 +317,7 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
         etichetta = new Didascalia(Frame4);
         etichetta->setWordWrap(true);
-        linea = new QFrame(Frame4);
-        static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
-        static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
-        linea->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
+        linea = new LineaPunteggiata(Frame4);
         casella = new QLineEdit(valore, Frame4);
         casella->setMaxLength(12);
         casella->setFixedWidth(64);
@@ -319,13 +337,15 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
     Frame5 = new QGroupBox(centro);
     auto* g5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
-        auto* img = new QLabel(simboloIndice(i), Frame5);
-        img->setTextFormat(Qt::RichText);
+        // Its font and format before its text: the symbol is laid out once.
+        auto* img = new QLabel(Frame5);
         QFont f(QStringLiteral("Verdana"));
         f.setPointSizeF(15.75);
         f.setBold(true);
         img->setFont(f);
         coloreTesto(img, kTestoNormale);
+        img->setTextFormat(Qt::RichText);
+        img->setText(simboloIndice(i));
         Image1.set(i, img);
         g5->addWidget(img, 0, 0);
         img->setVisible(i == 0);

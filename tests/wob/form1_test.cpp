@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -688,6 +689,36 @@ TEST_F(WobWindow, BandTextsPaintAsALabelInTheirRowWould) {
     }
     EXPECT_EQ(dipinto(testi("Label3(0)"), Hz100),
               etichetta(testi("Label3(0)"), Hz100, QStringLiteral("100"), normale, destra));
+}
+
+// The dotted rules between the geometry's captions and boxes: a row of dots along their top
+// edge, as a plain frame given that dotted top border in a style sheet draws it.
+TEST_F(WobWindow, DottedRulesDrawTheirDotsAlongTheTop) {
+    form->show();
+    QApplication::processEvents();
+    for (const char* nome : {"Line100", "Line101"}) {
+        SCOPED_TRACE(nome);
+        auto* linea = form->controllo<QWidget>(QString::fromLatin1(nome));
+        ASSERT_NE(linea, nullptr);
+        ASSERT_GT(linea->width(), 20);
+        QWidget fondo;
+        fondo.setPalette(linea->palette());
+        auto* atteso = new QFrame(&fondo);
+        atteso->setFrameShape(QFrame::HLine);
+        atteso->setFrameShadow(QFrame::Plain);
+        atteso->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
+        atteso->setGeometry(QRect(QPoint(), linea->size()));
+        EXPECT_EQ(atteso->sizeHint(), linea->sizeHint());
+        const auto dipinto = [](QWidget* w) {
+            QImage im(w->size(), QImage::Format_ARGB32_Premultiplied);
+            im.fill(QColor(240, 240, 240));
+            w->render(&im, QPoint(), QRegion(), QWidget::DrawChildren);
+            return im;
+        };
+        const QImage visto = dipinto(linea);
+        EXPECT_EQ(visto, dipinto(atteso));
+        EXPECT_NE(visto.pixel(0, 0), qRgb(240, 240, 240)); // a dot, not an empty rule
+    }
 }
 
 // The background box's caption wraps beside it: a click on the caption still sets the box,
