@@ -98,6 +98,14 @@ protected:
     }
 };
 
+// A group box in the window's text colour, given before its controls are made: they take it
+// as they are made, not through a change passed down to each.
+QGroupBox* nuovoRiquadro(QWidget* parent) {
+    auto* g = new QGroupBox(parent);
+    coloreTesto(g, kTestoNormale);
+    return g;
+}
+
 QLineEdit* nuovaCasella(QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setFixedWidth(64);
@@ -152,6 +160,7 @@ void Form1::costruisci() {
     auto* destra = new QVBoxLayout;
     destra->addWidget(costruisciDatiGeometrici(centro));
     CheckRumoreFondo = new QCheckBox(centro);
+    coloreTesto(CheckRumoreFondo, kTestoNormale);
     LabelRumoreFondo = new DidascaliaCasella(CheckRumoreFondo, centro);
     auto* rumore = new QHBoxLayout;
     rumore->addWidget(CheckRumoreFondo, 0, Qt::AlignTop);
@@ -162,9 +171,6 @@ void Form1::costruisci() {
     griglia->addLayout(destra, 0, 3, 2, 1);
     costruisciLegende(centro, destra);
 
-    for (QWidget* w : centro->findChildren<QWidget*>())
-        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
-            coloreTesto(w, kTestoNormale);
     coloreTesto(LabelRumoreFondo, kTestoNormale);
 
     ui::nomina(Toolbar1->bar(), "Toolbar1");
@@ -281,10 +287,10 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int colonna, ui::Control
 }
 
 void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
-    Frame2 = new QGroupBox(centro);
+    Frame2 = nuovoRiquadro(centro);
     costruisciColonna(Frame2, 1, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
                       Command4);
-    Frame1 = new QGroupBox(centro);
+    Frame1 = nuovoRiquadro(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
     Label10 = new Didascalia(Frame1);
@@ -302,7 +308,7 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
         LabelWarning->setRiga(b, e);
     }
     g->addWidget(LabelWarning, 1, 3, kBande, 1);
-    Frame3 = new QGroupBox(centro);
+    Frame3 = nuovoRiquadro(centro);
     costruisciColonna(Frame3, 2, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
                       Command5);
 
@@ -312,7 +318,7 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
 }
 
 QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
-    Frame4 = new QGroupBox(centro);
+    Frame4 = nuovoRiquadro(centro);
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
         etichetta = new Didascalia(Frame4);
@@ -334,7 +340,7 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
 }
 
 QGroupBox* Form1::costruisciIndice(QWidget* centro) {
-    Frame5 = new QGroupBox(centro);
+    Frame5 = nuovoRiquadro(centro);
     auto* g5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
         // Its font and format before its text: the symbol is laid out once.
@@ -345,7 +351,9 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
         img->setFont(f);
         coloreTesto(img, kTestoNormale);
         img->setTextFormat(Qt::RichText);
-        img->setText(simboloIndice(i));
+        // The other types' symbols are laid out when their type is first chosen (mostraSimbolo).
+        if (i == 0)
+            img->setText(simboloIndice(i));
         Image1.set(i, img);
         g5->addWidget(img, 0, 0);
         img->setVisible(i == 0);
@@ -492,8 +500,7 @@ void Form1::ImpostaTesti() {
 void Form1::Toolbar1_ButtonClick(int posizione) {
     const auto& M = m_.Messaggi;
     if (posizione >= 1 && posizione <= 3) {
-        for (int i = 0; i < 3; ++i)
-            Image1[i]->setVisible(i == posizione - 1);
+        mostraSimbolo(posizione - 1);
         Toolbar1->button(7)->setEnabled(false);
         Toolbar1->button(8)->setEnabled(false);
         Label12->clear();
@@ -541,6 +548,13 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
     } else if (posizione == 8) {
         EsportaRisultatiExcel(m_, *servizi_, this);
     }
+}
+
+void Form1::mostraSimbolo(int tipo) {
+    if (Image1[tipo]->text().isEmpty())
+        Image1[tipo]->setText(simboloIndice(tipo));
+    for (int i = 0; i < 3; ++i)
+        Image1[i]->setVisible(i == tipo);
 }
 
 void Form1::NuovoCalcolo() {

@@ -103,6 +103,8 @@ private:
     QGroupBox* costruisciDatiGeometrici(QWidget* centro);
     // The index symbol, its value and the standard it follows.
     QGroupBox* costruisciIndice(QWidget* centro);
+    // The symbol of index type `tipo` (0 airborne, 1 impact, 2 facade) in place of the others.
+    void mostraSimbolo(int tipo);
     // The two footnotes of the background-noise marks.
     void costruisciLegende(QWidget* centro, QVBoxLayout* destra);
     void avvio();

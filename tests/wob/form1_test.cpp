@@ -691,6 +691,30 @@ TEST_F(WobWindow, BandTextsPaintAsALabelInTheirRowWould) {
               etichetta(testi("Label3(0)"), Hz100, QStringLiteral("100"), normale, destra));
 }
 
+// The index symbol shown is the chosen type's, from the start and after any other type
+// (a type's symbol is laid out when it is first chosen).
+TEST_F(WobWindow, EachTypeShowsItsOwnIndexSymbol) {
+    const auto simboli = [this] {
+        QStringList mostrati;
+        for (int i = 0; i < 3; ++i) {
+            const auto* l = form->controllo<QLabel>(ui::nomeControllo("Image1", i));
+            if (!l->isHidden())
+                mostrati << l->text();
+        }
+        return mostrati;
+    };
+    EXPECT_EQ(simboli(), QStringList{QStringLiteral("R'<sub>w</sub> =")});
+    const std::pair<int, QString> casi[] = {
+        {3, QStringLiteral("D<sub>2m,nT,w</sub> =")}, {1, QStringLiteral("R'<sub>w</sub> =")},
+        {2, QStringLiteral("L'<sub>n,w</sub> =")},    {2, QStringLiteral("L'<sub>n,w</sub> =")},
+        {3, QStringLiteral("D<sub>2m,nT,w</sub> =")},
+    };
+    for (const auto& [tipo, simbolo] : casi) {
+        page().press(tipo);
+        EXPECT_EQ(simboli(), QStringList{simbolo}) << tipo;
+    }
+}
+
 // The dotted rules between the geometry's captions and boxes: a row of dots along their top
 // edge, as a plain frame given that dotted top border in a style sheet draws it.
 TEST_F(WobWindow, DottedRulesDrawTheirDotsAlongTheTop) {
