@@ -366,7 +366,7 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
     Label12->setMinimumWidth(110);
     coloreTesto(Label12, kTestoNormale);
     g5->addWidget(Label12, 0, 1);
-    Label11 = new QLabel(Frame5);
+    Label11 = new EtichettaACapo(Frame5);
     Label11->setWordWrap(true);
     g5->addWidget(Label11, 1, 0, 1, 2);
     return Frame5;
@@ -374,7 +374,7 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
 
 void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(centro);
+        auto* l = new EtichettaACapo(centro);
         // They wrap to the panel's width, which the screen's may narrow.
         l->setWordWrap(true);
         l->setMinimumWidth(200);
