@@ -1,6 +1,7 @@
 #include "wob/testi_bande.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -50,14 +51,24 @@ QRect TestiBande::cella(int banda) const {
 QSize TestiBande::sizeHint() const {
     // As wide as the widest text, as a label holding it asks; the rows' height is the boxes'.
     if (!misura_) {
+        // The columns show the same frequencies in the same font: each is measured once
+        // for a font, screen resolution and alignment.
+        static QHash<QString, int> larghezze;
+        const QString carattere = font().key() + u' ' + QString::number(logicalDpiY()) + u' ' +
+                                  QString::number(static_cast<int>(allineamento_)) + u'\n';
         int largo = 0;
         const QFontMetrics fm = fontMetrics();
-        for (const QString& t : testi_)
-            if (!t.isEmpty())
-                largo =
-                    std::max(largo, fm.boundingRect(0, 0, 2000, 2000,
-                                                    static_cast<int>(allineamento_) | Qt::TextExpandTabs, t)
-                                        .width());
+        for (const QString& t : testi_) {
+            if (t.isEmpty())
+                continue;
+            auto l = larghezze.constFind(carattere + t);
+            if (l == larghezze.cend())
+                l = larghezze.insert(
+                    carattere + t,
+                    fm.boundingRect(0, 0, 2000, 2000, static_cast<int>(allineamento_) | Qt::TextExpandTabs, t)
+                        .width());
+            largo = std::max(largo, *l);
+        }
         misura_ = QSize(largo, 0);
     }
     return misura_->expandedTo(minimumSize());
