@@ -81,7 +81,8 @@ void TestiBande::paintEvent(QPaintEvent* e) {
     opzione.initFrom(this);
     QPalette tavolozza = opzione.palette;
     const QColor normale = tavolozza.color(QPalette::WindowText);
-    const int bandiere = static_cast<int>(allineamento_) | Qt::TextExpandTabs;
+    const int bandiere =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), allineamento_)) | Qt::TextExpandTabs;
     for (int b = 0; b < kBande; ++b) {
         const QString& t = testi_.at(static_cast<std::size_t>(b));
         const QRect r = cella(b);
