@@ -324,8 +324,9 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
         etichetta = new Didascalia(Frame4);
         etichetta->setWordWrap(true);
         linea = new LineaPunteggiata(Frame4);
-        casella = new QLineEdit(valore, Frame4);
+        casella = new QLineEdit(Frame4);
         casella->setMaxLength(12);
+        casella->setText(valore); // after the length, which lays the text out again
         casella->setFixedWidth(64);
         casella->setAlignment(Qt::AlignRight);
         casella->setContextMenuPolicy(Qt::NoContextMenu);
