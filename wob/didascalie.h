@@ -17,7 +17,7 @@ class EtichettaACapo : public QLabel {
 public:
     using QLabel::QLabel;
     [[nodiscard]] int heightForWidth(int w) const override {
-        Chiave chiave{text(),        margin(),      indent(),    contentsMargins(),
+        Chiave chiave{text(),        textFormat(),  margin(),    indent(),  frameWidth(), contentsMargins(),
                       minimumSize(), maximumSize(), alignment(), wordWrap()};
         if (!(chiave == chiave_)) {
             altezze_.clear();
@@ -44,7 +44,8 @@ private:
     // What a width's height depends on, besides the font and the style.
     struct Chiave {
         QString testo;
-        int margine = 0, rientro = 0;
+        Qt::TextFormat formato = Qt::AutoText;
+        int margine = 0, rientro = 0, cornice = 0;
         QMargins bordi;
         QSize minimo, massimo;
         Qt::Alignment allineamento;
