@@ -15,6 +15,7 @@
 #include "wob/esporta.h"
 #include "wob/form2.h"
 #include "wob/icone.h"
+#include "wob/testi_bande.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -75,6 +77,34 @@ constexpr ui::NumberRange kLivello{0, 150, true, false, false};
 constexpr ui::NumberRange kTempo{0, 20, true, false, false};
 constexpr ui::NumberRange kArea{0, 10000, false};
 constexpr ui::NumberRange kVolume{0, 100000, false};
+
+// The dotted rule between a caption and its box: a line of dots along its top edge, painted
+// here rather than through a style sheet, which would give the window a style of its own to make.
+class LineaPunteggiata : public QFrame {
+public:
+    explicit LineaPunteggiata(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::HLine);
+        setFrameShadow(QFrame::Plain);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen penna(kTestoNormale, 1, Qt::DotLine);
+        penna.setCapStyle(Qt::FlatCap);
+        p.setPen(penna);
+        p.drawLine(QLineF(0, 0, width() - 1, 0));
+    }
+};
+
+// A group box in the window's text colour, given before its controls are made: they take it
+// as they are made, not through a change passed down to each.
+QGroupBox* nuovoRiquadro(QWidget* parent) {
+    auto* g = new QGroupBox(parent);
+    coloreTesto(g, kTestoNormale);
+    return g;
+}
 
 QLineEdit* nuovaCasella(QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -130,6 +160,7 @@ void Form1::costruisci() {
     auto* destra = new QVBoxLayout;
     destra->addWidget(costruisciDatiGeometrici(centro));
     CheckRumoreFondo = new QCheckBox(centro);
+    coloreTesto(CheckRumoreFondo, kTestoNormale);
     LabelRumoreFondo = new DidascaliaCasella(CheckRumoreFondo, centro);
     auto* rumore = new QHBoxLayout;
     rumore->addWidget(CheckRumoreFondo, 0, Qt::AlignTop);
@@ -140,9 +171,6 @@ void Form1::costruisci() {
     griglia->addLayout(destra, 0, 3, 2, 1);
     costruisciLegende(centro, destra);
 
-    for (QWidget* w : centro->findChildren<QWidget*>())
-        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QCheckBox*>(w))
-            coloreTesto(w, kTestoNormale);
     coloreTesto(LabelRumoreFondo, kTestoNormale);
 
     ui::nomina(Toolbar1->bar(), "Toolbar1");
@@ -210,10 +238,9 @@ void Form1::costruisciToolbar() {
     Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QString());
 }
 
-QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
-                                      ui::ControlArray<QLineEdit>& caselle, QLabel*& frequenza,
-                                      QLabel*& valori, const QString& intestazione, QLineEdit*& posizione,
-                                      QScrollBar*& barra, QPushButton*& media) {
+QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int colonna, ui::ControlArray<QLineEdit>& caselle,
+                                      QLabel*& frequenza, QLabel*& valori, const QString& intestazione,
+                                      QLineEdit*& posizione, QScrollBar*& barra, QPushButton*& media) {
     auto* g = new QGridLayout(frame);
     g->setContentsMargins(6, 6, 6, 6);
     g->setHorizontalSpacing(4);
@@ -228,15 +255,17 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
     frequenza->setMinimumHeight(2 * frequenza->fontMetrics().lineSpacing());
     g->addWidget(frequenza, 0, 0);
     g->addWidget(valori, 0, 1);
+    // The bands' frequencies beside their boxes, in the column's colour (costruisci) until a
+    // calculation marks a band.
+    auto* frequenze = new TestiBande(Qt::AlignRight | Qt::AlignVCenter, frame);
+    Label3.set(colonna, frequenze);
+    g->addWidget(frequenze, 1, 0, kBande, 1);
     for (int b = 0; b < kBande; ++b) {
-        // Its colour is the column's (costruisci), until a calculation marks the band.
-        auto* l = new QLabel(testoBanda(b), frame);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label3.set(primaEtichetta + b, l);
-        g->addWidget(l, b + 1, 0);
         auto* e = nuovaCasella(frame);
         caselle.set(b, e);
         g->addWidget(e, b + 1, 1);
+        frequenze->setTesto(b, testoBanda(b));
+        frequenze->setRiga(b, e);
     }
     auto* riga = new QHBoxLayout;
     posizione = new QLineEdit(QStringLiteral("1"), frame);
@@ -258,28 +287,29 @@ QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int primaEtichetta,
 }
 
 void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
-    Frame2 = new QGroupBox(centro);
-    costruisciColonna(Frame2, 21, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
+    Frame2 = nuovoRiquadro(centro);
+    costruisciColonna(Frame2, 1, Text3, Label4, Label5, QStringLiteral("L1i [dB]"), Text4, HScroll2,
                       Command4);
-    Frame1 = new QGroupBox(centro);
+    Frame1 = nuovoRiquadro(centro);
     QGridLayout* g = costruisciColonna(Frame1, 0, Text1, Label1, Label2, QStringLiteral("L2i [dB]"), Text2,
                                        HScroll1, Command3);
     Label10 = new Didascalia(Frame1);
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(Label10, 0, 2, 1, 2);
+    // The background's marks beside its boxes, empty until a calculation.
+    LabelWarning = new TestiBande(Qt::AlignLeft | Qt::AlignVCenter, Frame1);
+    LabelWarning->setFixedWidth(14);
+    coloreTesto(LabelWarning, kRosso);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);
         TextRumoreFondo.set(b, e);
         g->addWidget(e, b + 1, 2);
-        auto* w = new QLabel(Frame1);
-        w->setFixedWidth(14);
-        coloreTesto(w, kRosso);
-        LabelWarning.set(b, w);
-        g->addWidget(w, b + 1, 3);
+        LabelWarning->setRiga(b, e);
     }
-    Frame3 = new QGroupBox(centro);
-    costruisciColonna(Frame3, 42, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
+    g->addWidget(LabelWarning, 1, 3, kBande, 1);
+    Frame3 = nuovoRiquadro(centro);
+    costruisciColonna(Frame3, 2, Text5, Label7, Label6, QStringLiteral("Ti [sec]"), Text6, HScroll3,
                       Command5);
 
     griglia->addWidget(Frame2, 0, 0, 2, 1);
@@ -288,17 +318,15 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
 }
 
 QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
-    Frame4 = new QGroupBox(centro);
+    Frame4 = nuovoRiquadro(centro);
     auto* g4 = new QGridLayout(Frame4);
     auto riga = [&](int r, QLabel*& etichetta, QWidget*& linea, QLineEdit*& casella, const QString& valore) {
         etichetta = new Didascalia(Frame4);
         etichetta->setWordWrap(true);
-        linea = new QFrame(Frame4);
-        static_cast<QFrame*>(linea)->setFrameShape(QFrame::HLine);
-        static_cast<QFrame*>(linea)->setFrameShadow(QFrame::Plain);
-        linea->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
-        casella = new QLineEdit(valore, Frame4);
+        linea = new LineaPunteggiata(Frame4);
+        casella = new QLineEdit(Frame4);
         casella->setMaxLength(12);
+        casella->setText(valore); // after the length, which lays the text out again
         casella->setFixedWidth(64);
         casella->setAlignment(Qt::AlignRight);
         casella->setContextMenuPolicy(Qt::NoContextMenu);
@@ -313,16 +341,20 @@ QGroupBox* Form1::costruisciDatiGeometrici(QWidget* centro) {
 }
 
 QGroupBox* Form1::costruisciIndice(QWidget* centro) {
-    Frame5 = new QGroupBox(centro);
+    Frame5 = nuovoRiquadro(centro);
     auto* g5 = new QGridLayout(Frame5);
     for (int i = 0; i < 3; ++i) {
-        auto* img = new QLabel(simboloIndice(i), Frame5);
-        img->setTextFormat(Qt::RichText);
+        // Its font and format before its text: the symbol is laid out once.
+        auto* img = new QLabel(Frame5);
         QFont f(QStringLiteral("Verdana"));
         f.setPointSizeF(15.75);
         f.setBold(true);
         img->setFont(f);
         coloreTesto(img, kTestoNormale);
+        img->setTextFormat(Qt::RichText);
+        // The other types' symbols are laid out when their type is first chosen (mostraSimbolo).
+        if (i == 0)
+            img->setText(simboloIndice(i));
         Image1.set(i, img);
         g5->addWidget(img, 0, 0);
         img->setVisible(i == 0);
@@ -335,7 +367,7 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
     Label12->setMinimumWidth(110);
     coloreTesto(Label12, kTestoNormale);
     g5->addWidget(Label12, 0, 1);
-    Label11 = new QLabel(Frame5);
+    Label11 = new EtichettaACapo(Frame5);
     Label11->setWordWrap(true);
     g5->addWidget(Label11, 1, 0, 1, 2);
     return Frame5;
@@ -343,7 +375,7 @@ QGroupBox* Form1::costruisciIndice(QWidget* centro) {
 
 void Form1::costruisciLegende(QWidget* centro, QVBoxLayout* destra) {
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(centro);
+        auto* l = new EtichettaACapo(centro);
         // They wrap to the panel's width, which the screen's may narrow.
         l->setWordWrap(true);
         l->setMinimumWidth(200);
@@ -469,8 +501,7 @@ void Form1::ImpostaTesti() {
 void Form1::Toolbar1_ButtonClick(int posizione) {
     const auto& M = m_.Messaggi;
     if (posizione >= 1 && posizione <= 3) {
-        for (int i = 0; i < 3; ++i)
-            Image1[i]->setVisible(i == posizione - 1);
+        mostraSimbolo(posizione - 1);
         Toolbar1->button(7)->setEnabled(false);
         Toolbar1->button(8)->setEnabled(false);
         Label12->clear();
@@ -520,12 +551,19 @@ void Form1::Toolbar1_ButtonClick(int posizione) {
     }
 }
 
+void Form1::mostraSimbolo(int tipo) {
+    if (Image1[tipo]->text().isEmpty())
+        Image1[tipo]->setText(simboloIndice(tipo));
+    for (int i = 0; i < 3; ++i)
+        Image1[i]->setVisible(i == tipo);
+}
+
 void Form1::NuovoCalcolo() {
     risultatoSuperato();
     for (int b = 0; b < kBande; ++b) {
         m_.MediaEmittente[b] = m_.MediaRicevente[b] = m_.MediaTempi[b] = 0;
-        coloreTesto(Label3[b], kTestoNormale);
-        LabelWarning[b]->clear();
+        Label3[0]->setColore(b, std::nullopt);
+        LabelWarning->setTesto(b, QString());
         m_.SpettroIndice[b] = 0;
         for (int p = 0; p < kPosizioni; ++p)
             m_.LivelliEmittente[p][b] = m_.LivelliRicevente[p][b] = m_.TempiRiverbero[p][b] = 0;
@@ -564,8 +602,8 @@ void Form1::risultatoSuperato() {
     m_.RisultatoCorrente = false;
     Label12->clear();
     for (int b = 0; b < kBande; ++b) {
-        coloreTesto(Label3[b], kTestoNormale);
-        LabelWarning[b]->clear();
+        Label3[0]->setColore(b, std::nullopt);
+        LabelWarning->setTesto(b, QString());
     }
     Toolbar1->button(7)->setEnabled(false);
     Toolbar1->button(8)->setEnabled(false);
@@ -709,10 +747,10 @@ void Form1::CalcolaComando() {
     m_.Marcatori = r->marcatori;
     for (int b = 0; b < kBande; ++b) {
         const Marcatore mk = r->marcatori[static_cast<std::size_t>(b)];
-        coloreTesto(Label3[b], mk == Marcatore::Nessuno ? kTestoNormale : kRosso);
-        LabelWarning[b]->setText(mk == Marcatore::Stella      ? QStringLiteral("*")
-                                 : mk == Marcatore::DueStelle ? QStringLiteral("**")
-                                                              : QString());
+        Label3[0]->setColore(b, mk == Marcatore::Nessuno ? std::nullopt : std::optional(kRosso));
+        LabelWarning->setTesto(b, mk == Marcatore::Stella      ? QStringLiteral("*")
+                                  : mk == Marcatore::DueStelle ? QStringLiteral("**")
+                                                               : QString());
     }
     m_.SpettroIndice = r->SpettroIndice;
     m_.CurvaValutazione = r->CurvaValutazione;

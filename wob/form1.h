@@ -30,6 +30,7 @@ namespace wob {
 struct Ingressi;
 
 class Form2;
+class TestiBande;
 
 class Form1 : public QMainWindow {
 public:
@@ -65,7 +66,10 @@ private:
     std::unique_ptr<ui::ToolbarButtons> Toolbar1;
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr;
     ui::ControlArray<QLineEdit> Text1, Text3, Text5, TextRumoreFondo;
-    ui::ControlArray<QLabel> Label3, LabelWarning, Label_TipoWarning, Image1;
+    // The frequencies of the receiving (0), source (1) and reverberation (2) columns.
+    ui::ControlArray<TestiBande> Label3;
+    TestiBande* LabelWarning = nullptr; // the background's marks, band by band
+    ui::ControlArray<QLabel> Label_TipoWarning, Image1;
     QLineEdit *Text2 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
     QScrollBar *HScroll1 = nullptr, *HScroll2 = nullptr, *HScroll3 = nullptr;
     QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
@@ -89,8 +93,9 @@ private:
     // The window's controls, built in the order they are laid out.
     void costruisci();
     void costruisciToolbar();
-    // One band column of `frame`: headers, one box per band, the position row and the mean button.
-    QGridLayout* costruisciColonna(QGroupBox* frame, int primaEtichetta, ui::ControlArray<QLineEdit>& caselle,
+    // One band column of `frame`: headers, one box per band, the position row and the mean button;
+    // its frequencies are `Label3(colonna)`.
+    QGridLayout* costruisciColonna(QGroupBox* frame, int colonna, ui::ControlArray<QLineEdit>& caselle,
                                    QLabel*& frequenza, QLabel*& valori, const QString& intestazione,
                                    QLineEdit*& posizione, QScrollBar*& barra, QPushButton*& media);
     // The source, receiving (with background noise) and reverberation columns.
@@ -98,6 +103,8 @@ private:
     QGroupBox* costruisciDatiGeometrici(QWidget* centro);
     // The index symbol, its value and the standard it follows.
     QGroupBox* costruisciIndice(QWidget* centro);
+    // The symbol of index type `tipo` (0 airborne, 1 impact, 2 facade) in place of the others.
+    void mostraSimbolo(int tipo);
     // The two footnotes of the background-noise marks.
     void costruisciLegende(QWidget* centro, QVBoxLayout* destra);
     void avvio();

@@ -7,6 +7,7 @@
 #include "platform/ui/toolbar.h"
 #include "wob/form1.h"
 #include "wob/form2.h"
+#include "wob/testi_bande.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ public:
     [[nodiscard]] QString background(int b) const { return backgroundBox(b)->text(); }
     // "*" (or the other mark) beside a band the background corrected.
     [[nodiscard]] QString backgroundMark(int b) const {
-        return f_.controllo<QLabel>(ui::nomeControllo("LabelWarning", b))->text();
+        return f_.controllo<wob::TestiBande>(QStringLiteral("LabelWarning"))->testo(b);
     }
     // Ticked: the background needs no correction.
     void ignoreBackground(bool on) {

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -601,6 +602,149 @@ TEST_F(WobWindow, MeansViewScaleAndOffscreenPicture) {
     EXPECT_FALSE(g->isVisible());
 }
 
+// The frequencies and the background's marks are painted by one widget a column: each row
+// shows what a label in its cell would, a marked band's frequency red in the receiving column,
+// and the marks follow each run.
+TEST_F(WobWindow, BandTextsPaintAsALabelInTheirRowWould) {
+    misuraAerea();
+    page().ignoreBackground(false);
+    page().typeBackgroundColumn(QStringLiteral("10"));  // far below: no mark
+    page().typeBackground(Hz100, QStringLiteral("43")); // 7 dB under 50: "**"
+    page().typeReceiving(Hz100 + 1, QStringLiteral("40"));
+    page().typeBackground(Hz100 + 1, QStringLiteral("43")); // 3 dB over 40: "*"
+    page().press(5);
+    ASSERT_TRUE(boxes.requests().empty());
+    form->show();
+    QApplication::processEvents();
+
+    const auto testi = [this](const char* nome) {
+        return form->controllo<wob::TestiBande>(QString::fromLatin1(nome));
+    };
+    const auto rosso = QColor(255, 0, 0);
+    const QColor normale = testi("Label3(0)")->palette().color(QPalette::WindowText);
+    ASSERT_NE(normale, rosso);
+    // What a label showing `testo` in the row would paint, and what the widget paints there.
+    const auto etichetta = [](const wob::TestiBande* w, int b, const QString& testo, const QColor& colore,
+                              Qt::Alignment allineamento) {
+        QLabel l(testo);
+        l.setAlignment(allineamento);
+        l.setFont(w->font());
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, colore);
+        l.setPalette(p);
+        l.resize(w->cella(b).size());
+        QImage im(l.size(), QImage::Format_ARGB32_Premultiplied);
+        im.fill(Qt::transparent);
+        l.render(&im, QPoint(), QRegion(), QWidget::DrawChildren);
+        return im;
+    };
+    const auto dipinto = [](wob::TestiBande* w, int b) {
+        const QRect r = w->cella(b);
+        QImage im(r.size(), QImage::Format_ARGB32_Premultiplied);
+        im.fill(Qt::transparent);
+        w->render(&im, QPoint(), QRegion(r), QWidget::DrawChildren);
+        return im;
+    };
+    struct Caso {
+        const char* widget;
+        int banda;
+        QString testo;
+        QColor colore;
+        Qt::Alignment allineamento;
+    };
+    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter,
+                        sinistra = Qt::AlignLeft | Qt::AlignVCenter;
+    const Caso casi[] = {
+        {"Label3(0)", Hz100, QStringLiteral("100"), rosso, destra},
+        {"Label3(0)", Hz100 + 1, QStringLiteral("125"), rosso, destra},
+        {"Label3(0)", Hz100 + 2, QStringLiteral("160"), normale, destra},
+        {"Label3(0)", 0, QStringLiteral("50"), normale, destra},
+        {"Label3(1)", Hz100, QStringLiteral("100"), normale, destra},
+        {"Label3(2)", kBande - 1, QStringLiteral("5000"), normale, destra},
+        {"LabelWarning", Hz100, QStringLiteral("**"), rosso, sinistra},
+        {"LabelWarning", Hz100 + 1, QStringLiteral("*"), rosso, sinistra},
+        {"LabelWarning", Hz100 + 2, QString(), rosso, sinistra},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.widget) + " " + std::to_string(c.banda));
+        wob::TestiBande* w = testi(c.widget);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->testo(c.banda), c.testo);
+        EXPECT_EQ(w->colore(c.banda), c.colore);
+        // The row is the band box's own.
+        const QLineEdit* casella = page().receivingBox(c.banda);
+        EXPECT_EQ(w->mapTo(form.get(), w->cella(c.banda).topLeft()).y(),
+                  casella->mapTo(form.get(), QPoint()).y());
+        EXPECT_EQ(w->cella(c.banda).height(), casella->height());
+        EXPECT_EQ(dipinto(w, c.banda), etichetta(w, c.banda, c.testo, c.colore, c.allineamento));
+    }
+
+    // The next run without the background correction takes the marks and the red away.
+    page().ignoreBackground(true);
+    page().press(5);
+    ASSERT_FALSE(page().result().isEmpty());
+    for (int b = 0; b < kBande; ++b) {
+        EXPECT_EQ(page().backgroundMark(b), QString()) << b;
+        EXPECT_EQ(testi("Label3(0)")->colore(b), normale) << b;
+    }
+    EXPECT_EQ(dipinto(testi("Label3(0)"), Hz100),
+              etichetta(testi("Label3(0)"), Hz100, QStringLiteral("100"), normale, destra));
+}
+
+// The index symbol shown is the chosen type's, from the start and after any other type
+// (a type's symbol is laid out when it is first chosen).
+TEST_F(WobWindow, EachTypeShowsItsOwnIndexSymbol) {
+    const auto simboli = [this] {
+        QStringList mostrati;
+        for (int i = 0; i < 3; ++i) {
+            const auto* l = form->controllo<QLabel>(ui::nomeControllo("Image1", i));
+            if (!l->isHidden())
+                mostrati << l->text();
+        }
+        return mostrati;
+    };
+    EXPECT_EQ(simboli(), QStringList{QStringLiteral("R'<sub>w</sub> =")});
+    const std::pair<int, QString> casi[] = {
+        {3, QStringLiteral("D<sub>2m,nT,w</sub> =")}, {1, QStringLiteral("R'<sub>w</sub> =")},
+        {2, QStringLiteral("L'<sub>n,w</sub> =")},    {2, QStringLiteral("L'<sub>n,w</sub> =")},
+        {3, QStringLiteral("D<sub>2m,nT,w</sub> =")},
+    };
+    for (const auto& [tipo, simbolo] : casi) {
+        page().press(tipo);
+        EXPECT_EQ(simboli(), QStringList{simbolo}) << tipo;
+    }
+}
+
+// The dotted rules between the geometry's captions and boxes: a row of dots along their top
+// edge, as a plain frame given that dotted top border in a style sheet draws it.
+TEST_F(WobWindow, DottedRulesDrawTheirDotsAlongTheTop) {
+    form->show();
+    QApplication::processEvents();
+    for (const char* nome : {"Line100", "Line101"}) {
+        SCOPED_TRACE(nome);
+        auto* linea = form->controllo<QWidget>(QString::fromLatin1(nome));
+        ASSERT_NE(linea, nullptr);
+        ASSERT_GT(linea->width(), 20);
+        QWidget fondo;
+        fondo.setPalette(linea->palette());
+        auto* atteso = new QFrame(&fondo);
+        atteso->setFrameShape(QFrame::HLine);
+        atteso->setFrameShadow(QFrame::Plain);
+        atteso->setStyleSheet(QStringLiteral("color: rgb(22,37,75); border-top: 1px dotted rgb(22,37,75);"));
+        atteso->setGeometry(QRect(QPoint(), linea->size()));
+        EXPECT_EQ(atteso->sizeHint(), linea->sizeHint());
+        const auto dipinto = [](QWidget* w) {
+            QImage im(w->size(), QImage::Format_ARGB32_Premultiplied);
+            im.fill(QColor(240, 240, 240));
+            w->render(&im, QPoint(), QRegion(), QWidget::DrawChildren);
+            return im;
+        };
+        const QImage visto = dipinto(linea);
+        EXPECT_EQ(visto, dipinto(atteso));
+        EXPECT_NE(visto.pixel(0, 0), qRgb(240, 240, 240)); // a dot, not an empty rule
+    }
+}
+
 // The background box's caption wraps beside it: a click on the caption still sets the box,
 // which turns the background boxes off, and the box keeps its caption as its name.
 TEST_F(WobWindow, BackgroundCaptionTogglesItsBox) {
@@ -630,8 +774,8 @@ TEST_F(WobWindow, BackgroundCaptionTogglesItsBox) {
     EXPECT_FALSE(casella->isChecked());
     EXPECT_TRUE(page().backgroundBox(4)->isEnabled());
     // The narrowed column beside the background boxes still holds a whole "**".
-    const auto* segno = form->controllo<QLabel>(ui::nomeControllo("LabelWarning", 4));
-    EXPECT_GE(segno->width(), segno->fontMetrics().horizontalAdvance(QStringLiteral("**")));
+    const auto* segni = form->controllo<wob::TestiBande>(QStringLiteral("LabelWarning"));
+    EXPECT_GE(segni->cella(4).width(), segni->fontMetrics().horizontalAdvance(QStringLiteral("**")));
 }
 
 TEST_F(WobWindow, WindowScrollsBelowItsDesign) {
