@@ -300,6 +300,7 @@ void Form1::costruisciColonneBande(QWidget* centro, QGridLayout* griglia) {
     // The background's marks beside its boxes, empty until a calculation.
     LabelWarning = new TestiBande(Qt::AlignLeft | Qt::AlignVCenter, Frame1);
     LabelWarning->setFixedWidth(14);
+    LabelWarning->setDescriveRighe(true);
     coloreTesto(LabelWarning, kRosso);
     for (int b = 0; b < kBande; ++b) {
         auto* e = nuovaCasella(Frame1);

@@ -14,7 +14,7 @@ namespace wob {
 TestiBande::TestiBande(Qt::Alignment allineamento, QWidget* parent)
     : QWidget(parent), allineamento_(allineamento) {}
 
-void TestiBande::setRiga(int banda, const QWidget* casella) {
+void TestiBande::setRiga(int banda, QWidget* casella) {
     righe_.at(static_cast<std::size_t>(banda)) = casella;
 }
 
@@ -23,6 +23,8 @@ void TestiBande::setTesto(int banda, const QString& testo) {
     if (t == testo)
         return;
     t = testo;
+    if (QWidget* casella = righe_.at(static_cast<std::size_t>(banda)); descriveRighe_ && casella)
+        casella->setAccessibleDescription(testo);
     misura_.reset();
     updateGeometry();
     update(cella(banda));

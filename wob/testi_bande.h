@@ -21,7 +21,10 @@ public:
     TestiBande(Qt::Alignment allineamento, QWidget* parent);
 
     // Band `banda`'s row: where `casella`, a sibling, is.
-    void setRiga(int banda, const QWidget* casella);
+    void setRiga(int banda, QWidget* casella);
+    // Each text also becomes its row's box's accessible description: a screen reader
+    // reads a mark with the box it belongs to, as it read the label beside it.
+    void setDescriveRighe(bool descrive) { descriveRighe_ = descrive; }
     void setTesto(int banda, const QString& testo);
     [[nodiscard]] QString testo(int banda) const { return testi_.at(static_cast<std::size_t>(banda)); }
     // A band's own colour, in place of the widget's text colour; none: the widget's.
@@ -40,7 +43,8 @@ protected:
 private:
     Qt::Alignment allineamento_;
     std::array<QString, kBande> testi_{};
-    std::array<const QWidget*, kBande> righe_{};
+    std::array<QWidget*, kBande> righe_{};
+    bool descriveRighe_ = false;
     std::array<std::optional<QColor>, kBande> colori_{};
     mutable std::optional<QSize> misura_;
 };

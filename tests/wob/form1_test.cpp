@@ -677,6 +677,10 @@ TEST_F(WobWindow, BandTextsPaintAsALabelInTheirRowWould) {
                   casella->mapTo(form.get(), QPoint()).y());
         EXPECT_EQ(w->cella(c.banda).height(), casella->height());
         EXPECT_EQ(dipinto(w, c.banda), etichetta(w, c.banda, c.testo, c.colore, c.allineamento));
+        // A screen reader hears the mark with its background box, as it read the label beside it.
+        if (std::string_view(c.widget) == "LabelWarning") {
+            EXPECT_EQ(page().backgroundBox(c.banda)->accessibleDescription(), c.testo);
+        }
     }
 
     // The next run without the background correction takes the marks and the red away.
@@ -685,6 +689,7 @@ TEST_F(WobWindow, BandTextsPaintAsALabelInTheirRowWould) {
     ASSERT_FALSE(page().result().isEmpty());
     for (int b = 0; b < kBande; ++b) {
         EXPECT_EQ(page().backgroundMark(b), QString()) << b;
+        EXPECT_EQ(page().backgroundBox(b)->accessibleDescription(), QString()) << b;
         EXPECT_EQ(testi("Label3(0)")->colore(b), normale) << b;
     }
     EXPECT_EQ(dipinto(testi("Label3(0)"), Hz100),
