@@ -40,9 +40,30 @@ QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, in
     return l;
 }
 
+// Colours and a bold or larger font by palette and font, not by a style sheet: the
+// same pixels, without a style-sheet style to build, polish and paint through at start.
+void coloraEtichetta(QLabel* l, const QColor& testo, int punti = 0) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, testo);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    if (punti > 0)
+        f.setPointSize(punti);
+    l->setFont(f);
+}
+
+QColor bluTitoli() {
+    return {0x16, 0x25, 0x4B};
+}
+
 QLabel* barraTitolo(QWidget* parent, const QString& testo, int x, int y, int w) {
     auto* l = etichetta(parent, testo, x, y, w, 285);
-    l->setStyleSheet(QStringLiteral("background: #16254B; color: white; font-weight: bold;"));
+    coloraEtichetta(l, Qt::white);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, bluTitoli());
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
     return l;
 }
 
@@ -112,9 +133,9 @@ void TORBIN::creaControlli() {
     r.Label2 = etichetta(f2, QString(), 120, 360, 4730, 285);
     r.ImageRisultato = etichetta(f2, QString(), 120, 690, 1560, 540);
     r.ImageRisultato->setAlignment(Qt::AlignCenter);
-    r.ImageRisultato->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #16254B;"));
+    coloraEtichetta(r.ImageRisultato, bluTitoli(), 12);
     r.Label1 = etichetta(f2, QString(), 1800, 690, 3050, 540);
-    r.Label1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20pt; color: #16254B;"));
+    coloraEtichetta(r.Label1, bluTitoli(), 20);
     r.Label4 = etichetta(f2, QStringLiteral("(secondo EN 12354-1)"), 120, 1290, 4730, 285);
     r.LabelVerifica = barraTitolo(f2, QStringLiteral(" Verifica DPCM 5/12/97"), 0, 1650, 4970);
     r.Labelvalric = etichetta(f2, QStringLiteral("Valore richiesto:"), 120, 2010, 1900, 285);

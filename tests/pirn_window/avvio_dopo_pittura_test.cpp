@@ -178,3 +178,52 @@ TEST_F(AvvioDopoLaPittura, TheFacadePanelMadeLateIsTheWholeStartsInTheFacadeMode
     EXPECT_EQ(catena(*prima), catenaAttesa);
     EXPECT_EQ(stato(*prima), attesa);
 }
+
+// The title bars and the result's symbol and value draw as the style sheets of their look
+// would: the same blue, white or blue text, weight and size, pixel for pixel.
+TEST_F(AvvioDopoLaPittura, TitleBarsAndResultLabelsDrawAsTheirStyleSheets) {
+    const QString barra = QStringLiteral("background: #16254B; color: white; font-weight: bold;");
+    const struct {
+        const char* nome;
+        QString foglio;
+        QString testo; // empty: the label's own
+    } casi[] = {
+        {"Label7", barra, {}},
+        {"Label8", barra, {}},
+        {"Label6", barra, {}},
+        {"LabelRisultato", barra, {}},
+        {"LabelVerifica", barra, {}},
+        {"Label9", barra, {}},
+        {"ImageRisultato", QStringLiteral("font-weight: bold; font-size: 12pt; color: #16254B;"), {}},
+        {"Label1", QStringLiteral("font-weight: bold; font-size: 20pt; color: #16254B;"),
+         QStringLiteral("52 dB")},
+    };
+    auto w = finestra();
+    w->Form_LoadDopoLaPittura();
+    w->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    w->documento().st.ProgettoSalvato = true;
+    w->Toolbar1_ButtonClick(BtnFacciata); // the facade panel's title in view
+    QApplication::processEvents();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto* l = w->controllo<QLabel>(QString::fromLatin1(c.nome));
+        ASSERT_NE(l, nullptr);
+        if (!c.testo.isEmpty())
+            l->setText(c.testo);
+        ASSERT_FALSE(l->text().isEmpty());
+        QLabel atteso(l->text(), l->parentWidget());
+        atteso.setGeometry(l->geometry());
+        atteso.setAlignment(l->alignment());
+        atteso.setStyleSheet(c.foglio);
+        atteso.show();
+        QApplication::processEvents();
+        // Compared as opaque pictures: an opaque label grabs without an alpha channel.
+        const auto immagine = [](QWidget* x) {
+            return x->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        EXPECT_EQ(immagine(l), immagine(&atteso));
+        EXPECT_EQ(l->font().pointSize(), atteso.font().pointSize());
+    }
+}
