@@ -179,7 +179,8 @@ void TORBIN::creaControlli() {
     Grid1 = new QTableWidget(centro);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFont(QFont(QStringLiteral("Arial"), 8));
-    Grid1->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
+    // The rows' height is set with the first rows (AggiornaGriglia): it reads the grid's
+    // font, and the empty grid of the first paint needs none.
     Grid1->horizontalHeader()->setFont(QFont(QStringLiteral("Arial"), 8));
     Grid1->verticalHeader()->hide();
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

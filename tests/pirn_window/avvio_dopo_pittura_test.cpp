@@ -4,6 +4,7 @@
 
 #include "pirn/window/torbin.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/twips.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
 #include "tests/support/fake_torbin_services.h"
@@ -225,5 +226,37 @@ TEST_F(AvvioDopoLaPittura, TitleBarsAndResultLabelsDrawAsTheirStyleSheets) {
         };
         EXPECT_EQ(immagine(l), immagine(&atteso));
         EXPECT_EQ(l->font().pointSize(), atteso.font().pointSize());
+    }
+}
+
+// The grid's rows are the design's 285 twips high whichever start filled them, and after a
+// change of mode fills them again.
+TEST_F(AvvioDopoLaPittura, TheGridsRowsKeepTheDesignsHeight) {
+    const auto altezze = [](const TORBIN& w) {
+        const auto* g = w.controllo<QTableWidget>(QStringLiteral("Grid1"));
+        QList<int> h;
+        for (int r = 0; r < g->rowCount(); ++r)
+            h << g->rowHeight(r);
+        return h;
+    };
+    for (const bool dopo : {false, true}) {
+        SCOPED_TRACE(dopo ? "after the paint" : "whole start");
+        auto w = finestra();
+        if (dopo)
+            w->Form_LoadDopoLaPittura();
+        else
+            w->Form_Load();
+        w->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QList<int> prima = altezze(*w);
+        ASSERT_FALSE(prima.isEmpty());
+        EXPECT_EQ(prima, QList<int>(prima.size(), ui::twipsToPixels(285)));
+        w->documento().st.ProgettoSalvato = true;
+        w->Toolbar1_ButtonClick(BtnCalpestio);
+        QApplication::processEvents();
+        const QList<int> dopoCambio = altezze(*w);
+        ASSERT_FALSE(dopoCambio.isEmpty());
+        EXPECT_EQ(dopoCambio, QList<int>(dopoCambio.size(), ui::twipsToPixels(285)));
     }
 }
