@@ -260,7 +260,10 @@ private:
     void testiFacciata();
     void mostraFormaFacciata(const QString& immagine);
     void creaMenu();
-    void creaToolbar();
+    // The toolbar's buttons; their pictures, read on a second thread, shown by mostraIconeToolbar.
+    struct IconeInLettura;
+    IconeInLettura creaToolbar();
+    void mostraIconeToolbar(IconeInLettura& lettura);
     void collegaComandi();
     void InitMess();
     void applicaModo(engine::Modo modo);

@@ -17,8 +17,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,7 +30,9 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace pirn::window {
 
@@ -90,12 +94,46 @@ private:
 
 } // namespace
 
+namespace {
+
+// The pictures of the buttons that have one, each read as CaricaImmagine reads it: a null
+// picture where the file is missing or does not read as its name says.
+struct IconaToolbar {
+    int pulsante;
+    QString relativo;
+    QString percorso;
+};
+
+std::vector<QImage> leggiImmagini(const std::vector<IconaToolbar>& icone) {
+    std::vector<QImage> lette;
+    lette.reserve(icone.size());
+    for (const IconaToolbar& i : icone) {
+        QImage letta;
+        if (!i.percorso.isEmpty()) {
+            QImageReader lettore(i.percorso, QFileInfo(i.percorso).suffix().toLower().toLatin1());
+            lettore.setAutoDetectImageFormat(false);
+            letta = lettore.read();
+        }
+        lette.push_back(std::move(letta));
+    }
+    return lette;
+}
+
+} // namespace
+
+struct TORBIN::IconeInLettura {
+    std::vector<IconaToolbar> icone;
+    std::future<std::vector<QImage>> lette;
+};
+
 TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TORBIN"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici"));
     creaMenu();
-    creaToolbar();
+    // The toolbar's pictures are read on a second thread while the controls are made.
+    auto icone = creaToolbar();
     creaControlli();
+    mostraIconeToolbar(icone);
     collegaComandi();
 }
 
@@ -378,16 +416,12 @@ void TORBIN::creaMenu() {
     ui::keepMnemonics(menuBar());
 }
 
-void TORBIN::creaToolbar() {
+TORBIN::IconeInLettura TORBIN::creaToolbar() {
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
     toolbar = std::make_unique<ui::ToolbarButtons>(tb);
-    auto icona = [](const char* nome) {
-        return ZumaroCommonModule::CaricaIcona(
-            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
-    };
     struct Pulsante {
         const char* chiave;
         const char* icona; // nullptr: a separator
@@ -420,20 +454,38 @@ void TORBIN::creaToolbar() {
         {"Esegui", "Calcola", "Calcola", S::Default},
         {"Risultati", "Tabella", "Percorsi", S::Default},
     }};
+    IconeInLettura lettura;
     for (const auto& p : pulsanti) {
         if (p.stile == S::Separator) {
             toolbar->addSeparator();
             continue;
         }
-        const int i = toolbar->add(QString::fromLatin1(p.chiave), p.icona ? icona(p.icona) : QIcon(),
-                                   QString(), p.stile);
+        // The picture comes with mostraIconeToolbar, before the window is shown.
+        const int i = toolbar->add(QString::fromLatin1(p.chiave), QIcon(), QString(), p.stile);
         toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
+        if (p.icona) {
+            const QString relativo = QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona));
+            lettura.icone.push_back({i, relativo, ZumaroCommonModule::PercorsoImmagine(relativo)});
+        }
     }
+    lettura.lette = std::async(std::launch::async, leggiImmagini, lettura.icone);
     // A button without a picture shows its short text instead.
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setPressed(BtnIndiceUnico, true);
     for (int i : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
         toolbar->button(i)->setEnabled(false);
+    return lettura;
+}
+
+void TORBIN::mostraIconeToolbar(IconeInLettura& lettura) {
+    const std::vector<QImage> lette = lettura.lette.get();
+    for (std::size_t k = 0; k < lettura.icone.size(); ++k) {
+        const IconaToolbar& i = lettura.icone[k];
+        // A picture the thread could not read goes the whole way of CaricaIcona.
+        toolbar->button(i.pulsante)
+            ->setIcon(lette[k].isNull() ? ZumaroCommonModule::CaricaIcona(i.relativo)
+                                        : QIcon(QPixmap::fromImage(lette[k])));
+    }
 }
 
 } // namespace pirn::window

@@ -2,6 +2,7 @@
 // painted: once up, the window is the one the whole start makes, texts, grid,
 // drawing and commands alike.
 
+#include "common/pictures.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/twips.h"
@@ -13,8 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,4 +262,45 @@ TEST_F(AvvioDopoLaPittura, TheGridsRowsKeepTheDesignsHeight) {
         ASSERT_FALSE(dopoCambio.isEmpty());
         EXPECT_EQ(dopoCambio, QList<int>(dopoCambio.size(), ui::twipsToPixels(285)));
     }
+}
+
+// The toolbar's pictures, read on a second thread as the window is made, are the ones
+// the picture folder gives each button; a picture that does not read as its name says
+// is still read, by the probe of every format; the method buttons have none.
+TEST_F(AvvioDopoLaPittura, TheToolbarShowsThePicturesOfItsButtons) {
+    // Salva.png of the data folder, written as a BMP.
+    QImage scritta(24, 24, QImage::Format_RGB32);
+    scritta.fill(qRgb(200, 30, 40));
+    ASSERT_TRUE(QDir(cartelle.dati()).mkpath(QStringLiteral("immagine/icone/toolbar")));
+    ASSERT_TRUE(scritta.save(cartelle.dati() + QStringLiteral("/immagine/icone/toolbar/Salva.png"), "BMP"));
+
+    const auto immagine = [](const QIcon& i) { return i.pixmap(24, 24).toImage(); };
+    const struct {
+        int pulsante;
+        const char* file; // nullptr: no picture
+    } casi[] = {
+        {BtnNuovo, "Nuovo"},         {BtnApri, "Apri"},
+        {BtnSalvaProgetto, "Salva"}, {BtnExcel, "Excel"},
+        {BtnWord, "Word"},           {BtnAnteprima, "Anteprima"},
+        {BtnStampa, "Stampa"},       {BtnAmbienti, "PareteDoppia"},
+        {BtnCalpestio, "Solaio"},    {BtnFacciata, "Facciata"},
+        {BtnIndiceUnico, nullptr},   {BtnFrequenza, nullptr},
+        {BtnModifica, "Dimensioni"}, {BtnFormaFacciata, "Modifica"},
+        {BtnOndaret, "Confronta"},   {BtnEsegui, "Calcola"},
+        {BtnRisultati, "Tabella"},
+    };
+    auto w = finestra();
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pulsante);
+        const QIcon icona = w->pulsante(c.pulsante)->icon();
+        if (!c.file) {
+            EXPECT_TRUE(icona.isNull());
+            continue;
+        }
+        const QIcon attesa = ZumaroCommonModule::CaricaIcona(
+            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(c.file)));
+        ASSERT_FALSE(attesa.isNull());
+        EXPECT_EQ(immagine(icona), immagine(attesa));
+    }
+    EXPECT_EQ(immagine(w->pulsante(BtnSalvaProgetto)->icon()).pixel(3, 3), qRgb(200, 30, 40));
 }
