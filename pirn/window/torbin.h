@@ -14,6 +14,7 @@
 #include "platform/ui/controlli.h"
 #include "platform/ui/toolbar.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -264,6 +265,11 @@ private:
     struct IconeInLettura;
     IconeInLettura creaToolbar();
     void mostraIconeToolbar(IconeInLettura& lettura);
+    // The toolbar's and the menu bar's backgrounds, read with the toolbar's pictures.
+    QImage sfondoToolbar_, sfondoMenu_;
+    static QPixmap sfondo(QImage& letto, const QString& relativo);
+    QPixmap sfondoToolbar();
+    QPixmap sfondoMenu();
     void collegaComandi();
     void InitMess();
     void applicaModo(engine::Modo modo);

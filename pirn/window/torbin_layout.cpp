@@ -9,6 +9,7 @@
 
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/mnemonics.h"
 #include "platform/ui/scroll.h"
@@ -96,28 +97,35 @@ private:
 
 namespace {
 
-// The pictures of the buttons that have one, each read as CaricaImmagine reads it: a null
-// picture where the file is missing or does not read as its name says.
+// The pictures of the toolbar's buttons (and of its and the menu bar's backgrounds), each
+// found and read as CaricaImmagine finds and reads it: a null picture where the file is
+// missing or does not read as its name says.
 struct IconaToolbar {
-    int pulsante;
+    int pulsante; // 0: a background
     QString relativo;
-    QString percorso;
 };
 
-std::vector<QImage> leggiImmagini(const std::vector<IconaToolbar>& icone) {
+std::vector<QImage> leggiImmagini(const std::vector<IconaToolbar>& icone, const QStringList& cartelle) {
     std::vector<QImage> lette;
     lette.reserve(icone.size());
     for (const IconaToolbar& i : icone) {
         QImage letta;
-        if (!i.percorso.isEmpty()) {
-            QImageReader lettore(i.percorso, QFileInfo(i.percorso).suffix().toLower().toLatin1());
+        for (const QString& cartella : cartelle) {
+            const QString percorso = cartella + QStringLiteral("/immagine/") + i.relativo;
+            if (cartella.isEmpty() || !ZumaroCommonModule::EsisteFile(percorso))
+                continue;
+            QImageReader lettore(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
             lettore.setAutoDetectImageFormat(false);
             letta = lettore.read();
+            break;
         }
         lette.push_back(std::move(letta));
     }
     return lette;
 }
+
+constexpr QLatin1StringView kSfondoToolbar("icone/Sfondo_toolbar.bmp");
+constexpr QLatin1StringView kSfondoMenu("icone/Sfondo_menu.bmp");
 
 } // namespace
 
@@ -463,12 +471,15 @@ TORBIN::IconeInLettura TORBIN::creaToolbar() {
         // The picture comes with mostraIconeToolbar, before the window is shown.
         const int i = toolbar->add(QString::fromLatin1(p.chiave), QIcon(), QString(), p.stile);
         toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
-        if (p.icona) {
-            const QString relativo = QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona));
-            lettura.icone.push_back({i, relativo, ZumaroCommonModule::PercorsoImmagine(relativo)});
-        }
+        if (p.icona)
+            lettura.icone.push_back({i, QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona))});
     }
-    lettura.lette = std::async(std::launch::async, leggiImmagini, lettura.icone);
+    lettura.icone.push_back({0, QString(kSfondoToolbar)});
+    lettura.icone.push_back({0, QString(kSfondoMenu)});
+    // The folders are read here: the thread only looks for files and reads them.
+    lettura.lette = std::async(
+        std::launch::async, leggiImmagini, lettura.icone,
+        QStringList{ZumaroCommonModule::LeggiCartellaDati(), ZumaroCommonModule::CartellaProgramma()});
     // A button without a picture shows its short text instead.
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setPressed(BtnIndiceUnico, true);
@@ -481,11 +492,31 @@ void TORBIN::mostraIconeToolbar(IconeInLettura& lettura) {
     const std::vector<QImage> lette = lettura.lette.get();
     for (std::size_t k = 0; k < lettura.icone.size(); ++k) {
         const IconaToolbar& i = lettura.icone[k];
+        if (i.pulsante == 0) {
+            (i.relativo == kSfondoToolbar ? sfondoToolbar_ : sfondoMenu_) = lette[k];
+            continue;
+        }
         // A picture the thread could not read goes the whole way of CaricaIcona.
         toolbar->button(i.pulsante)
             ->setIcon(lette[k].isNull() ? ZumaroCommonModule::CaricaIcona(i.relativo)
                                         : QIcon(QPixmap::fromImage(lette[k])));
     }
+}
+
+QPixmap TORBIN::sfondo(QImage& letto, const QString& relativo) {
+    // Read with the toolbar's pictures; once used, read again like any picture.
+    const QPixmap p =
+        letto.isNull() ? ZumaroCommonModule::CaricaImmagine(relativo) : QPixmap::fromImage(letto);
+    letto = QImage();
+    return p;
+}
+
+QPixmap TORBIN::sfondoToolbar() {
+    return sfondo(sfondoToolbar_, QString(kSfondoToolbar));
+}
+
+QPixmap TORBIN::sfondoMenu() {
+    return sfondo(sfondoMenu_, QString(kSfondoMenu));
 }
 
 } // namespace pirn::window

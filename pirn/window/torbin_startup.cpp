@@ -53,15 +53,10 @@ bool TORBIN::avvio(bool grigliaDopo) {
     Messaggi = std::move(*caricati);
     messaggiCaricati = true;
 
-    ModuleToolbarColor::SetToolbarColor(
-        toolbar->bar(),
-        ModuleToolbarColor::PennelloDaImmagine(
-            ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
-        1);
+    ModuleToolbarColor::SetToolbarColor(toolbar->bar(),
+                                        ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     // The menu bar takes its own pattern; the drop-down menus keep the system look.
-    ModuleToolbarColor::SetMenuBarBrush(
-        menuBar(), ModuleToolbarColor::PennelloDaImmagine(
-                       ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_menu.bmp"))));
+    ModuleToolbarColor::SetMenuBarBrush(menuBar(), ModuleToolbarColor::PennelloDaImmagine(sfondoMenu()));
 
     // Fixed tables: path names, element labels, bands and air-tightness
     // classes are constants of the state; the report labels come from rows.

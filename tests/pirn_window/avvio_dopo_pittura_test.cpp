@@ -2,6 +2,7 @@
 // painted: once up, the window is the one the whole start makes, texts, grid,
 // drawing and commands alike.
 
+#include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/canvas.h"
@@ -21,7 +22,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -267,7 +270,7 @@ TEST_F(AvvioDopoLaPittura, TheGridsRowsKeepTheDesignsHeight) {
 // The toolbar's pictures, read on a second thread as the window is made, are the ones
 // the picture folder gives each button; a picture that does not read as its name says
 // is still read, by the probe of every format; the method buttons have none.
-TEST_F(AvvioDopoLaPittura, TheToolbarShowsThePicturesOfItsButtons) {
+TEST_F(AvvioDopoLaPittura, TheToolbarShowsThePicturesOfItsButtonsAndBothBarsTheirBackgrounds) {
     // Salva.png of the data folder, written as a BMP.
     QImage scritta(24, 24, QImage::Format_RGB32);
     scritta.fill(qRgb(200, 30, 40));
@@ -303,4 +306,15 @@ TEST_F(AvvioDopoLaPittura, TheToolbarShowsThePicturesOfItsButtons) {
         EXPECT_EQ(immagine(icona), immagine(attesa));
     }
     EXPECT_EQ(immagine(w->pulsante(BtnSalvaProgetto)->icon()).pixel(3, 3), qRgb(200, 30, 40));
+
+    // The backgrounds, read with them, each where it belongs.
+    w->Form_LoadDopoLaPittura();
+    const auto sfondo = [](const char* nome) {
+        return ZumaroCommonModule::CaricaImmagine(QString::fromLatin1(nome)).toImage();
+    };
+    ASSERT_NE(sfondo("icone/Sfondo_toolbar.bmp"), sfondo("icone/Sfondo_menu.bmp"));
+    EXPECT_EQ(ModuleToolbarColor::PennelloCorrente(w->findChild<QToolBar*>()).textureImage(),
+              sfondo("icone/Sfondo_toolbar.bmp"));
+    EXPECT_EQ(w->menuBar()->palette().brush(QPalette::Window).textureImage(),
+              sfondo("icone/Sfondo_menu.bmp"));
 }
