@@ -21,6 +21,8 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -243,6 +245,15 @@ private:
     [[nodiscard]] print::DatiRelazione datiRelazione() const;
     // Form_Load; false when the message table stops it. `grigliaDopo`: without the grid and drawing.
     bool avvio(bool grigliaDopo);
+    // The window's message table, read on a second thread from the window's making
+    // (torbin_startup.cpp); what Form_Load takes unless the file or language has changed since.
+    struct MessaggiInLettura {
+        QString percorso, lingua;
+        std::future<std::expected<dao::MessageTable, dao::MessageError>> letti;
+    };
+    std::unique_ptr<MessaggiInLettura> messaggiInLettura_;
+    void leggiMessaggiInAnticipo();
+    std::expected<dao::MessageTable, dao::MessageError> messaggiLetti();
     // The two halves of NuovoCalcolo after the state: the emptied working table in
     // the grid; the texts, sizes and commands of the window. The second with the state alone.
     void nuovoCalcoloSenzaGriglia();

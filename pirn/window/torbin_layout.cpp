@@ -137,6 +137,7 @@ struct TORBIN::IconeInLettura {
 TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TORBIN"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici"));
+    leggiMessaggiInAnticipo(); // while the controls are made
     creaMenu();
     // The toolbar's pictures are read on a second thread while the controls are made.
     auto icone = creaToolbar();
@@ -146,6 +147,7 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
 }
 
 TORBIN::~TORBIN() {
+    messaggiInLettura_.reset(); // a read never taken ends here
     // The children go after this body: the grid's signals and its lost focus
     // must not reach a window half gone.
     QObject::disconnect(Grid1, nullptr, this, nullptr);

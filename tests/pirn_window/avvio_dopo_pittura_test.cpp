@@ -2,11 +2,15 @@
 // painted: once up, the window is the one the whole start makes, texts, grid,
 // drawing and commands alike.
 
+#include "common/messaggi.h"
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
 #include "pirn/window/torbin.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/mnemonics.h"
 #include "platform/ui/twips.h"
+#include "righe/pirn.h"
 #include "tests/pirn_window/app.h"
 #include "tests/pirn_window/cartelle.h"
 #include "tests/support/fake_torbin_services.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -317,4 +322,42 @@ TEST_F(AvvioDopoLaPittura, TheToolbarShowsThePicturesOfItsButtonsAndBothBarsThei
               sfondo("icone/Sfondo_toolbar.bmp"));
     EXPECT_EQ(w->menuBar()->palette().brush(QPalette::Window).textureImage(),
               sfondo("icone/Sfondo_menu.bmp"));
+}
+
+// The message table is read on a second thread from the window's making: the start takes
+// the table of the language in force, whichever it is, and a language changed between the
+// window's making and its start is the one the start shows.
+TEST_F(AvvioDopoLaPittura, TheStartShowsTheMessagesOfTheLanguageInForceAtItsStart) {
+    const auto scriviLingua = [this](const char* lingua) {
+        QFile ini(ZumaroCommonModule::CartellaProgramma() + QStringLiteral("/Zumaro.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Configurazione]\r\nLingua=%1\r\nCartellaDati=%2\r\n")
+                      .arg(QString::fromLatin1(lingua), cartelle.dati())
+                      .toUtf8());
+        ini.close();
+        ZumaroCommonModule::AzzeraMemoria();
+    };
+    const auto tabella = [] {
+        const auto t = ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), 350);
+        return t ? *t : dao::MessageTable();
+    };
+    const struct {
+        const char* allaCreazione;
+        const char* allAvvio;
+    } casi[] = {
+        {"Italiano", "Italiano"}, {"English", "English"}, {"Italiano", "English"}, {"English", "Italiano"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.allaCreazione) + " -> " + c.allAvvio);
+        scriviLingua(c.allaCreazione);
+        auto w = finestra();
+        scriviLingua(c.allAvvio);
+        const dao::MessageTable attesa = tabella();
+        ASSERT_EQ(attesa.language(), QString::fromLatin1(c.allAvvio));
+        w->Form_LoadDopoLaPittura();
+        ASSERT_TRUE(w->messaggiCaricati);
+        EXPECT_EQ(w->Messaggi.language(), attesa.language());
+        for (int r = 1; r <= 350; ++r)
+            ASSERT_EQ(w->Messaggi(r), attesa(r)) << r;
+        EXPECT_EQ(ui::plainCaption(w->comando(QStringLiteral("Nuovo"))->text()), attesa(pirn::riga::kNuovo));
+    }
 }
