@@ -478,9 +478,10 @@ TORBIN::IconeInLettura TORBIN::creaToolbar() {
     }
     lettura.icone.push_back({0, QString(kSfondoToolbar)});
     lettura.icone.push_back({0, QString(kSfondoMenu)});
-    // The folders are read here: the thread only looks for files and reads them.
+    // The folders are read here: the thread only looks for files and reads them. Where no
+    // thread can be started the pictures are read when taken.
     lettura.lette = std::async(
-        std::launch::async, leggiImmagini, lettura.icone,
+        std::launch::async | std::launch::deferred, leggiImmagini, lettura.icone,
         QStringList{ZumaroCommonModule::LeggiCartellaDati(), ZumaroCommonModule::CartellaProgramma()});
     // A button without a picture shows its short text instead.
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -22,10 +22,12 @@ constexpr int kRigheMessaggi = 350;
 
 void TORBIN::leggiMessaggiInAnticipo() {
     // The folders and the language are read here; the thread reads the database alone.
+    // Where no thread can be started the table is read when taken.
     auto l = std::make_unique<MessaggiInLettura>();
     l->percorso = ZumaroCommonModule::PercorsoMessaggi();
     l->lingua = ZumaroCommonModule::LeggiLingua();
-    l->letti = std::async(std::launch::async, [percorso = l->percorso, lingua = l->lingua] {
+    l->letti = std::async(std::launch::async | std::launch::deferred, [percorso = l->percorso,
+                                                                       lingua = l->lingua] {
         return ZumaroCommonModule::CaricaMessaggiDa(percorso, QStringLiteral("PIRN"), lingua, kRigheMessaggi);
     });
     messaggiInLettura_ = std::move(l);
