@@ -93,10 +93,6 @@ private:
     std::function<void()> azione_;
 };
 
-} // namespace
-
-namespace {
-
 // The pictures of the toolbar's buttons (and of its and the menu bar's backgrounds), each
 // found and read as CaricaImmagine finds and reads it: a null picture where the file is
 // missing or does not read as its name says.
