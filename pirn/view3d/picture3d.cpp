@@ -86,15 +86,31 @@ void Picture3d::CreaScenaModo() {
 }
 
 void Picture3d::RenderSceneSub() {
+    if (!scene_) {
+        // Before the first scene there is no store to draw: the picture is the white an
+        // empty scene leaves, made when asked for.
+        image_ = QImage();
+        biancaDaFare_ = true;
+        update();
+        return;
+    }
+    biancaDaFare_ = false;
     g3d::RasterImage raster(width(), height());
     // An empty scene (sizes that cannot be drawn) leaves the picture white; paintEvent says why.
-    // Before the first scene there is no store to draw: the picture is that white too.
-    if (scene_)
-        pirn::RenderSceneSub(scena(), vista_, raster);
+    pirn::RenderSceneSub(scena(), vista_, raster);
     image_ = QImage(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
                     static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32)
                  .copy();
     update();
+}
+
+const QImage& Picture3d::picture() const {
+    if (biancaDaFare_) {
+        biancaDaFare_ = false;
+        image_ = QImage(width(), height(), QImage::Format_RGB32);
+        image_.fill(0xFFFFFFFFU);
+    }
+    return image_;
 }
 
 void Picture3d::paintEvent(QPaintEvent*) {

@@ -44,7 +44,8 @@ public:
         return vista_;
     }
     [[nodiscard]] g3d::Scene3d& scene() { return scena(); }
-    [[nodiscard]] const QImage& picture() const { return image_; }
+    // The picture on screen; before the first scene, the white of an empty one.
+    [[nodiscard]] const QImage& picture() const;
     // The present view drawn afresh at the picture's size in inches at `dpi`,
     // for a report: the same frame, sharper than the screen's.
     [[nodiscard]] QImage renderImage(double dpi);
@@ -66,7 +67,10 @@ private:
     std::unique_ptr<g3d::Scene3d> scene_;
     bool daIniziare_ = true; // Init3d asked for before the store was made
     Vista3d vista_;
-    QImage image_;
+    mutable QImage image_;
+    // Before the first scene the picture is white: made only when asked for, as the
+    // paint fills that white itself.
+    mutable bool biancaDaFare_ = false;
     bool disegnabile_ = true;
 };
 

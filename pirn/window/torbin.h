@@ -14,12 +14,15 @@
 #include "platform/ui/controlli.h"
 #include "platform/ui/toolbar.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <expected>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -242,6 +245,15 @@ private:
     [[nodiscard]] print::DatiRelazione datiRelazione() const;
     // Form_Load; false when the message table stops it. `grigliaDopo`: without the grid and drawing.
     bool avvio(bool grigliaDopo);
+    // The window's message table, read on a second thread from the window's making
+    // (torbin_startup.cpp); what Form_Load takes unless the file or language has changed since.
+    struct MessaggiInLettura {
+        QString percorso, lingua;
+        std::future<std::expected<dao::MessageTable, dao::MessageError>> letti;
+    };
+    std::unique_ptr<MessaggiInLettura> messaggiInLettura_;
+    void leggiMessaggiInAnticipo();
+    std::expected<dao::MessageTable, dao::MessageError> messaggiLetti();
     // The two halves of NuovoCalcolo after the state: the emptied working table in
     // the grid; the texts, sizes and commands of the window. The second with the state alone.
     void nuovoCalcoloSenzaGriglia();
@@ -260,7 +272,15 @@ private:
     void testiFacciata();
     void mostraFormaFacciata(const QString& immagine);
     void creaMenu();
-    void creaToolbar();
+    // The toolbar's buttons; their pictures, read on a second thread, shown by mostraIconeToolbar.
+    struct IconeInLettura;
+    IconeInLettura creaToolbar();
+    void mostraIconeToolbar(IconeInLettura& lettura);
+    // The toolbar's and the menu bar's backgrounds, read with the toolbar's pictures.
+    QImage sfondoToolbar_, sfondoMenu_;
+    static QPixmap sfondo(QImage& letto, const QString& relativo);
+    QPixmap sfondoToolbar();
+    QPixmap sfondoMenu();
     void collegaComandi();
     void InitMess();
     void applicaModo(engine::Modo modo);

@@ -11,8 +11,10 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/numbers.h"
+#include "platform/ui/twips.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -80,6 +82,7 @@ void TORBIN::AggiornaGriglia() {
         ui::msgCritical(e.text(), this);
     }
     Grid1->clear();
+    Grid1->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
     Grid1->setColumnCount(static_cast<int>(c.campi.size()));
     Grid1->setRowCount(static_cast<int>(c.righe.size()));
     Grid1->setHorizontalHeaderLabels(IntestazioniGrigliaRisultati(modo, Messaggi, c.campi));

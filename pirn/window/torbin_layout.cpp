@@ -9,6 +9,7 @@
 
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
+#include "common/zumarocommonmodule.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/mnemonics.h"
 #include "platform/ui/scroll.h"
@@ -17,8 +18,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,7 +31,9 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace pirn::window {
 
@@ -40,9 +45,30 @@ QLabel* etichetta(QWidget* parent, const QString& testo, int x, int y, int w, in
     return l;
 }
 
+// Colours and a bold or larger font by palette and font, not by a style sheet: the
+// same pixels, without a style-sheet style to build, polish and paint through at start.
+void coloraEtichetta(QLabel* l, const QColor& testo, int punti = 0) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, testo);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    if (punti > 0)
+        f.setPointSize(punti);
+    l->setFont(f);
+}
+
+QColor bluTitoli() {
+    return {0x16, 0x25, 0x4B};
+}
+
 QLabel* barraTitolo(QWidget* parent, const QString& testo, int x, int y, int w) {
     auto* l = etichetta(parent, testo, x, y, w, 285);
-    l->setStyleSheet(QStringLiteral("background: #16254B; color: white; font-weight: bold;"));
+    coloraEtichetta(l, Qt::white);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, bluTitoli());
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
     return l;
 }
 
@@ -67,18 +93,57 @@ private:
     std::function<void()> azione_;
 };
 
+// The pictures of the toolbar's buttons (and of its and the menu bar's backgrounds), each
+// found and read as CaricaImmagine finds and reads it: a null picture where the file is
+// missing or does not read as its name says.
+struct IconaToolbar {
+    int pulsante; // 0: a background
+    QString relativo;
+};
+
+std::vector<QImage> leggiImmagini(const std::vector<IconaToolbar>& icone, const QStringList& cartelle) {
+    std::vector<QImage> lette;
+    lette.reserve(icone.size());
+    for (const IconaToolbar& i : icone) {
+        QImage letta;
+        for (const QString& cartella : cartelle) {
+            const QString percorso = cartella + QStringLiteral("/immagine/") + i.relativo;
+            if (cartella.isEmpty() || !ZumaroCommonModule::EsisteFile(percorso))
+                continue;
+            QImageReader lettore(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
+            lettore.setAutoDetectImageFormat(false);
+            letta = lettore.read();
+            break;
+        }
+        lette.push_back(std::move(letta));
+    }
+    return lette;
+}
+
+constexpr QLatin1StringView kSfondoToolbar("icone/Sfondo_toolbar.bmp");
+constexpr QLatin1StringView kSfondoMenu("icone/Sfondo_menu.bmp");
+
 } // namespace
+
+struct TORBIN::IconeInLettura {
+    std::vector<IconaToolbar> icone;
+    std::future<std::vector<QImage>> lette;
+};
 
 TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TORBIN"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici"));
+    leggiMessaggiInAnticipo(); // while the controls are made
     creaMenu();
-    creaToolbar();
+    // The toolbar's pictures are read on a second thread while the controls are made.
+    auto icone = creaToolbar();
     creaControlli();
+    mostraIconeToolbar(icone);
     collegaComandi();
 }
 
 TORBIN::~TORBIN() {
+    messaggiInLettura_.reset(); // a read never taken ends here
     // The children go after this body: the grid's signals and its lost focus
     // must not reach a window half gone.
     QObject::disconnect(Grid1, nullptr, this, nullptr);
@@ -112,9 +177,9 @@ void TORBIN::creaControlli() {
     r.Label2 = etichetta(f2, QString(), 120, 360, 4730, 285);
     r.ImageRisultato = etichetta(f2, QString(), 120, 690, 1560, 540);
     r.ImageRisultato->setAlignment(Qt::AlignCenter);
-    r.ImageRisultato->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #16254B;"));
+    coloraEtichetta(r.ImageRisultato, bluTitoli(), 12);
     r.Label1 = etichetta(f2, QString(), 1800, 690, 3050, 540);
-    r.Label1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20pt; color: #16254B;"));
+    coloraEtichetta(r.Label1, bluTitoli(), 20);
     r.Label4 = etichetta(f2, QStringLiteral("(secondo EN 12354-1)"), 120, 1290, 4730, 285);
     r.LabelVerifica = barraTitolo(f2, QStringLiteral(" Verifica DPCM 5/12/97"), 0, 1650, 4970);
     r.Labelvalric = etichetta(f2, QStringLiteral("Valore richiesto:"), 120, 2010, 1900, 285);
@@ -158,7 +223,8 @@ void TORBIN::creaControlli() {
     Grid1 = new QTableWidget(centro);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setFont(QFont(QStringLiteral("Arial"), 8));
-    Grid1->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(285));
+    // The rows' height is set with the first rows (AggiornaGriglia): it reads the grid's
+    // font, and the empty grid of the first paint needs none.
     Grid1->horizontalHeader()->setFont(QFont(QStringLiteral("Arial"), 8));
     Grid1->verticalHeader()->hide();
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -356,16 +422,12 @@ void TORBIN::creaMenu() {
     ui::keepMnemonics(menuBar());
 }
 
-void TORBIN::creaToolbar() {
+TORBIN::IconeInLettura TORBIN::creaToolbar() {
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
     toolbar = std::make_unique<ui::ToolbarButtons>(tb);
-    auto icona = [](const char* nome) {
-        return ZumaroCommonModule::CaricaIcona(
-            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
-    };
     struct Pulsante {
         const char* chiave;
         const char* icona; // nullptr: a separator
@@ -398,20 +460,62 @@ void TORBIN::creaToolbar() {
         {"Esegui", "Calcola", "Calcola", S::Default},
         {"Risultati", "Tabella", "Percorsi", S::Default},
     }};
+    IconeInLettura lettura;
     for (const auto& p : pulsanti) {
         if (p.stile == S::Separator) {
             toolbar->addSeparator();
             continue;
         }
-        const int i = toolbar->add(QString::fromLatin1(p.chiave), p.icona ? icona(p.icona) : QIcon(),
-                                   QString(), p.stile);
+        // The picture comes with mostraIconeToolbar, before the window is shown.
+        const int i = toolbar->add(QString::fromLatin1(p.chiave), QIcon(), QString(), p.stile);
         toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
+        if (p.icona)
+            lettura.icone.push_back({i, QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona))});
     }
+    lettura.icone.push_back({0, QString(kSfondoToolbar)});
+    lettura.icone.push_back({0, QString(kSfondoMenu)});
+    // The folders are read here: the thread only looks for files and reads them. Where no
+    // thread can be started the pictures are read when taken.
+    lettura.lette = std::async(
+        std::launch::async | std::launch::deferred, leggiImmagini, lettura.icone,
+        QStringList{ZumaroCommonModule::LeggiCartellaDati(), ZumaroCommonModule::CartellaProgramma()});
     // A button without a picture shows its short text instead.
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setPressed(BtnIndiceUnico, true);
     for (int i : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
         toolbar->button(i)->setEnabled(false);
+    return lettura;
+}
+
+void TORBIN::mostraIconeToolbar(IconeInLettura& lettura) {
+    const std::vector<QImage> lette = lettura.lette.get();
+    for (std::size_t k = 0; k < lettura.icone.size(); ++k) {
+        const IconaToolbar& i = lettura.icone[k];
+        if (i.pulsante == 0) {
+            (i.relativo == kSfondoToolbar ? sfondoToolbar_ : sfondoMenu_) = lette[k];
+            continue;
+        }
+        // A picture the thread could not read goes the whole way of CaricaIcona.
+        toolbar->button(i.pulsante)
+            ->setIcon(lette[k].isNull() ? ZumaroCommonModule::CaricaIcona(i.relativo)
+                                        : QIcon(QPixmap::fromImage(lette[k])));
+    }
+}
+
+QPixmap TORBIN::sfondo(QImage& letto, const QString& relativo) {
+    // Read with the toolbar's pictures; once used, read again like any picture.
+    const QPixmap p =
+        letto.isNull() ? ZumaroCommonModule::CaricaImmagine(relativo) : QPixmap::fromImage(letto);
+    letto = QImage();
+    return p;
+}
+
+QPixmap TORBIN::sfondoToolbar() {
+    return sfondo(sfondoToolbar_, QString(kSfondoToolbar));
+}
+
+QPixmap TORBIN::sfondoMenu() {
+    return sfondo(sfondoMenu_, QString(kSfondoMenu));
 }
 
 } // namespace pirn::window

@@ -20,6 +20,30 @@ namespace {
 constexpr int kRigheMessaggi = 350;
 } // namespace
 
+void TORBIN::leggiMessaggiInAnticipo() {
+    // The folders and the language are read here; the thread reads the database alone.
+    // Where no thread can be started the table is read when taken.
+    auto l = std::make_unique<MessaggiInLettura>();
+    l->percorso = ZumaroCommonModule::PercorsoMessaggi();
+    l->lingua = ZumaroCommonModule::LeggiLingua();
+    l->letti = std::async(std::launch::async | std::launch::deferred, [percorso = l->percorso,
+                                                                       lingua = l->lingua] {
+        return ZumaroCommonModule::CaricaMessaggiDa(percorso, QStringLiteral("PIRN"), lingua, kRigheMessaggi);
+    });
+    messaggiInLettura_ = std::move(l);
+}
+
+std::expected<dao::MessageTable, dao::MessageError> TORBIN::messaggiLetti() {
+    if (messaggiInLettura_) {
+        const std::unique_ptr<MessaggiInLettura> l = std::move(messaggiInLettura_);
+        auto letti = l->letti.get();
+        if (l->percorso == ZumaroCommonModule::PercorsoMessaggi() &&
+            l->lingua == ZumaroCommonModule::LeggiLingua())
+            return letti;
+    }
+    return ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), kRigheMessaggi);
+}
+
 void TORBIN::Form_Load() {
     if (avvio(false))
         costruisciFacciata();
@@ -41,7 +65,7 @@ bool TORBIN::avvio(bool grigliaDopo) {
         return false;
     }
     // Rows an older message database lacks come from the shipped one.
-    auto caricati = ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), kRigheMessaggi);
+    auto caricati = messaggiLetti();
     if (!caricati) {
         // An unreadable table stops the start-up like a missing database.
         ui::msgCritical(caricati.error().kind == dao::MessageError::Kind::MissingFile
@@ -53,15 +77,10 @@ bool TORBIN::avvio(bool grigliaDopo) {
     Messaggi = std::move(*caricati);
     messaggiCaricati = true;
 
-    ModuleToolbarColor::SetToolbarColor(
-        toolbar->bar(),
-        ModuleToolbarColor::PennelloDaImmagine(
-            ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"))),
-        1);
+    ModuleToolbarColor::SetToolbarColor(toolbar->bar(),
+                                        ModuleToolbarColor::PennelloDaImmagine(sfondoToolbar()), 1);
     // The menu bar takes its own pattern; the drop-down menus keep the system look.
-    ModuleToolbarColor::SetMenuBarBrush(
-        menuBar(), ModuleToolbarColor::PennelloDaImmagine(
-                       ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_menu.bmp"))));
+    ModuleToolbarColor::SetMenuBarBrush(menuBar(), ModuleToolbarColor::PennelloDaImmagine(sfondoMenu()));
 
     // Fixed tables: path names, element labels, bands and air-tightness
     // classes are constants of the state; the report labels come from rows.

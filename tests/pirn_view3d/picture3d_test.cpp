@@ -182,6 +182,29 @@ TEST(Picture3d, InitStartsTheViewAnewButKeepsTheGap) {
     EXPECT_EQ(w.scene().CameraRange().Count, 1);
 }
 
+// Before its first scene the view paints, and hands out, the white of an empty scene at
+// whatever size it has been given; the first scene then replaces it.
+TEST(Picture3d, AViewBeforeItsFirstSceneShowsTheWhiteOfAnEmptyOne) {
+    Picture3d tardi, subito;
+    (void)subito.scene();
+    for (const QSize misura : {QSize(300, 200), QSize(320, 180)}) {
+        SCOPED_TRACE(misura.width());
+        for (Picture3d* w : {&tardi, &subito})
+            w->resize(misura); // the resize draws the view again
+        QApplication::processEvents();
+        EXPECT_EQ(tardi.grab().toImage(), subito.grab().toImage());
+        EXPECT_EQ(tardi.picture().size(), misura);
+        EXPECT_EQ(tardi.picture(), subito.picture());
+    }
+    tardi.CreaScena3dAmbienti(false);
+    subito.CreaScena3dAmbienti(false);
+    EXPECT_EQ(tardi.picture(), subito.picture());
+    EXPECT_EQ(tardi.grab().toImage(), subito.grab().toImage());
+    QImage bianca(tardi.size(), QImage::Format_RGB32);
+    bianca.fill(Qt::white);
+    EXPECT_GT(differing(tardi.picture(), bianca, 0), 0.01); // the rooms, not the white
+}
+
 TEST(Picture3d, AViewUsedBeforeItsFirstSceneActsAsOneStartedAtOnce) {
     // `tardi` makes its store when first needed; `subito` is made to at once.
     Picture3d tardi, subito;
