@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace ZumaroCommonModule {
 
@@ -17,5 +18,11 @@ namespace ZumaroCommonModule {
 // shown as an empty box, never an error.
 [[nodiscard]] QPixmap CaricaImmagine(const QString& relativo);
 [[nodiscard]] QIcon CaricaIcona(const QString& relativo);
+
+// Starts reading the pictures at `relativi` on a second thread, in that order, while the
+// caller goes on (a window making its controls): CaricaImmagine then takes each as read,
+// waiting for it if it is not read yet. Taken once; asked again, a picture is read again.
+// With no second thread, nothing is read ahead.
+void AnticipaImmagini(const QStringList& relativi);
 
 } // namespace ZumaroCommonModule

@@ -40,8 +40,12 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
-    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
+    // The window's icon and the facade shape a new project shows are read on a second thread while
+    // the window makes its controls.
+    ZumaroCommonModule::AnticipaImmagini(
+        {QStringLiteral("icone/Zumaro_ico.ico"), QStringLiteral("Forma facciata/Facciata piatta.jpg")});
     pirn::window::TORBIN window;
+    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     istanza.allaRichiesta([&window] {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();

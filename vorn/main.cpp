@@ -20,8 +20,10 @@ int main(int argc, char* argv[]) {
     if (!ZumaroCommonModule::PreparaAvvio())
         return 1;
     anticipo.attendi();
-    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
+    // The window's icon is read on a second thread while the window makes its controls.
+    ZumaroCommonModule::AnticipaImmagini({QStringLiteral("icone/Zumaro_ico.ico")});
     vorn::window::Form1 window;
+    QApplication::setWindowIcon(ZumaroCommonModule::CaricaIcona(QStringLiteral("icone/Zumaro_ico.ico")));
     // The lists of materials and stored elements are filled once the window is up.
     window.Form_LoadDopoLaPittura();
     ui::openAtContentSize(&window);

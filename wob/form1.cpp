@@ -5,6 +5,7 @@
 
 #include "common/module4.h"
 #include "common/moduletoolbarcolor.h"
+#include "common/pictures.h"
 #include "common/zumarocommonmodule.h"
 #include "platform/ui/events.h"
 #include "platform/ui/inputs.h"
@@ -34,6 +35,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace wob {
 
@@ -119,6 +122,16 @@ QLineEdit* nuovaCasella(QWidget* parent) {
 }
 
 } // namespace
+
+// The toolbar's buttons: key and picture; a separator before the calculation and the results.
+constexpr std::array<std::pair<const char*, Icona>, 6> kIconeBarra{{
+    {"aereo", Icona::Aereo},
+    {"calpestio", Icona::Calpestio},
+    {"facciata", Icona::Facciata},
+    {"calcolo", Icona::Calcolo},
+    {"risultati", Icona::Risultati},
+    {"excel", Icona::Excel},
+}};
 
 QString testoBanda(int banda) {
     return QString::number(acoustics::FrequenzeBande[static_cast<std::size_t>(banda)]);
@@ -215,6 +228,7 @@ void Form1::costruisci() {
     famiglie_ = {Famiglia{&Text3, Text4, HScroll2, &m_.LivelliEmittente},
                  Famiglia{&Text1, Text2, HScroll1, &m_.LivelliRicevente},
                  Famiglia{&Text5, Text6, HScroll3, &m_.TempiRiverbero}};
+    mostraIconeBarra();
 }
 
 QAction* Form1::pulsante(int posizione) const {
@@ -227,15 +241,23 @@ void Form1::costruisciToolbar() {
     bar->setIconSize(QSize(44, 32));
     addToolBar(bar);
     Toolbar1 = std::make_unique<ui::ToolbarButtons>(bar);
-    // The tips and short texts come from the message table (ImpostaTesti).
-    Toolbar1->add(QStringLiteral("aereo"), iconaToolbar(Icona::Aereo), QString());
-    Toolbar1->add(QStringLiteral("calpestio"), iconaToolbar(Icona::Calpestio), QString());
-    Toolbar1->add(QStringLiteral("facciata"), iconaToolbar(Icona::Facciata), QString());
-    Toolbar1->addSeparator();
-    Toolbar1->add(QStringLiteral("calcolo"), iconaToolbar(Icona::Calcolo), QString());
-    Toolbar1->addSeparator();
-    Toolbar1->add(QStringLiteral("risultati"), iconaToolbar(Icona::Risultati), QString());
-    Toolbar1->add(QStringLiteral("excel"), iconaToolbar(Icona::Excel), QString());
+    // The pictures are read on a second thread while the window makes its controls; the
+    // end of costruisci puts them on. The tips and short texts come from the message table
+    // (ImpostaTesti).
+    QStringList immagini;
+    for (const auto& [chiave, icona] : kIconeBarra)
+        immagini << immagineToolbar(icona);
+    ZumaroCommonModule::AnticipaImmagini(immagini);
+    for (std::size_t k = 0; k < kIconeBarra.size(); ++k) {
+        if (k == 3 || k == 4)
+            Toolbar1->addSeparator();
+        Toolbar1->add(QString::fromLatin1(kIconeBarra[k].first), QIcon(), QString());
+    }
+}
+
+void Form1::mostraIconeBarra() {
+    for (const auto& [chiave, icona] : kIconeBarra)
+        Toolbar1->button(Toolbar1->indexOf(QString::fromLatin1(chiave)))->setIcon(iconaToolbar(icona));
 }
 
 QGridLayout* Form1::costruisciColonna(QGroupBox* frame, int colonna, ui::ControlArray<QLineEdit>& caselle,

@@ -93,6 +93,8 @@ private:
     // The window's controls, built in the order they are laid out.
     void costruisci();
     void costruisciToolbar();
+    // The toolbar's pictures, read while the controls were made, put on its buttons.
+    void mostraIconeBarra();
     // One band column of `frame`: headers, one box per band, the position row and the mean button;
     // its frequencies are `Label3(colonna)`.
     QGridLayout* costruisciColonna(QGroupBox* frame, int colonna, ui::ControlArray<QLineEdit>& caselle,

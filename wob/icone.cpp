@@ -10,13 +10,18 @@
 
 namespace wob {
 
-QIcon iconaToolbar(Icona icona) {
+QString immagineToolbar(Icona icona) {
     // Drawn when the program folder is built: laying out the index symbols'
-    // text would cost the start a font lookup. Missing, the button shows its text.
+    // text would cost the start a font lookup.
     static constexpr std::array<const char*, 7> kNomi = {"Aereo",     "Calpestio", "Facciata", "Calcolo",
                                                          "Risultati", "Excel",     "Copia"};
-    return ZumaroCommonModule::CaricaIcona(
-        QStringLiteral("icone/wob/%1.png").arg(QLatin1StringView(kNomi.at(static_cast<std::size_t>(icona)))));
+    return QStringLiteral("icone/wob/%1.png")
+        .arg(QLatin1StringView(kNomi.at(static_cast<std::size_t>(icona))));
+}
+
+QIcon iconaToolbar(Icona icona) {
+    // Missing, the button shows its text.
+    return ZumaroCommonModule::CaricaIcona(immagineToolbar(icona));
 }
 
 QString simboloIndice(int tipo) {

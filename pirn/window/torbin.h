@@ -14,7 +14,6 @@
 #include "platform/ui/controlli.h"
 #include "platform/ui/toolbar.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -26,6 +25,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -273,14 +274,12 @@ private:
     void mostraFormaFacciata(const QString& immagine);
     void creaMenu();
     // The toolbar's buttons; their pictures, read on a second thread, shown by mostraIconeToolbar.
-    struct IconeInLettura;
-    IconeInLettura creaToolbar();
-    void mostraIconeToolbar(IconeInLettura& lettura);
+    void creaToolbar();
+    void mostraIconeToolbar();
+    std::vector<std::pair<int, QString>> iconeToolbar_; // button, picture
     // The toolbar's and the menu bar's backgrounds, read with the toolbar's pictures.
-    QImage sfondoToolbar_, sfondoMenu_;
-    static QPixmap sfondo(QImage& letto, const QString& relativo);
-    QPixmap sfondoToolbar();
-    QPixmap sfondoMenu();
+    static QPixmap sfondoToolbar();
+    static QPixmap sfondoMenu();
     void collegaComandi();
     void InitMess();
     void applicaModo(engine::Modo modo);

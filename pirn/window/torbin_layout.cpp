@@ -18,10 +18,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,7 +29,6 @@
 #include <QTreeWidget>
 
 #include <functional>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -93,42 +90,10 @@ private:
     std::function<void()> azione_;
 };
 
-// The pictures of the toolbar's buttons (and of its and the menu bar's backgrounds), each
-// found and read as CaricaImmagine finds and reads it: a null picture where the file is
-// missing or does not read as its name says.
-struct IconaToolbar {
-    int pulsante; // 0: a background
-    QString relativo;
-};
-
-std::vector<QImage> leggiImmagini(const std::vector<IconaToolbar>& icone, const QStringList& cartelle) {
-    std::vector<QImage> lette;
-    lette.reserve(icone.size());
-    for (const IconaToolbar& i : icone) {
-        QImage letta;
-        for (const QString& cartella : cartelle) {
-            const QString percorso = cartella + QStringLiteral("/immagine/") + i.relativo;
-            if (cartella.isEmpty() || !ZumaroCommonModule::EsisteFile(percorso))
-                continue;
-            QImageReader lettore(percorso, QFileInfo(percorso).suffix().toLower().toLatin1());
-            lettore.setAutoDetectImageFormat(false);
-            letta = lettore.read();
-            break;
-        }
-        lette.push_back(std::move(letta));
-    }
-    return lette;
-}
-
 constexpr QLatin1StringView kSfondoToolbar("icone/Sfondo_toolbar.bmp");
 constexpr QLatin1StringView kSfondoMenu("icone/Sfondo_menu.bmp");
 
 } // namespace
-
-struct TORBIN::IconeInLettura {
-    std::vector<IconaToolbar> icone;
-    std::future<std::vector<QImage>> lette;
-};
 
 TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TORBIN"));
@@ -136,9 +101,9 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
     leggiMessaggiInAnticipo(); // while the controls are made
     creaMenu();
     // The toolbar's pictures are read on a second thread while the controls are made.
-    auto icone = creaToolbar();
+    creaToolbar();
     creaControlli();
-    mostraIconeToolbar(icone);
+    mostraIconeToolbar();
     collegaComandi();
 }
 
@@ -422,7 +387,7 @@ void TORBIN::creaMenu() {
     ui::keepMnemonics(menuBar());
 }
 
-TORBIN::IconeInLettura TORBIN::creaToolbar() {
+void TORBIN::creaToolbar() {
     auto* tb = addToolBar(QStringLiteral("Toolbar1"));
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
@@ -460,7 +425,7 @@ TORBIN::IconeInLettura TORBIN::creaToolbar() {
         {"Esegui", "Calcola", "Calcola", S::Default},
         {"Risultati", "Tabella", "Percorsi", S::Default},
     }};
-    IconeInLettura lettura;
+    QStringList immagini;
     for (const auto& p : pulsanti) {
         if (p.stile == S::Separator) {
             toolbar->addSeparator();
@@ -469,53 +434,31 @@ TORBIN::IconeInLettura TORBIN::creaToolbar() {
         // The picture comes with mostraIconeToolbar, before the window is shown.
         const int i = toolbar->add(QString::fromLatin1(p.chiave), QIcon(), QString(), p.stile);
         toolbar->button(i)->setIconText(QString::fromUtf8(p.testo));
-        if (p.icona)
-            lettura.icone.push_back({i, QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona))});
+        if (p.icona) {
+            iconeToolbar_.emplace_back(i, QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona)));
+            immagini << iconeToolbar_.back().second;
+        }
     }
-    lettura.icone.push_back({0, QString(kSfondoToolbar)});
-    lettura.icone.push_back({0, QString(kSfondoMenu)});
-    // The folders are read here: the thread only looks for files and reads them. Where no
-    // thread can be started the pictures are read when taken.
-    lettura.lette = std::async(
-        std::launch::async | std::launch::deferred, leggiImmagini, lettura.icone,
-        QStringList{ZumaroCommonModule::LeggiCartellaDati(), ZumaroCommonModule::CartellaProgramma()});
+    immagini << QString(kSfondoToolbar) << QString(kSfondoMenu);
+    ZumaroCommonModule::AnticipaImmagini(immagini);
     // A button without a picture shows its short text instead.
     tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->setPressed(BtnIndiceUnico, true);
     for (int i : {BtnExcel, BtnWord, BtnFormaFacciata, BtnRisultati})
         toolbar->button(i)->setEnabled(false);
-    return lettura;
 }
 
-void TORBIN::mostraIconeToolbar(IconeInLettura& lettura) {
-    const std::vector<QImage> lette = lettura.lette.get();
-    for (std::size_t k = 0; k < lettura.icone.size(); ++k) {
-        const IconaToolbar& i = lettura.icone[k];
-        if (i.pulsante == 0) {
-            (i.relativo == kSfondoToolbar ? sfondoToolbar_ : sfondoMenu_) = lette[k];
-            continue;
-        }
-        // A picture the thread could not read goes the whole way of CaricaIcona.
-        toolbar->button(i.pulsante)
-            ->setIcon(lette[k].isNull() ? ZumaroCommonModule::CaricaIcona(i.relativo)
-                                        : QIcon(QPixmap::fromImage(lette[k])));
-    }
-}
-
-QPixmap TORBIN::sfondo(QImage& letto, const QString& relativo) {
-    // Read with the toolbar's pictures; once used, read again like any picture.
-    const QPixmap p =
-        letto.isNull() ? ZumaroCommonModule::CaricaImmagine(relativo) : QPixmap::fromImage(letto);
-    letto = QImage();
-    return p;
+void TORBIN::mostraIconeToolbar() {
+    for (const auto& [pulsante, relativo] : iconeToolbar_)
+        toolbar->button(pulsante)->setIcon(ZumaroCommonModule::CaricaIcona(relativo));
 }
 
 QPixmap TORBIN::sfondoToolbar() {
-    return sfondo(sfondoToolbar_, QString(kSfondoToolbar));
+    return ZumaroCommonModule::CaricaImmagine(QString(kSfondoToolbar));
 }
 
 QPixmap TORBIN::sfondoMenu() {
-    return sfondo(sfondoMenu_, QString(kSfondoMenu));
+    return ZumaroCommonModule::CaricaImmagine(QString(kSfondoMenu));
 }
 
 } // namespace pirn::window

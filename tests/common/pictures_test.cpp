@@ -76,4 +76,34 @@ TEST_F(Immagini, NeverLooksOutsideThePictureFolders) {
               programmi.filePath("immagine/sorgenti_rumore/a.png"));
 }
 
+// Pictures read ahead are the pictures CaricaImmagine reads itself: the same pixels, the
+// same fallbacks for a missing file and for one its name belies; each is taken once, so a
+// picture asked again (or changed since) is read again, and a later batch leaves an
+// earlier one's pictures in place.
+TEST_F(Immagini, PicturesReadAheadAreThePicturesReadWhenAskedFor) {
+    immagine(programmi.filePath("immagine/icone/a.png"), Qt::red);
+    immagine(dati.filePath("immagine/icone/b.png"), Qt::green);
+    // A BMP under a PNG's name reads by the probe, read ahead or not.
+    QImage bmp(3, 3, QImage::Format_RGB32);
+    bmp.fill(Qt::blue);
+    ASSERT_TRUE(bmp.save(programmi.filePath("immagine/icone/finta.png"), "BMP"));
+    scrivi(programmi.filePath("immagine/icone/rotta.png"), "not a picture");
+    const QStringList nomi{"icone/a.png", "icone/b.png", "icone/finta.png", "icone/rotta.png",
+                           "icone/manca.png"};
+    QList<QImage> attese;
+    for (const QString& n : nomi)
+        attese << Z::CaricaImmagine(n).toImage();
+    EXPECT_EQ(attese[2].pixelColor(0, 0), QColor(Qt::blue));
+
+    Z::AnticipaImmagini(nomi);
+    Z::AnticipaImmagini({QStringLiteral("icone/a.png")});
+    for (qsizetype i = nomi.size() - 1; i >= 0; --i)
+        EXPECT_EQ(Z::CaricaImmagine(nomi[i]).toImage(), attese[i]) << nomi[i].toStdString();
+    // The second batch's copy of a.png is still there to take.
+    EXPECT_EQ(Z::CaricaImmagine("icone/a.png").toImage().pixelColor(0, 0), QColor(Qt::red));
+    // Taken: a changed file is read as it is now.
+    immagine(programmi.filePath("immagine/icone/a.png"), Qt::yellow);
+    EXPECT_EQ(Z::CaricaImmagine("icone/a.png").toImage().pixelColor(0, 0), QColor(Qt::yellow));
+}
+
 } // namespace

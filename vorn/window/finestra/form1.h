@@ -541,6 +541,8 @@ private:
     void didascalieSmorzanti(int foglia, int a, int b);
     // The list's texts and its three roots, once the message table is read.
     void radiciSceltaMateriali();
+    // The toolbar's pictures, read while the controls were made, put on its buttons.
+    void mostraImmaginiBarra();
     void riempiTipiIntercSEA(bool rivestimento);
 
     mutable std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;

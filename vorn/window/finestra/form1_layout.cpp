@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -151,6 +152,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QString
     collegaComponenti();
     collegaGeometria();
     page[5]->installEventFilter(this);
+    mostraImmaginiBarra();
     // Until an element type is chosen there is nothing to enter: its menus show
     // the input tabs and, for the types that have one, the connection frame.
     SSTab1->hide();
@@ -248,49 +250,75 @@ void Form1::buildMenus() {
     ui::keepMnemonics(bar);
 }
 
+namespace {
+
+// The toolbar's buttons with a picture: index, picture under icone/toolbar, tip.
+struct PulsanteBarra {
+    int indice;
+    const char* icona;
+    const char* tip;
+};
+constexpr std::array<PulsanteBarra, 18> kPulsantiBarra{{
+    {1, "Apri", "Apri progetto"},
+    {2, "Salva", "Salva progetto"},
+    {3, "SalvaDatabase", "Salva struttura calcolata nel database"},
+    {5, "Anteprima", "Anteprima di stampa"},
+    {6, "Stampa", "Stampa"},
+    {8, "Word", "Esporta risultati in formato Microsoft Word"},
+    {9, "Excel", "Esporta risultati in formato Microsoft Excel"},
+    {11, "Calcola", "Esegui il calcolo"},
+    {12, "Tabella", "Visualizza tabella dei risultati"},
+    {13, "Confronta", "Confronto risultati con database strutture"},
+    {15, "Dimensioni", "Dimensioni parete"},
+    {17, "PareteSingola", "Parete singola"},
+    {18, "PareteDoppia", "Parete doppia"},
+    {19, "Solaio", "Solaio"},
+    {20, "Facciata", "Facciata"},
+    {21, "Controplaccaggio", "Controplaccaggio"},
+    {22, "Controsoffitto", "Controsoffitto"},
+    {23, "Esci", "Esci"},
+}};
+const QString kSfondoBarra = QStringLiteral("icone/Sfondo_toolbar.bmp");
+
+QString immagineBarra(const PulsanteBarra& p) {
+    return QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(p.icona));
+}
+
+} // namespace
+
 void Form1::buildToolbar() {
-    // The toolbar's background and button pictures come from the picture
-    // folder; a missing file leaves an empty background or button face.
-    PictureToolbar = ZumaroCommonModule::CaricaImmagine(QStringLiteral("icone/Sfondo_toolbar.bmp"));
+    // The toolbar's background and button pictures come from the picture folder (a missing
+    // file leaves an empty background or button face), read on a second thread while the
+    // window makes its controls: mostraImmaginiBarra puts them in place.
+    QStringList immagini;
+    for (const PulsanteBarra& p : kPulsantiBarra)
+        immagini << immagineBarra(p);
+    immagini << kSfondoBarra;
+    ZumaroCommonModule::AnticipaImmagini(immagini);
     QToolBar* tb = Toolbar1.bar();
     tb->setObjectName(QStringLiteral("Toolbar1"));
     tb->setMovable(false);
     tb->setIconSize(QSize(24, 24));
-    const auto icona = [](const char* nome) {
-        const QPixmap p = ZumaroCommonModule::CaricaImmagine(
-            QStringLiteral("icone/toolbar/%1.png").arg(QLatin1String(nome)));
-        return p.isNull() ? QIcon() : QIcon(p);
-    };
-    const std::map<int, std::pair<QIcon, QString>> buttons{
-        {1, {icona("Apri"), QStringLiteral("Apri progetto")}},
-        {2, {icona("Salva"), QStringLiteral("Salva progetto")}},
-        {3, {icona("SalvaDatabase"), QStringLiteral("Salva struttura calcolata nel database")}},
-        {5, {icona("Anteprima"), QStringLiteral("Anteprima di stampa")}},
-        {6, {icona("Stampa"), QStringLiteral("Stampa")}},
-        {8, {icona("Word"), QStringLiteral("Esporta risultati in formato Microsoft Word")}},
-        {9, {icona("Excel"), QStringLiteral("Esporta risultati in formato Microsoft Excel")}},
-        {11, {icona("Calcola"), QStringLiteral("Esegui il calcolo")}},
-        {12, {icona("Tabella"), QStringLiteral("Visualizza tabella dei risultati")}},
-        {13, {icona("Confronta"), QStringLiteral("Confronto risultati con database strutture")}},
-        {15, {icona("Dimensioni"), QStringLiteral("Dimensioni parete")}},
-        {17, {icona("PareteSingola"), QStringLiteral("Parete singola")}},
-        {18, {icona("PareteDoppia"), QStringLiteral("Parete doppia")}},
-        {19, {icona("Solaio"), QStringLiteral("Solaio")}},
-        {20, {icona("Facciata"), QStringLiteral("Facciata")}},
-        {21, {icona("Controplaccaggio"), QStringLiteral("Controplaccaggio")}},
-        {22, {icona("Controsoffitto"), QStringLiteral("Controsoffitto")}},
-        {23, {icona("Esci"), QStringLiteral("Esci")}}};
+    std::size_t prossimo = 0;
     for (int i = 1; i <= 23; ++i) {
         if (i == 4 || i == 7 || i == 10 || i == 14 || i == 16) {
             Toolbar1.addSeparator();
             continue;
         }
-        const auto& [icon, tip] = buttons.at(i);
-        Toolbar1.add(QString(), icon, tip,
+        const PulsanteBarra& p = kPulsantiBarra.at(prossimo++);
+        Toolbar1.add(QString(), QIcon(), QString::fromUtf8(p.tip),
                      i >= 17 && i <= 22 ? ui::ButtonStyle::Check : ui::ButtonStyle::Default);
     }
     for (int i : {3, 8, 9, 11, 12, 13})
         Toolbar1[i]->setEnabled(false);
+}
+
+void Form1::mostraImmaginiBarra() {
+    for (const PulsanteBarra& p : kPulsantiBarra) {
+        const QPixmap immagine = ZumaroCommonModule::CaricaImmagine(immagineBarra(p));
+        Toolbar1[p.indice]->setIcon(immagine.isNull() ? QIcon() : QIcon(immagine));
+    }
+    PictureToolbar = ZumaroCommonModule::CaricaImmagine(kSfondoBarra);
 }
 
 void Form1::buildOutside(QWidget* f) {
