@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <utility>
 
 namespace ZumaroCommonModule {
 
@@ -63,6 +64,22 @@ CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString&
     qWarning("%s: table %s completed from %s", qUtf8Printable(percorso), qUtf8Printable(tabella),
              qUtf8Printable(spedito));
     return dao::MessageTable(std::move(testi), righeMinime, letti->language());
+}
+
+MessaggiInAnticipo::MessaggiInAnticipo(const QString& percorso, const QString& lingua, Lettore leggi)
+    : percorso_(percorso), lingua_(lingua), leggi_(std::move(leggi)) {
+    // The thread reads the database alone: the folders and the language are the caller's. It
+    // works on copies, and the future's end waits for it.
+    letti_ = std::async(std::launch::async | std::launch::deferred, leggi_, percorso_, lingua_);
+}
+
+MessaggiInAnticipo::Lettura MessaggiInAnticipo::prendi(const QString& percorso, const QString& lingua) {
+    if (letti_.valid()) {
+        Lettura letti = letti_.get();
+        if (percorso == percorso_ && lingua == lingua_)
+            return letti;
+    }
+    return leggi_(percorso, lingua);
 }
 
 std::expected<dao::MessageTable, dao::MessageError> CaricaMessaggi(const QString& tabella, int righeMinime) {

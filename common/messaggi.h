@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <expected>
+#include <functional>
+#include <future>
 
 namespace ZumaroCommonModule {
 
@@ -21,5 +23,27 @@ namespace ZumaroCommonModule {
 // and another language column.
 [[nodiscard]] std::expected<dao::MessageTable, dao::MessageError>
 CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString& lingua, int righeMinime = 0);
+
+// A window's message table read on a second thread while the window makes its controls.
+// prendi() gives what was read, unless the file or the language it is asked for is not the
+// one read: then, and for a second prendi(), `leggi` reads it there and then. A read never
+// taken ends with the object. With no second thread, the table is read when taken.
+class MessaggiInAnticipo {
+public:
+    using Lettura = std::expected<dao::MessageTable, dao::MessageError>;
+    using Lettore = std::function<Lettura(const QString& percorso, const QString& lingua)>;
+
+    MessaggiInAnticipo(const QString& percorso, const QString& lingua, Lettore leggi);
+    ~MessaggiInAnticipo() = default;
+    MessaggiInAnticipo(const MessaggiInAnticipo&) = delete;
+    MessaggiInAnticipo& operator=(const MessaggiInAnticipo&) = delete;
+
+    [[nodiscard]] Lettura prendi(const QString& percorso, const QString& lingua);
+
+private:
+    QString percorso_, lingua_;
+    Lettore leggi_;
+    std::future<Lettura> letti_;
+};
 
 } // namespace ZumaroCommonModule

@@ -3,6 +3,7 @@
 #include "righe/wob.h"
 #include "wob/didascalie.h"
 
+#include "common/messaggi.h"
 #include "common/module4.h"
 #include "common/moduletoolbarcolor.h"
 #include "common/pictures.h"
@@ -133,11 +134,27 @@ constexpr std::array<std::pair<const char*, Icona>, 6> kIconeBarra{{
     {"excel", Icona::Excel},
 }};
 
+namespace {
+
+QString percorsoMessaggi() {
+    return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/InterfMess.db");
+}
+
+std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
+                                                                  const QString& lingua) {
+    return dao::loadMessages(percorso, QStringLiteral("WOB"), lingua, kRigheMessaggi);
+}
+
+} // namespace
+
 QString testoBanda(int banda) {
     return QString::number(acoustics::FrequenzeBande[static_cast<std::size_t>(banda)]);
 }
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    // The message table is read on a second thread while the controls are made.
+    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
+        percorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
     costruisci();
     collega();
     avvio();
@@ -464,13 +481,14 @@ void Form1::collega() {
 }
 
 void Form1::avvio() {
-    const QString percorso = ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/InterfMess.db");
+    const QString percorso = percorsoMessaggi();
+    const auto anticipati = std::move(messaggiInAnticipo_);
     if (!ZumaroCommonModule::EsisteFile(percorso)) {
         ui::msgCritical(QString::fromUtf8(dao::kMissingMessagesText), this);
         return;
     }
-    auto tabella =
-        dao::loadMessages(percorso, QStringLiteral("WOB"), ZumaroCommonModule::LeggiLingua(), kRigheMessaggi);
+    const QString lingua = ZumaroCommonModule::LeggiLingua();
+    auto tabella = anticipati ? anticipati->prendi(percorso, lingua) : leggiMessaggi(percorso, lingua);
     if (!tabella) {
         ui::msgCritical(tabella.error().text, this);
         return;

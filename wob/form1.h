@@ -3,6 +3,7 @@
 // noise, geometry, the index type and the last result.
 
 #include "common/export_services.h"
+#include "common/messaggi.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controlli.h"
 #include "wob/module1.h"
@@ -131,6 +132,8 @@ private:
         std::make_unique<ZumaroCommonModule::DesktopExportServices>();
     std::array<Famiglia, 3> famiglie_{};
     std::unique_ptr<Form2> form2_;
+    // Read while the controls are made; avvio takes it.
+    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
 };
 
 } // namespace wob

@@ -140,7 +140,15 @@ private:
 Form1::Form1(std::unique_ptr<Form1Services> services)
     : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()),
       informazioni_(SchedaInformazioni::iniziale(st.Messaggi)) {
+    // The message table is read on a second thread while the controls are made.
+    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
+        ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
     costruisci();
+}
+
+std::expected<dao::MessageTable, dao::MessageError> Form1::leggiMessaggi(const QString& percorso,
+                                                                         const QString& lingua) {
+    return dao::loadMessages(percorso, QStringLiteral("RAVENEL"), lingua, kRigheMessaggi);
 }
 
 Form1::~Form1() = default;
@@ -381,7 +389,9 @@ void Form1::Form_Load() {
         ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), this);
         return;
     }
-    auto letti = dao::loadMessages(messaggi, QStringLiteral("RAVENEL"), LeggiLingua(), kRigheMessaggi);
+    const auto anticipati = std::move(messaggiInAnticipo_);
+    auto letti =
+        anticipati ? anticipati->prendi(messaggi, LeggiLingua()) : leggiMessaggi(messaggi, LeggiLingua());
     if (!letti) {
         // A message table that cannot be read stops the start-up as a missing one does.
         ui::msgCritical(letti.error().kind == dao::MessageError::Kind::MissingFile

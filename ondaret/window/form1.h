@@ -3,6 +3,7 @@
 // keyword filter, record view (picture, description, index line, bands and
 // curve) and the record commands (new, modify, delete).
 
+#include "common/messaggi.h"
 #include "ondaret/window/editor_host.h"
 #include "ondaret/window/form1_services.h"
 #include "ondaret/window/stato.h"
@@ -95,6 +96,10 @@ protected:
 
 private:
     std::unique_ptr<Form1Services> services_;
+    // Read while the controls are made; Form_Load takes it.
+    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
+    static std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
+                                                                             const QString& lingua);
 
     QToolBar* Toolbar1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;

@@ -4,6 +4,7 @@
 // path list. It holds the calculation state that the other windows share.
 // Member functions live in torbin_<subsystem>.cpp.
 
+#include "common/messaggi.h"
 #include "pirn/engine/calcolo_percorso.h"
 #include "pirn/engine/scena3d.h"
 #include "pirn/engine/stato_calcolo.h"
@@ -21,7 +22,6 @@
 #include <array>
 #include <cstdint>
 #include <expected>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -248,11 +248,7 @@ private:
     bool avvio(bool grigliaDopo);
     // The window's message table, read on a second thread from the window's making
     // (torbin_startup.cpp); what Form_Load takes unless the file or language has changed since.
-    struct MessaggiInLettura {
-        QString percorso, lingua;
-        std::future<std::expected<dao::MessageTable, dao::MessageError>> letti;
-    };
-    std::unique_ptr<MessaggiInLettura> messaggiInLettura_;
+    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
     void leggiMessaggiInAnticipo();
     std::expected<dao::MessageTable, dao::MessageError> messaggiLetti();
     // The two halves of NuovoCalcolo after the state: the emptied working table in

@@ -108,7 +108,7 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
 }
 
 TORBIN::~TORBIN() {
-    messaggiInLettura_.reset(); // a read never taken ends here
+    messaggiInAnticipo_.reset(); // a read never taken ends here
     // The children go after this body: the grid's signals and its lost focus
     // must not reach a window half gone.
     QObject::disconnect(Grid1, nullptr, this, nullptr);

@@ -20,28 +20,24 @@ namespace {
 constexpr int kRigheMessaggi = 350;
 } // namespace
 
+namespace {
+std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
+                                                                  const QString& lingua) {
+    return ZumaroCommonModule::CaricaMessaggiDa(percorso, QStringLiteral("PIRN"), lingua, kRigheMessaggi);
+}
+} // namespace
+
 void TORBIN::leggiMessaggiInAnticipo() {
-    // The folders and the language are read here; the thread reads the database alone.
-    // Where no thread can be started the table is read when taken.
-    auto l = std::make_unique<MessaggiInLettura>();
-    l->percorso = ZumaroCommonModule::PercorsoMessaggi();
-    l->lingua = ZumaroCommonModule::LeggiLingua();
-    l->letti = std::async(std::launch::async | std::launch::deferred, [percorso = l->percorso,
-                                                                       lingua = l->lingua] {
-        return ZumaroCommonModule::CaricaMessaggiDa(percorso, QStringLiteral("PIRN"), lingua, kRigheMessaggi);
-    });
-    messaggiInLettura_ = std::move(l);
+    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
+        ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
 }
 
 std::expected<dao::MessageTable, dao::MessageError> TORBIN::messaggiLetti() {
-    if (messaggiInLettura_) {
-        const std::unique_ptr<MessaggiInLettura> l = std::move(messaggiInLettura_);
-        auto letti = l->letti.get();
-        if (l->percorso == ZumaroCommonModule::PercorsoMessaggi() &&
-            l->lingua == ZumaroCommonModule::LeggiLingua())
-            return letti;
-    }
-    return ZumaroCommonModule::CaricaMessaggi(QStringLiteral("PIRN"), kRigheMessaggi);
+    const QString percorso = ZumaroCommonModule::PercorsoMessaggi();
+    const QString lingua = ZumaroCommonModule::LeggiLingua();
+    if (const auto anticipati = std::move(messaggiInAnticipo_))
+        return anticipati->prendi(percorso, lingua);
+    return leggiMessaggi(percorso, lingua);
 }
 
 void TORBIN::Form_Load() {

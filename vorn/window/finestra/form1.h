@@ -2,6 +2,7 @@
 // Form1: the main window of Vorn. One class; its member functions live in one
 // source file per subsystem (layout, texts, start-up, layer rows, cavity).
 
+#include "common/messaggi.h"
 #include "platform/ui/legacycombo.h"
 #include "vorn/documento/verifica.h"
 #include "vorn/rules/catalogue.h"
@@ -546,6 +547,10 @@ private:
     void riempiTipiIntercSEA(bool rivestimento);
 
     mutable std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
+    // Read while the controls are made; preparaCatalogo takes it.
+    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
+    static std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
+                                                                             const QString& lingua);
     // The message table and material database were found: the list gets its three roots.
     bool radiciMateriali_ = false;
     std::unique_ptr<Form1Services> services_ = std::make_unique<DesktopForm1Services>();

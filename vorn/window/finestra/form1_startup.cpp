@@ -81,6 +81,11 @@ void Form1::Form_LoadDopoLaPittura() {
         ui::dopoLaPrimaPittura(this, [this] { CaricaDatabase(); });
 }
 
+std::expected<dao::MessageTable, dao::MessageError> Form1::leggiMessaggi(const QString& percorso,
+                                                                         const QString& lingua) {
+    return dao::loadMessages(percorso, QStringLiteral("VORN"), lingua, kMinimumMessageRows);
+}
+
 bool Form1::preparaCatalogo() {
     // Band tables, drawing layout and air-tightness classes are constants of
     // Form1State, in place before anything below can fail.
@@ -89,7 +94,9 @@ bool Form1::preparaCatalogo() {
         showCritical(QString::fromLatin1(dao::kMissingMessagesText));
         return false;
     }
-    auto loaded = dao::loadMessages(messages, QStringLiteral("VORN"), LeggiLingua(), kMinimumMessageRows);
+    const auto anticipati = std::move(messaggiInAnticipo_);
+    auto loaded =
+        anticipati ? anticipati->prendi(messages, LeggiLingua()) : leggiMessaggi(messages, LeggiLingua());
     if (!loaded) {
         // A message database that cannot be read stops the start-up like a missing one.
         showCritical(loaded.error().kind == dao::MessageError::Kind::MissingFile
