@@ -8,6 +8,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,5 +152,29 @@ TEST_F(CatalogoDopoLaPittura, TheWindowIsTheOneTheLoaderShows) {
         EXPECT_EQ(statoIntero(*dopo), statoIntero(*prima));
         EXPECT_EQ(dopo->grab().toImage(), prima->grab().toImage());
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    }
+}
+
+// The toolbar's pictures, read on a second thread while the window makes its controls,
+// are on its buttons once it is made: each the picture of the program folder.
+TEST_F(CatalogoDopoLaPittura, TheToolbarShowsThePicturesOfTheProgramFolder) {
+    prepara(QStringLiteral("Italiano"));
+    const QDir spediti(qEnvironmentVariable("SUITE_BIN_DIR") + QStringLiteral("/immagine/icone"));
+    ASSERT_GE(QDir(spediti.filePath(QStringLiteral("toolbar"))).entryList(QDir::Files).size(), 18);
+    const QString cartella = data->programFolder() + QStringLiteral("/immagine/icone/toolbar");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    for (const QString& nome : QDir(spediti.filePath(QStringLiteral("toolbar"))).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(spediti.filePath(QStringLiteral("toolbar/") + nome), cartella + u'/' + nome));
+    auto f = avviaDopoLaPittura(false);
+    const std::pair<int, const char*> pulsanti[] = {
+        {1, "Apri"}, {2, "Salva"}, {11, "Calcola"}, {17, "PareteSingola"}, {23, "Esci"}};
+    for (const auto& [indice, nome] : pulsanti) {
+        SCOPED_TRACE(nome);
+        const QIcon icona = f->barra()[indice]->icon();
+        ASSERT_FALSE(icona.isNull());
+        const QImage atteso(cartella + QStringLiteral("/%1.png").arg(QLatin1String(nome)));
+        ASSERT_FALSE(atteso.isNull());
+        EXPECT_EQ(icona.pixmap(atteso.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  atteso.convertToFormat(QImage::Format_ARGB32));
     }
 }
