@@ -27,7 +27,8 @@ CaricaMessaggiDa(const QString& percorso, const QString& tabella, const QString&
 // A window's message table read on a second thread while the window makes its controls.
 // prendi() gives what was read, unless the file or the language it is asked for is not the
 // one read: then, and for a second prendi(), `leggi` reads it there and then. A read never
-// taken ends with the object. With no second thread, the table is read when taken.
+// taken ends with the object. With no second thread, the table is read when taken. A window
+// holds one from its first member on, so that the read begins before its controls are made.
 class MessaggiInAnticipo {
 public:
     using Lettura = std::expected<dao::MessageTable, dao::MessageError>;

@@ -136,10 +136,6 @@ constexpr std::array<std::pair<const char*, Icona>, 6> kIconeBarra{{
 
 namespace {
 
-QString percorsoMessaggi() {
-    return ZumaroCommonModule::PercorsoDatabases() + QStringLiteral("/InterfMess.db");
-}
-
 std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
                                                                   const QString& lingua) {
     return dao::loadMessages(percorso, QStringLiteral("WOB"), lingua, kRigheMessaggi);
@@ -151,10 +147,11 @@ QString testoBanda(int banda) {
     return QString::number(acoustics::FrequenzeBande[static_cast<std::size_t>(banda)]);
 }
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
-    // The message table is read on a second thread while the controls are made.
-    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
-        percorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent),
+      // The message table is read on a second thread while the controls are made.
+      messaggiInAnticipo_(ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(),
+                          leggiMessaggi) {
     costruisci();
     collega();
     avvio();
@@ -481,14 +478,12 @@ void Form1::collega() {
 }
 
 void Form1::avvio() {
-    const QString percorso = percorsoMessaggi();
-    const auto anticipati = std::move(messaggiInAnticipo_);
+    const QString percorso = ZumaroCommonModule::PercorsoMessaggi();
     if (!ZumaroCommonModule::EsisteFile(percorso)) {
         ui::msgCritical(QString::fromUtf8(dao::kMissingMessagesText), this);
         return;
     }
-    const QString lingua = ZumaroCommonModule::LeggiLingua();
-    auto tabella = anticipati ? anticipati->prendi(percorso, lingua) : leggiMessaggi(percorso, lingua);
+    auto tabella = messaggiInAnticipo_.prendi(percorso, ZumaroCommonModule::LeggiLingua());
     if (!tabella) {
         ui::msgCritical(tabella.error().text, this);
         return;

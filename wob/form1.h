@@ -133,7 +133,7 @@ private:
     std::array<Famiglia, 3> famiglie_{};
     std::unique_ptr<Form2> form2_;
     // Read while the controls are made; avvio takes it.
-    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
+    ZumaroCommonModule::MessaggiInAnticipo messaggiInAnticipo_;
 };
 
 } // namespace wob

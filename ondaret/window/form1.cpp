@@ -139,10 +139,10 @@ private:
 
 Form1::Form1(std::unique_ptr<Form1Services> services)
     : services_(services ? std::move(services) : std::make_unique<DesktopForm1Services>()),
+      // The message table is read on a second thread while the controls are made.
+      messaggiInAnticipo_(ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(),
+                          leggiMessaggi),
       informazioni_(SchedaInformazioni::iniziale(st.Messaggi)) {
-    // The message table is read on a second thread while the controls are made.
-    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
-        ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
     costruisci();
 }
 
@@ -389,9 +389,7 @@ void Form1::Form_Load() {
         ui::msgCritical(QString::fromLatin1(dao::kMissingMessagesText), this);
         return;
     }
-    const auto anticipati = std::move(messaggiInAnticipo_);
-    auto letti =
-        anticipati ? anticipati->prendi(messaggi, LeggiLingua()) : leggiMessaggi(messaggi, LeggiLingua());
+    auto letti = messaggiInAnticipo_.prendi(messaggi, LeggiLingua());
     if (!letti) {
         // A message table that cannot be read stops the start-up as a missing one does.
         ui::msgCritical(letti.error().kind == dao::MessageError::Kind::MissingFile

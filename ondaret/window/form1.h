@@ -97,7 +97,7 @@ protected:
 private:
     std::unique_ptr<Form1Services> services_;
     // Read while the controls are made; Form_Load takes it.
-    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
+    ZumaroCommonModule::MessaggiInAnticipo messaggiInAnticipo_;
     static std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
                                                                              const QString& lingua);
 

@@ -248,9 +248,9 @@ private:
     bool avvio(bool grigliaDopo);
     // The window's message table, read on a second thread from the window's making
     // (torbin_startup.cpp); what Form_Load takes unless the file or language has changed since.
-    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
-    void leggiMessaggiInAnticipo();
-    std::expected<dao::MessageTable, dao::MessageError> messaggiLetti();
+    ZumaroCommonModule::MessaggiInAnticipo messaggiInAnticipo_;
+    static std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
+                                                                             const QString& lingua);
     // The two halves of NuovoCalcolo after the state: the emptied working table in
     // the grid; the texts, sizes and commands of the window. The second with the state alone.
     void nuovoCalcoloSenzaGriglia();

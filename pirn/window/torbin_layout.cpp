@@ -95,10 +95,13 @@ constexpr QLatin1StringView kSfondoMenu("icone/Sfondo_menu.bmp");
 
 } // namespace
 
-TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
+TORBIN::TORBIN(QWidget* parent)
+    : QMainWindow(parent),
+      // The message table is read on a second thread while the controls are made.
+      messaggiInAnticipo_(ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(),
+                          leggiMessaggi) {
     setObjectName(QStringLiteral("TORBIN"));
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale edifici"));
-    leggiMessaggiInAnticipo(); // while the controls are made
     creaMenu();
     // The toolbar's pictures are read on a second thread while the controls are made.
     creaToolbar();
@@ -108,7 +111,6 @@ TORBIN::TORBIN(QWidget* parent) : QMainWindow(parent) {
 }
 
 TORBIN::~TORBIN() {
-    messaggiInAnticipo_.reset(); // a read never taken ends here
     // The children go after this body: the grid's signals and its lost focus
     // must not reach a window half gone.
     QObject::disconnect(Grid1, nullptr, this, nullptr);

@@ -20,24 +20,9 @@ namespace {
 constexpr int kRigheMessaggi = 350;
 } // namespace
 
-namespace {
-std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
-                                                                  const QString& lingua) {
+std::expected<dao::MessageTable, dao::MessageError> TORBIN::leggiMessaggi(const QString& percorso,
+                                                                          const QString& lingua) {
     return ZumaroCommonModule::CaricaMessaggiDa(percorso, QStringLiteral("PIRN"), lingua, kRigheMessaggi);
-}
-} // namespace
-
-void TORBIN::leggiMessaggiInAnticipo() {
-    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
-        ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
-}
-
-std::expected<dao::MessageTable, dao::MessageError> TORBIN::messaggiLetti() {
-    const QString percorso = ZumaroCommonModule::PercorsoMessaggi();
-    const QString lingua = ZumaroCommonModule::LeggiLingua();
-    if (const auto anticipati = std::move(messaggiInAnticipo_))
-        return anticipati->prendi(percorso, lingua);
-    return leggiMessaggi(percorso, lingua);
 }
 
 void TORBIN::Form_Load() {
@@ -61,7 +46,8 @@ bool TORBIN::avvio(bool grigliaDopo) {
         return false;
     }
     // Rows an older message database lacks come from the shipped one.
-    auto caricati = messaggiLetti();
+    auto caricati =
+        messaggiInAnticipo_.prendi(ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua());
     if (!caricati) {
         // An unreadable table stops the start-up like a missing database.
         ui::msgCritical(caricati.error().kind == dao::MessageError::Kind::MissingFile

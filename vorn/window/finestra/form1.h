@@ -548,7 +548,7 @@ private:
 
     mutable std::unique_ptr<FormSceltaMateriali> sceltaMateriali_;
     // Read while the controls are made; preparaCatalogo takes it.
-    std::unique_ptr<ZumaroCommonModule::MessaggiInAnticipo> messaggiInAnticipo_;
+    ZumaroCommonModule::MessaggiInAnticipo messaggiInAnticipo_;
     static std::expected<dao::MessageTable, dao::MessageError> leggiMessaggi(const QString& percorso,
                                                                              const QString& lingua);
     // The message table and material database were found: the list gets its three roots.

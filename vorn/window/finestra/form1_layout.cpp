@@ -98,10 +98,11 @@ void Form1::costruisciPagineDifferite() const {
             std::exchange(*f, nullptr)();
 }
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))) {
-    // The message table is read on a second thread while the controls are made.
-    messaggiInAnticipo_ = std::make_unique<ZumaroCommonModule::MessaggiInAnticipo>(
-        ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(), leggiMessaggi);
+Form1::Form1(QWidget* parent)
+    : QMainWindow(parent), Toolbar1(addToolBar(QStringLiteral("Toolbar1"))),
+      // The message table is read on a second thread while the controls are made.
+      messaggiInAnticipo_(ZumaroCommonModule::PercorsoMessaggi(), ZumaroCommonModule::LeggiLingua(),
+                          leggiMessaggi) {
     setWindowTitle(QStringLiteral("ZUMAROpro - Calcolo previsionale elementi - Nuovo"));
     // The window's grey through the palette: a style sheet on the window would
     // restyle each of its hundreds of controls as it is built.

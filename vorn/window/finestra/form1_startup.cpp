@@ -94,9 +94,7 @@ bool Form1::preparaCatalogo() {
         showCritical(QString::fromLatin1(dao::kMissingMessagesText));
         return false;
     }
-    const auto anticipati = std::move(messaggiInAnticipo_);
-    auto loaded =
-        anticipati ? anticipati->prendi(messages, LeggiLingua()) : leggiMessaggi(messages, LeggiLingua());
+    auto loaded = messaggiInAnticipo_.prendi(messages, LeggiLingua());
     if (!loaded) {
         // A message database that cannot be read stops the start-up like a missing one.
         showCritical(loaded.error().kind == dao::MessageError::Kind::MissingFile
