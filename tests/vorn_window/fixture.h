@@ -5,6 +5,7 @@
 #include "form1_page.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/fake_form1_services.h"
+#include "vorn/documento/intercapedini.h"
 #include "vorn/window/finestra/form1.h"
 
 #include <QApplication>
@@ -80,5 +81,17 @@ protected:
     }
     ui::MsgResult answer = ui::MsgResult::Yes;
 };
+
+// A generic cavity fill of two rows, one 100 mm layer and two 20 mm layers (140 mm in all),
+// in a cavity given as 20 mm deep.
+inline void riempimentoGenerico140(documento::Intercapedine& c) {
+    c.riempimento = documento::Intercapedine::Generico;
+    c.righe = 2;
+    c.profondita = 20;
+    c.strati[0].spessore = 100;
+    c.lastre[0] = 1;
+    c.strati[1].spessore = 20;
+    c.lastre[1] = 2;
+}
 
 } // namespace vorn::window::fixture

@@ -143,16 +143,7 @@ TEST_F(IntercapedineDifferita, ACavityWrittenBeforeThePageIsShownReachesItAndThe
         {"a depth alone stays as written", [](Intercapedine& c) { c.profondita = 95; }, Intercapedine::Vuota,
          "95"},
         // Two rows: one 100 mm layer and two 20 mm layers fill 100 + 2 x 20 = 140 mm.
-        {"generic rows raise the depth to their fill",
-         [](Intercapedine& c) {
-             c.riempimento = Intercapedine::Generico;
-             c.righe = 2;
-             c.profondita = 20;
-             c.strati[0].spessore = 100;
-             c.lastre[0] = 1;
-             c.strati[1].spessore = 20;
-             c.lastre[1] = 2;
-         },
+        {"generic rows raise the depth to their fill", fixture::riempimentoGenerico140,
          Intercapedine::Generico, "140"},
         {"a fibrous fill raises the depth to it",
          [](Intercapedine& c) {

@@ -71,13 +71,7 @@ TEST_F(IntercapediniTest, TheDocumentReachesTheCavityPageAndItsHandling) {
     fixture::Form1Page page(f);
     f.TIPO_PARETE_DOPPIA_Click(0);
     auto c = f.intercapedini().intercapedine();
-    c.riempimento = vorn::documento::Intercapedine::Generico;
-    c.righe = 2;
-    c.profondita = 20;
-    c.strati[0].spessore = 100;
-    c.lastre[0] = 1;
-    c.strati[1].spessore = 20;
-    c.lastre[1] = 2;
+    fixture::riempimentoGenerico140(c);
     f.documentoElemento.intercapedini().imposta(c);
     EXPECT_TRUE(page.cavityKindChosen(2));
     EXPECT_TRUE(page.cavityRowVisible(1));
